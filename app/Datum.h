@@ -1,0 +1,35 @@
+#pragma once
+// Dates as the program stores and compares them: a double counting days since
+// 30.12.1899 (whole days, no time part). QDate is used only at the edges.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace Datum {
+
+// The first day of the history the program knows (the minimum of both date pickers).
+inline constexpr double ErsteZiehung = 20371.0;      // 09.10.1955
+// From this day on the Zusatzzahl is gone and two hits with the Superzahl win.
+inline constexpr double Regelwechsel = 41398.0;      // 04.05.2013
+
+double ausQDate(const QDate& d);
+QDate zuQDate(double tage);
+
+// Weekday numbered 1 = Sunday ... 7 = Saturday.
+int wochentag(double tage);
+int wochentag(const QDate& d);
+
+// Abbreviated weekday names, fixed German like every other format of the program.
+QString kurzerWochentag(int wochentag);
+
+// "dd.mm.yyyy" - the program's short date format.
+QString text(double tage);
+// "DDD dd.mm.yy" as the drawing labels show it.
+QString textMitWochentag(double tage);
+// "yyyymmdd" as file names carry dates.
+QString dateiname(double tage);
+
+// Parses "dd.mm.yyyy" (also d.m.yyyy); empty when the text is no valid date.
+std::optional<double> lesen(const QString& text);
+
+} // namespace Datum

@@ -1,0 +1,36 @@
+#include "app/Programmordner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString mitTrenner(QString pfad) {
+    pfad = QDir::cleanPath(QDir(pfad).absolutePath());
+    return pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+}
+} // namespace
+
+Programmordner Programmordner::bestimmen(const QString& exeOrdner, const QString& ueberschreiben) {
+    Programmordner o;
+    if (!ueberschreiben.isEmpty()) {
+        QDir().mkpath(ueberschreiben);
+        o.m_pfad = mitTrenner(ueberschreiben);
+        o.m_suchordner = {o.m_pfad, mitTrenner(exeOrdner)};
+    } else if (QFileInfo(exeOrdner).isWritable()) {
+        o.m_pfad = mitTrenner(exeOrdner);
+        o.m_suchordner = {o.m_pfad};
+    } else {
+        const QString daten = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QDir().mkpath(daten + QStringLiteral("/kugelwerk"));
+        o.m_pfad = mitTrenner(daten + QStringLiteral("/kugelwerk"));
+        o.m_suchordner = {o.m_pfad, mitTrenner(exeOrdner + QStringLiteral("/../share/kugelwerk"))};
+    }
+    return o;
+}
+
+QString Programmordner::lieferdatei(const QString& name) const {
+    for (const auto& ordner : m_suchordner)
+        if (QFileInfo::exists(ordner + name)) return ordner + name;
+    return m_pfad + name;
+}

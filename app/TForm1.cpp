@@ -1,0 +1,242 @@
+#include "app/TForm1.h"
+
+#include "app/Datum.h"
+#include "app/Fehler.h"
+#include "app/Zufall.h"
+#include "app/seiten/Seiten.h"
+#include "draws/NavigationsSteuerung.h"
+#include "draws/Ziehungsdatei.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/Dialoge.h"
+
+namespace {
+QString u(const char* text) { return QString::fromUtf8(text); }
+}
+
+TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
+    : QMainWindow(parent), m_ordner(std::move(ordner)), m_argumente(std::move(argumente)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmars Kugelwerk  6 aus 49 Deutschland"));
+
+    m_seiten = new QTabWidget(this);
+    m_seiten->setObjectName(QStringLiteral("PageControl1"));
+    m_seiten->addTab(baueSeiteLottotipp(this), QStringLiteral("Lottotipp"));
+    m_seiten->addTab(baueSeiteBerechnung(this), QStringLiteral("Berechnung"));
+    m_seiten->addTab(baueSeiteDiagramm(this), QStringLiteral("Diagramm"));
+    m_seiten->addTab(baueSeiteDatenbank(this), QStringLiteral("Datenbank"));
+    m_seiten->addTab(baueSeiteSuper6(this), QStringLiteral("Super6"));
+    m_seiten->addTab(baueSeiteSpiel77(this), QStringLiteral("Spiel 77"));
+    m_seiten->addTab(baueSeiteInternet(this), QStringLiteral("Internet-Optionen"));
+    setCentralWidget(m_seiten);
+    connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+
+    m_panel1 = new QLabel(this);
+    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_panel1->setMinimumWidth(150);
+    m_panel2 = new QLabel(this);
+    m_panel2->setObjectName(QStringLiteral("StatusPanel2"));
+    m_panel2->setMinimumWidth(50);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(m_panel1);
+    statusBar()->addWidget(m_panel2, 1);
+
+    menueBauen();
+
+    m_navigation = new NavigationsSteuerung(this);
+
+    resize(MinBreite, MinHoehe);
+    setMinimumSize(MinBreite, MinHoehe);
+    LetzteHoehe = MinHoehe;
+    m_basisSchrift = m_seiten->font().pointSizeF();
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::menueBauen() {
+    auto* datei = menuBar()->addMenu(u("&Datei"));
+    datei->setObjectName(QStringLiteral("Datei1"));
+    auto eintrag = [this](QMenu* menue, const char* name, const QString& text, const QKeySequence& taste) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!taste.isEmpty()) a->setShortcut(taste);
+        return a;
+    };
+    QAction* aktualisieren = eintrag(datei, "Aktualisieren1", u("&Aktualisieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* berechnen = eintrag(datei, "Berechnen1", u("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* abgeben = eintrag(datei, "Abgeben1", u("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    datei->addSeparator();
+    QAction* schliessen = eintrag(datei, "Schliessen1", u("S&chließen"), {});
+    // The menu forwards to the buttons of the pages, which own the work.
+    auto weiter = [this](QAction* a, const char* knopf) {
+        connect(a, &QAction::triggered, this, [this, knopf] {
+            if (auto* b = ctl<QAbstractButton>(QString::fromLatin1(knopf))) b->click();
+        });
+    };
+    weiter(aktualisieren, "BitBtn1");
+    weiter(berechnen, "BitBtn4");
+    weiter(abgeben, "OnlineTipp");
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+
+    auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
+    sprache->setObjectName(QStringLiteral("Sprache1"));
+    // Shown in this order; the index is the one the settings store keeps.
+    const struct {
+        const char* name;
+        const char* text;
+        int index;
+    } sprachen[] = {{"Deutsch1", "Deutsch", 0},         {"Englisch1", "Englisch", 1},
+                    {"Franzoesisch1", "Französisch", 2}, {"Spanisch1", "Spanisch", 3},
+                    {"Tuerkisch1", "Türkisch", 4},       {"Russisch1", "Russisch", 5},
+                    {"Polnisch1", "Polnisch", 8},         {"Tschechisch1", "Tschechisch", 7},
+                    {"Niederlaendisch1", "Niederländisch", 6}};
+    for (const auto& s : sprachen) {
+        QAction* a = eintrag(sprache, s.name, u(s.text), {});
+        a->setCheckable(true);
+        a->setChecked(s.index == 0);
+        a->setData(s.index);
+    }
+
+    auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("Hilfe1"));
+    eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {});
+}
+
+Ziehungsfenster TForm1::fenster() const {
+    const auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
+    const auto* mi = ctl<QCheckBox>(QStringLiteral("CheckBox17"));
+    return {startdatum(), enddatum(), sa && sa->isChecked(), mi && mi->isChecked()};
+}
+
+Optionen TForm1::optionen() const {
+    Optionen o;
+    for (const auto& c : checkBoxTabelle())
+        if (const auto* box = ctl<QCheckBox>(QStringLiteral("CheckBox%1").arg(c.nr)))
+            o.setzen(QStringLiteral("CheckBox%1").arg(c.nr), box->isChecked());
+    for (const auto& d : upDownTabelle())
+        if (const auto* spin = ctl<QSpinBox>(QStringLiteral("UpDown%1").arg(d.nr)))
+            o.setzen(QStringLiteral("UpDown%1").arg(d.nr), spin->value());
+    for (const char* name : {"RadioGroup1", "RadioGroup2"})
+        if (const auto* g = ctl<QObject>(QString::fromLatin1(name)))
+            o.setzen(QString::fromLatin1(name), g->property("itemIndex").toInt());
+    return o;
+}
+
+double TForm1::startdatum() const {
+    const auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"));
+    return p ? Datum::ausQDate(p->date()) : Datum::ErsteZiehung;
+}
+
+double TForm1::enddatum() const {
+    // A reader that cannot read the end date uses today.
+    const auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    return p ? Datum::ausQDate(p->date()) : Datum::ausQDate(QDate::currentDate());
+}
+
+void TForm1::setEnddatum(double datum) {
+    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))) p->setDate(Datum::zuQDate(datum));
+}
+
+void TForm1::panel1(const QString& text) { m_panel1->setText(text); }
+void TForm1::panel2(const QString& text) { m_panel2->setText(text); }
+
+void TForm1::Komplettcheck() {
+    if (komplettcheckHook) komplettcheckHook();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_gezeigt) return;
+    m_gezeigt = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    EinstellungenGeladen = false;
+    MaxBerechnungslaeufe = 100000;
+    // The stored settings would be applied here, group by group; with none the
+    // controls keep their designed values. Both weekday boxes clear is not allowed.
+    auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
+    auto* mi = ctl<QCheckBox>(QStringLiteral("CheckBox17"));
+    if (sa && mi && !sa->isChecked() && !mi->isChecked()) {
+        sa->setChecked(true);
+        mi->setChecked(true);
+    }
+    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
+        l->setText(Losnr.isEmpty() ? meldung(54) : Navigation::losnummerzeile(meldung(12), Losnr));
+    EinstellungenGeladen = true;
+
+    // The start date must lie at least a week before today, else the whole history.
+    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))) {
+        const QDate heute = QDate::currentDate();
+        if (!(p->date() <= heute.addDays(-7))) p->setDate(QDate(1955, 10, 9));
+    }
+    if (auto* spin = ctl<QSpinBox>(QStringLiteral("UpDown7"))) MaxBerechnungslaeufe = spin->value() * 1000;
+    if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")); host && host->text().isEmpty())
+        if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) port->setText(QStringLiteral("80"));
+
+    try {
+        Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
+    } catch (const Fehler& f) {
+        Dialoge::fehler(this, windowTitle(), f.text());
+    }
+    Zufall::programm().ausUhrSetzen();
+    setEnddatum(Datum::ausQDate(QDate::currentDate()));
+    m_navigation->SpeedButton5Click();
+    if (auto* b = ctl<QAbstractButton>(QStringLiteral("SpeedButton2"))) b->click();
+
+    // Command-line mode "D file.ktp": load the tips, print them, close.
+    if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D"))
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+}
+
+void TForm1::FormClose() {
+    // The settings would be written back here.
+}
+
+void TForm1::PageControl1Change(int) {
+    // A page change ends the chart animation.
+    if (auto* t = findChild<QTimer*>(QStringLiteral("Timer1"))) t->stop();
+    if (auto* w = ctl(QStringLiteral("BitBtn20"))) w->show();
+    if (auto* w = ctl(QStringLiteral("BitBtn21"))) w->hide();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (height() != LetzteHoehe) {
+        skalieren(height());
+        LetzteHoehe = height();
+    }
+}
+
+void TForm1::skalieren(int hoehe) {
+    // The pages' fonts follow the window height; the layouts carry the sizes along.
+    if (m_basisSchrift <= 0) return;
+    QFont f = m_seiten->font();
+    f.setPointSizeF(std::max(6.0, m_basisSchrift * hoehe / MinHoehe));
+    m_seiten->setFont(f);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() == this && !w->toolTip().isEmpty()) panel2(w->toolTip());
+    }
+    return QMainWindow::eventFilter(o, e);
+}

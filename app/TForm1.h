@@ -1,0 +1,87 @@
+#pragma once
+// The main window: a frame of seven pages, the menu and the status bar. The pages
+// are built in app/seiten; each subsystem keeps its handlers in a small class of
+// its own folder that works on the controls it finds here by name.
+#include "app/Meldungen.h"
+#include "app/Optionen.h"
+#include "app/Programmordner.h"
+#include "draws/Navigation.h"
+#include "draws/Ziehungsfenster.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class NavigationsSteuerung;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int MinHoehe = 556;
+    static constexpr int MinBreite = 580;
+
+    TForm1(Programmordner ordner, QStringList argumente, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // A control by its designed name; nullptr when the window has none of that name.
+    template <class T = QWidget>
+    T* ctl(const QString& name) const { return findChild<T*>(name); }
+
+    const Programmordner& programmordner() const { return m_ordner; }
+    QString datenbankpfad() const { return m_ordner.datei(Datenbankdatei); }
+    Meldungen& meldungen() { return m_meldungen; }
+    QString meldung(int n) const { return m_meldungen.text(n); }
+
+    // The state the pages share (names as the rest of the program uses them).
+    QString Datenbankdatei = QStringLiteral("Zahlen08.dat");
+    QString Sounddatei = QStringLiteral("yippee.wav");
+    bool EinstellungenGeladen = false;
+    int MaxBerechnungslaeufe = 100000;
+    QString Losnr;
+    AktuelleZiehung Aktuell;
+
+    // The date window and weekday boxes as they stand on the pages now.
+    Ziehungsfenster fenster() const;
+    // The values of all option controls.
+    Optionen optionen() const;
+    double startdatum() const;  // DateTimePicker2
+    double enddatum() const;    // DateTimePicker1
+    void setEnddatum(double datum);
+
+    void panel1(const QString& text);
+    void panel2(const QString& text);
+
+    NavigationsSteuerung* navigation() const { return m_navigation; }
+
+    // Re-evaluates the tip sheet against the current drawing. The tip check installs
+    // itself here; until then nothing happens.
+    std::function<void()> komplettcheckHook;
+    void Komplettcheck();
+
+    // The start-up sequence (run once by the first show event).
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void menueBauen();
+    void FormClose();
+    void PageControl1Change(int seite);
+    void skalieren(int hoehe);
+
+    Programmordner m_ordner;
+    QStringList m_argumente;
+    Meldungen m_meldungen;
+    QTabWidget* m_seiten = nullptr;
+    QLabel* m_panel1 = nullptr;
+    QLabel* m_panel2 = nullptr;
+    NavigationsSteuerung* m_navigation = nullptr;
+    bool m_gezeigt = false;
+    int LetzteHoehe = 0;
+    double m_basisSchrift = 0;  // point size of the pages at the designed height
+};

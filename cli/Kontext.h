@@ -1,0 +1,55 @@
+#pragma once
+// What every command of kugelwerk-cli gets: the global options as core values.
+#include "app/Optionen.h"
+#include "app/Programmordner.h"
+#include "draws/Ziehungsdatei.h"
+#include "draws/Ziehungsfenster.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTextStream>
+
+struct CliKontext {
+    Programmordner ordner;
+    QString datenbank;   // --db, default Zahlen08.dat in the folder
+    double von = 0;      // --from (DateTimePicker2)
+    double bis = 0;      // --to (DateTimePicker1)
+    double heute = 0;    // --today
+    bool samstag = true; // --days
+    bool mittwoch = true;
+    Optionen optionen;   // --set Name=Value
+    // Options of later commands: every "--name value" in order, and the flags given.
+    QList<QPair<QString, QString>> werte;
+    QStringList schalter;
+    QStringList argumente;  // the command's positional arguments
+
+    QTextStream& aus;
+    QTextStream& fehler;
+
+    Ziehungsdatei datei() const { return Ziehungsdatei(datenbank); }
+    Ziehungsfenster fenster() const { return {von, bis, samstag, mittwoch}; }
+    bool hatSchalter(const QString& name) const { return schalter.contains(name); }
+    QStringList alleWerte(const QString& name) const;
+    QString wert(const QString& name, const QString& vorgabe = {}) const;
+};
+
+// A command: returns the exit status; raise Fehler for a user error.
+using Befehlsfunktion = int (*)(CliKontext&);
+
+struct Befehl {
+    const char* name;
+    const char* aufruf;       // usage line for --help
+    Befehlsfunktion ausfuehren;
+    QStringList wertOptionen; // "--threshold" ...
+    QStringList schalter;     // "--pool" ...
+};
+
+// Each subsystem registers its commands with a static Befehlsregistrierung in its
+// own file under cli/.
+struct Befehlsregistrierung {
+    explicit Befehlsregistrierung(Befehl befehl);
+};
+const QList<Befehl>& alleBefehle();
+
+// Reads a date "DD.MM.YYYY" or raises Fehler naming the option.
+double datumArgument(const QString& text, const QString& wofuer);

@@ -1,0 +1,85 @@
+// Commands on the drawing database: import, export, show, next, prev.
+#include "cli/Kontext.h"
+
+#include "app/Dateien.h"
+#include "app/Fehler.h"
+#include "draws/Csv.h"
+#include "draws/Navigation.h"
+
+#include <QFile>
+
+namespace {
+
+Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
+    const auto datei = k.datei();
+    if (!datei.existiert())
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+    return datei.lesen();
+}
+
+void zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
+    if (!index) {
+        k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
+        return;
+    }
+    k.aus << "drawing;" << Navigation::ziehungszeile(alle[*index]) << '\n'
+          << "index;" << *index << '\n';
+}
+
+double datumOderBis(const CliKontext& k) {
+    if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
+    return k.argumente.isEmpty() ? k.bis : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
+}
+
+int importieren(CliKontext& k) {
+    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine CSV-Datei"));
+    const QString pfad = k.argumente.first();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Fehler(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+    std::vector<TZiehung> liste;
+    try {
+        liste = Csv::lesen(Dateien::textDekodieren(datei.readAll()));
+    } catch (const Fehler& f) {
+        throw Fehler(pfad + QStringLiteral(", ") + f.text());
+    }
+    k.datei().neuSchreiben(liste);
+    k.aus << "imported;" << liste.size() << '\n';
+    return 0;
+}
+
+int exportieren(CliKontext& k) {
+    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
+    const auto alle = vorhandeneZiehungen(k);
+    k.aus << QString::fromUtf8(Csv::schreiben(*alle));
+    return 0;
+}
+
+int zeigenBefehl(CliKontext& k) {
+    const double datum = datumOderBis(k);
+    const auto alle = vorhandeneZiehungen(k);
+    zeigen(k, *alle, Navigation::zielIndex(*alle, datum));
+    return 0;
+}
+
+int schrittBefehl(CliKontext& k, Richtung richtung) {
+    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("erwartet genau ein Datum TT.MM.JJJJ"));
+    const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
+    const auto alle = vorhandeneZiehungen(k);
+    auto index = Navigation::zielIndex(*alle, datum);
+    if (index) {
+        if (auto neu = Navigation::schritt(*alle, *index, richtung, k.fenster())) index = neu;
+    }
+    zeigen(k, *alle, index);
+    return 0;
+}
+
+const Befehlsregistrierung registrierungen[] = {
+    Befehlsregistrierung({"import", "import FILE.csv      Ziehungsdatei aus einer CSV-Datei neu aufbauen", importieren, {}, {}}),
+    Befehlsregistrierung({"export", "export               Ziehungsdatei als CSV ausgeben", exportieren, {}, {}}),
+    Befehlsregistrierung({"show", "show [DD.MM.YYYY]    Ziehung zum Datum zeigen (Vorgabe --to)", zeigenBefehl, {}, {}}),
+    Befehlsregistrierung({"next", "next DD.MM.YYYY      Ziehung zum Datum, dann die nächste", [](CliKontext& k) { return schrittBefehl(k, Richtung::Vor); }, {}, {}}),
+    Befehlsregistrierung({"prev", "prev DD.MM.YYYY      Ziehung zum Datum, dann die vorige", [](CliKontext& k) { return schrittBefehl(k, Richtung::Zurueck); }, {}, {}}),
+};
+
+} // namespace

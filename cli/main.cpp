@@ -1,0 +1,155 @@
+// kugelwerk-cli: the program's core from a shell, for scripting and tests.
+#include "cli/Kontext.h"
+
+#include "app/Datum.h"
+#include "app/Fehler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QList<Befehl>& register_() {
+    static QList<Befehl> befehle;
+    return befehle;
+}
+
+const QStringList globaleWertOptionen = {
+    QStringLiteral("--folder"), QStringLiteral("--db"),   QStringLiteral("--from"),
+    QStringLiteral("--to"),     QStringLiteral("--days"), QStringLiteral("--set"),
+    QStringLiteral("--today"),  QStringLiteral("--sheet"), QStringLiteral("--row"),
+    QStringLiteral("--lock"),   QStringLiteral("--losnr")};
+
+void hilfe(QTextStream& aus) {
+    aus << "Aufruf: kugelwerk-cli [globale Optionen] BEFEHL [Argumente]\n\n"
+           "Globale Optionen:\n"
+           "  --folder DIR          Programmordner\n"
+           "  --db FILE             Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)\n"
+           "  --from DD.MM.YYYY     Startdatum (Vorgabe 09.10.1955)\n"
+           "  --to DD.MM.YYYY       Enddatum (Vorgabe: heute)\n"
+           "  --days sa,mi|sa|mi    Wochentage (Vorgabe: beide)\n"
+           "  --set Name=Wert       Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2\n"
+           "  --today DD.MM.YYYY    das Datum, das als heute gilt\n\n"
+           "Befehle:\n";
+    for (const auto& b : alleBefehle()) aus << "  " << b.aufruf << '\n';
+}
+
+void setzeOption(CliKontext& k, const QString& zuweisung) {
+    const auto teile = zuweisung.split(QLatin1Char('='));
+    QString name = teile.value(0).trimmed();
+    if (name.startsWith(QLatin1String("Chekcbox"))) name = QStringLiteral("CheckBox") + name.mid(8);
+    bool ok = false;
+    const int wert = teile.value(1).trimmed().toInt(&ok);
+    if (teile.size() != 2 || !ok)
+        throw Fehler(QStringLiteral("--set erwartet Name=Zahl, nicht \"%1\"").arg(zuweisung));
+    if (!k.optionen.setzen(name, wert))
+        throw Fehler(QStringLiteral("--set: unbekannte Option \"%1\"").arg(name));
+}
+
+int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
+    CliKontext k{.ordner = {}, .datenbank = {}, .optionen = {}, .werte = {}, .schalter = {}, .argumente = {}, .aus = aus, .fehler = fehler};
+    const Befehl* befehl = nullptr;
+    QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText;
+    QStringList setzungen;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            hilfe(aus);
+            return 0;
+        }
+        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
+            if (!befehl) {
+                for (const auto& b : alleBefehle())
+                    if (a == QLatin1String(b.name)) befehl = &b;
+                if (!befehl) throw Fehler(QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
+            } else {
+                k.argumente << a;
+            }
+            continue;
+        }
+        const bool wertOption = globaleWertOptionen.contains(a) || (befehl && befehl->wertOptionen.contains(a));
+        if (wertOption) {
+            if (i + 1 >= args.size()) throw Fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
+            const QString w = args[++i];
+            if (a == QLatin1String("--folder")) ordnerOption = w;
+            else if (a == QLatin1String("--db")) dbOption = w;
+            else if (a == QLatin1String("--from")) vonText = w;
+            else if (a == QLatin1String("--to")) bisText = w;
+            else if (a == QLatin1String("--days")) tageText = w;
+            else if (a == QLatin1String("--today")) heuteText = w;
+            else if (a == QLatin1String("--set")) setzungen << w;
+            else k.werte.append({a, w});
+        } else if (befehl && befehl->schalter.contains(a)) {
+            k.schalter << a;
+        } else {
+            throw Fehler(QStringLiteral("unbekannte Option \"%1\"").arg(a));
+        }
+    }
+    if (!befehl) {
+        hilfe(fehler);
+        return 1;
+    }
+
+    k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
+    k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
+                                     : QFileInfo(dbOption).absoluteFilePath();
+    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate()) : datumArgument(heuteText, QStringLiteral("--today"));
+    k.von = vonText.isEmpty() ? Datum::ErsteZiehung : datumArgument(vonText, QStringLiteral("--from"));
+    k.bis = bisText.isEmpty() ? k.heute : datumArgument(bisText, QStringLiteral("--to"));
+    if (!tageText.isEmpty()) {
+        const QString t = tageText.toLower().remove(QLatin1Char(' '));
+        if (t == QLatin1String("sa,mi") || t == QLatin1String("mi,sa")) k.samstag = k.mittwoch = true;
+        else if (t == QLatin1String("sa")) k.mittwoch = false;
+        else if (t == QLatin1String("mi")) k.samstag = false;
+        else throw Fehler(QStringLiteral("--days erwartet sa,mi oder sa oder mi, nicht \"%1\"").arg(tageText));
+    }
+    k.optionen.setzen(QStringLiteral("CheckBox16"), k.samstag);
+    k.optionen.setzen(QStringLiteral("CheckBox17"), k.mittwoch);
+    for (const auto& s : setzungen) setzeOption(k, s);
+    k.samstag = k.optionen.an(16);
+    k.mittwoch = k.optionen.an(17);
+    return befehl->ausfuehren(k);
+}
+
+} // namespace
+
+Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) { register_().append(std::move(befehl)); }
+const QList<Befehl>& alleBefehle() { return register_(); }
+
+QStringList CliKontext::alleWerte(const QString& name) const {
+    QStringList w;
+    for (const auto& [n, v] : werte)
+        if (n == name) w << v;
+    return w;
+}
+
+QString CliKontext::wert(const QString& name, const QString& vorgabe) const {
+    const auto w = alleWerte(name);
+    return w.isEmpty() ? vorgabe : w.last();
+}
+
+double datumArgument(const QString& text, const QString& wofuer) {
+    const auto d = Datum::lesen(text);
+    if (!d) throw Fehler(QStringLiteral("%1: \"%2\" ist kein Datum der Form TT.MM.JJJJ").arg(wofuer, text));
+    return *d;
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream aus(stdout);
+    QTextStream fehler(stderr);
+    int status = 1;
+    try {
+        status = ausfuehren(app.arguments().mid(1), aus, fehler);
+    } catch (const Fehler& f) {
+        fehler << "kugelwerk-cli: " << f.text() << '\n';
+    } catch (const std::exception& e) {
+        fehler << "kugelwerk-cli: " << e.what() << '\n';
+    }
+    aus.flush();
+    fehler.flush();
+    return status;
+}

@@ -1,0 +1,100 @@
+#include "draws/NavigationsSteuerung.h"
+
+#include "app/Datum.h"
+#include "app/Fehler.h"
+#include "app/TForm1.h"
+#include "draws/Ziehungsdatei.h"
+#include "platform/Dialoge.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+
+NavigationsSteuerung::NavigationsSteuerung(TForm1* form) : QObject(form), f(form) {
+    auto knopf = [this](const char* name, void (NavigationsSteuerung::*handler)()) {
+        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
+            connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    knopf("SpeedButton5", &NavigationsSteuerung::SpeedButton5Click);
+    for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"})
+        knopf(name, &NavigationsSteuerung::SpeedButton6Click);
+    for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"})
+        knopf(name, &NavigationsSteuerung::SpeedButton7Click);
+    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer"))) {
+        l->installEventFilter(this);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+bool NavigationsSteuerung::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QLatin1String("Losnummer")) {
+        LosnummerClick();
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void NavigationsSteuerung::setzeText(const char* label, const QString& text) {
+    if (auto* l = f->ctl<QLabel>(QString::fromLatin1(label))) l->setText(text);
+}
+
+void NavigationsSteuerung::zeigen(const TZiehung& z, int index, Navigation::Ziffernform form) {
+    f->Aktuell.uebernehmen(z, index);
+    const QString zeile = Navigation::ziehungszeile(z);
+    setzeText("Label29", zeile);
+    setzeText("Label35", zeile);
+    setzeText("Label13", Navigation::quersummenzeile(z));
+    setzeText("Label77", Navigation::ziffernzeile(z.Datum, z.Super6, form));
+    setzeText("Label79", Navigation::ziffernzeile(z.Datum, z.Spiel77, form));
+    f->setEnddatum(z.Datum);
+}
+
+void NavigationsSteuerung::SpeedButton5Click() {
+    const Ziehungsdatei datei(f->datenbankpfad());
+    try {
+        if (!datei.existiert()) {
+            Dialoge::info(f, f->windowTitle(), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            datei.leerAnlegen();
+            return;
+        }
+        const auto alle = datei.lesen();
+        if (const auto index = Navigation::zielIndex(*alle, f->enddatum()))
+            zeigen((*alle)[*index], *index, Navigation::Ziffernform::NachDatum);
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return;
+    }
+    f->Komplettcheck();
+}
+
+void NavigationsSteuerung::SpeedButton6Click() { schritt(Richtung::Zurueck); }
+void NavigationsSteuerung::SpeedButton7Click() { schritt(Richtung::Vor); }
+
+void NavigationsSteuerung::schritt(Richtung richtung) {
+    const Ziehungsfenster fenster = f->fenster();
+    Ziehungsliste alle;
+    try {
+        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return;
+    }
+    // The Zusatzzahl option only makes sense while the window reaches back into
+    // the years that had a Zusatzzahl.
+    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox35"))) {
+        const bool alt = fenster.Startdatum < Datum::Regelwechsel;
+        if (!alt) box->setChecked(false);
+        box->setVisible(alt);
+    }
+    if (const auto index = Navigation::schritt(*alle, f->Aktuell.AktIndex, richtung, fenster))
+        zeigen((*alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
+    f->Komplettcheck();
+}
+
+void NavigationsSteuerung::LosnummerClick() {
+    const QString antwort = Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), f->Losnr)
+                                .value_or(f->Losnr);
+    f->Losnr = antwort;
+    setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), f->Losnr));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Message, question and input boxes. Tests script the next answers instead of a
+// user clicking; with nothing scripted the real modal box is shown.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace Dialoge {
+
+void info(QWidget* eltern, const QString& titel, const QString& text);
+void fehler(QWidget* eltern, const QString& titel, const QString& text);
+// A Yes/No question; true for "Ja".
+bool frage(QWidget* eltern, const QString& titel, const QString& text);
+// An input box; empty when the user cancels.
+std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QString& prompt,
+                               const QString& vorgabe);
+// File dialogs; empty when the user cancels.
+std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
+                                    const QString& filter);
+std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                                      const QString& filter);
+
+// For tests: the boxes answer these in order without showing anything. A question
+// takes "Ja"/"Nein", an input box the text (or "<abbrechen>"), a file dialog the
+// path (or "<abbrechen>"); message boxes take nothing and are recorded.
+void naechsteAntworten(const QStringList& antworten);
+// The texts of the message boxes shown since the last call, then forgets them.
+QStringList gezeigteMeldungen();
+bool skriptAktiv();
+
+} // namespace Dialoge

@@ -1,0 +1,45 @@
+#include "tests/Hilfen.h"
+
+#include "app/Datum.h"
+#include "draws/Ziehungsdatei.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace Hilfe {
+
+TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz, int superzahl,
+                 const char* spiel77, const char* super6) {
+    TZiehung z;
+    z.Datum = *Datum::lesen(QString::fromLatin1(datum));
+    for (int i = 0; i < 6; ++i) z.Zahlen[i] = static_cast<std::uint8_t>(zahlen[i]);
+    z.Zusatzzahl = static_cast<std::uint8_t>(zusatz);
+    z.Superzahl = static_cast<std::uint8_t>(superzahl);
+    for (int i = 0; i < 7; ++i) z.Spiel77[i] = static_cast<std::uint8_t>(spiel77[i] - '0');
+    for (int i = 0; i < 6; ++i) z.Super6[i] = static_cast<std::uint8_t>(super6[i] - '0');
+    return z;
+}
+
+void datenbankSchreiben(const QString& pfad, const std::vector<TZiehung>& ziehungen) {
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(Ziehungsdatei::packen(ziehungen));
+}
+
+QString historieCsv() {
+    const QString pfad = QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv");
+    return QFile::exists(pfad) ? pfad : QString();
+}
+
+Ausgabe cli(const QStringList& argumente) {
+    QProcess p;
+    p.start(QStringLiteral(KUGELWERK_CLI), argumente);
+    p.waitForFinished(120000);
+    Ausgabe a;
+    a.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    a.zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    a.fehler = QString::fromUtf8(p.readAllStandardError());
+    return a;
+}
+
+} // namespace Hilfe

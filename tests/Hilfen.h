@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers the tests share: temporary folders, crafted databases, the CLI.
+#include "draws/TZiehung.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace Hilfe {
+
+// A drawing on a date "dd.mm.yyyy" with six numbers and optional extras.
+TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz = 0, int superzahl = 0,
+                 const char* spiel77 = "0000000", const char* super6 = "000000");
+
+// Writes the records as a database file.
+void datenbankSchreiben(const QString& pfad, const std::vector<TZiehung>& ziehungen);
+
+// The real history's CSV, or empty when it is not there.
+QString historieCsv();
+
+struct Ausgabe {
+    int status = -1;
+    QStringList zeilen;  // stdout, line by line
+    QString fehler;      // stderr
+};
+// Runs kugelwerk-cli with the arguments.
+Ausgabe cli(const QStringList& argumente);
+
+} // namespace Hilfe
