@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -53,6 +54,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     menueBauen();
 
+    // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
 
     resize(MinBreite, MinHoehe);

@@ -1,0 +1,126 @@
+// The main window as a player meets it: start-up, go to date, previous/next,
+// the ticket number, the frame's hint line and scaling.
+#include "app/TForm1.h"
+#include "draws/NavigationsSteuerung.h"
+#include "platform/Dialoge.h"
+#include "tests/Hilfen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fenster {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> f;
+
+    explicit Fenster(const std::vector<TZiehung>* ziehungen) {
+        if (ziehungen) Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), *ziehungen);
+        Dialoge::naechsteAntworten({});
+        Dialoge::gezeigteMeldungen();
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f->show();
+        QApplication::processEvents();
+    }
+    QString text(const char* label) const { return f->ctl<QLabel>(QString::fromLatin1(label))->text(); }
+    void klick(const char* knopf) const { f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click(); }
+};
+
+const std::vector<TZiehung> ziehungen = {
+    Hilfe::ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "0084093", "046771"),
+    Hilfe::ziehung("01.05.2013", {6, 7, 8, 9, 10, 11}, 0, 5),
+    Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7, "1234567", "654321"),
+    Hilfe::ziehung("08.05.2013", {12, 13, 14, 15, 16, 17}, 0, 1),
+    Hilfe::ziehung("11.05.2013", {22, 23, 24, 25, 26, 27}, 0, 2),
+};
+
+} // namespace
+
+TEST(Hauptfenster, StartZeigtDieNeuesteZiehung) {
+    Fenster w(&ziehungen);
+    EXPECT_EQ(w.f->windowTitle(), QStringLiteral("Velmars Kugelwerk  6 aus 49 Deutschland"));
+    EXPECT_GE(w.f->width(), TForm1::MinBreite);
+    EXPECT_GE(w.f->height(), TForm1::MinHoehe);
+    EXPECT_TRUE(w.f->EinstellungenGeladen);
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 11.05.13    22  23  24  25  26  27    S:2"));
+    EXPECT_EQ(w.text("Label35"), w.text("Label29"));
+    EXPECT_EQ(w.text("Label13"), QStringLiteral("QS: 147"));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Scheinnummer?"));
+    EXPECT_EQ(w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate(2013, 5, 11));
+    EXPECT_EQ(w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->date(), QDate(1955, 10, 9));
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+}
+
+TEST(Hauptfenster, GeheZuDatumUndSchritte) {
+    Fenster w(&ziehungen);
+    int pruefungen = 0;
+    w.f->komplettcheckHook = [&] { ++pruefungen; };
+
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2013, 4, 28));
+    w.klick("SpeedButton5");
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
+    EXPECT_EQ(pruefungen, 1);
+
+    w.klick("SpeedButton6");  // previous never goes below record 1
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    w.klick("SpeedButton7");
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(w.text("Label79"), QStringLiteral("Sa 04.05.13    1  2  3  4  5  6  7"));
+    EXPECT_EQ(w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate(2013, 5, 4));
+
+    // Saturday drawings only: next skips the Wednesday; the Super 6 page steps too.
+    w.f->ctl<QCheckBox>(QStringLiteral("CheckBox17"))->setChecked(false);
+    w.klick("SpeedButton18");
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    w.klick("SpeedButton19");
+    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(pruefungen, 5);
+
+    // A start date before the rule change shows the Zusatzzahl option, a later one hides it.
+    auto* zusatz = w.f->ctl<QCheckBox>(QStringLiteral("CheckBox35"));
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2014, 1, 1));
+    zusatz->setChecked(true);
+    w.klick("SpeedButton7");
+    EXPECT_FALSE(zusatz->isChecked());
+    EXPECT_TRUE(zusatz->isHidden());
+}
+
+TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
+    Fenster w(nullptr);
+    EXPECT_EQ(Dialoge::gezeigteMeldungen(), QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_TRUE(QFile::exists(w.dir.filePath(QStringLiteral("Zahlen08.dat"))));
+    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+    w.klick("SpeedButton7");  // an empty file: nothing happens, nothing breaks
+    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+}
+
+TEST(Hauptfenster, Losnummer) {
+    Fenster w(&ziehungen);
+    Dialoge::naechsteAntworten({QStringLiteral("7654321")});
+    w.f->navigation()->LosnummerClick();
+    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Schein Nr : 7654321"));
+    Dialoge::naechsteAntworten({QStringLiteral("<abbrechen>")});
+    w.f->navigation()->LosnummerClick();
+    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+}
+
+TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
+    Fenster w(&ziehungen);
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    const double basis = seiten->font().pointSizeF();
+    w.f->resize(TForm1::MinBreite, 2 * w.f->height());
+    QApplication::processEvents();
+    EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
+    w.f->resize(900, w.f->height());  // width changes scale nothing
+    QApplication::processEvents();
+    EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
+}
