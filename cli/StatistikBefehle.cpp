@@ -1,0 +1,131 @@
+// kugelwerk-cli stats KIND: the charts of the statistics as text, one bar a line.
+#include "cli/Kontext.h"
+
+#include "app/Datum.h"
+#include "app/Fehler.h"
+#include "stats/Statistik.h"
+
+namespace {
+
+const char* farbname(Balkenfarbe f) {
+    switch (f) {
+    case Balkenfarbe::Rot: return "red";
+    case Balkenfarbe::Gruen: return "green";
+    case Balkenfarbe::Serie: return "series";
+    }
+    return "series";
+}
+
+void ausgeben(const CliKontext& k, const Diagramm& d) {
+    for (const auto& b : d.balken) k.aus << b.x << ';' << b.y << ';' << farbname(b.farbe) << '\n';
+    k.aus << (d.automatisch ? "axis;auto;" : "axis;") << d.minimum << ';' << d.maximum << '\n';
+    // An empty title: the statistic leaves the caption as it was.
+    k.aus << "title;" << d.titel.value_or(QString()) << '\n';
+    // 0: the statistic leaves the chart kind alone.
+    k.aus << "kind;" << (d.art ? static_cast<int>(*d.art) : 0) << '\n';
+    if (d.neuesStartdatum) k.aus << "start;" << Datum::text(*d.neuesStartdatum) << '\n';
+}
+
+Ziehungsliste ziehungen(const CliKontext& k) {
+    const auto datei = k.datei();
+    if (!datei.existiert())
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+    return datei.lesen();
+}
+
+void keineWeiterenArgumente(const CliKontext& k, int erwartet) {
+    if (k.argumente.size() > erwartet)
+        throw Fehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
+}
+
+Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
+    const int alle = Statistik::stellen(spiel) + 1;
+    const QString art = k.argumente.first();
+    if (k.argumente.size() < 2)
+        throw Fehler(QStringLiteral("stats %1 erwartet die Stelle 1..%2 (%2 = alle)").arg(art).arg(alle));
+    keineWeiterenArgumente(k, 3);
+    bool ok = false;
+    const QString stelleText = k.argumente.at(1);
+    int stelle = stelleText.toInt(&ok);
+    if (stelleText == QLatin1String("all") || stelleText == QLatin1String("alle")) {
+        stelle = alle;
+        ok = true;
+    }
+    if (!ok || stelle < 1 || stelle > alle)
+        throw Fehler(QStringLiteral("stats %1: Stelle \"%2\" ist nicht 1..%3").arg(art, stelleText).arg(alle));
+
+    // The pages start in "ausstehend".
+    auto modus = Statistik::Ziffernmodus::Ausstehend;
+    const QString modusText = k.argumente.value(2, QStringLiteral("ausstehend")).toLower();
+    if (modusText == QLatin1String("wieoft")) modus = Statistik::Ziffernmodus::WieOft;
+    else if (modusText != QLatin1String("ausstehend"))
+        throw Fehler(QStringLiteral("stats %1: \"%2\" ist weder wieoft noch ausstehend").arg(art, k.argumente.at(2)));
+
+    return Statistik::ziffernverteilung(*ziehungen(k), k.fenster(), spiel, stelle, modus, Meldungen());
+}
+
+int statistik(CliKontext& k) {
+    if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
+    const QString art = k.argumente.first();
+    const Meldungen m;
+
+    using F = Diagramm (*)(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&);
+    struct Einfach {
+        const char* name;
+        F rechnen;
+    };
+    static const Einfach einfache[] = {
+        {"frequency", Statistik::zahlenhaeufigkeit},
+        {"superzahl",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::nachArt(Diagrammart::Superzahlhaeufigkeit, z, f, m);
+         }},
+        {"overdue", Statistik::ueberfaelligeZahlen},
+        {"overdue-superzahl", Statistik::ueberfaelligeSuperzahl},
+        {"pairs", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::folgen(z, f, Statistik::Folge::Paare, m);
+         }},
+        {"triples", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::folgen(z, f, Statistik::Folge::Dreier, m);
+         }},
+        {"quads", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::folgen(z, f, Statistik::Folge::Vierer, m);
+         }},
+        {"crosssums", Statistik::quersummen},
+        {"primes", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::proZiehung(z, f, Statistik::Merkmal::Primzahlen, m);
+         }},
+        {"odd", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::proZiehung(z, f, Statistik::Merkmal::Ungerade, m);
+         }},
+        {"even", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+             return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m);
+         }},
+    };
+    for (const auto& e : einfache) {
+        if (art != QLatin1String(e.name)) continue;
+        keineWeiterenArgumente(k, 1);
+        ausgeben(k, e.rechnen(*ziehungen(k), k.fenster(), m));
+        return 0;
+    }
+    if (art == QLatin1String("super6")) {
+        ausgeben(k, ziffern(k, Statistik::Zusatzspiel::Super6));
+        return 0;
+    }
+    if (art == QLatin1String("spiel77")) {
+        ausgeben(k, ziffern(k, Statistik::Zusatzspiel::Spiel77));
+        return 0;
+    }
+    throw Fehler(QStringLiteral("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
+}
+
+const Befehlsregistrierung registrierung({"stats",
+                                          "stats KIND           Statistik als Balken x;y;Farbe, dann axis, title, kind "
+                                          "(0 = unverändert), start\n"
+                                          "                       KIND: frequency superzahl overdue overdue-superzahl "
+                                          "pairs triples quads\n"
+                                          "                       crosssums primes odd even, super6 1..7 "
+                                          "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend]",
+                                          statistik, {}, {}});
+
+} // namespace
