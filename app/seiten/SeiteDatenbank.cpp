@@ -1,0 +1,100 @@
+// The page "Datenbank": the end date of the selection window and the drawing shown
+// for it, the upkeep of the draw database, the statistics as buttons and the two
+// historical analyses.
+#include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Steuerelemente;
+
+namespace {
+
+QWidget* ziehung() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox20"), u("Ziehung"));
+    auto* l = new QHBoxLayout(g);
+    l->addWidget(datumswahl(QStringLiteral("DateTimePicker1"), QDate::currentDate()));
+    l->addWidget(speedButton(QStringLiteral("SpeedButton5"), {},
+                             u("Bewertung des Tipps für die Ziehung des gewählten Datums"),
+                             QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton)));
+    auto* zeile = new MusterLabel(QStringLiteral("Label29"), u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
+    QFont fett;
+    fett.setBold(true);
+    zeile->setFont(fett);
+    l->addWidget(zeile, 1);
+    return g;
+}
+
+QWidget* pflege() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox21"), u("Ziehungsdaten"));
+    auto* l = new QGridLayout(g);
+    l->addWidget(knopf(QStringLiteral("BitBtn1"), u("&Datenbank aktualisieren"),
+                       u("Aktualisiert die Ziehungszahlen über den Server von Velmar-Software")),
+                 0, 0);
+    l->addWidget(knopf(QStringLiteral("BitBtn2"), u("Datenbank neu anlegen"),
+                       u("Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum begonnen. "
+                         "Ein Datum bis 1956 ist möglich.")),
+                 1, 0);
+    l->addWidget(knopf(QStringLiteral("Button7"), u("Datenbank komplett neu aufbauen")), 2, 0);
+    l->addWidget(knopf(QStringLiteral("BitBtn8"), u("Eingeben"), u("manuelle eingaben der Ziehungsdaten.")), 0, 1);
+    l->addWidget(knopf(QStringLiteral("BitBtn6"), u("Löschen"), u("Löschen der aktuell angezeigten Ziehung")), 1, 1);
+    l->addWidget(knopf(QStringLiteral("BitBtn3"), u("Export nach Text")), 2, 1);
+    return g;
+}
+
+QWidget* statistiken() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox22"), u("Statistiken"));
+    auto* l = new QGridLayout(g);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } knoepfe[] = {
+        {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
+        {"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+        {"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+        {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
+        {"Button8", "Superzahl ausstehende", ""},
+        {"Button9", "Primzahlen pro Tipp", ""},
+        {"Button10", "Ungerade pro Tipp", ""},
+        {"Button11", "Gerade pro Tipp", ""},
+    };
+    // Two columns: the run statistics on the left, the others on the right.
+    int i = 0;
+    for (const auto& k : knoepfe) {
+        l->addWidget(knopf(QString::fromLatin1(k.name), u(k.caption), u(k.hint)), i % 4, i / 4);
+        ++i;
+    }
+    return g;
+}
+
+QWidget* analysen() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox23"), u("Historische Analyse"));
+    auto* l = new QVBoxLayout(g);
+    const QString hint = u("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
+    l->addWidget(knopf(QStringLiteral("BitBtn9"), u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint));
+    l->addWidget(optionsBox(31));
+    l->addWidget(knopf(QStringLiteral("BitBtn19"), u("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint));
+    return g;
+}
+
+} // namespace
+
+QWidget* baueSeiteDatenbank(TForm1*) {
+    auto* inhalt = new QWidget;
+    auto* l = new QVBoxLayout(inhalt);
+    l->setContentsMargins(6, 6, 6, 6);
+    l->addWidget(ziehung());
+    l->addWidget(pflege());
+    l->addWidget(statistiken());
+    l->addWidget(analysen());
+    l->addStretch(1);
+    return rollbar(inhalt, QStringLiteral("SeiteDatenbank"));
+}

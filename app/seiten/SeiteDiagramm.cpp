@@ -1,0 +1,55 @@
+// The page "Diagramm": the chart every statistic draws into, with the toolbar of
+// statistics, the start date of the selection window and the animation that
+// replays the chart day by day.
+#include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Steuerelemente;
+
+QWidget* baueSeiteDiagramm(TForm1*) {
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("SeiteDiagramm"));
+    auto* l = new QVBoxLayout(seite);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSpacing(4);
+
+    auto* leiste = new QHBoxLayout;
+    leiste->setSpacing(2);
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton200"), {}, u("Verteilung der gezogenen Zahlen"),
+                                  symbol(Symbol::Diagramm)));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton900"), u("QS")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton1"), u("2er")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton3"), u("3er")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton2"), u("4er")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton9"), u("Ausstehende")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton33"), u("Superzahl")));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton34"), u("Super offen"),
+                                  u("wie lange sind die einzelnen Sternzahlen überfällig")));
+    leiste->addStretch(1);
+    leiste->addWidget(datumswahl(QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
+                                 u("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+                                   "berücksichtigt")));
+
+    // Start and stop share one place: only one of them is visible at a time.
+    const QString ablauf = u("Entwicklung des Diagramms am Ablauf");
+    QStyle* stil = QApplication::style();
+    QPushButton* start = knopf(QStringLiteral("BitBtn20"), {}, ablauf);
+    start->setIcon(stil->standardIcon(QStyle::SP_MediaPlay));
+    QPushButton* stopp = knopf(QStringLiteral("BitBtn21"), {}, ablauf);
+    stopp->setIcon(stil->standardIcon(QStyle::SP_MediaStop));
+    stopp->hide();
+    leiste->addWidget(start);
+    leiste->addWidget(stopp);
+    l->addLayout(leiste);
+
+    l->addWidget(diagrammPlatz(QStringLiteral("Chart1")), 1);
+    return seite;
+}

@@ -1,0 +1,90 @@
+// The page "Internet-Optionen": the proxy for every request of the program, the
+// link page option of the online submission, the processing fees of the ticket
+// costs, and link labels to the product's pages and the results archive.
+//
+// Names chosen here: Label86/Label87 (proxy captions), Label92 (link page
+// explanation), Label93..Label95 (fees), Label96/Label97/Label14 (headings of the
+// links) and Label7..Label10 (the link labels).
+#include "app/seiten/Adressen.h"
+#include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <tuple>
+
+using namespace Steuerelemente;
+
+namespace {
+
+QWidget* proxy() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox30"), u("Proxy"));
+    auto* f = new QFormLayout(g);
+    f->addRow(label(QStringLiteral("Label86"), u("Proxy-Server")), edit(QStringLiteral("ProxyHostEdit")));
+    QLineEdit* port = edit(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
+    port->setMaximumWidth(port->fontMetrics().horizontalAdvance(QStringLiteral("888888")) + 16);
+    f->addRow(label(QStringLiteral("Label87"), u("Proxy-Port")), port);
+    return g;
+}
+
+QWidget* onlineTipp() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox31"), u("Online-Tipp"));
+    auto* l = new QVBoxLayout(g);
+    l->addWidget(hinweis(QStringLiteral("Label92"), u("Online-Tipp über Linkseite, notwendig falls Direktaufruf nicht funktioniert")));
+    l->addWidget(optionsBox(21));
+    return g;
+}
+
+QWidget* gebuehren() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox32"), u("Kosten"));
+    auto* f = new QFormLayout(g);
+    f->addRow(label(QStringLiteral("Label93"), u("Bearbeitunggebühr:")));
+    const int breite = g->fontMetrics().horizontalAdvance(QStringLiteral("88888,88")) + 16;
+    for (const auto& [labelName, editName, text] :
+         {std::tuple{"Label94", "Edit81", "Für eine Ziehung:"}, {"Label95", "Edit82", "Für eine Sa und Mi. Ziehung:"}}) {
+        QLineEdit* e = edit(QString::fromLatin1(editName), QStringLiteral("0,20"));
+        e->setMaximumWidth(breite);
+        e->setAlignment(Qt::AlignRight);
+        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+    }
+    return g;
+}
+
+QWidget* links() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox33"), u("Links"));
+    auto* l = new QVBoxLayout(g);
+    l->setSpacing(2);
+    auto ueberschrift = [l](const char* name, const char* text) {
+        if (l->count()) l->addSpacing(6);
+        l->addWidget(hinweis(QString::fromLatin1(name), u(text)));
+    };
+    auto adresse = [l](const char* name, const char* adresse) {
+        l->addWidget(linkLabel(QString::fromLatin1(name), QString::fromLatin1(adresse)));
+    };
+    ueberschrift("Label96", "Die aktuellen Ziehungen und Quoten finden unter:");
+    adresse("Label7", Adressen::Lottoarchiv);
+    ueberschrift("Label97", "Neuigkeiten und Updates zu Velmars Kugelwerk finden Sie unter:");
+    adresse("Label8", Adressen::Produktseite);
+    ueberschrift("Label14", "Weitere Programme von Velmar-Software:");
+    adresse("Label9", Adressen::Herstellerseite);
+    adresse("Label10", Adressen::Klickmeister);
+    return g;
+}
+
+} // namespace
+
+QWidget* baueSeiteInternet(TForm1*) {
+    auto* inhalt = new QWidget;
+    auto* l = new QVBoxLayout(inhalt);
+    l->setContentsMargins(6, 6, 6, 6);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(proxy(), 1);
+    oben->addWidget(gebuehren(), 1);
+    l->addLayout(oben);
+    l->addWidget(onlineTipp());
+    l->addWidget(links());
+    l->addStretch(1);
+    return rollbar(inhalt, QStringLiteral("SeiteInternet"));
+}

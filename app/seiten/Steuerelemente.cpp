@@ -1,0 +1,332 @@
+#include "app/seiten/Steuerelemente.h"
+
+#include "app/Optionen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+RadioGroup::RadioGroup(const QString& name, const QString& titel, const QStringList& items,
+                       int vorgabe, QWidget* parent)
+    : QGroupBox(titel, parent), m_gruppe(new QButtonGroup(this)), m_layout(new QVBoxLayout(this)) {
+    setObjectName(name);
+    m_layout->setSpacing(2);
+    connect(m_gruppe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+        if (!an || id == m_index) return;
+        m_index = id;
+        emit itemIndexChanged(id);
+    });
+    m_items = items;
+    knoepfeBauen();
+    setItemIndex(vorgabe);
+}
+
+void RadioGroup::knoepfeBauen() {
+    for (QAbstractButton* b : m_gruppe->buttons()) {
+        m_gruppe->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto* b = new QRadioButton(m_items.at(i), this);
+        m_gruppe->addButton(b, i);
+        m_layout->addWidget(b);
+    }
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index < 0 || index >= m_items.size()) index = -1;
+    const bool geaendert = index != m_index;
+    m_index = index;
+    if (index >= 0) {
+        m_gruppe->button(index)->setChecked(true);
+    } else if (QAbstractButton* an = m_gruppe->checkedButton()) {
+        // An exclusive group never lets its last checked button go by itself.
+        m_gruppe->setExclusive(false);
+        an->setChecked(false);
+        m_gruppe->setExclusive(true);
+    }
+    if (geaendert) emit itemIndexChanged(m_index);
+}
+
+void RadioGroup::setItems(const QStringList& items) {
+    const int index = m_index;
+    m_items = items;
+    m_index = -1;
+    knoepfeBauen();
+    setItemIndex(index);
+}
+
+MusterLabel::MusterLabel(const QString& name, const QString& muster, QWidget* parent)
+    : QLabel(parent), m_muster(muster) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+}
+
+QSize MusterLabel::sizeHint() const {
+    const QSize s = QLabel::sizeHint();
+    const int breite = fontMetrics().horizontalAdvance(m_muster) + 2 * (margin() + frameWidth()) + 2;
+    return {std::max(s.width(), breite), std::max(s.height(), fontMetrics().height())};
+}
+
+LueckenLabel::LueckenLabel(const QString& name, const QString& text,
+                           std::initializer_list<QWidget*> felder, QWidget* parent)
+    : QLabel(text, parent), m_felder(felder) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    for (QWidget* f : m_felder) f->setParent(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+int LueckenLabel::anordnen(QPainter* maler, bool felderSetzen) {
+    static const QRegularExpression luecke(QStringLiteral(" {3,}"));
+    const QFontMetrics fm = fontMetrics();
+    const QString t = text();
+    const int hoehe = height();
+    int x = 0;
+    int feld = 0;
+    qsizetype von = 0;
+    auto schreiben = [&](qsizetype bis) {
+        const QString stueck = t.mid(von, bis - von);
+        if (maler) maler->drawText(QPoint(x, (hoehe - fm.height()) / 2 + fm.ascent()), stueck);
+        x += fm.horizontalAdvance(stueck);
+    };
+    for (auto it = luecke.globalMatch(t); it.hasNext();) {
+        const auto m = it.next();
+        schreiben(m.capturedStart());
+        int breite = fm.horizontalAdvance(m.captured());
+        if (feld < m_felder.size()) {
+            QWidget* f = m_felder.at(feld++);
+            const QSize s = f->sizeHint();
+            breite = std::max(breite, s.width() + 8);
+            if (felderSetzen) f->setGeometry(x + (breite - s.width()) / 2, (hoehe - s.height()) / 2, s.width(), s.height());
+        }
+        x += breite;
+        von = m.capturedEnd();
+    }
+    schreiben(t.size());
+    // Fields without a gap of their own follow the text.
+    for (; feld < m_felder.size(); ++feld) {
+        QWidget* f = m_felder.at(feld);
+        const QSize s = f->sizeHint();
+        if (felderSetzen) f->setGeometry(x + 4, (hoehe - s.height()) / 2, s.width(), s.height());
+        x += s.width() + 8;
+    }
+    return x;
+}
+
+QSize LueckenLabel::sizeHint() const {
+    int hoehe = fontMetrics().height();
+    for (QWidget* f : m_felder) hoehe = std::max(hoehe, f->sizeHint().height());
+    return {const_cast<LueckenLabel*>(this)->anordnen(nullptr, false) + 2, hoehe};
+}
+
+void LueckenLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(font());
+    const int breite = anordnen(&p, true);
+    // A new caption (a language switch) may need another width.
+    if (breite != m_breite) {
+        m_breite = breite;
+        updateGeometry();
+    }
+}
+
+void LueckenLabel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    anordnen(nullptr, true);
+}
+
+namespace Steuerelemente {
+
+QCheckBox* optionsBox(int nr, const QString& hint) {
+    const CheckBoxDef* d = checkBoxDef(nr);
+    Q_ASSERT(d);
+    return checkBox(QStringLiteral("CheckBox%1").arg(nr), u(d->caption), d->vorgabe, hint);
+}
+
+QCheckBox* checkBox(const QString& name, const QString& caption, bool an, const QString& hint) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    box->setChecked(an);
+    box->setToolTip(hint);
+    return box;
+}
+
+QSpinBox* upDown(int nr, const QString& hint) {
+    const UpDownDef* d = upDownDef(nr);
+    Q_ASSERT(d);
+    auto* spin = new QSpinBox;
+    spin->setObjectName(QStringLiteral("UpDown%1").arg(nr));
+    spin->setRange(d->min, d->max);
+    spin->setValue(d->vorgabe);
+    spin->setAlignment(Qt::AlignRight);
+    spin->setToolTip(hint);
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spin->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(d->editNr));
+    return spin;
+}
+
+QLabel* label(const QString& name, const QString& text, const QString& hint) {
+    auto* l = new QLabel(text);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setToolTip(hint);
+    return l;
+}
+
+QLabel* hinweis(const QString& name, const QString& text) {
+    QLabel* l = label(name, text);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* linkLabel(const QString& name, const QString& adresse) {
+    QLabel* l = label(name, adresse);
+    QFont f;
+    f.setUnderline(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
+    l->setPalette(p);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    return l;
+}
+
+QLineEdit* edit(const QString& name, const QString& text, const QString& hint) {
+    auto* e = new QLineEdit(text);
+    e->setObjectName(name);
+    e->setToolTip(hint);
+    return e;
+}
+
+QToolButton* speedButton(const QString& name, const QString& caption, const QString& hint,
+                         const QIcon& symbol) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(false);
+    if (!symbol.isNull()) {
+        b->setIcon(symbol);
+        b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    return b;
+}
+
+QPushButton* knopf(const QString& name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hint) {
+    auto* d = new QDateEdit;
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(QDate(1955, 10, 9));
+    d->setDate(datum);
+    d->setToolTip(hint);
+    d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return d;
+}
+
+QFrame* diagrammPlatz(const QString& name) {
+    auto* f = new QFrame;
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    f->setMinimumSize(200, 150);
+    return f;
+}
+
+QFrame* panel(const QString& name, QHBoxLayout** zeile) {
+    auto* f = new QFrame;
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QHBoxLayout(f);
+    l->setContentsMargins(6, 3, 6, 3);
+    if (zeile) *zeile = l;
+    return f;
+}
+
+QGroupBox* gruppe(const QString& name, const QString& titel) {
+    auto* g = new QGroupBox(titel);
+    g->setObjectName(name);
+    return g;
+}
+
+QIcon symbol(Symbol art) {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (art) {
+    case Symbol::Diagramm: {
+        // Three bars on a base line, red for the primes as on the chart.
+        p.fillRect(QRect(2, 8, 3, 6), QColor(0, 128, 0));
+        p.fillRect(QRect(6, 3, 3, 11), QColor(255, 0, 0));
+        p.fillRect(QRect(10, 6, 3, 8), QColor(0, 128, 0));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(1, 14.5), QPointF(15, 14.5));
+        break;
+    }
+    case Symbol::Brief: {
+        const QRectF umschlag(1.5, 3.5, 13, 9);
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(255, 250, 220));
+        p.drawRect(umschlag);
+        QPainterPath klappe;
+        klappe.moveTo(umschlag.topLeft());
+        klappe.lineTo(umschlag.center().x(), umschlag.top() + 5);
+        klappe.lineTo(umschlag.topRight());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(klappe);
+        break;
+    }
+    }
+    return QIcon(bild);
+}
+
+QHBoxLayout* zeile(std::initializer_list<QWidget*> widgets) {
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : widgets) {
+        if (w)
+            l->addWidget(w);
+        else
+            l->addStretch(1);
+    }
+    return l;
+}
+
+QWidget* rollbar(QWidget* inhalt, const QString& name) {
+    auto* s = new QScrollArea;
+    s->setObjectName(name);
+    s->setWidget(inhalt);
+    s->setWidgetResizable(true);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The page's own background shows through, as on a page without scrolling.
+    s->viewport()->setAutoFillBackground(false);
+    inhalt->setAutoFillBackground(false);
+    return s;
+}
+
+} // namespace Steuerelemente

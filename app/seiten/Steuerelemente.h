@@ -1,0 +1,135 @@
+#pragma once
+// Building blocks of the main window's pages. The settings store, the language files
+// and every handler find a control by its object name, so each helper takes the
+// designed name first and sets caption, hint (tooltip) and default in one place.
+#include <QDate>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QStringList>
+#include <initializer_list>
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QHBoxLayout;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class QVBoxLayout;
+
+// A titled group of radio buttons of which at most one is chosen. itemIndex is -1
+// when none is; replacing the items (a language switch does) keeps the index.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+public:
+    RadioGroup(const QString& name, const QString& titel, const QStringList& items,
+               int vorgabe, QWidget* parent = nullptr);
+
+    int itemIndex() const { return m_index; }
+    void setItemIndex(int index);
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList& items);
+
+signals:
+    void itemIndexChanged(int index);
+
+private:
+    void knoepfeBauen();
+
+    QButtonGroup* m_gruppe;
+    QVBoxLayout* m_layout;
+    QStringList m_items;
+    int m_index = -1;
+};
+
+// A label that keeps room for a sample text, so a row does not jump when the label
+// is filled at run time. The room follows the font (the window scales fonts).
+class MusterLabel : public QLabel {
+public:
+    MusterLabel(const QString& name, const QString& muster, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QString m_muster;
+};
+
+// A label whose caption has gaps of blanks into which fields are set, as in
+// "Quersummen von        bis        im Tipp zulassen". The caption stays one text
+// (a language file may replace it); each run of three or more blanks takes the next
+// field, widened where the field needs more room than the blanks give.
+class LueckenLabel : public QLabel {
+public:
+    LueckenLabel(const QString& name, const QString& text, std::initializer_list<QWidget*> felder,
+                 QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Lays the caption out from x = 0; places the fields when asked. Returns the width.
+    int anordnen(QPainter* maler, bool felderSetzen);
+
+    QList<QWidget*> m_felder;
+    int m_breite = -1;
+};
+
+namespace Steuerelemente {
+
+// The program's own texts are written in UTF-8.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+
+// An option check box CheckBoxN with caption and default from the option table.
+QCheckBox* optionsBox(int nr, const QString& hint = {});
+// A plain check box of the pages that is no option of the generator.
+QCheckBox* checkBox(const QString& name, const QString& caption, bool an, const QString& hint = {});
+
+// An up-down UpDownN with its edit EditM: one spin box whose inner line edit carries
+// the edit's name. Range and position come from the option table.
+QSpinBox* upDown(int nr, const QString& hint = {});
+
+// Labels never interpret their text as markup: captions may come from language files.
+QLabel* label(const QString& name, const QString& text, const QString& hint = {});
+// An explanatory text that wraps to the width it gets.
+QLabel* hinweis(const QString& name, const QString& text);
+// A label whose caption is a web address, shown as a link (its caption is the address).
+QLabel* linkLabel(const QString& name, const QString& adresse);
+
+QLineEdit* edit(const QString& name, const QString& text = {}, const QString& hint = {});
+
+// Flat tool button (SpeedButton) and push button (Button, BitBtn).
+QToolButton* speedButton(const QString& name, const QString& caption, const QString& hint = {},
+                         const QIcon& symbol = {});
+QPushButton* knopf(const QString& name, const QString& caption, const QString& hint = {});
+
+// A date picker of the selection window: calendar popup, "dd.MM.yyyy", not before
+// the first drawing of the game (09.10.1955).
+QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hint = {});
+
+// The place of a chart; the chart view takes it over.
+QFrame* diagrammPlatz(const QString& name);
+
+// A bordered panel whose contents are laid out in a row.
+QFrame* panel(const QString& name, QHBoxLayout** zeile = nullptr);
+
+QGroupBox* gruppe(const QString& name, const QString& titel);
+
+// Small painted symbols for the glyph buttons (no icon theme is needed).
+enum class Symbol { Diagramm, Brief };
+QIcon symbol(Symbol art);
+
+// A row of widgets (nullptr adds stretch) and a widget in a scroll area that only
+// scrolls when the page is smaller than its contents.
+QHBoxLayout* zeile(std::initializer_list<QWidget*> widgets);
+QWidget* rollbar(QWidget* inhalt, const QString& name = {});
+
+} // namespace Steuerelemente
