@@ -1,6 +1,7 @@
 // Pairs, triples and quads of consecutive numbers.
 #include "stats/Statistik.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace Statistik {
@@ -11,9 +12,8 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
     // but the quads chart still shows bars up to 49.
     const int letzterStart = art == Folge::Paare ? 48 : 47;
     const int letzterBalken = art == Folge::Vierer ? 49 : letzterStart;
-    const std::uint64_t lauf = (1ull << laenge) - 1;
 
-    std::array<int, 50> anzahl{};
+    std::array<int, 64> anzahl{};
     int n = 0;
     long long gefunden = 0;
     for (const auto& z : alle) {
@@ -22,12 +22,14 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
         std::uint64_t menge = 0;
         for (const auto zahl : z.Zahlen)
             if (zahl >= 1 && zahl <= 49) menge |= 1ull << zahl;
-        for (int i = 1; i <= letzterStart; ++i) {
-            if (i + laenge - 1 > 49) break;
-            if (((menge >> i) & lauf) == lauf) {
-                ++anzahl[i];
-                ++gefunden;
-            }
+        // Bit i stays set when i .. i + laenge - 1 are all drawn.
+        std::uint64_t starts = menge;
+        for (int k = 1; k < laenge; ++k) starts &= menge >> k;
+        for (; starts; starts &= starts - 1) {
+            const int i = std::countr_zero(starts);
+            if (i > letzterStart) break;
+            ++anzahl[i];
+            ++gefunden;
         }
     }
 
