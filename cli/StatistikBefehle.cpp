@@ -4,6 +4,7 @@
 #include "app/Datum.h"
 #include "app/Fehler.h"
 #include "stats/Statistik.h"
+#include "tipfiles/Tippdatei.h"
 
 namespace {
 
@@ -116,6 +117,18 @@ int statistik(CliKontext& k) {
         ausgeben(k, ziffern(k, Statistik::Zusatzspiel::Spiel77));
         return 0;
     }
+    if (art == QLatin1String("tips")) {
+        keineWeiterenArgumente(k, 1);
+        const QString pfad = k.wert(QStringLiteral("--sheet"));
+        if (pfad.isEmpty()) throw Fehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
+        Tippschein schein;
+        QString losnr;
+        Tippdatei::Textladen(pfad, schein, losnr);
+        std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
+        for (int r = 1; r <= Tippschein::Reihen; ++r) reihen[r - 1] = schein.texte(r);
+        ausgeben(k, Statistik::tippverteilung(reihen, m));
+        return 0;
+    }
     throw Fehler(QStringLiteral("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
 }
 
@@ -125,7 +138,8 @@ const Befehlsregistrierung registrierung({"stats",
                                           "                       KIND: frequency superzahl overdue overdue-superzahl "
                                           "pairs triples quads\n"
                                           "                       crosssums primes odd even, super6 1..7 "
-                                          "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend]",
+                                          "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
+                                          "                       tips --sheet DATEI.ktp",
                                           statistik, {}, {}});
 
 } // namespace

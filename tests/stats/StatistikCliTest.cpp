@@ -55,6 +55,28 @@ TEST(StatistikCli, BalkenAchseTitelArtUndStart) {
     EXPECT_EQ(a.zeilen, args({"axis;auto;0;0", "title;", "kind;2"}));
 }
 
+TEST(StatistikCli, TippverteilungAusTippdatei) {
+    QTemporaryDir dir;
+    const QString ktp = dir.filePath(QStringLiteral("20130605.ktp"));
+    QFile f(ktp);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Rows 1 and 2 full, row 3 empty: the reading stops there.
+    f.write("1,2,3,4,5,6\r\n1,2,3,4,5,49\r\n,,,,,\r\n7,8,9,10,11,12\r\n");
+    f.close();
+    const auto a = Hilfe::cli(args({"--sheet"}) + QStringList{ktp, QStringLiteral("stats"), QStringLiteral("tips")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    ASSERT_EQ(a.zeilen.size(), 49 + 3);
+    EXPECT_EQ(a.zeilen.at(0), QStringLiteral("1;2;green"));
+    EXPECT_EQ(a.zeilen.at(1), QStringLiteral("2;2;red"));
+    EXPECT_EQ(a.zeilen.at(6), QStringLiteral("7;0;red"));
+    EXPECT_EQ(a.zeilen.at(48), QStringLiteral("49;1;green"));
+    EXPECT_EQ(a.zeilen.mid(49), args({"axis;0;2", "title;Zahlenverteilung des Tippes", "kind;0"}));
+
+    EXPECT_EQ(Hilfe::cli(args({"stats", "tips"})).status, 1);
+    EXPECT_EQ(Hilfe::cli(args({"--sheet"}) + QStringList{dir.filePath(QStringLiteral("fehlt.ktp")), QStringLiteral("stats"),
+                                                         QStringLiteral("tips")}).status, 1);
+}
+
 TEST(StatistikCli, FalscheAufrufe) {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
