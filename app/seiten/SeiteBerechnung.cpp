@@ -25,7 +25,8 @@ QToolButton* diagrammKnopf(const char* name, const QString& hint) {
 }
 
 const char* const paareHinweis = "Erzeugen der Grafik für die Paarbildung der Zahlen";
-const char* const dreierHinweis = "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen";
+const char* const dreierHinweis =
+    "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen";
 const char* const viererHinweis = "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen";
 
 QLabel* ueberschrift(const QString& name, const QString& text) {
@@ -48,7 +49,8 @@ QWidget* reiter(const char* name, QVBoxLayout** inhalt) {
 QWidget* statistisch() {
     QVBoxLayout* l = nullptr;
     QWidget* tab = reiter("TabStatistisch", &l);
-    l->addWidget(ueberschrift(QStringLiteral("Label51"), u("Zahlen für die Tipps über Statistik bevorzugen")));
+    l->addWidget(ueberschrift(QStringLiteral("Label51"),
+                              u("Zahlen für die Tipps über Statistik bevorzugen")));
 
     QGroupBox* runs = gruppe(QStringLiteral("GroupBox10"), u("Paare, Dreier und Vierer"));
     auto* r = new QGridLayout(runs);
@@ -63,17 +65,19 @@ QWidget* statistisch() {
     for (const auto& z : laeufe) {
         r->addWidget(optionsBox(z.oft), zeile, 0);
         r->addWidget(optionsBox(z.selten), zeile, 1);
-        r->addWidget(diagrammKnopf(z.knopf, u(z.hint)), zeile, 2);
+        r->addWidget(diagrammKnopf(z.knopf, u(z.hint)), zeile, 3);
         ++zeile;
     }
-    r->setColumnStretch(0, 1);
+    // Options stay beside their captions; the chart buttons keep to the right edge.
+    r->setColumnStretch(2, 1);
     l->addWidget(runs);
 
     QGroupBox* haeufig = gruppe(QStringLiteral("GroupBox11"), u("Häufigkeit"));
     auto* h = new QGridLayout(haeufig);
-    h->addWidget(hinweis(QStringLiteral("Label53"),
-                         u("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis 30% vom Maximum)")),
-                 0, 0, 1, 4);
+    h->addWidget(
+        hinweis(QStringLiteral("Label53"), u("Für die Tippberechnung werden die jeweils ersten x% "
+                                             "verwendet. (z.B. bis 30% vom Maximum)")),
+        0, 0, 1, 5);
     const struct {
         int box, upDown;
         const char* boxHint;
@@ -83,10 +87,12 @@ QWidget* statistisch() {
         const char* knopfHint;
     } anteile[] = {
         {2, 12, "Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen",
-         "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen", "Label55", "SpeedButton26",
-         "Verteilung der gezogenen Zahlen"},
-        {14, 14, "die ersten X% der am seltensten gezogenen Zahlen bevorzugen", "", "Label56", nullptr, nullptr},
-        {10, 13, "die ersten X% der am längsten überfälligen Zahlen bevorzugen", "", "Label57", "SpeedButton22",
+         "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen", "Label55",
+         "SpeedButton26", "Verteilung der gezogenen Zahlen"},
+        {14, 14, "die ersten X% der am seltensten gezogenen Zahlen bevorzugen", "", "Label56",
+         nullptr, nullptr},
+        {10, 13, "die ersten X% der am längsten überfälligen Zahlen bevorzugen", "", "Label57",
+         "SpeedButton22",
          "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"},
     };
     zeile = 1;
@@ -94,22 +100,25 @@ QWidget* statistisch() {
         h->addWidget(optionsBox(a.box, u(a.boxHint)), zeile, 0);
         h->addWidget(upDown(a.upDown, u(a.upDownHint)), zeile, 1);
         h->addWidget(label(QString::fromLatin1(a.prozent), u("%")), zeile, 2);
-        if (a.knopf) h->addWidget(diagrammKnopf(a.knopf, u(a.knopfHint)), zeile, 3);
+        if (a.knopf) h->addWidget(diagrammKnopf(a.knopf, u(a.knopfHint)), zeile, 4);
         ++zeile;
     }
-    h->addWidget(optionsBox(19), zeile, 0, 1, 4);
-    h->setColumnStretch(0, 1);
+    h->addWidget(optionsBox(19), zeile, 0, 1, 5);
+    h->setColumnStretch(3, 1);
     l->addWidget(haeufig);
 
     QGroupBox* weniger = gruppe(QStringLiteral("GroupBox12"), u("Höhere Quoten"));
     auto* w = new QVBoxLayout(weniger);
-    w->addWidget(hinweis(QStringLiteral("Label54"), u("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
+    w->addWidget(
+        hinweis(QStringLiteral("Label54"),
+                u("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
     w->addWidget(optionsBox(29));
     w->addWidget(optionsBox(30));
     l->addWidget(weniger);
 
-    l->addWidget(hinweis(QStringLiteral("Label52"), u("Unter \"Allgemein\" können Sie festlegen, dass nur diese "
-                                                       "Zahlen für die Tippberechnung verwendet werden")));
+    l->addWidget(hinweis(QStringLiteral("Label52"),
+                         u("Unter \"Allgemein\" können Sie festlegen, dass nur diese "
+                           "Zahlen für die Tippberechnung verwendet werden")));
     l->addStretch(1);
     return tab;
 }
@@ -118,7 +127,8 @@ QWidget* scheinOptimierung() {
     QVBoxLayout* l = nullptr;
     QWidget* tab = reiter("TabScheinOptimierung", &l);
 
-    QGroupBox* untereinander = gruppe(QStringLiteral("GroupBox13"), u("Optimierung der einzelnen Tipps miteinander im Schein "));
+    QGroupBox* untereinander = gruppe(QStringLiteral("GroupBox13"),
+                                      u("Optimierung der einzelnen Tipps miteinander im Schein "));
     auto* u1 = new QGridLayout(untereinander);
     u1->addWidget(optionsBox(3), 0, 0);
     u1->addWidget(upDown(3), 0, 1);
@@ -130,7 +140,9 @@ QWidget* scheinOptimierung() {
     u1->setColumnStretch(2, 1);
     l->addWidget(untereinander);
 
-    QGroupBox* vergangen = gruppe(QStringLiteral("GroupBox14"), u("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
+    QGroupBox* vergangen =
+        gruppe(QStringLiteral("GroupBox14"),
+               u("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
     auto* v = new QGridLayout(vergangen);
     const QString letzte = u("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
     int zeile = 0;
@@ -139,10 +151,13 @@ QWidget* scheinOptimierung() {
         v->addWidget(upDown(ud, letzte), zeile, 1);
         ++zeile;
     }
-    const QString keinXer = u("Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer "
-                              "Diagrammübersicht");
-    const QString richtige = u("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen");
-    const QString ausschliessen = u("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen");
+    const QString keinXer = u(
+        "Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem Datum  aus deer "
+        "Diagrammübersicht");
+    const QString richtige =
+        u("Setzen Sie den Wert auf 4 oder 5 falls Sie die Ziehungszahl sehr groß wählen");
+    const QString ausschliessen =
+        u("Hier können Sie nochmal  ab ev. 3 oder 4 der letzten Ziehungen ausschließen");
     v->setColumnStretch(2, 1);
     // Rules over a window of past drawings read as one sentence each.
     const struct {
@@ -151,16 +166,18 @@ QWidget* scheinOptimierung() {
         const char* label2;
     } fenster[] = {{28, 17, 18, "Label58", "Label59"}, {34, 20, 21, "Label60", "Label73"}};
     for (const auto& f : fenster) {
-        v->addLayout(Steuerelemente::zeile({optionsBox(f.box, keinXer), upDown(f.treffer, richtige),
-                                            label(QString::fromLatin1(f.label1), u("Richtigen in den letzten")),
-                                            upDown(f.ziehungen, ausschliessen),
-                                            label(QString::fromLatin1(f.label2), u("Ziehungen")), nullptr}),
+        v->addLayout(Steuerelemente::zeile(
+                         {optionsBox(f.box, keinXer), upDown(f.treffer, richtige),
+                          label(QString::fromLatin1(f.label1), u("Richtigen in den letzten")),
+                          upDown(f.ziehungen, ausschliessen),
+                          label(QString::fromLatin1(f.label2), u("Ziehungen")), nullptr}),
                      zeile++, 0, 1, 3);
     }
-    v->addLayout(Steuerelemente::zeile({optionsBox(9, keinXer),
-                                        upDown(6, u("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette "
-                                                    "Datenbank verwenden")),
-                                        label(QStringLiteral("Label74"), u("Richtigen")), nullptr}),
+    v->addLayout(Steuerelemente::zeile(
+                     {optionsBox(9, keinXer),
+                      upDown(6, u("Setzen Sie den Wert auf 5 oder 6 falls Sie die komplette "
+                                  "Datenbank verwenden")),
+                      label(QStringLiteral("Label74"), u("Richtigen")), nullptr}),
                  zeile++, 0, 1, 3);
     v->addWidget(optionsBox(35), zeile, 0, 1, 3);
     l->addWidget(vergangen);
@@ -171,25 +188,32 @@ QWidget* scheinOptimierung() {
 QWidget* mathematisch() {
     QVBoxLayout* l = nullptr;
     QWidget* tab = reiter("TabMathematisch", &l);
-    l->addWidget(ueberschrift(QStringLiteral("Label80"), u("Diese Bedingungen werden in jeder Tippreihe berücksichtigt")));
+    l->addWidget(ueberschrift(QStringLiteral("Label80"),
+                              u("Diese Bedingungen werden in jeder Tippreihe berücksichtigt")));
 
     QGroupBox* runs = gruppe(QStringLiteral("GroupBox15"), u("Paare, Dreier und Vierer"));
     auto* r = new QGridLayout(runs);
-    r->addWidget(hinweis(QStringLiteral("Label89"),
-                         u("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden.")),
-                 0, 0);
-    r->addWidget(diagrammKnopf("SpeedButton21", u(paareHinweis)), 0, 1);
-    r->addWidget(optionsBox(8), 1, 0, 1, 3);
+    QLabel* paare = hinweis(
+        QStringLiteral("Label89"),
+        u("Paare entstehen meist automatisch, aber hier können Sie auch erzwungen werden."));
     QLabel* dreier = label(QStringLiteral("Label91"), u("Dreier, "));
+    QLabel* vierer = hinweis(QStringLiteral("Label90"),
+                             u("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ "
+                               "selten, können hier ganz verhindert werden"));
+    r->addWidget(paare, 0, 0);
+    r->addWidget(diagrammKnopf("SpeedButton21", u(paareHinweis)), 0, 1);
+    // These explanations also open their chart when clicked.
+    for (QLabel* klickbar : {dreier, vierer, paare})
+        klickbar->setCursor(Qt::PointingHandCursor);
+    r->addWidget(optionsBox(8), 1, 0, 1, 3);
     dreier->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel* vierer = hinweis(QStringLiteral("Label90"), u("Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ "
-                                                           "selten, können hier ganz verhindert werden"));
     auto* dv = new QHBoxLayout;
     dv->setSpacing(0);
     dv->addWidget(dreier, 0, Qt::AlignTop);
     dv->addWidget(vierer, 1);
     r->addLayout(dv, 2, 0);
-    r->addLayout(zeile({diagrammKnopf("SpeedButton27", u(dreierHinweis)), diagrammKnopf("SpeedButton28", u(viererHinweis))}),
+    r->addLayout(zeile({diagrammKnopf("SpeedButton27", u(dreierHinweis)),
+                        diagrammKnopf("SpeedButton28", u(viererHinweis))}),
                  2, 1, 1, 2, Qt::AlignTop);
     r->addWidget(optionsBox(18), 3, 0, 1, 3);
     r->setColumnStretch(0, 1);
@@ -197,25 +221,30 @@ QWidget* mathematisch() {
 
     QGroupBox* qs = gruppe(QStringLiteral("GroupBox16"), u("Quersumme"));
     auto* q = new QGridLayout(qs);
-    q->addWidget(new LueckenLabel(QStringLiteral("Label81"),
-                                  u("Quersummen von                  bis                     im Tipp zulassen"),
-                                  {upDown(1), upDown(2)}),
+    q->addWidget(new LueckenLabel(
+                     QStringLiteral("Label81"),
+                     u("Quersummen von                  bis                     im Tipp zulassen"),
+                     {upDown(1), upDown(2)}),
                  0, 0, 1, 2);
-    q->addWidget(hinweis(QStringLiteral("Label82"), u("Durch das Begrenzen der Quersummer können Sie Tipps wie "
-                                                       "1-2-3-4-5-6 oder 39-41-43-46-47-49")),
+    q->addWidget(hinweis(QStringLiteral("Label82"),
+                         u("Durch das Begrenzen der Quersummer können Sie Tipps wie "
+                           "1-2-3-4-5-6 oder 39-41-43-46-47-49")),
                  1, 0, 1, 2);
-    q->addWidget(hinweis(QStringLiteral("Label83"),
-                         u("Mochten Sie auf höhere Quoten Tippen, wählen Sie Quersummer größer 130. (Datumstipper)")),
-                 2, 0, 1, 2);
-    QLabel* verteilung = hinweis(QStringLiteral("Label88"),
-                                 u("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
+    q->addWidget(
+        hinweis(QStringLiteral("Label83"), u("Mochten Sie auf höhere Quoten Tippen, wählen Sie "
+                                             "Quersummer größer 130. (Datumstipper)")),
+        2, 0, 1, 2);
+    QLabel* verteilung = hinweis(
+        QStringLiteral("Label88"),
+        u("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm unter QS  "));
     verteilung->setCursor(Qt::PointingHandCursor);
     q->addWidget(verteilung, 3, 0);
     q->addWidget(diagrammKnopf("SpeedButton17", u("Quersummenverteilung")), 3, 1);
     q->setColumnStretch(0, 1);
     l->addWidget(qs);
 
-    QGroupBox* arten = gruppe(QStringLiteral("GroupBox17"), u("Primzahlen, gerade und ungerade Zahlen"));
+    QGroupBox* arten =
+        gruppe(QStringLiteral("GroupBox17"), u("Primzahlen, gerade und ungerade Zahlen"));
     auto* a = new QGridLayout(arten);
     const struct {
         int box, upDown;
@@ -228,10 +257,10 @@ QWidget* mathematisch() {
     for (const auto& e : zeilen) {
         a->addWidget(optionsBox(e.box), z, 0);
         a->addWidget(upDown(e.upDown), z, 1);
-        a->addWidget(diagrammKnopf(e.knopf, u(e.hint)), z, 2);
+        a->addWidget(diagrammKnopf(e.knopf, u(e.hint)), z, 3);
         ++z;
     }
-    a->setColumnStretch(3, 1);
+    a->setColumnStretch(2, 1);
     l->addWidget(arten);
     l->addStretch(1);
     return tab;
@@ -242,12 +271,15 @@ QWidget* superzahl() {
     QWidget* tab = reiter("TabSuperzahl", &l);
 
     auto* rg1 = new RadioGroup(QStringLiteral("RadioGroup1"), u("Superzahl Option"),
-                               {u("einfach per Zufall bestimmen"), u("die am seltensten gezogen Superzahl verwenden"),
+                               {u("einfach per Zufall bestimmen"),
+                                u("die am seltensten gezogen Superzahl verwenden"),
                                 u("die am längsten ausstehende Superzahl verwenden")},
                                0);
     auto* diagramme = new QVBoxLayout;
-    diagramme->addWidget(diagrammKnopf("Superselten", u("Wie oft wurden die einzelnen Superzahlen gezogen?")));
-    diagramme->addWidget(diagrammKnopf("SuperAus", u("Welche Superzahl wurde am längsten nicht gezogen?")));
+    diagramme->addWidget(
+        diagrammKnopf("Superselten", u("Wie oft wurden die einzelnen Superzahlen gezogen?")));
+    diagramme->addWidget(
+        diagrammKnopf("SuperAus", u("Welche Superzahl wurde am längsten nicht gezogen?")));
     diagramme->addStretch(1);
     auto* oben = new QHBoxLayout;
     oben->addWidget(rg1, 1);
@@ -276,8 +308,9 @@ QWidget* allgemein() {
     a->addWidget(optionsBox(15));
     a->addLayout(zeile({label(QStringLiteral("Label84"), u("Max. Berechnungsläufe")), upDown(7),
                         label(QStringLiteral("Label85"), u("Tausend")), nullptr}));
-    a->addWidget(hinweis(QStringLiteral("Label78"), u("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit "
-                                                       "Ihren Einstellungen nicht alle Reihen berechnet werden konnten. ")));
+    a->addWidget(hinweis(QStringLiteral("Label78"),
+                         u("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit "
+                           "Ihren Einstellungen nicht alle Reihen berechnet werden konnten. ")));
     l->addWidget(g);
 
     QGroupBox* schein = gruppe(QStringLiteral("GroupBox19"), u("Schein drucken und Online-Abgabe"));

@@ -24,7 +24,8 @@ QWidget* ziehung() {
     l->addWidget(speedButton(QStringLiteral("SpeedButton5"), {},
                              u("Bewertung des Tipps für die Ziehung des gewählten Datums"),
                              QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton)));
-    auto* zeile = new MusterLabel(QStringLiteral("Label29"), u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
+    auto* zeile = new MusterLabel(QStringLiteral("Label29"),
+                                  u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
     QFont fett;
     fett.setBold(true);
     zeile->setFont(fett);
@@ -39,12 +40,17 @@ QWidget* pflege() {
                        u("Aktualisiert die Ziehungszahlen über den Server von Velmar-Software")),
                  0, 0);
     l->addWidget(knopf(QStringLiteral("BitBtn2"), u("Datenbank neu anlegen"),
-                       u("Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum begonnen. "
+                       u("Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem "
+                         "Eingestellten Datum begonnen. "
                          "Ein Datum bis 1956 ist möglich.")),
                  1, 0);
     l->addWidget(knopf(QStringLiteral("Button7"), u("Datenbank komplett neu aufbauen")), 2, 0);
-    l->addWidget(knopf(QStringLiteral("BitBtn8"), u("Eingeben"), u("manuelle eingaben der Ziehungsdaten.")), 0, 1);
-    l->addWidget(knopf(QStringLiteral("BitBtn6"), u("Löschen"), u("Löschen der aktuell angezeigten Ziehung")), 1, 1);
+    l->addWidget(
+        knopf(QStringLiteral("BitBtn8"), u("Eingeben"), u("manuelle eingaben der Ziehungsdaten.")),
+        0, 1);
+    l->addWidget(knopf(QStringLiteral("BitBtn6"), u("Löschen"),
+                       u("Löschen der aktuell angezeigten Ziehung")),
+                 1, 1);
     l->addWidget(knopf(QStringLiteral("BitBtn3"), u("Export nach Text")), 2, 1);
     return g;
 }
@@ -58,8 +64,10 @@ QWidget* statistiken() {
         const char* hint;
     } knoepfe[] = {
         {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen"},
-        {"Button3", "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
-        {"Button4", "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
+        {"Button3", "Dreier suchen",
+         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen"},
+        {"Button4", "Vierer suchen",
+         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen"},
         {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen"},
         {"Button8", "Superzahl ausstehende", ""},
         {"Button9", "Primzahlen pro Tipp", ""},
@@ -79,9 +87,12 @@ QWidget* analysen() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox23"), u("Historische Analyse"));
     auto* l = new QVBoxLayout(g);
     const QString hint = u("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
-    l->addWidget(knopf(QStringLiteral("BitBtn9"), u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint));
+    l->addWidget(knopf(QStringLiteral("BitBtn9"),
+                       u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+                       hint));
     l->addWidget(optionsBox(31));
-    l->addWidget(knopf(QStringLiteral("BitBtn19"), u("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint));
+    l->addWidget(knopf(QStringLiteral("BitBtn19"),
+                       u("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint));
     return g;
 }
 

@@ -23,8 +23,8 @@ QWidget* baueSeiteDiagramm(TForm1*) {
 
     auto* leiste = new QHBoxLayout;
     leiste->setSpacing(2);
-    leiste->addWidget(speedButton(QStringLiteral("SpeedButton200"), {}, u("Verteilung der gezogenen Zahlen"),
-                                  symbol(Symbol::Diagramm)));
+    leiste->addWidget(speedButton(QStringLiteral("SpeedButton200"), {},
+                                  u("Verteilung der gezogenen Zahlen"), symbol(Symbol::Diagramm)));
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton900"), u("QS")));
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton1"), u("2er")));
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton3"), u("3er")));
@@ -34,9 +34,10 @@ QWidget* baueSeiteDiagramm(TForm1*) {
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton34"), u("Super offen"),
                                   u("wie lange sind die einzelnen Sternzahlen überfällig")));
     leiste->addStretch(1);
-    leiste->addWidget(datumswahl(QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
-                                 u("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
-                                   "berücksichtigt")));
+    leiste->addWidget(datumswahl(
+        QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
+        u("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+          "berücksichtigt")));
 
     // Start and stop share one place: only one of them is visible at a time.
     const QString ablauf = u("Entwicklung des Diagramms am Ablauf");

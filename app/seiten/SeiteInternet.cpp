@@ -22,7 +22,8 @@ namespace {
 QWidget* proxy() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox30"), u("Proxy"));
     auto* f = new QFormLayout(g);
-    f->addRow(label(QStringLiteral("Label86"), u("Proxy-Server")), edit(QStringLiteral("ProxyHostEdit")));
+    f->addRow(label(QStringLiteral("Label86"), u("Proxy-Server")),
+              edit(QStringLiteral("ProxyHostEdit")));
     QLineEdit* port = edit(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
     port->setMaximumWidth(port->fontMetrics().horizontalAdvance(QStringLiteral("888888")) + 16);
     f->addRow(label(QStringLiteral("Label87"), u("Proxy-Port")), port);
@@ -32,7 +33,9 @@ QWidget* proxy() {
 QWidget* onlineTipp() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox31"), u("Online-Tipp"));
     auto* l = new QVBoxLayout(g);
-    l->addWidget(hinweis(QStringLiteral("Label92"), u("Online-Tipp über Linkseite, notwendig falls Direktaufruf nicht funktioniert")));
+    l->addWidget(
+        hinweis(QStringLiteral("Label92"),
+                u("Online-Tipp über Linkseite, notwendig falls Direktaufruf nicht funktioniert")));
     l->addWidget(optionsBox(21));
     return g;
 }
@@ -43,7 +46,8 @@ QWidget* gebuehren() {
     f->addRow(label(QStringLiteral("Label93"), u("Bearbeitunggebühr:")));
     const int breite = g->fontMetrics().horizontalAdvance(QStringLiteral("88888,88")) + 16;
     for (const auto& [labelName, editName, text] :
-         {std::tuple{"Label94", "Edit81", "Für eine Ziehung:"}, {"Label95", "Edit82", "Für eine Sa und Mi. Ziehung:"}}) {
+         {std::tuple{"Label94", "Edit81", "Für eine Ziehung:"},
+          {"Label95", "Edit82", "Für eine Sa und Mi. Ziehung:"}}) {
         QLineEdit* e = edit(QString::fromLatin1(editName), QStringLiteral("0,20"));
         e->setMaximumWidth(breite);
         e->setAlignment(Qt::AlignRight);

@@ -1,7 +1,7 @@
 // The page "Lottotipp": the current drawing on top, the tip sheet of fourteen rows,
 // the commands that work on the tips, and the two banners at the foot.
 //
-// Names chosen here where the design gives only a hint: SpeedButton14 saves the
+// Names of the controls otherwise known only by their hint: SpeedButton14 saves the
 // tips, SpeedButton15 loads them, SpeedButton16 sends them by e-mail, Button1 "Tipp"
 // writes the text sheet; Panel1/Label1 and Panel2/Label2 are the banners;
 // Label42/Label43 head the hits and cross-sum columns.
@@ -42,7 +42,8 @@ public:
         QStyleOptionFrame opt;
         initStyleOption(&opt);
         const QMargins m = textMargins();
-        const QSize inhalt(fontMetrics().horizontalAdvance(QStringLiteral("888")) + m.left() + m.right(),
+        const QSize inhalt(fontMetrics().horizontalAdvance(QStringLiteral("888")) + m.left() +
+                               m.right(),
                            fontMetrics().height());
         return {style()->sizeFromContents(QStyle::CT_LineEdit, &opt, inhalt, this).width(),
                 QLineEdit::sizeHint().height()};
@@ -69,8 +70,14 @@ private:
 
 QWidget* tippschein() {
     auto* g = gruppe(QStringLiteral("GroupBox1"), u("Tippschein"));
-    auto* raster = new QGridLayout(g);
-    raster->setContentsMargins(6, 2, 6, 4);
+    // The sheet stays centred when the page is wider than it.
+    auto* aussen = new QHBoxLayout(g);
+    aussen->setContentsMargins(6, 2, 6, 4);
+    auto* raster = new QGridLayout;
+    raster->setContentsMargins(0, 0, 0, 0);
+    aussen->addStretch(1);
+    aussen->addLayout(raster);
+    aussen->addStretch(1);
     raster->setHorizontalSpacing(3);
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
@@ -81,7 +88,8 @@ QWidget* tippschein() {
     const Qt::Alignment mitte = Qt::AlignVCenter;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const auto& r = Tippschein::reihen[k - 1];
-        QLabel* name = label(QStringLiteral("Label%1").arg(r.reihenLabel), u("%1. Tipp").arg(k), sperrHinweis);
+        QLabel* name =
+            label(QStringLiteral("Label%1").arg(r.reihenLabel), u("%1. Tipp").arg(k), sperrHinweis);
         name->setCursor(Qt::PointingHandCursor);
         raster->addWidget(name, k, 0, Qt::AlignLeft | mitte);
         Zahlfeld* erstes = nullptr;
@@ -90,13 +98,18 @@ QWidget* tippschein() {
             if (!erstes) erstes = feld;
             raster->addWidget(feld, k, s, mitte);
         }
-        raster->addWidget(new MusterLabel(QStringLiteral("Label%1").arg(r.trefferLabel), u("6 + Z + S")), k, 7, mitte);
-        raster->addWidget(new MusterLabel(QStringLiteral("Label%1").arg(r.quersummenLabel), u("888")), k, 8, mitte);
-        raster->addWidget(new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes), k, 9, mitte);
+        raster->addWidget(
+            new MusterLabel(QStringLiteral("Label%1").arg(r.trefferLabel), u("6 + Z + S")), k, 7,
+            mitte);
+        raster->addWidget(
+            new MusterLabel(QStringLiteral("Label%1").arg(r.quersummenLabel), u("888")), k, 8,
+            mitte);
+        raster->addWidget(new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes), k, 9,
+                          mitte);
     }
     // A larger window spreads the rows like the boxes of a paper ticket.
-    raster->setColumnStretch(10, 1);
-    for (int k = 1; k <= Tippschein::Reihen; ++k) raster->setRowStretch(k, 1);
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        raster->setRowStretch(k, 1);
     return g;
 }
 
@@ -110,11 +123,14 @@ QWidget* ziehungsleiste() {
     spalten->setContentsMargins(4, 2, 4, 2);
     spalten->setSpacing(0);
 
-    QToolButton* zurueck = speedButton(QStringLiteral("SpeedButton6"), {}, u("vorhergehende Ziehung anzeigen"));
+    QToolButton* zurueck =
+        speedButton(QStringLiteral("SpeedButton6"), {}, u("vorhergehende Ziehung anzeigen"));
     zurueck->setArrowType(Qt::LeftArrow);
-    QToolButton* vor = speedButton(QStringLiteral("SpeedButton7"), {}, u("nächste Ziehung anzeigen"));
+    QToolButton* vor =
+        speedButton(QStringLiteral("SpeedButton7"), {}, u("nächste Ziehung anzeigen"));
     vor->setArrowType(Qt::RightArrow);
-    auto* ziehung = new MusterLabel(QStringLiteral("Label35"), u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
+    auto* ziehung = new MusterLabel(QStringLiteral("Label35"),
+                                    u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
     QFont fett;
     fett.setBold(true);
     ziehung->setFont(fett);
@@ -124,12 +140,14 @@ QWidget* ziehungsleiste() {
     los->setCursor(Qt::PointingHandCursor);
     spalten->addLayout(zeile({zurueck, ziehung, vor, qs, nullptr, los}));
 
-    const QString aktualisieren = u("Aktualisiert die Ziehungszahlen über den Server von Velmar-Software");
-    QToolButton* update = speedButton(QStringLiteral("SpeedButton10"), {}, aktualisieren,
-                                      QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
+    const QString aktualisieren =
+        u("Aktualisiert die Ziehungszahlen über den Server von Velmar-Software");
+    QToolButton* update =
+        speedButton(QStringLiteral("SpeedButton10"), {}, aktualisieren,
+                    QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     QToolButton* stopp = speedButton(QStringLiteral("SpeedButton8"), {}, u("Stoppt das Einlesen"),
                                      QApplication::style()->standardIcon(QStyle::SP_BrowserStop));
-    stopp->hide();  // shown only while an update runs
+    stopp->hide(); // shown only while an update runs
     spalten->addLayout(zeile({update, stopp, nullptr, optionsBox(16), optionsBox(17)}));
     return p;
 }
@@ -143,22 +161,27 @@ QWidget* befehle() {
         return w;
     };
 
-    QPushButton* berechnen = knopf(QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
-                                   u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    QPushButton* berechnen =
+        knopf(QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
+              u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     breit(berechnen);
     l->addLayout(zeile({berechnen, upDown(8)}));
-    l->addWidget(breit(speedButton(QStringLiteral("SpeedButton13"), u("Glückszahl setzen"),
-                                   u("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"))));
+    l->addWidget(breit(speedButton(
+        QStringLiteral("SpeedButton13"), u("Glückszahl setzen"),
+        u("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"))));
     l->addSpacing(6);
-    l->addWidget(breit(speedButton(QStringLiteral("SpeedButton12"), u("Schein drucken"),
-                                   u("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den "
-                                     "Schein drucken oder Online abgeben"))));
-    l->addWidget(breit(knopf(QStringLiteral("OnlineTipp"), u("Tipp &abgeben"), u("Hier können Sie den Tipp Online abgeben"))));
+    l->addWidget(breit(speedButton(
+        QStringLiteral("SpeedButton12"), u("Schein drucken"),
+        u("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den "
+          "Schein drucken oder Online abgeben"))));
+    l->addWidget(breit(knopf(QStringLiteral("OnlineTipp"), u("Tipp &abgeben"),
+                             u("Hier können Sie den Tipp Online abgeben"))));
 
     QStyle* stil = QApplication::style();
     l->addLayout(zeile({
         speedButton(QStringLiteral("SpeedButton16"), {},
-                    u("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp "
+                    u("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem "
+                      "Sie den Tipp "
                       "auch Online auswerten können"),
                     symbol(Symbol::Brief)),
         speedButton(QStringLiteral("SpeedButton14"), {}, u("Speichern des Tipps"),
@@ -170,8 +193,9 @@ QWidget* befehle() {
                     stil->standardIcon(QStyle::SP_TrashIcon)),
     }));
     l->addSpacing(6);
-    l->addWidget(breit(speedButton(QStringLiteral("SpeedButton4"), u("Tipps in DB suchen"),
-                                   u("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"))));
+    l->addWidget(
+        breit(speedButton(QStringLiteral("SpeedButton4"), u("Tipps in DB suchen"),
+                          u("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"))));
     l->addWidget(breit(knopf(QStringLiteral("Button6"), u("Tippverteilung"))));
     l->addWidget(breit(knopf(QStringLiteral("Button1"), u("Tipp"))));
     l->addStretch(1);
@@ -179,7 +203,8 @@ QWidget* befehle() {
 }
 
 // A banner: a letter-spaced text in a panel; text and panel both take the click.
-QFrame* banner(const char* panelName, const char* labelName, const QString& text, const QString& hint) {
+QFrame* banner(const char* panelName, const char* labelName, const QString& text,
+               const QString& hint) {
     QHBoxLayout* innen = nullptr;
     QFrame* p = panel(QString::fromLatin1(panelName), &innen);
     p->setToolTip(hint);

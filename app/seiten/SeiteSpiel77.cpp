@@ -13,6 +13,6 @@ QWidget* baueSeiteSpiel77(TForm1*) {
                                                              {"BitBtn17", "xxxxx1x"},
                                                              {"BitBtn18", "xxxxxx1"},
                                                              {"BitBtn16", "1234567"}}};
-    return baueZiffernseite({"SeiteSpiel77", "Panel5", "SpeedButton19", "Label79", "SpeedButton20", "RadioGroup4", "Chart3",
-                             knoepfe});
+    return baueZiffernseite({"SeiteSpiel77", "Panel5", "SpeedButton19", "Label79", "SpeedButton20",
+                             "RadioGroup4", "Chart3", knoepfe});
 }

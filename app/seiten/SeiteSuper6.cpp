@@ -12,6 +12,6 @@ QWidget* baueSeiteSuper6(TForm1*) {
                                                              {"BitBtn30", "xxxx1x"},
                                                              {"BitBtn10", "xxxxx1"},
                                                              {"BitBtn35", "123456"}}};
-    return baueZiffernseite({"SeiteSuper6", "Panel4", "SpeedButton30", "Label77", "SpeedButton18", "RadioGroup3", "Chart2",
-                             knoepfe});
+    return baueZiffernseite({"SeiteSuper6", "Panel4", "SpeedButton30", "Label77", "SpeedButton18",
+                             "RadioGroup3", "Chart2", knoepfe});
 }

@@ -12,8 +12,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -77,7 +77,8 @@ MusterLabel::MusterLabel(const QString& name, const QString& muster, QWidget* pa
 
 QSize MusterLabel::sizeHint() const {
     const QSize s = QLabel::sizeHint();
-    const int breite = fontMetrics().horizontalAdvance(m_muster) + 2 * (margin() + frameWidth()) + 2;
+    const int breite =
+        fontMetrics().horizontalAdvance(m_muster) + 2 * (margin() + frameWidth()) + 2;
     return {std::max(s.width(), breite), std::max(s.height(), fontMetrics().height())};
 }
 
@@ -86,7 +87,8 @@ LueckenLabel::LueckenLabel(const QString& name, const QString& text,
     : QLabel(text, parent), m_felder(felder) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    for (QWidget* f : m_felder) f->setParent(this);
+    for (QWidget* f : m_felder)
+        f->setParent(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -111,7 +113,9 @@ int LueckenLabel::anordnen(QPainter* maler, bool felderSetzen) {
             QWidget* f = m_felder.at(feld++);
             const QSize s = f->sizeHint();
             breite = std::max(breite, s.width() + 8);
-            if (felderSetzen) f->setGeometry(x + (breite - s.width()) / 2, (hoehe - s.height()) / 2, s.width(), s.height());
+            if (felderSetzen)
+                f->setGeometry(x + (breite - s.width()) / 2, (hoehe - s.height()) / 2, s.width(),
+                               s.height());
         }
         x += breite;
         von = m.capturedEnd();
@@ -129,7 +133,8 @@ int LueckenLabel::anordnen(QPainter* maler, bool felderSetzen) {
 
 QSize LueckenLabel::sizeHint() const {
     int hoehe = fontMetrics().height();
-    for (QWidget* f : m_felder) hoehe = std::max(hoehe, f->sizeHint().height());
+    for (QWidget* f : m_felder)
+        hoehe = std::max(hoehe, f->sizeHint().height());
     return {const_cast<LueckenLabel*>(this)->anordnen(nullptr, false) + 2, hoehe};
 }
 
@@ -223,7 +228,8 @@ QToolButton* speedButton(const QString& name, const QString& caption, const QStr
     b->setAutoRaise(false);
     if (!symbol.isNull()) {
         b->setIcon(symbol);
-        b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                : Qt::ToolButtonTextBesideIcon);
     }
     return b;
 }

@@ -28,8 +28,8 @@ class RadioGroup : public QGroupBox {
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex NOTIFY itemIndexChanged)
     Q_PROPERTY(QStringList items READ items WRITE setItems)
 public:
-    RadioGroup(const QString& name, const QString& titel, const QStringList& items,
-               int vorgabe, QWidget* parent = nullptr);
+    RadioGroup(const QString& name, const QString& titel, const QStringList& items, int vorgabe,
+               QWidget* parent = nullptr);
 
     int itemIndex() const { return m_index; }
     void setItemIndex(int index);
@@ -86,7 +86,9 @@ private:
 namespace Steuerelemente {
 
 // The program's own texts are written in UTF-8.
-inline QString u(const char* text) { return QString::fromUtf8(text); }
+inline QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // An option check box CheckBoxN with caption and default from the option table.
 QCheckBox* optionsBox(int nr, const QString& hint = {});

@@ -17,11 +17,13 @@ QWidget* baueZiffernseite(const Ziffernseite& s) {
 
     QHBoxLayout* kopf = nullptr;
     QFrame* p = panel(QString::fromLatin1(s.kopf), &kopf);
-    QToolButton* zurueck = speedButton(QString::fromLatin1(s.zurueck), {}, u("vorhergehende Ziehung anzeigen"));
+    QToolButton* zurueck =
+        speedButton(QString::fromLatin1(s.zurueck), {}, u("vorhergehende Ziehung anzeigen"));
     zurueck->setArrowType(Qt::LeftArrow);
     QToolButton* vor = speedButton(QString::fromLatin1(s.vor), {}, u("nächste Ziehung anzeigen"));
     vor->setArrowType(Qt::RightArrow);
-    auto* ziffern = new MusterLabel(QString::fromLatin1(s.ziffern), u("Mi. 30.09.15    8  8  8  8  8  8  8"));
+    auto* ziffern =
+        new MusterLabel(QString::fromLatin1(s.ziffern), u("Mi. 30.09.15    8  8  8  8  8  8  8"));
     QFont fett;
     fett.setBold(true);
     ziffern->setFont(fett);
@@ -33,7 +35,8 @@ QWidget* baueZiffernseite(const Ziffernseite& s) {
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    links->addWidget(new RadioGroup(QString::fromLatin1(s.modus), u("Auswertung"), {u("wie oft"), u("ausstehend")}, 1));
+    links->addWidget(new RadioGroup(QString::fromLatin1(s.modus), u("Auswertung"),
+                                    {u("wie oft"), u("ausstehend")}, 1));
     for (const Ziffernknopf& k : s.knoepfe)
         links->addWidget(knopf(QString::fromLatin1(k.name), QString::fromLatin1(k.caption)));
     links->addStretch(1);

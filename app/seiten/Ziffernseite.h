@@ -12,14 +12,14 @@ struct Ziffernknopf {
 };
 
 struct Ziffernseite {
-    const char* seite;     // object name of the page
-    const char* kopf;      // panel of the header
-    const char* zurueck;   // previous drawing
-    const char* ziffern;   // label with the current drawing's digits
-    const char* vor;       // next drawing
-    const char* modus;     // radio group "wie oft"/"ausstehend"
-    const char* diagramm;  // chart place
-    std::span<const Ziffernknopf> knoepfe;  // positions left to right, then "all"
+    const char* seite;                     // object name of the page
+    const char* kopf;                      // panel of the header
+    const char* zurueck;                   // previous drawing
+    const char* ziffern;                   // label with the current drawing's digits
+    const char* vor;                       // next drawing
+    const char* modus;                     // radio group "wie oft"/"ausstehend"
+    const char* diagramm;                  // chart place
+    std::span<const Ziffernknopf> knoepfe; // positions left to right, then "all"
 };
 
 QWidget* baueZiffernseite(const Ziffernseite& s);

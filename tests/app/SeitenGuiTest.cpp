@@ -23,7 +23,9 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 enum Seite { Lottotipp, Berechnung, Diagramm, Datenbank, Super6, Spiel77, Internet };
 
@@ -42,8 +44,7 @@ protected:
     }
 
     // The one control of that name and type; fails when there is none or more than one.
-    template <class T>
-    T* eins(const QString& name) {
+    template <class T> T* eins(const QString& name) {
         const auto alle = fenster->findChildren<T*>(name);
         EXPECT_EQ(alle.size(), 1) << name.toStdString();
         return alle.value(0);
@@ -110,7 +111,7 @@ TEST_F(Seiten, TippscheinVierzehnReihenInSeinerOrdnung) {
             ASSERT_TRUE(feld) << k << "/" << s;
             felder.insert(Tippschein::feld(k, s));
             EXPECT_TRUE(aufSeite(feld, Lottotipp));
-            EXPECT_EQ(feld->property("tag").toInt(), 1);  // language files leave the numbers alone
+            EXPECT_EQ(feld->property("tag").toInt(), 1); // language files leave the numbers alone
             EXPECT_TRUE(feld->text().isEmpty());
             // Any text gets in; the sheet's own check empties what is no number.
             feld->setText(QStringLiteral("1234"));
@@ -131,30 +132,35 @@ TEST_F(Seiten, TippscheinVierzehnReihenInSeinerOrdnung) {
 TEST_F(Seiten, KnoepfeMitBeschriftungUndHinweis) {
     struct Fall {
         const char* name;
-        bool speedButton;  // QToolButton, else QPushButton
+        bool speedButton; // QToolButton, else QPushButton
         const char* caption;
-        const char* hint;  // nullptr: not checked
+        const char* hint; // nullptr: not checked
         Seite seite;
     };
     const Fall faelle[] = {
         {"BitBtn4", false, "Tipps &berechnen",
-         "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet", Lottotipp},
+         "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet",
+         Lottotipp},
         {"SpeedButton13", true, "Glückszahl setzen",
-         "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren", Lottotipp},
+         "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren",
+         Lottotipp},
         {"SpeedButton12", true, "Schein drucken",
-         "Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein drucken oder "
+         "Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den Schein "
+         "drucken oder "
          "Online abgeben",
          Lottotipp},
-        {"OnlineTipp", false, "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben", Lottotipp},
-        {"SpeedButton4", true, "Tipps in DB suchen", "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde",
+        {"OnlineTipp", false, "Tipp &abgeben", "Hier können Sie den Tipp Online abgeben",
          Lottotipp},
+        {"SpeedButton4", true, "Tipps in DB suchen",
+         "Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde", Lottotipp},
         {"Button6", false, "Tippverteilung", nullptr, Lottotipp},
         {"Button1", false, "Tipp", nullptr, Lottotipp},
         {"SpeedButton11", true, "", "Löschen aller Tipps", Lottotipp},
         {"SpeedButton14", true, "", "Speichern des Tipps", Lottotipp},
         {"SpeedButton15", true, "", "Tipp laden aus Datei", Lottotipp},
         {"SpeedButton16", true, "",
-         "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp auch Online "
+         "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem Sie den Tipp "
+         "auch Online "
          "auswerten können",
          Lottotipp},
         {"SpeedButton6", true, "", "vorhergehende Ziehung anzeigen", Lottotipp},
@@ -168,25 +174,30 @@ TEST_F(Seiten, KnoepfeMitBeschriftungUndHinweis) {
         {"SpeedButton2", true, "4er", nullptr, Diagramm},
         {"SpeedButton9", true, "Ausstehende", nullptr, Diagramm},
         {"SpeedButton33", true, "Superzahl", nullptr, Diagramm},
-        {"SpeedButton34", true, "Super offen", "wie lange sind die einzelnen Sternzahlen überfällig", Diagramm},
+        {"SpeedButton34", true, "Super offen",
+         "wie lange sind die einzelnen Sternzahlen überfällig", Diagramm},
         {"BitBtn20", false, "", "Entwicklung des Diagramms am Ablauf", Diagramm},
         {"BitBtn21", false, "", "Entwicklung des Diagramms am Ablauf", Diagramm},
-        {"SpeedButton5", true, "", "Bewertung des Tipps für die Ziehung des gewählten Datums", Datenbank},
+        {"SpeedButton5", true, "", "Bewertung des Tipps für die Ziehung des gewählten Datums",
+         Datenbank},
         {"BitBtn1", false, "&Datenbank aktualisieren", nullptr, Datenbank},
         {"BitBtn2", false, "Datenbank neu anlegen",
-         "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum begonnen. Ein Datum bis "
+         "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum "
+         "begonnen. Ein Datum bis "
          "1956 ist möglich.",
          Datenbank},
         {"Button7", false, "Datenbank komplett neu aufbauen", nullptr, Datenbank},
         {"BitBtn8", false, "Eingeben", "manuelle eingaben der Ziehungsdaten.", Datenbank},
         {"BitBtn6", false, "Löschen", "Löschen der aktuell angezeigten Ziehung", Datenbank},
         {"BitBtn3", false, "Export nach Text", nullptr, Datenbank},
-        {"Button2", false, "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen", Datenbank},
-        {"Button3", false, "Dreier suchen", "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen",
+        {"Button2", false, "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen",
          Datenbank},
-        {"Button4", false, "Vierer suchen", "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen",
+        {"Button3", false, "Dreier suchen",
+         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen", Datenbank},
+        {"Button4", false, "Vierer suchen",
+         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen", Datenbank},
+        {"Button5", false, "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
          Datenbank},
-        {"Button5", false, "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen", Datenbank},
         {"Button8", false, "Superzahl ausstehende", nullptr, Datenbank},
         {"Button9", false, "Primzahlen pro Tipp", nullptr, Datenbank},
         {"Button10", false, "Ungerade pro Tipp", nullptr, Datenbank},
@@ -265,15 +276,17 @@ TEST_F(Seiten, AnzeigenEingabenUndDiagrammplaetze) {
     EXPECT_EQ(eins<QLabel>(QStringLiteral("Losnummer"))->toolTip(),
               u("hier anklicken um die Scheinnummer einzugeben "));
 
-    for (const Fall& f : {Fall{"ProxyHostEdit", "", Internet}, Fall{"ProxyPortEdit", "80", Internet},
-                          Fall{"Edit81", "0,20", Internet}, Fall{"Edit82", "0,20", Internet}}) {
+    for (const Fall& f :
+         {Fall{"ProxyHostEdit", "", Internet}, Fall{"ProxyPortEdit", "80", Internet},
+          Fall{"Edit81", "0,20", Internet}, Fall{"Edit82", "0,20", Internet}}) {
         auto* e = eins<QLineEdit>(QString::fromLatin1(f.name));
         ASSERT_TRUE(e) << f.name;
         EXPECT_EQ(e->text(), u(f.text)) << f.name;
         EXPECT_TRUE(aufSeite(e, f.seite)) << f.name;
     }
 
-    for (const Fall& f : {Fall{"Chart1", "", Diagramm}, Fall{"Chart2", "", Super6}, Fall{"Chart3", "", Spiel77}}) {
+    for (const Fall& f :
+         {Fall{"Chart1", "", Diagramm}, Fall{"Chart2", "", Super6}, Fall{"Chart3", "", Spiel77}}) {
         auto* platz = eins<QFrame>(QString::fromLatin1(f.name));
         ASSERT_TRUE(platz) << f.name;
         EXPECT_TRUE(aufSeite(platz, f.seite)) << f.name;
@@ -300,9 +313,10 @@ TEST_F(Seiten, BerechnungHatFuenfReiter) {
     auto* reiter = eins<QTabWidget>(QStringLiteral("PageControl2"));
     ASSERT_TRUE(reiter);
     QStringList titel;
-    for (int i = 0; i < reiter->count(); ++i) titel << reiter->tabText(i);
-    EXPECT_EQ(titel, (QStringList{u("Statistisch"), u("Schein Optimierung"), u("Mathematisch"), u("Superzahl"),
-                                  u("Allgemein")}));
+    for (int i = 0; i < reiter->count(); ++i)
+        titel << reiter->tabText(i);
+    EXPECT_EQ(titel, (QStringList{u("Statistisch"), u("Schein Optimierung"), u("Mathematisch"),
+                                  u("Superzahl"), u("Allgemein")}));
 }
 
 TEST_F(Seiten, RadioGroupsWieEntworfen) {
@@ -321,7 +335,8 @@ TEST_F(Seiten, RadioGroupsWieEntworfen) {
          Berechnung},
         {"RadioGroup2",
          {u("einfach per Zufall bestimmen"), u("Losnummer noch nie gezogen"),
-          u("letzten 6 Stellen der Losnummer nie gezogen"), u("letzten 5 Stellen der Losnummer nie gezogen"),
+          u("letzten 6 Stellen der Losnummer nie gezogen"),
+          u("letzten 5 Stellen der Losnummer nie gezogen"),
           u("letzten 4 Stellen der Losnummer nie gezogen")},
          3,
          Berechnung},
@@ -338,13 +353,13 @@ TEST_F(Seiten, RadioGroupsWieEntworfen) {
         EXPECT_TRUE(aufSeite(g, f.seite)) << f.name;
     }
     EXPECT_EQ(eins<RadioGroup>(QStringLiteral("RadioGroup1"))->title(), u("Superzahl Option"));
-    EXPECT_EQ(eins<RadioGroup>(QStringLiteral("RadioGroup2"))->title(), u("Super6 und Spiel77 Option"));
+    EXPECT_EQ(eins<RadioGroup>(QStringLiteral("RadioGroup2"))->title(),
+              u("Super6 und Spiel77 Option"));
 }
 
 TEST(RadioGroup, IndexFolgtKlickUndSetzen) {
-    RadioGroup g(QStringLiteral("RadioGroup9"), QStringLiteral("Titel"), {QStringLiteral("a"), QStringLiteral("b"),
-                                                                        QStringLiteral("c")},
-                 1);
+    RadioGroup g(QStringLiteral("RadioGroup9"), QStringLiteral("Titel"),
+                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1);
     QList<int> gemeldet;
     QObject::connect(&g, &RadioGroup::itemIndexChanged, [&](int i) { gemeldet << i; });
     const auto knoepfe = g.findChildren<QRadioButton*>();
@@ -353,7 +368,7 @@ TEST(RadioGroup, IndexFolgtKlickUndSetzen) {
 
     knoepfe[2]->click();
     EXPECT_EQ(g.itemIndex(), 2);
-    g.setItemIndex(2);  // unchanged: no signal
+    g.setItemIndex(2); // unchanged: no signal
     g.setItemIndex(0);
     EXPECT_TRUE(knoepfe[0]->isChecked());
     EXPECT_EQ(gemeldet, (QList<int>{2, 0}));
@@ -367,7 +382,8 @@ TEST(RadioGroup, IndexFolgtKlickUndSetzen) {
     // Out of range means no choice at all, with every button clear.
     g.setItemIndex(7);
     EXPECT_EQ(g.itemIndex(), -1);
-    for (QRadioButton* b : g.findChildren<QRadioButton*>()) EXPECT_FALSE(b->isChecked());
+    for (QRadioButton* b : g.findChildren<QRadioButton*>())
+        EXPECT_FALSE(b->isChecked());
     g.setItems({QStringLiteral("nur")});
     EXPECT_EQ(g.itemIndex(), -1);
 }
@@ -375,16 +391,19 @@ TEST(RadioGroup, IndexFolgtKlickUndSetzen) {
 TEST_F(Seiten, NamenSindEindeutig) {
     // The store and the language files take the first control of a name: a second
     // one would silently never be read. (Qt's own parts have names without digits.)
-    const std::set<QString> ohneNummer{QStringLiteral("Losnummer"), QStringLiteral("ProxyHostEdit"),
-                                       QStringLiteral("ProxyPortEdit"), QStringLiteral("OnlineTipp"),
-                                       QStringLiteral("Superselten"), QStringLiteral("SuperAus")};
+    const std::set<QString> ohneNummer{
+        QStringLiteral("Losnummer"),     QStringLiteral("ProxyHostEdit"),
+        QStringLiteral("ProxyPortEdit"), QStringLiteral("OnlineTipp"),
+        QStringLiteral("Superselten"),   QStringLiteral("SuperAus")};
     std::set<QString> gesehen;
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
         const QString n = w->objectName();
-        if (!n.contains(QRegularExpression(QStringLiteral("[0-9]"))) && !ohneNummer.count(n)) continue;
+        if (!n.contains(QRegularExpression(QStringLiteral("[0-9]"))) && !ohneNummer.count(n))
+            continue;
         EXPECT_TRUE(gesehen.insert(n).second) << n.toStdString();
     }
-    for (const QString& n : ohneNummer) EXPECT_TRUE(gesehen.count(n)) << n.toStdString();
+    for (const QString& n : ohneNummer)
+        EXPECT_TRUE(gesehen.count(n)) << n.toStdString();
 }
 
 TEST_F(Seiten, QuersummenfelderSitzenInDenLueckenIhresTextes) {
@@ -396,7 +415,8 @@ TEST_F(Seiten, QuersummenfelderSitzenInDenLueckenIhresTextes) {
     auto* von = eins<QSpinBox>(QStringLiteral("UpDown1"));
     auto* bis = eins<QSpinBox>(QStringLiteral("UpDown2"));
     ASSERT_TRUE(text && von && bis);
-    EXPECT_EQ(text->text(), u("Quersummen von                  bis                     im Tipp zulassen"));
+    EXPECT_EQ(text->text(),
+              u("Quersummen von                  bis                     im Tipp zulassen"));
     const QFontMetrics fm = text->fontMetrics();
     EXPECT_GE(von->x(), fm.horizontalAdvance(u("Quersummen von")));
     EXPECT_GE(bis->x(), von->geometry().right() + fm.horizontalAdvance(u("bis")));
