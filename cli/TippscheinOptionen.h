@@ -1,0 +1,17 @@
+#pragma once
+// The tip sheet of a command, built from the global options in the order given:
+//   --sheet FILE.ktp   loads a tip file as the load button does (unlocked rows
+//                      cleared first, then the file's rows and ticket number)
+//   --row K=a,b,c,d,e,f  sets row K's six fields as if typed
+//   --lock 2,5         locks rows (the red row labels)
+//   --losnr TEXT       the ticket number
+#include "cli/Kontext.h"
+#include "generator/Tippschein.h"
+
+struct CliTippschein {
+    Tippschein schein;
+    QString losnr;
+};
+
+// Raises Fehler naming the option for a malformed value or an unreadable file.
+CliTippschein tippscheinAusOptionen(const CliKontext& k);
