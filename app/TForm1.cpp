@@ -196,7 +196,8 @@ void TForm1::FormShow() {
     Zufall::programm().ausUhrSetzen();
     setEnddatum(Datum::ausQDate(QDate::currentDate()));
     m_navigation->SpeedButton5Click();
-    if (auto* b = ctl<QAbstractButton>(QStringLiteral("SpeedButton2"))) b->click();
+    // The number frequency chart (its toolbar button is SpeedButton200).
+    if (auto* b = ctl<QAbstractButton>(QStringLiteral("SpeedButton200"))) b->click();
 
     // Command-line mode "D file.ktp": load the tips, print them, close.
     if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D"))

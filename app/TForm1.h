@@ -9,6 +9,7 @@
 #include "draws/Ziehungsfenster.h"
 
 #include <QMainWindow>
+#include <QTabWidget>
 #include <functional>
 
 class QLabel;
@@ -24,9 +25,14 @@ public:
     TForm1(Programmordner ordner, QStringList argumente, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // A control by its designed name; nullptr when the window has none of that name.
+    // A control of the main window by its designed name; nullptr when it has none
+    // of that name. The pages are searched, then the window's own direct children
+    // (timers, handlers): the dialogs reuse many of the main window's names.
     template <class T = QWidget>
-    T* ctl(const QString& name) const { return findChild<T*>(name); }
+    T* ctl(const QString& name) const {
+        if (T* c = m_seiten ? m_seiten->findChild<T*>(name) : nullptr) return c;
+        return findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    }
 
     const Programmordner& programmordner() const { return m_ordner; }
     QString datenbankpfad() const { return m_ordner.datei(Datenbankdatei); }
