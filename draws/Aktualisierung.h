@@ -1,0 +1,69 @@
+#pragma once
+// The update from the data server: one request per drawing day from the first
+// drawing day after the newest stored drawing up to today; each drawing of an
+// answer is appended to the database at once and reported for the display.
+//
+// The rebuild ("Datenbank neu anlegen") runs the same requests from a chosen date
+// but collects the drawings and replaces the database only when it reaches today;
+// a stopped or failed rebuild leaves the old database as it was.
+#include "draws/Abruf.h"
+#include "draws/TZiehung.h"
+#include "draws/Ziehungsdatei.h"
+
+#include <QObject>
+#include <vector>
+
+class Aktualisierungslauf : public QObject {
+    Q_OBJECT
+public:
+    enum class Modus { Ergaenzen, Neuaufbau };
+    struct Auftrag {
+        QString basis;          // the data server's checked base address
+        double startdatum = 0;  // DateTimePicker1: the start when no drawing is stored (always for a rebuild)
+        double heute = 0;
+        Modus modus = Modus::Ergaenzen;
+    };
+
+    Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag, QObject* parent = nullptr);
+
+    void starten();
+    // Cancels the running request; the job ends without asking for another day.
+    void stoppen();
+
+    bool laeuft() const { return m_laeuft; }
+    // The next day the job would have asked for (the end position of DateTimePicker1).
+    double datum() const { return m_datum; }
+    int eingelesen() const { return m_eingelesen; }
+
+signals:
+    void panel1(const QString& text);
+    void panel2(const QString& text);
+    void ziehungEingelesen(const TZiehung& z, const QString& spiel77Text, const QString& super6Text);
+    // A day the server had no drawing for (500) or answered with another status.
+    void tagAusgelassen(double datum, int status, const QString& statustext);
+    // An answer with a line that cannot be read: the reason and the whole answer.
+    void antwortFehlerhaft(const QString& grund, const QString& antwort);
+    void beendet(Ladeende ende, const QString& meldung);
+
+private:
+    void weiter();
+    void antwort(const Abrufergebnis& r);
+    void beenden(Ladeende ende, QString meldung = {});
+
+    Abrufer& m_abrufer;
+    Ziehungsdatei m_datei;
+    Auftrag m_auftrag;
+    double m_datum = 0;
+    bool m_laeuft = false;
+    bool m_stopp = false;
+    int m_eingelesen = 0;
+    std::vector<TZiehung> m_neu;  // a rebuild's drawings
+};
+
+// The drawing line the update and the rebuilds show while they run: like the
+// navigation's line, with three blanks after the date.
+QString ladezeile(const TZiehung& z);
+
+// A rebuild that received nothing keeps a database that holds drawings: a wrong
+// address must not cost the player the history. True when the list was written.
+bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu);

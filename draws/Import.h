@@ -1,0 +1,32 @@
+#pragma once
+// Files of drawings the program reads in: our own CSV (see Csv.h), the lottery
+// companies' results export and a Zahlen08.dat, told apart by their content.
+//
+// The results export (Latin-1, ";"-separated, fields padded with blanks):
+//   Datum; ;Gewinnzahlen;ZZ;S;Spiel77;Super6;Spieleinsatz;...      repeated per year
+//   dd.mm.yyyy; ;n1;n2;n3;n4;n5;n6;--;ZZ;S;Spiel77;Super6;stake;...
+// "--" marks an empty field; lines without ";" (notes, the footer) carry no drawing.
+#include "draws/TZiehung.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace Import {
+
+enum class Format { Csv, Ergebnisexport, Datenbank };
+QString formatname(Format f);
+
+struct Gelesen {
+    Format format = Format::Csv;
+    std::vector<TZiehung> ziehungen;  // ascending by date
+};
+
+// Raises Fehler naming the line and what is wrong with the first bad line; a file
+// in none of the three forms is an error too.
+Gelesen lesen(const QByteArray& inhalt);
+Gelesen dateiLesen(const QString& pfad);
+
+std::vector<TZiehung> ergebnisexportLesen(const QString& text);
+
+} // namespace Import

@@ -1,0 +1,39 @@
+#pragma once
+// "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until a
+// page without a drawing and then replaces the database with what they held. The
+// database stays as it was when the rebuild is stopped or a page fails.
+#include "draws/Abruf.h"
+#include "draws/TZiehung.h"
+#include "draws/Ziehungsdatei.h"
+
+#include <QObject>
+#include <vector>
+
+class Seitenaufbau : public QObject {
+    Q_OBJECT
+public:
+    Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent = nullptr);
+
+    void starten();
+    void stoppen();
+    bool laeuft() const { return m_laeuft; }
+    int gelesen() const { return static_cast<int>(m_neu.size()); }
+
+signals:
+    void panel1(const QString& text);
+    void ziehungGelesen(const TZiehung& z);
+    void beendet(Ladeende ende, const QString& meldung);
+
+private:
+    void weiter();
+    void seite(const Abrufergebnis& r);
+    void beenden(Ladeende ende, QString meldung = {});
+
+    Abrufer& m_abrufer;
+    Ziehungsdatei m_datei;
+    QString m_basis;
+    int m_nummer = 1;
+    bool m_laeuft = false;
+    bool m_stopp = false;
+    std::vector<TZiehung> m_neu;
+};
