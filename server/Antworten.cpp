@@ -1,0 +1,127 @@
+#include "server/Antworten.h"
+
+#include "app/Datum.h"
+#include "draws/Csv.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+Antwort falsch(const QString& grund) { return {400, (u("Fehlerhafte Anfrage: ") + grund + QLatin1Char('\n')).toUtf8()}; }
+
+// Exactly the given parameters, each once; their values in that order.
+std::optional<QStringList> genau(const Datenserver::Parameter& p, const QStringList& namen, QString& grund) {
+    QStringList werte(namen.size());
+    QList<bool> gesehen(namen.size(), false);
+    for (const auto& [name, wert] : p) {
+        const auto i = namen.indexOf(name);
+        if (i < 0) {
+            grund = u("unbekannter Parameter \"%1\"").arg(name.left(40));
+            return std::nullopt;
+        }
+        if (gesehen[i]) {
+            grund = u("Parameter \"%1\" doppelt").arg(name);
+            return std::nullopt;
+        }
+        gesehen[i] = true;
+        werte[i] = wert;
+    }
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        if (!gesehen[i]) {
+            grund = u("Parameter \"%1\" fehlt").arg(namen[i]);
+            return std::nullopt;
+        }
+    return werte;
+}
+
+QString kugeln(const TZiehung& z) {
+    QString s;
+    for (const auto n : z.Zahlen) s += QStringLiteral("<img src=\"kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
+    return s;
+}
+
+QString zusatz(const TZiehung& z, const char* satz) {
+    if (z.Zusatzzahl == 0) return {};
+    return QStringLiteral("<p>Zusatzzahl%1: <img src=\"kugeln/%2.gif\" alt=\"%2\"></p>\n")
+        .arg(QLatin1String(satz))
+        .arg(z.Zusatzzahl);
+}
+
+} // namespace
+
+Eingang::Eingang(QString pfad, qint64 hoechstgroesse) : m_pfad(std::move(pfad)), m_hoechstgroesse(hoechstgroesse) {}
+
+bool Eingang::aufnehmen(const TZiehung& z) {
+    std::lock_guard lock(m_sperre);
+    QFile datei(m_pfad);
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
+    if (datei.size() >= m_hoechstgroesse) return false;
+    // One CSV line per upload; the header once, so the file can be checked and imported.
+    const QByteArray csv = Csv::schreiben(std::span<const TZiehung>(&z, 1));
+    const QByteArray zeile = datei.size() == 0 ? csv : csv.mid(csv.indexOf('\n') + 1);
+    return datei.write(zeile) == zeile.size() && datei.flush();
+}
+
+namespace Antworten {
+
+Antwort ziehungen(const Bestand& b, const Datenserver::Parameter& p) {
+    QString grund;
+    const auto werte = genau(p, {QStringLiteral("Programm"), QStringLiteral("Datum")}, grund);
+    if (!werte) return falsch(grund);
+    if ((*werte)[0] != QLatin1String(Datenserver::Programm)) return falsch(u("unbekanntes Programm"));
+    const auto datum = Datenserver::datumLesen((*werte)[1]);
+    if (!datum) return falsch(u("Datum muss ein Tag der Form JJJJMMTT sein"));
+    const auto it = b.nachDatum.find(*datum);
+    // 500 is what the program understands as "no drawing for this day (yet)".
+    if (it == b.nachDatum.end()) return {500, (u("Keine Ziehung am ") + Datum::text(*datum) + QLatin1Char('\n')).toUtf8()};
+    Antwort a;
+    for (const auto& z : it->second) a.inhalt += Datenserver::antwortzeile(z);
+    return a;
+}
+
+Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p) {
+    const auto ergebnis = Datenserver::uploadLesen(p);
+    if (const auto* grund = std::get_if<QString>(&ergebnis)) return falsch(*grund);
+    if (!eingang.aufnehmen(std::get<TZiehung>(ergebnis)))
+        return {503, QByteArrayLiteral("Einsendungen werden zur Zeit nicht angenommen.\n")};
+    return {200, QByteArrayLiteral("OK\n")};
+}
+
+Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p) {
+    QString grund;
+    const auto werte = genau(p, {QStringLiteral("content"), QStringLiteral("nr")}, grund);
+    if (!werte) return falsch(grund);
+    if ((*werte)[0] != QLatin1String("statistik/gwz_lotto.php")) return falsch(u("unbekannter Inhalt"));
+    const QString& nrText = (*werte)[1];
+    bool ok = nrText.size() <= 9 && !nrText.isEmpty() &&
+              std::all_of(nrText.begin(), nrText.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const long long nr = ok ? nrText.toLongLong() : 0;
+    if (nr < 1) return falsch(u("nr muss eine Zahl ab 1 sein"));
+
+    Antwort a;
+    a.art = "text/html; charset=utf-8";
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>6 aus 49</title></head><body>\n");
+    if (nr > static_cast<long long>(b.ausspielungen.size())) {
+        html += u("<p>Zu dieser Nummer liegen keine Daten vor.</p>\n");
+    } else {
+        const auto saetze = b.ausspielungen[std::size_t(nr - 1)];
+        const TZiehung& erster = saetze[0];
+        html += QStringLiteral("<h1>Ausspielung %1 vom <b>%2</b></h1>\n").arg(nr).arg(Datum::text(erster.Datum));
+        if (saetze.size() == 1) {
+            html += QStringLiteral("<p>Lottozahlen: ") + kugeln(erster) + QStringLiteral("</p>\n") + zusatz(erster, "");
+            html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(erster.Superzahl);
+        } else {
+            html += QStringLiteral("<p>Lottozahlen A: ") + kugeln(saetze[0]) + QStringLiteral("</p>\n") + zusatz(saetze[0], " A");
+            html += QStringLiteral("<p>Lottozahlen B: ") + kugeln(saetze[1]) + QStringLiteral("</p>\n") + zusatz(saetze[1], " B");
+            html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n").arg(saetze[0].Superzahl).arg(saetze[1].Superzahl);
+        }
+    }
+    html += QStringLiteral("</body></html>\n");
+    a.inhalt = html.toUtf8();
+    return a;
+}
+
+} // namespace Antworten

@@ -1,0 +1,144 @@
+// kugelwerk-server: the program's own data server. It serves a drawing history to
+// the update and the rebuild of the program and takes uploaded drawings into a
+// review file; nothing that arrives over the network changes what it serves.
+#include "app/Fehler.h"
+#include "server/Antworten.h"
+#include "server/Datenbestand.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <httplib.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int Vorgabeport = 8049;
+
+const char* Hilfe =
+    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N]\n"
+    "\n"
+    "Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank\n"
+    "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank\n"
+    "komplett neu aufbauen\" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine CSV-Datei\n"
+    "von \"kugelwerk-cli export\" oder ein Ergebnisexport der Lottogesellschaften; die Form\n"
+    "wird am Inhalt erkannt. Ändert sich die Datei, liest der Server sie neu.\n"
+    "\n"
+    "  --data DATEI      die Ziehungen, die der Server ausliefert\n"
+    "  --bind ADRESSE    die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser\n"
+    "                    Rechner; 0.0.0.0 für alle Netze)\n"
+    "  --port N          der Port (Vorgabe 8049; 0 wählt einen freien)\n"
+    "\n"
+    "Sobald er Verbindungen annimmt, schreibt er eine Zeile \"listening;ADRESSE;PORT\".\n"
+    "Im Programm gehört http://ADRESSE:PORT auf der Seite \"Internet-Optionen\" in die\n"
+    "Felder für den Datenserver und die Ergebnisseiten.\n"
+    "\n"
+    "Anfragen:\n"
+    "  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=JJJJMMTT\n"
+    "      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n"
+    "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...\n"
+    "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei DATEI-eingereicht.csv\n"
+    "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
+    "      die Ergebnisseite der N-ten Ausspielung\n";
+
+httplib::Server* laufenderServer = nullptr;
+
+void beenden(int) {
+    if (laufenderServer) laufenderServer->stop();
+}
+
+Datenserver::Parameter parameter(const httplib::Request& req) {
+    Datenserver::Parameter p;
+    for (const auto& [name, wert] : req.params)
+        p.append({QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromUtf8(wert.data(), qsizetype(wert.size()))});
+    return p;
+}
+
+void senden(httplib::Response& res, const Antwort& a) {
+    res.status = a.status;
+    res.set_content(a.inhalt.constData(), std::size_t(a.inhalt.size()), a.art);
+}
+
+int fehler(const QString& text) {
+    std::fprintf(stderr, "kugelwerk-server: %s\n", qPrintable(text));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString daten, adresse = QStringLiteral("127.0.0.1");
+    int port = Vorgabeport;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(Hilfe, stdout);
+            return 0;
+        }
+        if (a != QLatin1String("--data") && a != QLatin1String("--bind") && a != QLatin1String("--port"))
+            return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
+        if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
+        const QString w = args[++i];
+        if (a == QLatin1String("--data")) {
+            daten = w;
+        } else if (a == QLatin1String("--bind")) {
+            adresse = w;
+        } else {
+            bool ok = false;
+            port = w.toInt(&ok);
+            if (!ok || port < 0 || port > 65535) return fehler(QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
+        }
+    }
+    if (daten.isEmpty()) return fehler(QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)"));
+
+    const QFileInfo info(daten);
+    std::unique_ptr<Datenbestand> bestand;
+    try {
+        bestand = std::make_unique<Datenbestand>(info.absoluteFilePath());
+    } catch (const Fehler& f) {
+        return fehler(f.text());
+    }
+    Eingang eingang(info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
+
+    httplib::Server server;
+    server.set_payload_max_length(64 * 1024);
+    server.set_read_timeout(10, 0);
+    server.set_write_timeout(10, 0);
+    // Anything unexpected inside a handler is this server's fault, not a missing
+    // drawing: 503, never the 500 the program reads as "not there yet".
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 503;
+        res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
+    });
+    server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
+        senden(res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
+    });
+    server.Get("/zahlen/VevezIZ_eintragen.asp", [&](const httplib::Request& req, httplib::Response& res) {
+        senden(res, Antworten::hochladen(eingang, parameter(req)));
+    });
+    server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
+        senden(res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
+    });
+
+    const std::string host = adresse.toStdString();
+    if (port == 0) port = server.bind_to_any_port(host);
+    else if (!server.bind_to_port(host, port)) port = -1;
+    if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
+
+    laufenderServer = &server;
+    std::signal(SIGINT, beenden);
+    std::signal(SIGTERM, beenden);
+    std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
+                 bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()), qPrintable(eingang.pfad()));
+    std::printf("listening;%s;%d\n", host.c_str(), port);
+    std::fflush(stdout);
+    const bool ok = server.listen_after_bind();
+    laufenderServer = nullptr;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,181 @@
+// kugelwerk-server as a process: what it serves, what it refuses, what uploads do.
+#include "tests/server/Serverprozess.h"
+
+#include "app/Datum.h"
+#include "draws/Csv.h"
+#include "draws/Datenserver.h"
+#include "draws/Ergebnisseite.h"
+#include "draws/Ziehungsdatei.h"
+#include "tests/Hilfen.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+using Hilfe::ziehung;
+
+namespace {
+
+struct Http {
+    int status = 0;
+    QByteArray inhalt;
+};
+
+Http holen(int port, const std::string& ziel) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_connection_timeout(5);
+    const auto r = c.Get(ziel.c_str());
+    if (!r) return {};
+    return {r->status, QByteArray::fromStdString(r->body)};
+}
+
+std::string anfrage(const char* datum) { return std::string("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=") + datum; }
+
+void schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+const std::vector<TZiehung> kleineHistorie = {
+    ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4, "0084093", "046771"),
+    ziehung("07.10.2015", {40, 2, 17, 9, 33, 5}, 0, 3),
+    ziehung("07.10.2015", {1, 2, 3, 4, 5, 6}, 0, 9),
+};
+
+#define SERVER_ODER_UEBERSPRINGEN() \
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"
+
+} // namespace
+
+TEST(Server, LiefertJedeDateiform) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    struct Form {
+        const char* name;
+        QByteArray inhalt;
+    } formen[] = {
+        {"Zahlen08.dat", Ziehungsdatei::packen(kleineHistorie)},
+        {"historie.csv", Csv::schreiben(kleineHistorie)},
+        {"LOTTO_ab_2015.csv",
+         "     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
+         "03.10.2015; ; 7;11;12;25;28;33;--;--;4;0084093;046771; 22.909.485,00\r\n"
+         "07.10.2015; ;40; 2;17; 9;33; 5;--;--;3;0000000;000000;              \r\n"
+         "\r\nAlle Angaben ohne Gew\xE4hr\r\n"},
+    };
+    for (const auto& f : formen) {
+        const QString pfad = dir.filePath(QLatin1String(f.name));
+        schreiben(pfad, f.inhalt);
+        Serverprozess server(pfad);
+        ASSERT_TRUE(server.laeuft()) << f.name << server.fehlerausgabe().toStdString();
+        EXPECT_EQ(server.listeningZeile(), QStringLiteral("listening;127.0.0.1;%1").arg(server.port()));
+
+        const auto a = holen(server.port(), anfrage("20151003"));
+        EXPECT_EQ(a.status, 200) << f.name;
+        const auto l = Datenserver::antwortLesen(a.inhalt);
+        ASSERT_EQ(l.zeilen.size(), 1u) << f.name;
+        TZiehung z = l.zeilen[0].ziehung;
+        z.Datum = kleineHistorie[0].Datum;
+        EXPECT_EQ(z, kleineHistorie[0]) << f.name;
+        EXPECT_EQ(holen(server.port(), anfrage("20151004")).status, 500) << f.name;
+        // Two drawings of one day: two lines (the export form has only one).
+        EXPECT_EQ(Datenserver::antwortLesen(holen(server.port(), anfrage("20151007")).inhalt).zeilen.size(),
+                  f.name == std::string("LOTTO_ab_2015.csv") ? 1u : 2u);
+    }
+
+    schreiben(dir.filePath(QStringLiteral("kaputt.csv")), "date,n1\nirgendwas\n");
+    QProcess p;
+    p.start(QStringLiteral(KUGELWERK_SERVER), {QStringLiteral("--data"), dir.filePath(QStringLiteral("kaputt.csv"))});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    p.start(QStringLiteral(KUGELWERK_SERVER), {QStringLiteral("--help")});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardOutput().contains("--data DATEI"));
+}
+
+TEST(Server, PrueftJedeAnfrage) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("h.csv"));
+    schreiben(pfad, Csv::schreiben(kleineHistorie));
+    Serverprozess server(pfad);
+    ASSERT_TRUE(server.laeuft());
+    const char* falsch[] = {
+        "/zahlen/lotto_neu.asp",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ",
+        "/zahlen/lotto_neu.asp?Programm=Anderes&Datum=20151003",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=2015103",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151301",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=2015-10-03",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=%00%01%02%03%04%05%06%07",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003&Datum=20151007",
+        "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003&x=1",
+        "/layer.php?content=statistik/gwz_lotto.php&nr=0",
+        "/layer.php?content=statistik/gwz_lotto.php&nr=-1",
+        "/layer.php?content=statistik/gwz_lotto.php&nr=99999999999999999999",
+        "/layer.php?content=../../etc/passwd&nr=1",
+        "/zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=20151007",
+    };
+    for (const char* ziel : falsch) EXPECT_EQ(holen(server.port(), ziel).status, 400) << ziel;
+    EXPECT_EQ(holen(server.port(), "/zahlen/Zahlen08.dat").status, 404);
+    EXPECT_EQ(holen(server.port(), "/" + std::string(6000, 'a')).status, 404);
+    EXPECT_TRUE(server.laeuft());
+}
+
+TEST(Server, EinsendungenAendernNichtWasErAusliefert) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("h.csv"));
+    const QByteArray daten = Csv::schreiben(kleineHistorie);
+    schreiben(pfad, daten);
+    Serverprozess server(pfad);
+    ASSERT_TRUE(server.laeuft());
+
+    const TZiehung neu = ziehung("10.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3, "0371524", "046771");
+    const QUrl url(Datenserver::uploadUrl(server.basis(), neu));
+    EXPECT_EQ(holen(server.port(), url.path(QUrl::FullyEncoded).toStdString() + "?" + url.query(QUrl::FullyEncoded).toStdString()).status, 200);
+    EXPECT_EQ(holen(server.port(),
+                    "/zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=20151010&Zahl1=2&Zahl2=5&Zahl3=9&Zahl4=17"
+                    "&Zahl5=33&Zahl6=99&Zusatz=0&Super=3&Spiel77=0371524&Super6=046771")
+                  .status,
+              400);
+
+    QFile eingang(dir.filePath(QStringLiteral("h-eingereicht.csv")));
+    ASSERT_TRUE(eingang.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eingang.readAll(), Csv::schreiben(std::vector<TZiehung>{neu}));
+    EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 500);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), daten);
+}
+
+TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("h.csv"));
+    schreiben(pfad, Csv::schreiben(kleineHistorie));
+    Serverprozess server(pfad);
+    ASSERT_TRUE(server.laeuft());
+    auto seite = [&](int nr) {
+        const auto a = holen(server.port(), "/layer.php?content=statistik/gwz_lotto.php&nr=" + std::to_string(nr));
+        EXPECT_EQ(a.status, 200);
+        return Ergebnisseite::lesen(QString::fromUtf8(a.inhalt));
+    };
+    EXPECT_EQ(seite(1), (std::vector<TZiehung>{ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4)}));
+    // The two drawings of 07.10.2015 are sets A and B of one page.
+    EXPECT_EQ(seite(2), (std::vector<TZiehung>{kleineHistorie[1], kleineHistorie[2]}));
+    EXPECT_FALSE(seite(3));
+
+    // A changed file is served from the next request on; a broken one is not taken.
+    auto mehr = kleineHistorie;
+    mehr.push_back(ziehung("10.10.2015", {1, 2, 3, 4, 5, 7}));
+    schreiben(pfad, Csv::schreiben(mehr));
+    EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
+    schreiben(pfad, "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\nkaputt\n");
+    EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
+    EXPECT_TRUE(server.laeuft());
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A real kugelwerk-server process on 127.0.0.1 with a free port, for the tests
+// of the server itself and of everything that talks to it.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class Serverprozess {
+public:
+    static bool vorhanden() {
+#ifdef KUGELWERK_SERVER
+        return true;
+#else
+        return false;
+#endif
+    }
+
+    explicit Serverprozess(const QString& daten, const QStringList& weitere = {}) {
+#ifdef KUGELWERK_SERVER
+        m_prozess.start(QStringLiteral(KUGELWERK_SERVER),
+                        QStringList{QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")} + weitere);
+        QElapsedTimer uhr;
+        uhr.start();
+        QByteArray zeile;
+        while (uhr.elapsed() < 30000 && m_prozess.state() != QProcess::NotRunning) {
+            if (!m_prozess.canReadLine()) {
+                m_prozess.waitForReadyRead(200);
+                continue;
+            }
+            zeile = m_prozess.readLine().trimmed();
+            if (zeile.startsWith("listening;")) {
+                m_zeile = QString::fromUtf8(zeile);
+                m_port = m_zeile.section(QLatin1Char(';'), 2, 2).toInt();
+                break;
+            }
+        }
+#else
+        (void)daten;
+        (void)weitere;
+#endif
+    }
+    ~Serverprozess() { beenden(); }
+    Serverprozess(const Serverprozess&) = delete;
+    Serverprozess& operator=(const Serverprozess&) = delete;
+
+    bool laeuft() const { return m_port > 0 && m_prozess.state() == QProcess::Running; }
+    int port() const { return m_port; }
+    const QString& listeningZeile() const { return m_zeile; }
+    QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+    void beenden() {
+        if (m_prozess.state() == QProcess::NotRunning) return;
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(5000)) {
+            m_prozess.kill();
+            m_prozess.waitForFinished(5000);
+        }
+    }
+    // Gone at once, as a crash or a pulled cable would leave it.
+    void toeten() {
+        m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+    QString fehlerausgabe() { return QString::fromUtf8(m_prozess.readAllStandardError()); }
+
+private:
+    QProcess m_prozess;
+    QString m_zeile;
+    int m_port = 0;
+};
