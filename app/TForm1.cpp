@@ -6,6 +6,7 @@
 #include "app/seiten/Seiten.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
+#include "stats/StatistikSteuerung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
+    new StatistikSteuerung(this);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
