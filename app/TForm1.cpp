@@ -6,6 +6,7 @@
 #include "app/seiten/Seiten.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
+#include "generator/TippscheinSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -40,6 +42,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_seiten->addTab(baueSeiteSuper6(this), QStringLiteral("Super6"));
     m_seiten->addTab(baueSeiteSpiel77(this), QStringLiteral("Spiel 77"));
     m_seiten->addTab(baueSeiteInternet(this), QStringLiteral("Internet-Optionen"));
+    // Narrower tabs, so that all seven fit side by side in the smallest window.
+    m_seiten->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
@@ -57,6 +61,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
+    new TippscheinSteuerung(this);
     new StatistikSteuerung(this);
 
     resize(MinBreite, MinHoehe);
