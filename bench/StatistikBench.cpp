@@ -25,15 +25,15 @@ Ziehungsfenster ganzeHistorie() {
     return {alle.front().Datum, alle.back().Datum, true, true};
 }
 
-template <class F>
-void messen(benchmark::State& state, F statistik) {
+template <class F> void messen(benchmark::State& state, F statistik) {
     if (historie().empty()) {
         state.SkipWithError("no shared history");
         return;
     }
     const Meldungen m;
     const auto f = ganzeHistorie();
-    for (auto _ : state) benchmark::DoNotOptimize(statistik(historie(), f, m));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statistik(historie(), f, m));
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(historie().size()));
 }
 
@@ -41,25 +41,55 @@ using Z = Statistik::Ziehungen;
 using W = const Ziehungsfenster&;
 using M = const Meldungen&;
 
-void BM_Zahlenhaeufigkeit(benchmark::State& s) { messen(s, Statistik::zahlenhaeufigkeit); }
-void BM_Superzahlhaeufigkeit(benchmark::State& s) { messen(s, Statistik::superzahlhaeufigkeit); }
-void BM_UeberfaelligeZahlen(benchmark::State& s) { messen(s, Statistik::ueberfaelligeZahlen); }
-void BM_UeberfaelligeSuperzahl(benchmark::State& s) { messen(s, Statistik::ueberfaelligeSuperzahl); }
-void BM_Paare(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Paare, m); }); }
-void BM_Dreier(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Dreier, m); }); }
-void BM_Vierer(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Vierer, m); }); }
-void BM_Quersummen(benchmark::State& s) { messen(s, Statistik::quersummen); }
-void BM_Primzahlen(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::proZiehung(z, f, Statistik::Merkmal::Primzahlen, m); }); }
-void BM_Ungerade(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::proZiehung(z, f, Statistik::Merkmal::Ungerade, m); }); }
-void BM_Gerade(benchmark::State& s) { messen(s, [](Z z, W f, M m) { return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m); }); }
+void BM_Zahlenhaeufigkeit(benchmark::State& s) {
+    messen(s, Statistik::zahlenhaeufigkeit);
+}
+void BM_Superzahlhaeufigkeit(benchmark::State& s) {
+    messen(s, Statistik::superzahlhaeufigkeit);
+}
+void BM_UeberfaelligeZahlen(benchmark::State& s) {
+    messen(s, Statistik::ueberfaelligeZahlen);
+}
+void BM_UeberfaelligeSuperzahl(benchmark::State& s) {
+    messen(s, Statistik::ueberfaelligeSuperzahl);
+}
+void BM_Paare(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Paare, m); });
+}
+void BM_Dreier(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Dreier, m); });
+}
+void BM_Vierer(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) { return Statistik::folgen(z, f, Statistik::Folge::Vierer, m); });
+}
+void BM_Quersummen(benchmark::State& s) {
+    messen(s, Statistik::quersummen);
+}
+void BM_Primzahlen(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) {
+        return Statistik::proZiehung(z, f, Statistik::Merkmal::Primzahlen, m);
+    });
+}
+void BM_Ungerade(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) {
+        return Statistik::proZiehung(z, f, Statistik::Merkmal::Ungerade, m);
+    });
+}
+void BM_Gerade(benchmark::State& s) {
+    messen(s, [](Z z, W f, M m) {
+        return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m);
+    });
+}
 void BM_Super6AlleAusstehend(benchmark::State& s) {
     messen(s, [](Z z, W f, M m) {
-        return Statistik::ziffernverteilung(z, f, Statistik::Zusatzspiel::Super6, 7, Statistik::Ziffernmodus::Ausstehend, m);
+        return Statistik::ziffernverteilung(z, f, Statistik::Zusatzspiel::Super6, 7,
+                                            Statistik::Ziffernmodus::Ausstehend, m);
     });
 }
 void BM_Spiel77AlleWieOft(benchmark::State& s) {
     messen(s, [](Z z, W f, M m) {
-        return Statistik::ziffernverteilung(z, f, Statistik::Zusatzspiel::Spiel77, 8, Statistik::Ziffernmodus::WieOft, m);
+        return Statistik::ziffernverteilung(z, f, Statistik::Zusatzspiel::Spiel77, 8,
+                                            Statistik::Ziffernmodus::WieOft, m);
     });
 }
 
@@ -76,7 +106,8 @@ void BM_TickMitDatei(benchmark::State& state) {
     datei.neuSchreiben(historie());
     const Meldungen m;
     const auto f = ganzeHistorie();
-    for (auto _ : state) benchmark::DoNotOptimize(Statistik::zahlenhaeufigkeit(*datei.lesen(), f, m));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Statistik::zahlenhaeufigkeit(*datei.lesen(), f, m));
 }
 
 void BM_DateiNeuLesen(benchmark::State& state) {
@@ -90,7 +121,8 @@ void BM_DateiNeuLesen(benchmark::State& state) {
     for (auto _ : state) {
         auto leser = Ziehungsdatei(pfad).oeffnen();
         std::vector<TZiehung> alle;
-        while (!leser.ende()) alle.push_back(leser.naechste());
+        while (!leser.ende())
+            alle.push_back(leser.naechste());
         benchmark::DoNotOptimize(alle.data());
     }
 }

@@ -10,15 +10,19 @@ namespace {
 
 const char* farbname(Balkenfarbe f) {
     switch (f) {
-    case Balkenfarbe::Rot: return "red";
-    case Balkenfarbe::Gruen: return "green";
-    case Balkenfarbe::Serie: return "series";
+    case Balkenfarbe::Rot:
+        return "red";
+    case Balkenfarbe::Gruen:
+        return "green";
+    case Balkenfarbe::Serie:
+        return "series";
     }
     return "series";
 }
 
 void ausgeben(const CliKontext& k, const Diagramm& d) {
-    for (const auto& b : d.balken) k.aus << b.x << ';' << b.y << ';' << farbname(b.farbe) << '\n';
+    for (const auto& b : d.balken)
+        k.aus << b.x << ';' << b.y << ';' << farbname(b.farbe) << '\n';
     k.aus << (d.automatisch ? "axis;auto;" : "axis;") << d.minimum << ';' << d.maximum << '\n';
     // An empty title: the statistic leaves the caption as it was.
     k.aus << "title;" << d.titel.value_or(QString()) << '\n';
@@ -30,7 +34,8 @@ void ausgeben(const CliKontext& k, const Diagramm& d) {
 Ziehungsliste ziehungen(const CliKontext& k) {
     const auto datei = k.datei();
     if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+                         .arg(datei.pfad()));
     return datei.lesen();
 }
 
@@ -43,7 +48,8 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
     const int alle = Statistik::stellen(spiel) + 1;
     const QString art = k.argumente.first();
     if (k.argumente.size() < 2)
-        throw Fehler(QStringLiteral("stats %1 erwartet die Stelle 1..%2 (%2 = alle)").arg(art).arg(alle));
+        throw Fehler(
+            QStringLiteral("stats %1 erwartet die Stelle 1..%2 (%2 = alle)").arg(art).arg(alle));
     keineWeiterenArgumente(k, 3);
     bool ok = false;
     const QString stelleText = k.argumente.at(1);
@@ -53,20 +59,26 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
         ok = true;
     }
     if (!ok || stelle < 1 || stelle > alle)
-        throw Fehler(QStringLiteral("stats %1: Stelle \"%2\" ist nicht 1..%3").arg(art, stelleText).arg(alle));
+        throw Fehler(QStringLiteral("stats %1: Stelle \"%2\" ist nicht 1..%3")
+                         .arg(art, stelleText)
+                         .arg(alle));
 
     // The pages start in "ausstehend".
     auto modus = Statistik::Ziffernmodus::Ausstehend;
     const QString modusText = k.argumente.value(2, QStringLiteral("ausstehend")).toLower();
-    if (modusText == QLatin1String("wieoft")) modus = Statistik::Ziffernmodus::WieOft;
+    if (modusText == QLatin1String("wieoft"))
+        modus = Statistik::Ziffernmodus::WieOft;
     else if (modusText != QLatin1String("ausstehend"))
-        throw Fehler(QStringLiteral("stats %1: \"%2\" ist weder wieoft noch ausstehend").arg(art, k.argumente.at(2)));
+        throw Fehler(QStringLiteral("stats %1: \"%2\" ist weder wieoft noch ausstehend")
+                         .arg(art, k.argumente.at(2)));
 
-    return Statistik::ziffernverteilung(*ziehungen(k), k.fenster(), spiel, stelle, modus, Meldungen());
+    return Statistik::ziffernverteilung(*ziehungen(k), k.fenster(), spiel, stelle, modus,
+                                        Meldungen());
 }
 
 int statistik(CliKontext& k) {
-    if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
+    if (k.argumente.isEmpty())
+        throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
     const QString art = k.argumente.first();
     const Meldungen m;
 
@@ -83,23 +95,29 @@ int statistik(CliKontext& k) {
          }},
         {"overdue", Statistik::ueberfaelligeZahlen},
         {"overdue-superzahl", Statistik::ueberfaelligeSuperzahl},
-        {"pairs", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"pairs",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::folgen(z, f, Statistik::Folge::Paare, m);
          }},
-        {"triples", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"triples",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::folgen(z, f, Statistik::Folge::Dreier, m);
          }},
-        {"quads", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"quads",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::folgen(z, f, Statistik::Folge::Vierer, m);
          }},
         {"crosssums", Statistik::quersummen},
-        {"primes", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"primes",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::proZiehung(z, f, Statistik::Merkmal::Primzahlen, m);
          }},
-        {"odd", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"odd",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::proZiehung(z, f, Statistik::Merkmal::Ungerade, m);
          }},
-        {"even", [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
+        {"even",
+         [](Statistik::Ziehungen z, const Ziehungsfenster& f, const Meldungen& m) {
              return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m);
          }},
     };
@@ -125,21 +143,25 @@ int statistik(CliKontext& k) {
         QString losnr;
         Tippdatei::Textladen(pfad, schein, losnr);
         std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
-        for (int r = 1; r <= Tippschein::Reihen; ++r) reihen[r - 1] = schein.texte(r);
+        for (int r = 1; r <= Tippschein::Reihen; ++r)
+            reihen[r - 1] = schein.texte(r);
         ausgeben(k, Statistik::tippverteilung(reihen, m));
         return 0;
     }
     throw Fehler(QStringLiteral("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
 }
 
-const Befehlsregistrierung registrierung({"stats",
-                                          "stats KIND           Statistik als Balken x;y;Farbe, dann axis, title, kind "
-                                          "(0 = unverändert), start\n"
-                                          "                       KIND: frequency superzahl overdue overdue-superzahl "
-                                          "pairs triples quads\n"
-                                          "                       crosssums primes odd even, super6 1..7 "
-                                          "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
-                                          "                       tips --sheet DATEI.ktp",
-                                          statistik, {}, {}});
+const Befehlsregistrierung
+    registrierung({"stats",
+                   "stats KIND           Statistik als Balken x;y;Farbe, dann axis, title, kind "
+                   "(0 = unverändert), start\n"
+                   "                       KIND: frequency superzahl overdue overdue-superzahl "
+                   "pairs triples quads\n"
+                   "                       crosssums primes odd even, super6 1..7 "
+                   "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
+                   "                       tips --sheet DATEI.ktp",
+                   statistik,
+                   {},
+                   {}});
 
 } // namespace

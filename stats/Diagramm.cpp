@@ -7,8 +7,8 @@ void Diagramm::achseAusBalken() {
         minimum = maximum = 0;
         return;
     }
-    const auto [lo, hi] = std::minmax_element(balken.begin(), balken.end(),
-                                              [](const Balken& a, const Balken& b) { return a.y < b.y; });
+    const auto [lo, hi] = std::minmax_element(
+        balken.begin(), balken.end(), [](const Balken& a, const Balken& b) { return a.y < b.y; });
     minimum = lo->y;
     maximum = hi->y;
 }

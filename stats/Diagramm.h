@@ -8,9 +8,9 @@
 #include <vector>
 
 enum class Balkenfarbe {
-    Rot,    // RGB 255, 0, 0 (primes in the number charts)
-    Gruen,  // RGB 0, 128, 0
-    Serie,  // the series' own colour (green on every chart of the program)
+    Rot,   // RGB 255, 0, 0 (primes in the number charts)
+    Gruen, // RGB 0, 128, 0
+    Serie, // the series' own colour (green on every chart of the program)
 };
 
 struct Balken {
@@ -30,7 +30,7 @@ enum class Diagrammart {
 };
 
 struct Diagramm {
-    std::vector<Balken> balken;  // sorted by x
+    std::vector<Balken> balken; // sorted by x
 
     // Value axis. With automatisch off the axis holds exactly [minimum, maximum];
     // with it on the chart scales itself and minimum/maximum are the range the

@@ -8,9 +8,11 @@ namespace {
 
 QColor farbe(Balkenfarbe f) {
     switch (f) {
-    case Balkenfarbe::Rot: return {255, 0, 0};
+    case Balkenfarbe::Rot:
+        return {255, 0, 0};
     case Balkenfarbe::Gruen:
-    case Balkenfarbe::Serie: return {0, 128, 0};
+    case Balkenfarbe::Serie:
+        return {0, 128, 0};
     }
     return {0, 128, 0};
 }
@@ -58,7 +60,7 @@ std::pair<int, int> Diagrammansicht::sichtbarerBereich() const {
         const int rand = std::max(1, (hi - lo) / 20);
         lo = lo >= 0 ? std::max(0, lo - rand) : lo - rand;
     }
-    if (hi <= lo) hi = lo + 1;  // an empty range still gets an axis
+    if (hi <= lo) hi = lo + 1; // an empty range still gets an axis
     return {lo, hi};
 }
 
@@ -74,28 +76,35 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
     // Half a line on top keeps the highest value label inside the widget.
     const int oben = 6 + zeile / 2 + static_cast<int>(m_kopf.size()) * zeile;
     const int unten = 6 + zeile + 4 + (achsentitel().isEmpty() ? 0 : zeile + 4);
-    const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)), fm.horizontalAdvance(QString::number(hi)));
+    const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)),
+                                    fm.horizontalAdvance(QString::number(hi)));
     const int rechts = 10;
-    const QRect flaeche(links, oben, std::max(1, width() - links - rechts), std::max(1, height() - oben - unten));
+    const QRect flaeche(links, oben, std::max(1, width() - links - rechts),
+                        std::max(1, height() - oben - unten));
 
     p.setPen(palette().color(QPalette::Text));
     for (int i = 0; i < m_kopf.size(); ++i)
-        p.drawText(QRect(0, 6 + i * zeile, width(), zeile), Qt::AlignHCenter | Qt::AlignVCenter, m_kopf[i]);
+        p.drawText(QRect(0, 6 + i * zeile, width(), zeile), Qt::AlignHCenter | Qt::AlignVCenter,
+                   m_kopf[i]);
 
     auto yPixel = [&, lo = lo, hi = hi](double wert) {
         const double anteil = (wert - lo) / static_cast<double>(hi - lo);
-        return flaeche.bottom() + 1 - static_cast<int>(std::lround(std::clamp(anteil, 0.0, 1.0) * flaeche.height()));
+        return flaeche.bottom() + 1 -
+               static_cast<int>(std::lround(std::clamp(anteil, 0.0, 1.0) * flaeche.height()));
     };
 
     // Value axis: grid lines at round steps, at least two line heights apart.
     const int schritt = schrittweite((hi - lo) * 2.0 * zeile / flaeche.height());
     const QColor gitter = palette().color(QPalette::Mid).lighter(130);
-    for (long long w = static_cast<long long>(std::ceil(lo / static_cast<double>(schritt))) * schritt; w <= hi; w += schritt) {
+    for (long long w =
+             static_cast<long long>(std::ceil(lo / static_cast<double>(schritt))) * schritt;
+         w <= hi; w += schritt) {
         const int y = yPixel(static_cast<double>(w));
         p.setPen(gitter);
         p.drawLine(flaeche.left(), y, flaeche.right(), y);
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRect(0, y - zeile / 2, links - 6, zeile), Qt::AlignRight | Qt::AlignVCenter, QString::number(w));
+        p.drawText(QRect(0, y - zeile / 2, links - 6, zeile), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(w));
     }
 
     if (!balken.empty()) {
@@ -120,14 +129,15 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
 
         // Category labels on every k-th value, k a round step that leaves room.
         int breitestes = 0;
-        for (const auto& b : balken) breitestes = std::max(breitestes, fm.horizontalAdvance(QString::number(b.x)));
+        for (const auto& b : balken)
+            breitestes = std::max(breitestes, fm.horizontalAdvance(QString::number(b.x)));
         const int k = schrittweite((breitestes + 6) / platz);
         p.setPen(palette().color(QPalette::Text));
         for (std::size_t i = 0; i < balken.size(); ++i) {
             if (balken[i].x % k != 0) continue;
             const int mitte = flaeche.left() + static_cast<int>((i + 0.5) * platz);
-            p.drawText(QRect(mitte - 40, flaeche.bottom() + 4, 80, zeile), Qt::AlignHCenter | Qt::AlignTop,
-                       QString::number(balken[i].x));
+            p.drawText(QRect(mitte - 40, flaeche.bottom() + 4, 80, zeile),
+                       Qt::AlignHCenter | Qt::AlignTop, QString::number(balken[i].x));
         }
     }
 
@@ -135,5 +145,6 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
     p.drawLine(flaeche.left(), flaeche.top(), flaeche.left(), flaeche.bottom() + 1);
     p.drawLine(flaeche.left(), flaeche.bottom() + 1, flaeche.right(), flaeche.bottom() + 1);
     if (!achsentitel().isEmpty())
-        p.drawText(QRect(0, height() - 6 - zeile, width(), zeile), Qt::AlignHCenter | Qt::AlignVCenter, achsentitel());
+        p.drawText(QRect(0, height() - 6 - zeile, width(), zeile),
+                   Qt::AlignHCenter | Qt::AlignVCenter, achsentitel());
 }

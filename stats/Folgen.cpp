@@ -24,7 +24,8 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
             if (zahl >= 1 && zahl <= 49) menge |= 1ull << zahl;
         // Bit i stays set when i .. i + laenge - 1 are all drawn.
         std::uint64_t starts = menge;
-        for (int k = 1; k < laenge; ++k) starts &= menge >> k;
+        for (int k = 1; k < laenge; ++k)
+            starts &= menge >> k;
         for (; starts; starts &= starts - 1) {
             const int i = std::countr_zero(starts);
             if (i > letzterStart) break;
@@ -34,12 +35,14 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
     }
 
     Diagramm d;
-    for (int i = 1; i <= letzterBalken; ++i) d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
+    for (int i = 1; i <= letzterBalken; ++i)
+        d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
     d.achseAusBalken();
     d.automatisch = art == Folge::Vierer;
     const int wort = art == Folge::Paare ? 9 : art == Folge::Dreier ? 11 : 15;
-    d.titel = m.text(1) + QStringLiteral(": ") + QString::number(n) + QStringLiteral("     ") + m.text(wort) +
-              QLatin1Char(' ') + m.text(10) + QStringLiteral(" : ") + QString::number(gefunden);
+    d.titel = m.text(1) + QStringLiteral(": ") + QString::number(n) + QStringLiteral("     ") +
+              m.text(wort) + QLatin1Char(' ') + m.text(10) + QStringLiteral(" : ") +
+              QString::number(gefunden);
     return d;
 }
 

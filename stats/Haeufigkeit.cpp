@@ -26,11 +26,12 @@ Diagramm zahlenhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Meldu
 
     Diagramm d;
     d.art = Diagrammart::Zahlenhaeufigkeit;
-    for (int i = 1; i <= 49; ++i) d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
+    for (int i = 1; i <= 49; ++i)
+        d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(0) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") + QString::number(n) +
-                  QStringLiteral("    ") + m.text(2) + QStringLiteral(": ") +
+        d.titel = m.text(0) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
+                  QString::number(n) + QStringLiteral("    ") + m.text(2) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }
@@ -53,7 +54,8 @@ Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Me
     }
 
     Diagramm d;
-    for (int i = 0; i <= 9; ++i) d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
+    for (int i = 0; i <= 9; ++i)
+        d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
     d.achseAusBalken();
     d.titel = m.text(3);
     return d;
@@ -61,15 +63,19 @@ Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Me
 
 Diagramm nachArt(Diagrammart art, Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m) {
     switch (art) {
-    case Diagrammart::Zahlenhaeufigkeit: return zahlenhaeufigkeit(alle, f, m);
-    case Diagrammart::Quersummen: return quersummen(alle, f, m);
-    case Diagrammart::UeberfaelligeZahlen: return ueberfaelligeZahlen(alle, f, m);
+    case Diagrammart::Zahlenhaeufigkeit:
+        return zahlenhaeufigkeit(alle, f, m);
+    case Diagrammart::Quersummen:
+        return quersummen(alle, f, m);
+    case Diagrammart::UeberfaelligeZahlen:
+        return ueberfaelligeZahlen(alle, f, m);
     case Diagrammart::Superzahlhaeufigkeit: {
         Diagramm d = superzahlhaeufigkeit(alle, f, m);
         d.art = Diagrammart::Superzahlhaeufigkeit;
         return d;
     }
-    case Diagrammart::UeberfaelligeSuperzahl: return ueberfaelligeSuperzahl(alle, f, m);
+    case Diagrammart::UeberfaelligeSuperzahl:
+        return ueberfaelligeSuperzahl(alle, f, m);
     }
     return {};
 }

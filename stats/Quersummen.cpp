@@ -18,7 +18,8 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
     for (const auto& z : alle) {
         if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
         int q = 0;
-        for (const auto zahl : z.Zahlen) q += zahl;
+        for (const auto zahl : z.Zahlen)
+            q += zahl;
         ++anzahl[q];
         kleinste = std::min(kleinste, q);
         groesste = std::max(groesste, q);
@@ -29,11 +30,12 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
     Diagramm d;
     d.art = Diagrammart::Quersummen;
     d.automatisch = true;
-    for (int q = kleinste; q <= groesste; ++q) d.balken.push_back({q, anzahl[q], Balkenfarbe::Serie});
+    for (int q = kleinste; q <= groesste; ++q)
+        d.balken.push_back({q, anzahl[q], Balkenfarbe::Serie});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(13) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") + QString::number(n) +
-                  QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
+        d.titel = m.text(13) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
+                  QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }
@@ -41,9 +43,12 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
 Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, const Meldungen& m) {
     auto zaehlt = [merkmal](int zahl) {
         switch (merkmal) {
-        case Merkmal::Primzahlen: return Zaehlhilfen::istPrimzahl(zahl);
-        case Merkmal::Ungerade: return (zahl & 1) != 0;
-        case Merkmal::Gerade: return (zahl & 1) == 0;
+        case Merkmal::Primzahlen:
+            return Zaehlhilfen::istPrimzahl(zahl);
+        case Merkmal::Ungerade:
+            return (zahl & 1) != 0;
+        case Merkmal::Gerade:
+            return (zahl & 1) == 0;
         }
         return false;
     };
@@ -54,14 +59,16 @@ Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, c
     for (const auto& z : alle) {
         if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
         int k = 0;
-        for (const auto zahl : z.Zahlen) k += zaehlt(zahl) ? 1 : 0;
+        for (const auto zahl : z.Zahlen)
+            k += zaehlt(zahl) ? 1 : 0;
         ++anzahl[k];
         s += k;
         ++n;
     }
 
     Diagramm d;
-    for (int k = 0; k <= 6; ++k) d.balken.push_back({k, anzahl[k], Balkenfarbe::Serie});
+    for (int k = 0; k <= 6; ++k)
+        d.balken.push_back({k, anzahl[k], Balkenfarbe::Serie});
     d.achseAusBalken();
 
     struct Texte {
@@ -74,9 +81,10 @@ Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, c
                                                    : Texte{48, ".  ", 49};
     // The share of such numbers among all drawn numbers.
     if (n > 0)
-        d.titel = m.text(t.vorne) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + m.text(1) +
-                  QLatin1String(t.trenner) + QString::number(Zaehlhilfen::gerundet(s * 100, 6 * n)) +
-                  QStringLiteral("% ") + m.text(t.hinten) + QLatin1Char('.');
+        d.titel = m.text(t.vorne) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+                  m.text(1) + QLatin1String(t.trenner) +
+                  QString::number(Zaehlhilfen::gerundet(s * 100, 6 * n)) + QStringLiteral("% ") +
+                  m.text(t.hinten) + QLatin1Char('.');
     return d;
 }
 

@@ -53,8 +53,8 @@ Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, c
 // A start date after the end date is moved to a year before the end date first
 // (the result says so). Leave Chart1 and the chart kind alone.
 enum class Zusatzspiel { Super6, Spiel77 };
-enum class Ziffernmodus { WieOft = 0, Ausstehend = 1 };  // items of RadioGroup3/4
-int stellen(Zusatzspiel spiel);  // 6 or 7
+enum class Ziffernmodus { WieOft = 0, Ausstehend = 1 }; // items of RadioGroup3/4
+int stellen(Zusatzspiel spiel);                         // 6 or 7
 Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel spiel,
                            int position, Ziffernmodus modus, const Meldungen& m);
 

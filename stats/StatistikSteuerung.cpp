@@ -38,7 +38,8 @@ StatistikSteuerung::StatistikSteuerung(TForm1* form) : QObject(form), f(form) {
     m_chart2 = ersetzen("Chart2", "Series3");
     m_chart3 = ersetzen("Chart3", "BarSeries1");
     const QStringList onlineHinweis = {
-        QString::fromUtf8("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
+        QString::fromUtf8(
+            "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
         QString::fromUtf8("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
     for (auto* c : {m_chart2, m_chart3})
         if (c) c->setKopfzeilen(onlineHinweis);
@@ -65,21 +66,31 @@ StatistikSteuerung::StatistikSteuerung(TForm1* form) : QObject(form), f(form) {
     knopf("SuperAus", [this] { Button8Click(); });
     knopf("Button8", [this] { Button8Click(); });
     knopf("SpeedButton17", [this] { Label88Click(); });
-    for (const char* n : {"SpeedButton9", "Button5", "SpeedButton22"}) knopf(n, [this] { Button5Click(); });
-    for (const char* n : {"SpeedButton1", "Button2", "SpeedButton21", "SpeedButton23"}) knopf(n, [this] { Button2Click(); });
-    for (const char* n : {"SpeedButton3", "Button3", "SpeedButton27", "SpeedButton24"}) knopf(n, [this] { Button3Click(); });
-    for (const char* n : {"SpeedButton2", "Button4", "SpeedButton28", "SpeedButton25"}) knopf(n, [this] { Button4Click(); });
-    for (const char* n : {"Button9", "SpeedButton29"}) knopf(n, [this] { Button9Click(); });
-    for (const char* n : {"Button10", "SpeedButton32"}) knopf(n, [this] { Button10Click(); });
-    for (const char* n : {"Button11", "SpeedButton31"}) knopf(n, [this] { Button11Click(); });
+    for (const char* n : {"SpeedButton9", "Button5", "SpeedButton22"})
+        knopf(n, [this] { Button5Click(); });
+    for (const char* n : {"SpeedButton1", "Button2", "SpeedButton21", "SpeedButton23"})
+        knopf(n, [this] { Button2Click(); });
+    for (const char* n : {"SpeedButton3", "Button3", "SpeedButton27", "SpeedButton24"})
+        knopf(n, [this] { Button3Click(); });
+    for (const char* n : {"SpeedButton2", "Button4", "SpeedButton28", "SpeedButton25"})
+        knopf(n, [this] { Button4Click(); });
+    for (const char* n : {"Button9", "SpeedButton29"})
+        knopf(n, [this] { Button9Click(); });
+    for (const char* n : {"Button10", "SpeedButton32"})
+        knopf(n, [this] { Button10Click(); });
+    for (const char* n : {"Button11", "SpeedButton31"})
+        knopf(n, [this] { Button11Click(); });
     knopf("Button6", [this] { Button6Click(); });
 
     // Position buttons of the digit pages, left to right, then "all".
-    const char* const super6[] = {"BitBtn33", "BitBtn34", "BitBtn32", "BitBtn31", "BitBtn30", "BitBtn10", "BitBtn35"};
-    for (int i = 0; i < 7; ++i) knopf(super6[i], [this, i] { Verteilung(i + 1); });
+    const char* const super6[] = {"BitBtn33", "BitBtn34", "BitBtn32", "BitBtn31",
+                                  "BitBtn30", "BitBtn10", "BitBtn35"};
+    for (int i = 0; i < 7; ++i)
+        knopf(super6[i], [this, i] { Verteilung(i + 1); });
     const char* const spiel77[] = {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12",
                                    "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"};
-    for (int i = 0; i < 8; ++i) knopf(spiel77[i], [this, i] { Verteilung77(i + 1); });
+    for (int i = 0; i < 8; ++i)
+        knopf(spiel77[i], [this, i] { Verteilung77(i + 1); });
 
     for (const char* name : klickLabels)
         if (auto* l = f->ctl<QLabel>(QString::fromLatin1(name))) {
@@ -112,7 +123,8 @@ void StatistikSteuerung::knopf(const char* name, std::function<void()> handler) 
 bool StatistikSteuerung::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         const QString n = o->objectName();
-        if (n == QLatin1String("Label88")) Label88Click();
+        if (n == QLatin1String("Label88"))
+            Label88Click();
         else if (n == QLatin1String("Label89")) {
             diagrammseiteZeigen();
             Button2Click();
@@ -127,7 +139,9 @@ bool StatistikSteuerung::eventFilter(QObject* o, QEvent* e) {
     return QObject::eventFilter(o, e);
 }
 
-const Diagramm& StatistikSteuerung::aktuell() const { return m_chart1 ? m_chart1->diagramm() : m_leer; }
+const Diagramm& StatistikSteuerung::aktuell() const {
+    return m_chart1 ? m_chart1->diagramm() : m_leer;
+}
 
 void StatistikSteuerung::diagrammseiteZeigen() {
     auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
@@ -151,7 +165,8 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
     const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
     if (d.art) {
         m_art = d.art;
-        if (auto* start = f->ctl(QStringLiteral("BitBtn20"))) start->setProperty("Tag", static_cast<int>(*d.art));
+        if (auto* start = f->ctl(QStringLiteral("BitBtn20")))
+            start->setProperty("Tag", static_cast<int>(*d.art));
     }
     m_chart1->zeigen(d);
     if (seiteZeigen) diagrammseiteZeigen();
@@ -170,8 +185,11 @@ const Diagramm& StatistikSteuerung::SpeedButton3Click() {
 
 const Diagramm& StatistikSteuerung::SuperseltenClick() {
     diagrammseiteZeigen();
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::nachArt(Diagrammart::Superzahlhaeufigkeit, z, w, m); },
-             false);
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::nachArt(Diagrammart::Superzahlhaeufigkeit, z, w, m);
+        },
+        false);
     return aktuell();
 }
 
@@ -186,17 +204,23 @@ const Diagramm& StatistikSteuerung::Button8Click() {
 }
 
 const Diagramm& StatistikSteuerung::Button2Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Paare, m); }, true);
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Paare, m); },
+             true);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button3Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Dreier, m); }, true);
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Dreier, m); },
+             true);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button4Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Vierer, m); }, true);
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Vierer, m); },
+             true);
     return aktuell();
 }
 
@@ -211,20 +235,29 @@ const Diagramm& StatistikSteuerung::Label88Click() {
 }
 
 const Diagramm& StatistikSteuerung::Button9Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::proZiehung(z, w, Statistik::Merkmal::Primzahlen, m); },
-             true);
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Primzahlen, m);
+        },
+        true);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button10Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::proZiehung(z, w, Statistik::Merkmal::Ungerade, m); },
-             true);
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Ungerade, m);
+        },
+        true);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button11Click() {
-    zeichnen([](auto z, const auto& w, const auto& m) { return Statistik::proZiehung(z, w, Statistik::Merkmal::Gerade, m); },
-             true);
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Gerade, m);
+        },
+        true);
     return aktuell();
 }
 
@@ -234,15 +267,20 @@ const Diagramm& StatistikSteuerung::Button6Click() {
     std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
     for (int k = 1; k <= Tippschein::Reihen; ++k)
         for (int s = 1; s <= Tippschein::Felder; ++s)
-            if (const auto* e = f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s))))
+            if (const auto* e =
+                    f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s))))
                 reihen[k - 1][s - 1] = e->text();
     m_chart1->zeigen(Statistik::tippverteilung(reihen, f->meldungen()));
     diagrammseiteZeigen();
     return aktuell();
 }
 
-void StatistikSteuerung::Verteilung(int position) { ziffern(Statistik::Zusatzspiel::Super6, position); }
-void StatistikSteuerung::Verteilung77(int position) { ziffern(Statistik::Zusatzspiel::Spiel77, position); }
+void StatistikSteuerung::Verteilung(int position) {
+    ziffern(Statistik::Zusatzspiel::Super6, position);
+}
+void StatistikSteuerung::Verteilung77(int position) {
+    ziffern(Statistik::Zusatzspiel::Spiel77, position);
+}
 
 void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     const bool super6 = spiel == Statistik::Zusatzspiel::Super6;
@@ -256,12 +294,16 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
         return;
     }
-    const auto* gruppe = f->ctl<QObject>(QString::fromLatin1(super6 ? "RadioGroup3" : "RadioGroup4"));
-    const auto modus = gruppe && gruppe->property("itemIndex").toInt() == 1 ? Statistik::Ziffernmodus::Ausstehend
-                                                                            : Statistik::Ziffernmodus::WieOft;
-    const Diagramm d = Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
+    const auto* gruppe =
+        f->ctl<QObject>(QString::fromLatin1(super6 ? "RadioGroup3" : "RadioGroup4"));
+    const auto modus = gruppe && gruppe->property("itemIndex").toInt() == 1
+                           ? Statistik::Ziffernmodus::Ausstehend
+                           : Statistik::Ziffernmodus::WieOft;
+    const Diagramm d =
+        Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
     if (d.neuesStartdatum)
-        if (auto* p = f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))) p->setDate(Datum::zuQDate(*d.neuesStartdatum));
+        if (auto* p = f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
+            p->setDate(Datum::zuQDate(*d.neuesStartdatum));
     chart->zeigen(d);
 }
 
@@ -292,10 +334,20 @@ void StatistikSteuerung::Timer1Timer() {
     f->setEnddatum(f->enddatum() + 1);
     if (!m_art) return;
     switch (*m_art) {
-    case Diagrammart::Zahlenhaeufigkeit: SpeedButton2Click(); break;
-    case Diagrammart::Quersummen: SpeedButton9Click(); break;
-    case Diagrammart::UeberfaelligeZahlen: Button5Click(); break;
-    case Diagrammart::Superzahlhaeufigkeit: SuperseltenClick(); break;
-    case Diagrammart::UeberfaelligeSuperzahl: Button8Click(); break;
+    case Diagrammart::Zahlenhaeufigkeit:
+        SpeedButton2Click();
+        break;
+    case Diagrammart::Quersummen:
+        SpeedButton9Click();
+        break;
+    case Diagrammart::UeberfaelligeZahlen:
+        Button5Click();
+        break;
+    case Diagrammart::Superzahlhaeufigkeit:
+        SuperseltenClick();
+        break;
+    case Diagrammart::UeberfaelligeSuperzahl:
+        Button8Click();
+        break;
     }
 }

@@ -30,22 +30,22 @@ public:
 
     // Each returns the chart it drew; when the database cannot be read the error is
     // shown and the chart keeps what it had.
-    const Diagramm& SpeedButton2Click();  // number frequency
-    const Diagramm& SpeedButton3Click();  // Superzahl frequency, chart kind unchanged
-    const Diagramm& SuperseltenClick();   // chart page, Superzahl frequency as chart kind 4
-    const Diagramm& Button5Click();       // overdue numbers
-    const Diagramm& Button8Click();       // overdue Superzahl
-    const Diagramm& Button2Click();       // pairs
-    const Diagramm& Button3Click();       // triples
-    const Diagramm& Button4Click();       // quads
-    const Diagramm& SpeedButton9Click();  // cross sums
-    const Diagramm& Label88Click();       // chart page, then cross sums
-    const Diagramm& Button9Click();       // primes per drawing
-    const Diagramm& Button10Click();      // odd numbers per drawing
-    const Diagramm& Button11Click();      // even numbers per drawing
-    const Diagramm& Button6Click();       // tip distribution
-    void Verteilung(int position);        // Super 6 digits, 7 = all positions
-    void Verteilung77(int position);      // Spiel 77 digits, 8 = all positions
+    const Diagramm& SpeedButton2Click(); // number frequency
+    const Diagramm& SpeedButton3Click(); // Superzahl frequency, chart kind unchanged
+    const Diagramm& SuperseltenClick();  // chart page, Superzahl frequency as chart kind 4
+    const Diagramm& Button5Click();      // overdue numbers
+    const Diagramm& Button8Click();      // overdue Superzahl
+    const Diagramm& Button2Click();      // pairs
+    const Diagramm& Button3Click();      // triples
+    const Diagramm& Button4Click();      // quads
+    const Diagramm& SpeedButton9Click(); // cross sums
+    const Diagramm& Label88Click();      // chart page, then cross sums
+    const Diagramm& Button9Click();      // primes per drawing
+    const Diagramm& Button10Click();     // odd numbers per drawing
+    const Diagramm& Button11Click();     // even numbers per drawing
+    const Diagramm& Button6Click();      // tip distribution
+    void Verteilung(int position);       // Super 6 digits, 7 = all positions
+    void Verteilung77(int position);     // Spiel 77 digits, 8 = all positions
 
     // The animation.
     void BitBtn20Click();
@@ -59,7 +59,8 @@ protected:
 
 private:
     Diagrammansicht* ersetzen(const char* platz, const char* serie);
-    using Rechnung = std::function<Diagramm(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&)>;
+    using Rechnung =
+        std::function<Diagramm(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&)>;
     // Reads the database and draws on Chart1; false when the database failed.
     bool zeichnen(const Rechnung& rechnung, bool seiteZeigen);
     void ziffern(Statistik::Zusatzspiel spiel, int position);
@@ -73,5 +74,5 @@ private:
     QTimer* m_timer = nullptr;
     std::optional<Diagrammart> m_art;
     double AnimationsEnde = 0;
-    Diagramm m_leer;  // answered while no chart view exists
+    Diagramm m_leer; // answered while no chart view exists
 };

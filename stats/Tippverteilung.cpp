@@ -12,13 +12,14 @@ Diagramm tippverteilung(std::span<const Tippfelder> reihen, const Meldungen& m) 
             for (const auto& feld : reihe) {
                 bool ok = false;
                 const int zahl = feld.trimmed().toInt(&ok);
-                if (!ok) return;  // the first field without a number ends the reading
+                if (!ok) return; // the first field without a number ends the reading
                 if (zahl >= 1 && zahl <= 49) ++anzahl[zahl];
             }
     }();
 
     Diagramm d;
-    for (int i = 1; i <= 49; ++i) d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
+    for (int i = 1; i <= 49; ++i)
+        d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
     d.titel = m.text(29);
     return d;

@@ -17,13 +17,15 @@ Diagramm ueberfaelligeZahlen(Ziehungen alle, const Ziehungsfenster& f, const Mel
     for (const auto& z : alle) {
         if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
         ++n;
-        for (const auto zahl : z.Zahlen) zuletzt[zahl] = n;
+        for (const auto zahl : z.Zahlen)
+            zuletzt[zahl] = n;
         zuletzt[z.Zusatzzahl] = n;
     }
 
     Diagramm d;
     d.art = Diagrammart::UeberfaelligeZahlen;
-    for (int i = 1; i <= 49; ++i) d.balken.push_back({i, n - zuletzt[i] + 1, Zaehlhilfen::zahlenfarbe(i)});
+    for (int i = 1; i <= 49; ++i)
+        d.balken.push_back({i, n - zuletzt[i] + 1, Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
     d.titel = m.text(28);
     return d;

@@ -7,10 +7,12 @@
 
 namespace Statistik {
 
-int stellen(Zusatzspiel spiel) { return spiel == Zusatzspiel::Super6 ? 6 : 7; }
+int stellen(Zusatzspiel spiel) {
+    return spiel == Zusatzspiel::Super6 ? 6 : 7;
+}
 
-Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel spiel, int position,
-                           Ziffernmodus modus, const Meldungen& m) {
+Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel spiel,
+                           int position, Ziffernmodus modus, const Meldungen& m) {
     const int anzahlStellen = stellen(spiel);
     const bool alleStellen = position == anzahlStellen + 1;
     Diagramm d;
@@ -33,8 +35,10 @@ Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel
     const int bis = alleStellen ? anzahlStellen : position;
     for (const auto& z : alle) {
         if (z.Datum < start || z.Datum > ende) continue;
-        const std::uint8_t* ziffern = spiel == Zusatzspiel::Super6 ? z.Super6.data() : z.Spiel77.data();
-        if (std::all_of(ziffern, ziffern + anzahlStellen, [](std::uint8_t c) { return c == 0; })) continue;
+        const std::uint8_t* ziffern =
+            spiel == Zusatzspiel::Super6 ? z.Super6.data() : z.Spiel77.data();
+        if (std::all_of(ziffern, ziffern + anzahlStellen, [](std::uint8_t c) { return c == 0; }))
+            continue;
         ++n;
         for (int i = von; i < bis; ++i) {
             ++anzahl[ziffern[i]];
@@ -43,13 +47,15 @@ Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel
         }
     }
     if (modus == Ziffernmodus::Ausstehend)
-        for (int i = 0; i <= 9; ++i) anzahl[i] = zuletzt[i] ? n - zuletzt[i] + 1 : n;
+        for (int i = 0; i <= 9; ++i)
+            anzahl[i] = zuletzt[i] ? n - zuletzt[i] + 1 : n;
 
-    for (int i = 0; i <= 9; ++i) d.balken.push_back({i, anzahl[i], Balkenfarbe::Gruen});
+    for (int i = 0; i <= 9; ++i)
+        d.balken.push_back({i, anzahl[i], Balkenfarbe::Gruen});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(0) + QStringLiteral("  ") + m.text(1) + QStringLiteral(": ") + QString::number(n) +
-                  QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
+        d.titel = m.text(0) + QStringLiteral("  ") + m.text(1) + QStringLiteral(": ") +
+                  QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }

@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -28,13 +30,20 @@ struct Fenster {
         Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), ziehungen);
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
         f->show();
         QApplication::processEvents();
     }
-    void klick(const char* knopf) const { f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click(); }
-    Diagrammansicht* chart(const char* name) const { return f->ctl<Diagrammansicht>(QString::fromLatin1(name)); }
-    QDateEdit* picker(const char* name) const { return f->ctl<QDateEdit>(QString::fromLatin1(name)); }
+    void klick(const char* knopf) const {
+        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
+    }
+    Diagrammansicht* chart(const char* name) const {
+        return f->ctl<Diagrammansicht>(QString::fromLatin1(name));
+    }
+    QDateEdit* picker(const char* name) const {
+        return f->ctl<QDateEdit>(QString::fromLatin1(name));
+    }
     QString seite() const {
         auto* s = f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
         return s->tabText(s->currentIndex());
@@ -60,10 +69,11 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
 
     // Start-up drew the number frequency over every drawing.
     EXPECT_EQ(chart1->diagramm().balken.size(), 49u);
-    EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Zahlenverteilung     Ziehungen: 4    Quersumme: 96"));
+    EXPECT_EQ(chart1->achsentitel(),
+              QStringLiteral("Zahlenverteilung     Ziehungen: 4    Quersumme: 96"));
     EXPECT_EQ(w.statistik()->art(), Diagrammart::Zahlenhaeufigkeit);
 
-    w.klick("SpeedButton1");  // "2er"
+    w.klick("SpeedButton1"); // "2er"
     const Diagramm& paare = chart1->diagramm();
     ASSERT_EQ(paare.balken.size(), 48u);
     EXPECT_EQ(paare.wert(3), 1);
@@ -72,12 +82,14 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
     EXPECT_EQ(paare.maximum, 1);
     EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Ziehungen: 4     Paare gefunden : 17"));
     EXPECT_EQ(w.seite(), QStringLiteral("Diagramm"));
-    EXPECT_EQ(w.statistik()->art(), Diagrammart::Zahlenhaeufigkeit) << "runs leave the chart kind alone";
+    EXPECT_EQ(w.statistik()->art(), Diagrammart::Zahlenhaeufigkeit)
+        << "runs leave the chart kind alone";
 
-    w.klick("SpeedButton34");  // "Super offen"
+    w.klick("SpeedButton34"); // "Super offen"
     EXPECT_EQ(chart1->diagramm().wert(2), 1);
     EXPECT_EQ(chart1->diagramm().wert(0), 4);
-    EXPECT_EQ(chart1->achsentitel(), QString::fromUtf8("Welche Superzahl wurde am längsten nicht gezogen?"));
+    EXPECT_EQ(chart1->achsentitel(),
+              QString::fromUtf8("Welche Superzahl wurde am längsten nicht gezogen?"));
     EXPECT_EQ(w.statistik()->art(), Diagrammart::UeberfaelligeSuperzahl);
 
     // From the page "Lottotipp": the tip distribution, then the chart page.
@@ -122,15 +134,17 @@ TEST(StatistikGui, ZiffernseitenZeichnenIhrEigenesDiagramm) {
 
     // Start after the end: moved a year back, visibly.
     w.picker("DateTimePicker2")->setDate(QDate(2014, 1, 1));
-    w.f->ctl<RadioGroup>(QStringLiteral("RadioGroup3"))->setItemIndex(0);  // "wie oft"
+    w.f->ctl<RadioGroup>(QStringLiteral("RadioGroup3"))->setItemIndex(0); // "wie oft"
     w.klick("BitBtn33");
     EXPECT_EQ(w.picker("DateTimePicker2")->date(), QDate(2012, 5, 11));
     std::vector<int> y;
-    for (const auto& b : chart2->diagramm().balken) y.push_back(b.y);
+    for (const auto& b : chart2->diagramm().balken)
+        y.push_back(b.y);
     EXPECT_EQ(y, (std::vector<int>{0, 1, 0, 0, 0, 0, 1, 0, 0, 1}));
-    EXPECT_EQ(chart2->achsentitel(), QStringLiteral("Zahlenverteilung  Ziehungen: 3    Quersumme: 5"));
+    EXPECT_EQ(chart2->achsentitel(),
+              QStringLiteral("Zahlenverteilung  Ziehungen: 3    Quersumme: 5"));
 
-    w.klick("BitBtn16");  // Spiel 77, all positions, "ausstehend"
+    w.klick("BitBtn16"); // Spiel 77, all positions, "ausstehend"
     EXPECT_EQ(w.chart("Chart3")->diagramm().wert(4), 1);
     EXPECT_EQ(w.chart("Chart3")->diagramm().wert(1), 4);
     EXPECT_EQ(w.chart("Chart1")->achsentitel(), titel1) << "Chart1 untouched";
@@ -157,10 +171,11 @@ TEST(StatistikGui, AnimationSchreitetTageweiseBisZumEnde) {
 
     s->Timer1Timer();
     EXPECT_EQ(w.picker("DateTimePicker1")->date(), QDate(2013, 5, 4));
-    EXPECT_EQ(w.chart("Chart1")->achsentitel(), QStringLiteral("Zahlenverteilung     Ziehungen: 1    Quersumme: 68"));
+    EXPECT_EQ(w.chart("Chart1")->achsentitel(),
+              QStringLiteral("Zahlenverteilung     Ziehungen: 1    Quersumme: 68"));
     s->Timer1Timer();
     EXPECT_EQ(w.picker("DateTimePicker1")->date(), QDate(2013, 5, 5));
-    s->Timer1Timer();  // on the saved end date: stops
+    s->Timer1Timer(); // on the saved end date: stops
     EXPECT_EQ(w.picker("DateTimePicker1")->date(), QDate(2013, 5, 5));
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(start->isVisible());
