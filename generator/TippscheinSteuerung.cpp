@@ -1,0 +1,337 @@
+#include "generator/TippscheinSteuerung.h"
+
+#include "app/Dateien.h"
+#include "app/Datum.h"
+#include "app/Fehler.h"
+#include "app/TForm1.h"
+#include "app/Zufall.h"
+#include "draws/NavigationsSteuerung.h"
+#include "draws/Ziehungsdatei.h"
+#include "evaluation/Tippsuche.h"
+#include "generator/Zahlenwahl.h"
+#include "generator/Zufallsfuellung.h"
+#include "platform/Dialoge.h"
+#include "platform/Klang.h"
+#include "tipfiles/Tippdatei.h"
+#include "tipfiles/Tipptext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+const QColor Rot(255, 0, 0);
+const QColor Schwarz(0, 0, 0);
+const QColor Hellgruen(0, 255, 0);
+const QColor Gelb(255, 255, 0);
+
+QColor fensterText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor feldHintergrund() { return QApplication::palette().color(QPalette::Base); }
+
+void schriftfarbe(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+void hintergrund(QLineEdit* e, const QColor& farbe) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, farbe);
+    e->setPalette(p);
+}
+
+// "Tippdatei|*.ktp" as the file dialogs write it.
+QString dialogFilter(const char* filter) {
+    const QStringList teile = QString::fromLatin1(filter).split(QLatin1Char('|'));
+    return teile.value(0) + QStringLiteral(" (") + teile.value(1) + QLatin1Char(')');
+}
+
+QString mitEndung(const QString& pfad, const char* endung) {
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung) : pfad;
+}
+
+} // namespace
+
+TippscheinSteuerung::TippscheinSteuerung(TForm1* form)
+    : QObject(form), f(form), m_form6(new TForm6(form)) {
+    oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        for (int s = 1; s <= Tippschein::Felder; ++s) {
+            auto* e = f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s)));
+            m_felder[k - 1][s - 1] = e;
+            if (!e) continue;
+            connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e); });
+            e->installEventFilter(this);
+        }
+        if (auto* l = label(Tippschein::reihen[k - 1].reihenLabel)) {
+            m_reihenLabel[k - 1] = l;
+            schriftfarbe(l, fensterText());
+            l->installEventFilter(this);
+        }
+        if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("Tipp%1Edit").arg(k)))
+            connect(b, &QAbstractButton::clicked, this, [this, k] { TippEdit(k); });
+    }
+    auto knopf = [this](const char* name, void (TippscheinSteuerung::*handler)()) {
+        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
+            connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    knopf("SpeedButton11", &TippscheinSteuerung::Loeschendertipp);
+    knopf("SpeedButton13", &TippscheinSteuerung::SpeedButton13Click);
+    knopf("SpeedButton14", &TippscheinSteuerung::SpeichernClick);
+    knopf("SpeedButton15", &TippscheinSteuerung::LadenClick);
+    knopf("Button1", &TippscheinSteuerung::TippClick);
+    knopf("SpeedButton4", &TippscheinSteuerung::SpeedButton4Click);
+    f->komplettcheckHook = [this] { Komplettcheck(); };
+}
+
+QLabel* TippscheinSteuerung::label(int nr) const { return f->ctl<QLabel>(QStringLiteral("Label%1").arg(nr)); }
+
+void TippscheinSteuerung::setzeText(const char* name, const QString& text) {
+    if (auto* l = f->ctl<QLabel>(QString::fromLatin1(name))) l->setText(text);
+}
+
+bool TippscheinSteuerung::gesperrt(int reihe) const {
+    const QLabel* l = m_reihenLabel[reihe - 1];
+    return l && l->palette().color(QPalette::WindowText) == Rot;
+}
+
+Tippschein TippscheinSteuerung::schein() const {
+    Tippschein s;
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            if (const auto* e = feld(k, j)) s.setzeText(k, j, e->text());
+        s.setzeGesperrt(k, gesperrt(k));
+    }
+    return s;
+}
+
+void TippscheinSteuerung::scheinZeigen(const Tippschein& s) {
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            if (auto* e = feld(k, j); e && e->text() != s.text(k, j)) e->setText(s.text(k, j));
+        if (auto* l = m_reihenLabel[k - 1]) schriftfarbe(l, s.gesperrt(k) ? Rot : fensterText());
+    }
+}
+
+Spielteilnahme TippscheinSteuerung::spiele() const {
+    // The game choices of the last print or submission dialog (1 = taking part).
+    return {f->property("Spiel77Ja").toInt() == 1, f->property("Super6Ja").toInt() == 1};
+}
+
+int TippscheinSteuerung::Komplettcheck() {
+    m_statistik = {};
+    if (!f->EinstellungenGeladen) return 0;
+    const Komplettpruefung p = ::Komplettcheck(schein(), f->Aktuell, f->Losnr, spiele(), f->meldung(12));
+    m_statistik = p.Trefferstatistik;
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        const Reihenpruefung& r = p.reihen[k - 1];
+        const auto& def = Tippschein::reihen[k - 1];
+        for (int j = 1; j <= Tippschein::Felder; ++j) {
+            QLineEdit* e = feld(k, j);
+            if (!e) continue;
+            if (e->text() != r.texte[j - 1]) e->setText(r.texte[j - 1]);
+            const int mark = r.ausgewertet ? r.ergebnis.Markierung[j - 1] : 0;
+            hintergrund(e, mark == 1 ? Hellgruen : mark == 2 ? Gelb : feldHintergrund());
+        }
+        if (QLabel* treffer = label(def.trefferLabel)) {
+            treffer->setText(r.trefferText);
+            schriftfarbe(treffer, r.rot ? Rot : Schwarz);
+        }
+        if (QLabel* qs = label(def.quersummenLabel)) qs->setText(r.quersummenText);
+    }
+    if (p.losnummer) {
+        if (QLabel* los = f->ctl<QLabel>(QStringLiteral("Losnummer"))) {
+            los->setText(p.losnummer->text);
+            schriftfarbe(los, p.losnummer->rot ? Rot : Schwarz);
+        }
+    }
+    if (p.gewonnen) Klang::abspielen(f->programmordner().lieferdatei(f->Sounddatei));
+    return p.maxTreffer;
+}
+
+void TippscheinSteuerung::Edit1Change(QLineEdit* feld) {
+    // Writing the normal text re-enters here and then finds nothing to change.
+    const QString normal = Tippschein::feldtext(feld->text());
+    if (normal != feld->text()) feld->setText(normal);
+}
+
+void TippscheinSteuerung::Edit1Exit() {
+    if (f->EinstellungenGeladen) Komplettcheck();
+}
+
+bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o)) {
+        // Leaving the field, not the window: switching to another program is no exit.
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) Edit1Exit();
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        for (int k = 1; k <= Tippschein::Reihen; ++k)
+            if (o == m_reihenLabel[k - 1] && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                Label30Click(k);
+                return true;
+            }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void TippscheinSteuerung::Label30Click(int reihe) {
+    if (QLabel* l = m_reihenLabel[reihe - 1])
+        schriftfarbe(l, l->palette().color(QPalette::WindowText) == fensterText() ? Rot : fensterText());
+}
+
+void TippscheinSteuerung::SpeedButton11Click() {
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        if (gesperrt(k)) continue;
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            if (auto* e = feld(k, j)) e->clear();
+        if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) l->clear();
+        if (QLabel* l = label(Tippschein::reihen[k - 1].quersummenLabel)) l->clear();
+    }
+    const bool geladen = f->EinstellungenGeladen;
+    f->EinstellungenGeladen = true;
+    Komplettcheck();
+    f->EinstellungenGeladen = geladen;
+}
+
+void TippscheinSteuerung::Loeschendertipp() {
+    if (Dialoge::frage(f, f->meldung(51), f->meldung(50))) SpeedButton11Click();
+}
+
+void TippscheinSteuerung::TippEdit(int reihe) {
+    TForm6& d = *m_form6;
+    d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + f->meldung(24));
+    d.wahlmodus(6);
+    d.alleLeeren();
+    Tippschein::Texte texte;
+    for (int j = 1; j <= Tippschein::Felder; ++j)
+        if (const auto* e = feld(reihe, j)) texte[j - 1] = e->text();
+    for (const int n : Zahlenwahl::reihenMarkierung(texte)) {
+        d.setzeAn(n, true);
+        d.setzeFarbe(n, TForm6::gelb());
+    }
+    if (d.exec() == TForm6::Ok) {
+        const auto neu = Zahlenwahl::auswahlUebernehmen(d.auswahl(), texte);
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            if (auto* e = feld(reihe, j)) e->setText(neu[j - 1]);
+    }
+    d.listenmodus();
+    for (int n = 1; n <= 49; ++n) d.setzeFarbe(n, d.neutral());
+    d.setWindowTitle(f->meldung(36));
+}
+
+void TippscheinSteuerung::SpeedButton13Click() {
+    const QString vorgabe = QString::number(Zufall::programm().zahl(99999));
+    // Cancelling keeps the proposal, so the sequence is reseeded either way.
+    const QString antwort =
+        Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"), f->meldung(31), vorgabe).value_or(vorgabe);
+    bool ok = false;
+    const int wert = antwort.toInt(&ok);
+    if (!ok) {
+        Dialoge::info(f, f->windowTitle(), f->meldung(34));
+        return;
+    }
+    Zufall::programm().setzen(static_cast<std::uint32_t>(wert));
+}
+
+void TippscheinSteuerung::SpeichernClick() {
+    const double heute = Datum::ausQDate(QDate::currentDate());
+    const auto pfad = Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
+                                              dialogFilter(Tippdatei::Filter));
+    if (!pfad) return;
+    try {
+        Tippdatei::speichern(mitEndung(*pfad, Tippdatei::Endung), schein(), f->Losnr);
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+}
+
+void TippscheinSteuerung::LadenClick() {
+    const auto pfad = Dialoge::dateiOeffnen(f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
+                                            dialogFilter(Tippdatei::Filter));
+    if (pfad) Textladen(*pfad);
+    // Loaded or not, the sheet is checked against the drawing of the chosen date.
+    f->navigation()->SpeedButton5Click();
+}
+
+bool TippscheinSteuerung::Textladen(const QString& pfad) {
+    SpeedButton11Click();
+    QStringList zeilen;
+    try {
+        zeilen = Dateien::zeilenLesen(pfad);
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return false;
+    }
+    Tippschein s = schein();
+    QString losnr = f->Losnr;
+    Tippdatei::zeilenAnwenden(zeilen, s, losnr);
+    scheinZeigen(s);
+    f->Losnr = losnr;
+    if (!losnr.isEmpty()) setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), losnr));
+    return true;
+}
+
+void TippscheinSteuerung::TippClick() {
+    const Ziehungsfenster fenster = f->fenster();
+    try {
+        const QStringList zeilen =
+            Tipptext::zeilen(schein(), f->Aktuell.AktDatum, fenster.Samstag, fenster.Mittwoch, f->meldung(24));
+        const QString pfad = f->programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
+        Tipptext::schreiben(pfad, zeilen);
+        if (oeffnen) oeffnen(pfad);
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+}
+
+void TippscheinSteuerung::SpeedButton4Click() {
+    const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(5), QStringLiteral("6"));
+    if (!antwort) return;
+    const auto schwelle = suchschwelle(*antwort);
+    if (!schwelle) {
+        Dialoge::fehler(f, f->windowTitle(), QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(*antwort));
+        return;
+    }
+    Ziehungsliste alle;
+    try {
+        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return;
+    }
+    const Tippschein s = schein();
+    auto anzeigen = [this](const Suchanzeige& stand) {
+        if (!stand.ziehung) return;
+        const TZiehung& z = *stand.ziehung;
+        // The examined drawing is displayed; the rest of the current drawing stays.
+        f->Aktuell.AktDatum = z.Datum;
+        for (int i = 0; i < 6; ++i) f->Aktuell.AktZahlen[i + 1] = z.Zahlen[i];
+        f->Aktuell.AktZahlen[7] = z.Zusatzzahl;
+        f->Aktuell.AktZahlen[8] = z.Superzahl;
+        const QString zeile = Navigation::ziehungszeile(z);
+        setzeText("Label29", zeile);
+        setzeText("Label35", zeile);
+        setzeText("Label13", Navigation::quersummenzeile(z));
+        for (int k = 1; k <= Tippschein::Reihen; ++k)
+            if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) {
+                l->setText(stand.trefferText[k - 1]);
+                schriftfarbe(l, stand.rot[k - 1] ? Rot : Schwarz);
+            }
+    };
+    const Suchanzeige ende =
+        Tippsuche(s, f->Losnr, *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
+            anzeigen(stand);
+            return Dialoge::frage(f, f->meldung(8),
+                                  f->meldung(6) + Datum::text(stand.ziehung->Datum) + QStringLiteral("   ") + f->meldung(7));
+        });
+    anzeigen(ende);
+}
