@@ -38,3 +38,10 @@ std::optional<int> suchschwelle(const QString& text) {
     if (!ok) return std::nullopt;
     return n;
 }
+
+Diagramm suchdiagramm() {
+    Diagramm d;
+    for (int x = 0; x < 10; ++x) d.balken.push_back({x, 0, Balkenfarbe::Serie});
+    d.achseAusBalken();
+    return d;
+}

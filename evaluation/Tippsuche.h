@@ -4,6 +4,7 @@
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsfenster.h"
 #include "generator/Tippschein.h"
+#include "stats/Diagramm.h"
 
 #include <QString>
 #include <array>
@@ -30,9 +31,9 @@ bool vonSucheGeprueft(const TZiehung& z, const Ziehungsfenster& fenster);
 // Called right after row `reihe` (1..14) reached the threshold; true goes on.
 using Weiterfrage = std::function<bool(const Suchanzeige& stand, int reihe)>;
 
-// The bars the search leaves on the frequency chart: ten at 0..9, all zero, as it
-// counts nothing for them.
-inline constexpr int SuchBalken = 10;
+// The chart the search leaves on the page "Diagramm": ten bars at 0..9, all zero,
+// as it counts nothing for them.
+Diagramm suchdiagramm();
 
 // Runs the search and returns what the page shows at its end. The rows are neither
 // sorted nor coloured, and the hit statistics stay as they are.

@@ -12,6 +12,7 @@
 #include "generator/Zufallsfuellung.h"
 #include "platform/Dialoge.h"
 #include "platform/Klang.h"
+#include "stats/Diagrammansicht.h"
 #include "tipfiles/Tippdatei.h"
 #include "tipfiles/Tipptext.h"
 
@@ -334,4 +335,5 @@ void TippscheinSteuerung::SpeedButton4Click() {
                                   f->meldung(6) + Datum::text(stand.ziehung->Datum) + QStringLiteral("   ") + f->meldung(7));
         });
     anzeigen(ende);
+    if (auto* chart = f->ctl<Diagrammansicht>(QStringLiteral("Chart1"))) chart->zeigen(suchdiagramm());
 }

@@ -78,9 +78,12 @@ TEST(Tippsuche, HaeltBeiTreffernUndFragt) {
     EXPECT_FALSE(ende.rot[0]);
 }
 
-TEST(Tippsuche, Schwelle) {
+TEST(Tippsuche, SchwelleUndDiagramm) {
     EXPECT_EQ(suchschwelle(q("6")), 6);
     EXPECT_EQ(suchschwelle(q(" 3 ")), 3);
     EXPECT_FALSE(suchschwelle(q("x")));
     EXPECT_FALSE(suchschwelle(q("")));
+    const Diagramm d = suchdiagramm();
+    ASSERT_EQ(d.balken.size(), 10u);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(d.wert(x), 0);
 }

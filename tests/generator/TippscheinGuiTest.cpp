@@ -7,6 +7,7 @@
 #include "generator/Zahlenwahl.h"
 #include "platform/Dialoge.h"
 #include "platform/Klang.h"
+#include "stats/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -279,4 +280,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     EXPECT_EQ(b.treffer(1)->text(), q("6"));
     EXPECT_EQ(b.treffer(4)->text(), q("6")) << "rows after the stop still show the drawing before";
     EXPECT_EQ(b.f->Aktuell.AktDatum, *Datum::lesen(q("04.05.2013")));
+    const auto* chart = b.f->ctl<Diagrammansicht>(q("Chart1"));
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->diagramm().balken.size(), 10u);
 }
