@@ -74,7 +74,22 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
 
     // Room for the title lines on top, the labels and caption below, the values left.
     // Half a line on top keeps the highest value label inside the widget.
-    const int oben = 6 + zeile / 2 + static_cast<int>(m_kopf.size()) * zeile;
+    // Title lines wider than the chart break between words.
+    QStringList kopf;
+    for (const auto& zeileText : m_kopf) {
+        QString aktuell;
+        for (const auto& wort : zeileText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString laenger = aktuell.isEmpty() ? wort : aktuell + QLatin1Char(' ') + wort;
+            if (!aktuell.isEmpty() && fm.horizontalAdvance(laenger) > width() - 12) {
+                kopf << aktuell;
+                aktuell = wort;
+            } else {
+                aktuell = laenger;
+            }
+        }
+        kopf << aktuell;
+    }
+    const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile;
     const int unten = 6 + zeile + 4 + (achsentitel().isEmpty() ? 0 : zeile + 4);
     const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)),
                                     fm.horizontalAdvance(QString::number(hi)));
@@ -83,9 +98,9 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
                         std::max(1, height() - oben - unten));
 
     p.setPen(palette().color(QPalette::Text));
-    for (int i = 0; i < m_kopf.size(); ++i)
+    for (int i = 0; i < kopf.size(); ++i)
         p.drawText(QRect(0, 6 + i * zeile, width(), zeile), Qt::AlignHCenter | Qt::AlignVCenter,
-                   m_kopf[i]);
+                   kopf[i]);
 
     auto yPixel = [&, lo = lo, hi = hi](double wert) {
         const double anteil = (wert - lo) / static_cast<double>(hi - lo);
