@@ -92,12 +92,13 @@ std::array<bool, 49> TForm6::auswahl() const {
 QColor TForm6::neutral() const { return QApplication::palette().color(QPalette::ToolTipBase); }
 
 void TForm6::setzeFarbe(int n, const QColor& farbe) {
+    // A button fills its background with the role it names (Button for a check box).
     QPalette p = box(n)->palette();
-    p.setColor(QPalette::Window, farbe);
+    p.setColor(box(n)->backgroundRole(), farbe);
     box(n)->setPalette(p);
 }
 
-QColor TForm6::farbe(int n) const { return box(n)->palette().color(QPalette::Window); }
+QColor TForm6::farbe(int n) const { return box(n)->palette().color(box(n)->backgroundRole()); }
 
 void TForm6::alleLeeren() {
     for (int n = 1; n <= 49; ++n) {
