@@ -12,18 +12,22 @@
 
 namespace {
 
-QString farbe(bool rot) { return rot ? QStringLiteral("red") : QStringLiteral("black"); }
+QString farbe(bool rot) {
+    return rot ? QStringLiteral("red") : QStringLiteral("black");
+}
 
 Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
     const auto datei = k.datei();
     if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+                         .arg(datei.pfad()));
     return datei.lesen();
 }
 
 void keineArgumente(const CliKontext& k, const char* befehl) {
     if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"").arg(QLatin1String(befehl), k.argumente.first()));
+        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
+                         .arg(QLatin1String(befehl), k.argumente.first()));
 }
 
 // Go to date for --to: the first drawing on or after it, else the last one; an
@@ -36,7 +40,8 @@ AktuelleZiehung zielZiehung(const std::vector<TZiehung>& alle, double datum) {
 
 QString liste(const Tippschein::Texte& texte) {
     QStringList l;
-    for (const auto& t : texte) l << t;
+    for (const auto& t : texte)
+        l << t;
     return l.join(QLatin1Char(','));
 }
 
@@ -46,23 +51,28 @@ int pruefen(CliKontext& k) {
     const auto alle = vorhandeneZiehungen(k);
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
     const Meldungen m;
-    const Spielteilnahme spiele{k.hatSchalter(QStringLiteral("--spiel77ja")), k.hatSchalter(QStringLiteral("--super6ja"))};
+    const Spielteilnahme spiele{k.hatSchalter(QStringLiteral("--spiel77ja")),
+                                k.hatSchalter(QStringLiteral("--super6ja"))};
     const Komplettpruefung p = Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(12));
 
-    k.aus << "drawing;" << (akt.vorhanden ? Navigation::ziehungszeile(akt.ziehung) : QString()) << '\n';
+    k.aus << "drawing;" << (akt.vorhanden ? Navigation::ziehungszeile(akt.ziehung) : QString())
+          << '\n';
     for (int r = 1; r <= Tippschein::Reihen; ++r) {
         const Reihenpruefung& e = p.reihen[r - 1];
         QStringList marken;
         if (e.ausgewertet)
-            for (const int mk : e.ergebnis.Markierung) marken << QString::number(mk);
-        k.aus << "row;" << r << ';' << liste(e.texte) << ';' << marken.join(QLatin1Char(',')) << ';' << e.trefferText
-              << ';' << farbe(e.rot) << ';' << e.quersummenText << '\n';
+            for (const int mk : e.ergebnis.Markierung)
+                marken << QString::number(mk);
+        k.aus << "row;" << r << ';' << liste(e.texte) << ';' << marken.join(QLatin1Char(',')) << ';'
+              << e.trefferText << ';' << farbe(e.rot) << ';' << e.quersummenText << '\n';
     }
     for (int h = 0; h <= 6; ++h)
-        k.aus << "stat;" << h << ';' << p.Trefferstatistik[h][0] << ';' << p.Trefferstatistik[h][1] << '\n';
+        k.aus << "stat;" << h << ';' << p.Trefferstatistik[h][0] << ';' << p.Trefferstatistik[h][1]
+              << '\n';
 
     // The label as start-up leaves it, unless the check writes it.
-    Losnummernzeile los{t.losnr.isEmpty() ? m.text(54) : Navigation::losnummerzeile(m.text(12), t.losnr), false};
+    Losnummernzeile los{
+        t.losnr.isEmpty() ? m.text(54) : Navigation::losnummerzeile(m.text(12), t.losnr), false};
     if (p.losnummer) los = *p.losnummer;
     k.aus << "losnummer;" << los.text << ';' << farbe(los.rot) << '\n';
     k.aus << "max;" << p.maxTreffer << '\n';
@@ -73,13 +83,16 @@ int suchen(CliKontext& k) {
     keineArgumente(k, "search");
     const QString text = k.wert(QStringLiteral("--threshold"), QStringLiteral("6"));
     const auto schwelle = suchschwelle(text);
-    if (!schwelle) throw Fehler(QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
+    if (!schwelle)
+        throw Fehler(
+            QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
     const auto t = tippscheinAusOptionen(k);
     const auto alle = vorhandeneZiehungen(k);
-    Tippsuche(t.schein, t.losnr, *alle, k.fenster(), *schwelle, [&k](const Suchanzeige& stand, int reihe) {
-        k.aus << "stop;" << Datum::text(stand.ziehung->Datum) << ';' << reihe << '\n';
-        return true;
-    });
+    Tippsuche(t.schein, t.losnr, *alle, k.fenster(), *schwelle,
+              [&k](const Suchanzeige& stand, int reihe) {
+                  k.aus << "stop;" << Datum::text(stand.ziehung->Datum) << ';' << reihe << '\n';
+                  return true;
+              });
     return 0;
 }
 
@@ -88,22 +101,27 @@ int textbogen(CliKontext& k) {
     const auto t = tippscheinAusOptionen(k);
     const auto alle = vorhandeneZiehungen(k);
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
-    for (const auto& zeile : Tipptext::zeilen(t.schein, akt.AktDatum, k.samstag, k.mittwoch, Meldungen().text(24)))
+    for (const auto& zeile :
+         Tipptext::zeilen(t.schein, akt.AktDatum, k.samstag, k.mittwoch, Meldungen().text(24)))
         k.aus << zeile << '\n';
     return 0;
 }
 
 const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung({"check",
-                          "check [--spiel77ja] [--super6ja]  Tippschein gegen die Ziehung zu --to prüfen "
-                          "(Tippschein: --sheet FILE.ktp, --row K=a,b,c,d,e,f, --lock 2,5, --losnr TEXT)",
-                          pruefen,
-                          {},
-                          {QStringLiteral("--spiel77ja"), QStringLiteral("--super6ja")}}),
-    Befehlsregistrierung({"search", "search [--threshold N]  Tipps in der Datenbank suchen (Vorgabe 6)", suchen,
+    Befehlsregistrierung(
+        {"check",
+         "check [--spiel77ja] [--super6ja]  Tippschein gegen die Ziehung zu --to prüfen "
+         "(Tippschein: --sheet FILE.ktp, --row K=a,b,c,d,e,f, --lock 2,5, --losnr TEXT)",
+         pruefen,
+         {},
+         {QStringLiteral("--spiel77ja"), QStringLiteral("--super6ja")}}),
+    Befehlsregistrierung({"search",
+                          "search [--threshold N]  Tipps in der Datenbank suchen (Vorgabe 6)",
+                          suchen,
                           {QStringLiteral("--threshold")},
                           {}}),
-    Befehlsregistrierung({"textsheet", "textsheet            die Zeilen von Tipp.txt ausgeben", textbogen, {}, {}}),
+    Befehlsregistrierung(
+        {"textsheet", "textsheet            die Zeilen von Tipp.txt ausgeben", textbogen, {}, {}}),
 };
 
 } // namespace

@@ -11,18 +11,23 @@ int reihennummer(const QString& text, const QString& option, const QString& wert
     bool ok = false;
     const int k = text.trimmed().toInt(&ok);
     if (!ok || k < 1 || k > Tippschein::Reihen)
-        throw Fehler(QStringLiteral("%1: \"%2\" ist keine Reihe 1..14 (in \"%3\")").arg(option, text, wert));
+        throw Fehler(
+            QStringLiteral("%1: \"%2\" ist keine Reihe 1..14 (in \"%3\")").arg(option, text, wert));
     return k;
 }
 
 void reiheSetzen(CliTippschein& t, const QString& wert) {
     const auto gleich = wert.indexOf(QLatin1Char('='));
-    const QStringList felder = gleich < 0 ? QStringList() : wert.mid(gleich + 1).split(QLatin1Char(','));
+    const QStringList felder =
+        gleich < 0 ? QStringList() : wert.mid(gleich + 1).split(QLatin1Char(','));
     if (gleich < 0 || felder.size() != Tippschein::Felder)
-        throw Fehler(QStringLiteral("--row erwartet K=a,b,c,d,e,f (sechs Felder, leere erlaubt), nicht \"%1\"").arg(wert));
+        throw Fehler(QStringLiteral(
+                         "--row erwartet K=a,b,c,d,e,f (sechs Felder, leere erlaubt), nicht \"%1\"")
+                         .arg(wert));
     const int k = reihennummer(wert.left(gleich), QStringLiteral("--row"), wert);
     Tippschein::Texte texte;
-    for (int s = 0; s < Tippschein::Felder; ++s) texte[s] = felder[s];
+    for (int s = 0; s < Tippschein::Felder; ++s)
+        texte[s] = felder[s];
     t.schein.setzeReihe(k, texte);
 }
 

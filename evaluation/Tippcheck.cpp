@@ -6,7 +6,9 @@
 
 namespace {
 
-bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ziffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The drawn digits with "-" wherever the ticket number differs at the same place
 // (versatz: how far the ticket's digits lie ahead of the drawn ones).
@@ -25,7 +27,8 @@ bool letzteStelleGleich(const QString& maske, int stellen) {
 
 } // namespace
 
-Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung, const QString& losnr) {
+Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung,
+                           const QString& losnr) {
     Zettelergebnis e;
     // Each field is converted where it is compared, so a bad field ends the count
     // part-way through, as the hits shown by the history search rely on.
@@ -57,14 +60,15 @@ bool gewinnt(const Zettelergebnis& e, double datum) {
     return e.Treffer >= 3 || (datum >= Datum::Regelwechsel && e.Treffer == 2 && e.SuperTreffer);
 }
 
-Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& ziehung, const QString& losnr,
-                              Spielteilnahme spiele, const QString& meldung12) {
+Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& ziehung,
+                               const QString& losnr, Spielteilnahme spiele,
+                               const QString& meldung12) {
     Komplettpruefung p;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         Reihenpruefung& r = p.reihen[k - 1];
         r.texte = schein.texte(k);
         const auto zahlen = schein.zahlen(k);
-        if (!zahlen) continue;  // shown unevaluated, counted nowhere
+        if (!zahlen) continue; // shown unevaluated, counted nowhere
 
         auto sortiert = *zahlen;
         std::sort(sortiert.begin(), sortiert.end());

@@ -12,28 +12,29 @@
 
 // What the check of one row found.
 struct Zettelergebnis {
-    int Treffer = 0;                   // row numbers equal to one of the six drawn numbers
-    std::array<int, 6> Markierung{};   // per row number: 0 none, 1 drawn number, 2 Zusatzzahl
-    bool ZusatzTreffer = false;        // the row holds the Zusatzzahl (old rules only)
-    bool SuperTreffer = false;         // the ticket's 7th character is the Superzahl
+    int Treffer = 0;                 // row numbers equal to one of the six drawn numbers
+    std::array<int, 6> Markierung{}; // per row number: 0 none, 1 drawn number, 2 Zusatzzahl
+    bool ZusatzTreffer = false;      // the row holds the Zusatzzahl (old rules only)
+    bool SuperTreffer = false;       // the ticket's 7th character is the Superzahl
 };
 
 // Checks one row given as its six field texts, in row order. A text that is no
 // whole number ends the check where it is met; what was found until then stands.
-Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung, const QString& losnr);
+Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung,
+                           const QString& losnr);
 
 // The prize rule: 3 or more hits, or - from 04.05.2013 on - exactly 2 hits together
 // with the Superzahl.
 bool gewinnt(const Zettelergebnis& e, double datum);
 
 struct Reihenpruefung {
-    bool ausgewertet = false;    // false: a field was empty or no number
-    Tippschein::Texte texte;     // the fields after the check (sorted when evaluated)
-    Zettelergebnis ergebnis;     // Markierung belongs to the sorted order
-    QString trefferText;         // "3", "3 + Z", "2 + S"; empty when not evaluated
-    bool rot = false;            // winning row: hits label in red
+    bool ausgewertet = false; // false: a field was empty or no number
+    Tippschein::Texte texte;  // the fields after the check (sorted when evaluated)
+    Zettelergebnis ergebnis;  // Markierung belongs to the sorted order
+    QString trefferText;      // "3", "3 + Z", "2 + S"; empty when not evaluated
+    bool rot = false;         // winning row: hits label in red
     int quersumme = 0;
-    QString quersummenText;      // empty when not evaluated
+    QString quersummenText; // empty when not evaluated
 };
 
 struct Losnummernzeile {
@@ -46,7 +47,7 @@ struct Komplettpruefung {
     // [h][0]: rows with h hits without the Zusatzzahl, [h][1]: with it.
     std::array<std::array<int, 2>, 7> Trefferstatistik{};
     int maxTreffer = 0;
-    bool gewonnen = false;  // at least one winning row: the sound plays
+    bool gewonnen = false; // at least one winning row: the sound plays
     // The new text of the label "Losnummer"; nothing leaves the label as it is (no
     // ticket number or no Spiel 77 digits of the drawing).
     std::optional<Losnummernzeile> losnummer;
@@ -58,8 +59,9 @@ struct Spielteilnahme {
 };
 
 // Checks all fourteen rows. meldung12 is message 12 ("Schein Nr ").
-Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& ziehung, const QString& losnr,
-                              Spielteilnahme spiele, const QString& meldung12);
+Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& ziehung,
+                               const QString& losnr, Spielteilnahme spiele,
+                               const QString& meldung12);
 
 // The sheet with the evaluated rows sorted as the check writes them back.
 Tippschein sortiert(const Tippschein& schein, const Komplettpruefung& pruefung);

@@ -9,8 +9,9 @@ bool vonSucheGeprueft(const TZiehung& z, const Ziehungsfenster& fenster) {
     return (fenster.Samstag && (tag == 7 || tag == 1)) || (fenster.Mittwoch && tag == 4);
 }
 
-Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr, std::span<const TZiehung> alle,
-                      const Ziehungsfenster& fenster, int schwelle, const Weiterfrage& weiter) {
+Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr,
+                      std::span<const TZiehung> alle, const Ziehungsfenster& fenster, int schwelle,
+                      const Weiterfrage& weiter) {
     Suchanzeige stand;
     AktuelleZiehung akt;
     for (std::size_t i = 0; i < alle.size(); ++i) {
@@ -41,7 +42,8 @@ std::optional<int> suchschwelle(const QString& text) {
 
 Diagramm suchdiagramm() {
     Diagramm d;
-    for (int x = 0; x < 10; ++x) d.balken.push_back({x, 0, Balkenfarbe::Serie});
+    for (int x = 0; x < 10; ++x)
+        d.balken.push_back({x, 0, Balkenfarbe::Serie});
     d.achseAusBalken();
     return d;
 }

@@ -17,7 +17,7 @@
 // result for the drawing before.
 struct Suchanzeige {
     std::optional<TZiehung> ziehung;
-    int index = -1;  // record index of that drawing
+    int index = -1; // record index of that drawing
     std::array<QString, Tippschein::Reihen> trefferText;
     std::array<bool, Tippschein::Reihen> rot{};
 };
@@ -37,8 +37,9 @@ Diagramm suchdiagramm();
 
 // Runs the search and returns what the page shows at its end. The rows are neither
 // sorted nor coloured, and the hit statistics stay as they are.
-Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr, std::span<const TZiehung> alle,
-                      const Ziehungsfenster& fenster, int schwelle, const Weiterfrage& weiter);
+Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr,
+                      std::span<const TZiehung> alle, const Ziehungsfenster& fenster, int schwelle,
+                      const Weiterfrage& weiter);
 
 // The threshold as the user typed it; nothing when it is no whole number.
 std::optional<int> suchschwelle(const QString& text);

@@ -18,7 +18,8 @@ QString Tippschein::feldtext(const QString& text) {
 }
 
 void Tippschein::setzeReihe(int k, const Texte& texte) {
-    for (int s = 1; s <= Felder; ++s) setzeText(k, s, texte[s - 1]);
+    for (int s = 1; s <= Felder; ++s)
+        setzeText(k, s, texte[s - 1]);
 }
 
 std::optional<Tippschein::Zahlen> Tippschein::zahlen(int k) const {

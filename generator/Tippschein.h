@@ -15,25 +15,35 @@ public:
     static constexpr int Felder = 6;
 
     struct Reihe {
-        int erstesFeld;       // EditN of column 1; columns 2..6 follow without gaps
-        int reihenLabel;      // LabelN "k. Tipp", red = locked
-        int trefferLabel;     // LabelN with the hits
-        int quersummenLabel;  // LabelN with the cross sum
+        int erstesFeld;      // EditN of column 1; columns 2..6 follow without gaps
+        int reihenLabel;     // LabelN "k. Tipp", red = locked
+        int trefferLabel;    // LabelN with the hits
+        int quersummenLabel; // LabelN with the cross sum
     };
 
     static constexpr std::array<Reihe, Reihen> reihen = {{
-        {1, 28, 22, 36},   {7, 30, 23, 37},   {13, 31, 24, 38},  {19, 32, 25, 39},
-        {25, 33, 26, 40},  {31, 34, 27, 41},  {43, 46, 45, 49},  {49, 48, 47, 50},
-        {56, 62, 65, 67},  {62, 61, 66, 68},  {68, 63, 69, 71},  {74, 64, 70, 72},
-        {96, 98, 100, 101}, {102, 99, 102, 103},
+        {1, 28, 22, 36},
+        {7, 30, 23, 37},
+        {13, 31, 24, 38},
+        {19, 32, 25, 39},
+        {25, 33, 26, 40},
+        {31, 34, 27, 41},
+        {43, 46, 45, 49},
+        {49, 48, 47, 50},
+        {56, 62, 65, 67},
+        {62, 61, 66, 68},
+        {68, 63, 69, 71},
+        {74, 64, 70, 72},
+        {96, 98, 100, 101},
+        {102, 99, 102, 103},
     }};
 
     // Edit number of row k (1..14), column s (1..6).
     static constexpr int feld(int k, int s) { return reihen[k - 1].erstesFeld + s - 1; }
 
     struct Position {
-        int reihe;   // 1..14
-        int spalte;  // 1..6
+        int reihe;  // 1..14
+        int spalte; // 1..6
     };
     // The row and column of EditN; nothing when N is no number field of the sheet.
     static std::optional<Position> position(int editNr);

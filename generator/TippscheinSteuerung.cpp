@@ -21,8 +21,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,8 +35,12 @@ const QColor Schwarz(0, 0, 0);
 const QColor Hellgruen(0, 255, 0);
 const QColor Gelb(255, 255, 0);
 
-QColor fensterText() { return QApplication::palette().color(QPalette::WindowText); }
-QColor feldHintergrund() { return QApplication::palette().color(QPalette::Base); }
+QColor fensterText() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
+QColor feldHintergrund() {
+    return QApplication::palette().color(QPalette::Base);
+}
 
 void schriftfarbe(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
@@ -57,7 +61,8 @@ QString dialogFilter(const char* filter) {
 }
 
 QString mitEndung(const QString& pfad, const char* endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung) : pfad;
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung)
+                                              : pfad;
 }
 
 } // namespace
@@ -94,7 +99,9 @@ TippscheinSteuerung::TippscheinSteuerung(TForm1* form)
     f->komplettcheckHook = [this] { Komplettcheck(); };
 }
 
-QLabel* TippscheinSteuerung::label(int nr) const { return f->ctl<QLabel>(QStringLiteral("Label%1").arg(nr)); }
+QLabel* TippscheinSteuerung::label(int nr) const {
+    return f->ctl<QLabel>(QStringLiteral("Label%1").arg(nr));
+}
 
 void TippscheinSteuerung::setzeText(const char* name, const QString& text) {
     if (auto* l = f->ctl<QLabel>(QString::fromLatin1(name))) l->setText(text);
@@ -131,7 +138,8 @@ Spielteilnahme TippscheinSteuerung::spiele() const {
 int TippscheinSteuerung::Komplettcheck() {
     m_statistik = {};
     if (!f->EinstellungenGeladen) return 0;
-    const Komplettpruefung p = ::Komplettcheck(schein(), f->Aktuell, f->Losnr, spiele(), f->meldung(12));
+    const Komplettpruefung p =
+        ::Komplettcheck(schein(), f->Aktuell, f->Losnr, spiele(), f->meldung(12));
     m_statistik = p.Trefferstatistik;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const Reihenpruefung& r = p.reihen[k - 1];
@@ -176,7 +184,8 @@ bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) Edit1Exit();
     } else if (e->type() == QEvent::MouseButtonRelease) {
         for (int k = 1; k <= Tippschein::Reihen; ++k)
-            if (o == m_reihenLabel[k - 1] && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            if (o == m_reihenLabel[k - 1] &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 Label30Click(k);
                 return true;
             }
@@ -186,7 +195,8 @@ bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
 
 void TippscheinSteuerung::Label30Click(int reihe) {
     if (QLabel* l = m_reihenLabel[reihe - 1])
-        schriftfarbe(l, l->palette().color(QPalette::WindowText) == fensterText() ? Rot : fensterText());
+        schriftfarbe(l, l->palette().color(QPalette::WindowText) == fensterText() ? Rot
+                                                                                  : fensterText());
 }
 
 void TippscheinSteuerung::SpeedButton11Click() {
@@ -225,15 +235,17 @@ void TippscheinSteuerung::TippEdit(int reihe) {
             if (auto* e = feld(reihe, j)) e->setText(neu[j - 1]);
     }
     d.listenmodus();
-    for (int n = 1; n <= 49; ++n) d.setzeFarbe(n, d.neutral());
+    for (int n = 1; n <= 49; ++n)
+        d.setzeFarbe(n, d.neutral());
     d.setWindowTitle(f->meldung(36));
 }
 
 void TippscheinSteuerung::SpeedButton13Click() {
     const QString vorgabe = QString::number(Zufall::programm().zahl(99999));
     // Cancelling keeps the proposal, so the sequence is reseeded either way.
-    const QString antwort =
-        Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"), f->meldung(31), vorgabe).value_or(vorgabe);
+    const QString antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
+                                             f->meldung(31), vorgabe)
+                                .value_or(vorgabe);
     bool ok = false;
     const int wert = antwort.toInt(&ok);
     if (!ok) {
@@ -245,8 +257,9 @@ void TippscheinSteuerung::SpeedButton13Click() {
 
 void TippscheinSteuerung::SpeichernClick() {
     const double heute = Datum::ausQDate(QDate::currentDate());
-    const auto pfad = Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
-                                              dialogFilter(Tippdatei::Filter));
+    const auto pfad =
+        Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
+                                dialogFilter(Tippdatei::Filter));
     if (!pfad) return;
     try {
         Tippdatei::speichern(mitEndung(*pfad, Tippdatei::Endung), schein(), f->Losnr);
@@ -256,8 +269,9 @@ void TippscheinSteuerung::SpeichernClick() {
 }
 
 void TippscheinSteuerung::LadenClick() {
-    const auto pfad = Dialoge::dateiOeffnen(f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
-                                            dialogFilter(Tippdatei::Filter));
+    const auto pfad = Dialoge::dateiOeffnen(
+        f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
+        dialogFilter(Tippdatei::Filter));
     if (pfad) Textladen(*pfad);
     // Loaded or not, the sheet is checked against the drawing of the chosen date.
     f->navigation()->SpeedButton5Click();
@@ -284,8 +298,8 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
 void TippscheinSteuerung::TippClick() {
     const Ziehungsfenster fenster = f->fenster();
     try {
-        const QStringList zeilen =
-            Tipptext::zeilen(schein(), f->Aktuell.AktDatum, fenster.Samstag, fenster.Mittwoch, f->meldung(24));
+        const QStringList zeilen = Tipptext::zeilen(schein(), f->Aktuell.AktDatum, fenster.Samstag,
+                                                    fenster.Mittwoch, f->meldung(24));
         const QString pfad = f->programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
         if (oeffnen) oeffnen(pfad);
@@ -299,7 +313,8 @@ void TippscheinSteuerung::SpeedButton4Click() {
     if (!antwort) return;
     const auto schwelle = suchschwelle(*antwort);
     if (!schwelle) {
-        Dialoge::fehler(f, f->windowTitle(), QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(*antwort));
+        Dialoge::fehler(f, f->windowTitle(),
+                        QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(*antwort));
         return;
     }
     Ziehungsliste alle;
@@ -315,7 +330,8 @@ void TippscheinSteuerung::SpeedButton4Click() {
         const TZiehung& z = *stand.ziehung;
         // The examined drawing is displayed; the rest of the current drawing stays.
         f->Aktuell.AktDatum = z.Datum;
-        for (int i = 0; i < 6; ++i) f->Aktuell.AktZahlen[i + 1] = z.Zahlen[i];
+        for (int i = 0; i < 6; ++i)
+            f->Aktuell.AktZahlen[i + 1] = z.Zahlen[i];
         f->Aktuell.AktZahlen[7] = z.Zusatzzahl;
         f->Aktuell.AktZahlen[8] = z.Superzahl;
         const QString zeile = Navigation::ziehungszeile(z);
@@ -332,8 +348,10 @@ void TippscheinSteuerung::SpeedButton4Click() {
         Tippsuche(s, f->Losnr, *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
             anzeigen(stand);
             return Dialoge::frage(f, f->meldung(8),
-                                  f->meldung(6) + Datum::text(stand.ziehung->Datum) + QStringLiteral("   ") + f->meldung(7));
+                                  f->meldung(6) + Datum::text(stand.ziehung->Datum) +
+                                      QStringLiteral("   ") + f->meldung(7));
         });
     anzeigen(ende);
-    if (auto* chart = f->ctl<Diagrammansicht>(QStringLiteral("Chart1"))) chart->zeigen(suchdiagramm());
+    if (auto* chart = f->ctl<Diagrammansicht>(QStringLiteral("Chart1")))
+        chart->zeigen(suchdiagramm());
 }

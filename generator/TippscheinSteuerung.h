@@ -36,18 +36,18 @@ public:
 
     void Edit1Change(QLineEdit* feld);
     void Edit1Exit();
-    void Label30Click(int reihe);     // any row label: lock or unlock
-    void SpeedButton11Click();        // clear the unlocked rows and check
-    void Loeschendertipp();           // the button: ask, then clear
-    void TippEdit(int reihe);         // the row's edit button
-    void SpeedButton13Click();        // lucky number
-    void SpeichernClick();            // "Speichern des Tipps"
-    void LadenClick();                // "Tipp laden aus Datei"
+    void Label30Click(int reihe); // any row label: lock or unlock
+    void SpeedButton11Click();    // clear the unlocked rows and check
+    void Loeschendertipp();       // the button: ask, then clear
+    void TippEdit(int reihe);     // the row's edit button
+    void SpeedButton13Click();    // lucky number
+    void SpeichernClick();        // "Speichern des Tipps"
+    void LadenClick();            // "Tipp laden aus Datei"
     // Loads a tip file into the sheet; false (after the error was shown) when it
     // could not be read. Also the load of the command line "D file.ktp".
     bool Textladen(const QString& pfad);
-    void TippClick();                 // "Tipp": Tipp.txt
-    void SpeedButton4Click();         // "Tipps in DB suchen"
+    void TippClick();         // "Tipp": Tipp.txt
+    void SpeedButton4Click(); // "Tipps in DB suchen"
 
     // How a written file is opened with the system's default program; tests replace it.
     std::function<void(const QString&)> oeffnen;

@@ -4,7 +4,9 @@
 
 namespace WertelisteDatei {
 
-QString vorschlag(double heute) { return Datum::dateiname(heute) + QStringLiteral(".kwl"); }
+QString vorschlag(double heute) {
+    return Datum::dateiname(heute) + QStringLiteral(".kwl");
+}
 
 QByteArray schreiben(Werteliste& liste) {
     QByteArray bytes;
@@ -43,6 +45,7 @@ Gewichtsschritt gewichtKlick(bool an, const QString& gewicht, bool verringern) {
 }
 
 QString gewichtsText(int zahl, const QString& gewicht) {
-    return QStringLiteral("Die Zahl ") + QString::number(zahl) + QStringLiteral(" geht mit der Gewichtung ") +
-           gewicht + QStringLiteral(" in die Berechnung ein");
+    return QStringLiteral("Die Zahl ") + QString::number(zahl) +
+           QStringLiteral(" geht mit der Gewichtung ") + gewicht +
+           QStringLiteral(" in die Berechnung ein");
 }

@@ -10,7 +10,7 @@
 struct Werteliste {
     static constexpr int Zahlen = 49;
     std::array<bool, Zahlen> an{};
-    std::array<QString, Zahlen> gewicht{};  // as typed; need not be a number
+    std::array<QString, Zahlen> gewicht{}; // as typed; need not be a number
 
     bool istAn(int n) const { return an[n - 1]; }
     const QString& gewichtVon(int n) const { return gewicht[n - 1]; }

@@ -25,7 +25,8 @@ QString dialogFilter(const char* filter) {
 }
 
 QString mitEndung(const QString& pfad, const char* endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung) : pfad;
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung)
+                                              : pfad;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     for (int n = 1; n <= 49; ++n) {
         QCheckBox* b = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
         m_boxen[n - 1] = b;
-        b->setProperty("tag", 1);  // the weights are data, no language file touches them
+        b->setProperty("tag", 1); // the weights are data, no language file touches them
         b->installEventFilter(this);
         connect(b, &QCheckBox::clicked, this, [this, n] { CheckBox1Click(n); });
         setzeFarbe(n, neutral());
@@ -47,7 +48,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     m_status->setTextFormat(Qt::PlainText);
     ui->StatusBar1->addWidget(m_status, 1);
 
-    m_timer = new QTimer(this);  // Timer1; unnamed so the main window's Timer1 stays unique
+    m_timer = new QTimer(this); // Timer1; unnamed so the main window's Timer1 stays unique
     m_timer->setInterval(Zufallstakt);
     connect(m_timer, &QTimer::timeout, this, &TForm6::Timer1Timer);
 
@@ -62,10 +63,18 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
 TForm6::~TForm6() = default;
 
-bool TForm6::istAn(int n) const { return box(n)->isChecked(); }
-void TForm6::setzeAn(int n, bool an) { box(n)->setChecked(an); }
-QString TForm6::gewicht(int n) const { return box(n)->toolTip(); }
-void TForm6::setzeGewicht(int n, const QString& gewicht) { box(n)->setToolTip(gewicht); }
+bool TForm6::istAn(int n) const {
+    return box(n)->isChecked();
+}
+void TForm6::setzeAn(int n, bool an) {
+    box(n)->setChecked(an);
+}
+QString TForm6::gewicht(int n) const {
+    return box(n)->toolTip();
+}
+void TForm6::setzeGewicht(int n, const QString& gewicht) {
+    box(n)->setToolTip(gewicht);
+}
 
 Werteliste TForm6::liste() const {
     Werteliste l;
@@ -85,11 +94,14 @@ void TForm6::setzeListe(const Werteliste& liste) {
 
 std::array<bool, 49> TForm6::auswahl() const {
     std::array<bool, 49> a{};
-    for (int n = 1; n <= 49; ++n) a[n - 1] = istAn(n);
+    for (int n = 1; n <= 49; ++n)
+        a[n - 1] = istAn(n);
     return a;
 }
 
-QColor TForm6::neutral() const { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor TForm6::neutral() const {
+    return QApplication::palette().color(QPalette::ToolTipBase);
+}
 
 void TForm6::setzeFarbe(int n, const QColor& farbe) {
     // A button fills its background with the role it names (Button for a check box).
@@ -98,7 +110,9 @@ void TForm6::setzeFarbe(int n, const QColor& farbe) {
     box(n)->setPalette(p);
 }
 
-QColor TForm6::farbe(int n) const { return box(n)->palette().color(box(n)->backgroundRole()); }
+QColor TForm6::farbe(int n) const {
+    return box(n)->palette().color(box(n)->backgroundRole());
+}
 
 void TForm6::alleLeeren() {
     for (int n = 1; n <= 49; ++n) {
@@ -109,7 +123,7 @@ void TForm6::alleLeeren() {
 
 void TForm6::wahlmodus(int anzahl) {
     ui->BitBtn3->hide();
-    ui->BitBtn1->show();  // "&Rechnen" no longer covers OK
+    ui->BitBtn1->show(); // "&Rechnen" no longer covers OK
     ui->BitBtn1->setDefault(true);
     ui->BitBtn4->show();
     m_fuellung.setzeAnzahl(anzahl);
@@ -122,11 +136,17 @@ void TForm6::listenmodus() {
     ui->BitBtn3->setDefault(true);
 }
 
-bool TForm6::imWahlmodus() const { return !ui->BitBtn4->isHidden(); }
+bool TForm6::imWahlmodus() const {
+    return !ui->BitBtn4->isHidden();
+}
 
-QString TForm6::statustext() const { return m_status->text(); }
+QString TForm6::statustext() const {
+    return m_status->text();
+}
 
-void TForm6::zeigeGewicht(int n) { m_status->setText(gewichtsText(n, gewicht(n))); }
+void TForm6::zeigeGewicht(int n) {
+    m_status->setText(gewichtsText(n, gewicht(n)));
+}
 
 void TForm6::gewichtSchritt(int n, bool verringern) {
     const Gewichtsschritt s = gewichtKlick(istAn(n), gewicht(n), verringern);
@@ -135,7 +155,9 @@ void TForm6::gewichtSchritt(int n, bool verringern) {
     zeigeGewicht(n);
 }
 
-void TForm6::CheckBox1Click(int n) { gewichtSchritt(n, false); }
+void TForm6::CheckBox1Click(int n) {
+    gewichtSchritt(n, false);
+}
 
 bool TForm6::eventFilter(QObject* o, QEvent* e) {
     const auto* b = qobject_cast<QCheckBox*>(o);
@@ -155,12 +177,13 @@ bool TForm6::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TForm6::SpeedButton1Click() {
-    const auto pfad = Dialoge::dateiSpeichern(this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-                                              dialogFilter(WertelisteDatei::Filter));
+    const auto pfad = Dialoge::dateiSpeichern(
+        this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
+        dialogFilter(WertelisteDatei::Filter));
     if (!pfad) return;
     Werteliste l = liste();
     const QByteArray bytes = WertelisteDatei::schreiben(l);
-    setzeListe(l);  // an empty weight of a checked box became "1"
+    setzeListe(l); // an empty weight of a checked box became "1"
     try {
         Dateien::atomarSchreiben(mitEndung(*pfad, WertelisteDatei::Endung), bytes);
     } catch (const Fehler& f) {
@@ -169,8 +192,9 @@ void TForm6::SpeedButton1Click() {
 }
 
 void TForm6::SpeedButton2Click() {
-    const auto pfad = Dialoge::dateiOeffnen(this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-                                            dialogFilter(WertelisteDatei::Filter));
+    const auto pfad = Dialoge::dateiOeffnen(
+        this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
+        dialogFilter(WertelisteDatei::Filter));
     if (!pfad) return;
     try {
         setzeListe(WertelisteDatei::lesen(Dateien::zeilenLesen(*pfad)));

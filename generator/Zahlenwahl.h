@@ -28,7 +28,7 @@ class TForm6 : public QDialog {
     Q_OBJECT
 public:
     enum Ergebnis { Ok = 1, Abbruch = 3, Rechnen = 4 };
-    static constexpr int Zufallstakt = 25;  // ms between two random fills
+    static constexpr int Zufallstakt = 25; // ms between two random fills
 
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
@@ -62,9 +62,9 @@ public:
 
     // Handlers under their designed names.
     void CheckBox1Click(int n);
-    void SpeedButton1Click();  // save the list
-    void SpeedButton2Click();  // load a list
-    void BitBtn4Click();       // random fill
+    void SpeedButton1Click(); // save the list
+    void SpeedButton2Click(); // load a list
+    void BitBtn4Click();      // random fill
     void Timer1Timer();
     void FormClose();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void Zufallsfuellung::setzeAnzahl(int anzahl) { m_anzahl = std::clamp(anzahl, 1, MaxZahlen); }
+void Zufallsfuellung::setzeAnzahl(int anzahl) {
+    m_anzahl = std::clamp(anzahl, 1, MaxZahlen);
+}
 
 Zufallsfuellung::Wirkung Zufallsfuellung::druecken() {
     if (!m_laeuft) {
@@ -21,9 +23,10 @@ Zufallsfuellung::Wirkung Zufallsfuellung::druecken() {
 }
 
 const std::vector<int>& Zufallsfuellung::tick(Zufall& zufall) {
-    m_gezogen.resize(m_position - 1);  // the frozen numbers stay
+    m_gezogen.resize(m_position - 1); // the frozen numbers stay
     std::array<bool, 50> gesetzt{};
-    for (const int n : m_gezogen) gesetzt[n] = true;
+    for (const int n : m_gezogen)
+        gesetzt[n] = true;
     for (int i = m_position; i <= m_anzahl; ++i) {
         int b;
         do {
@@ -40,7 +43,9 @@ void Zufallsfuellung::beenden() {
     m_position = 1;
 }
 
-QString Zufallsfuellung::beschriftung() const { return QString::number(m_position) + QStringLiteral(" Stopp"); }
+QString Zufallsfuellung::beschriftung() const {
+    return QString::number(m_position) + QStringLiteral(" Stopp");
+}
 
 namespace Zahlenwahl {
 

@@ -36,7 +36,7 @@ public:
 
 private:
     int m_anzahl = 6;
-    int m_position = 1;  // 1-based: the numbers before it are frozen
+    int m_position = 1; // 1-based: the numbers before it are frozen
     bool m_laeuft = false;
     std::vector<int> m_gezogen;
 };

@@ -24,7 +24,11 @@ void abspielen(const QString& pfad) {
     effekt->play();
 }
 
-int angefordert() { return s_angefordert; }
-QString letzteDatei() { return s_letzte; }
+int angefordert() {
+    return s_angefordert;
+}
+QString letzteDatei() {
+    return s_letzte;
+}
 
 } // namespace Klang

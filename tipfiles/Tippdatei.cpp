@@ -13,13 +13,15 @@ namespace {
 
 QByteArray zeilenAlsText(const QStringList& zeilen) {
     QByteArray bytes;
-    for (const auto& z : zeilen) bytes += z.toUtf8() + "\r\n";
+    for (const auto& z : zeilen)
+        bytes += z.toUtf8() + "\r\n";
     return bytes;
 }
 
 QString reihenzeile(const Tippschein& schein, int k) {
     QStringList felder;
-    for (const auto& t : schein.texte(k)) felder << t;
+    for (const auto& t : schein.texte(k))
+        felder << t;
     return felder.join(QLatin1Char(','));
 }
 
@@ -27,7 +29,8 @@ QString reihenzeile(const Tippschein& schein, int k) {
 
 QByteArray inhalt(const Tippschein& schein, const QString& losnr) {
     QStringList zeilen;
-    for (int k = 1; k <= Tippschein::Reihen; ++k) zeilen << reihenzeile(schein, k);
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        zeilen << reihenzeile(schein, k);
     zeilen << losnr;
     return zeilenAlsText(zeilen);
 }
@@ -39,11 +42,11 @@ void speichern(const QString& pfad, const Tippschein& schein, const QString& los
 QString vorschlag(double gewaehltesDatum, double heute) {
     double tag = heute;
     switch (Datum::wochentag(gewaehltesDatum)) {
-    case 1:  // Sunday: the following Wednesday
-    case 4:  // Wednesday: the following Saturday
+    case 1: // Sunday: the following Wednesday
+    case 4: // Wednesday: the following Saturday
         tag = gewaehltesDatum + 3;
         break;
-    case 7:  // Saturday: the following Wednesday
+    case 7: // Saturday: the following Wednesday
         tag = gewaehltesDatum + 4;
         break;
     default:
@@ -57,7 +60,7 @@ Tippschein::Texte zeileTeilen(const QString& zeile) {
     QString rest = zeile;
     for (int s = 0; s < 5; ++s) {
         const auto komma = rest.indexOf(QLatin1Char(','));
-        if (komma < 0) continue;  // the field stays empty, the rest is kept for later fields
+        if (komma < 0) continue; // the field stays empty, the rest is kept for later fields
         felder[s] = rest.left(komma);
         rest = rest.mid(komma + 1);
     }
@@ -74,7 +77,8 @@ Tippschein::Texte zeileTeilen(const QString& zeile) {
 void zeilenAnwenden(const QStringList& zeilen, Tippschein& schein, QString& losnr) {
     qsizetype naechste = 0;
     auto weitere = [&] { return naechste < zeilen.size(); };
-    for (int k = 1; k <= 12 && weitere(); ++k) schein.setzeReihe(k, zeileTeilen(zeilen[naechste++]));
+    for (int k = 1; k <= 12 && weitere(); ++k)
+        schein.setzeReihe(k, zeileTeilen(zeilen[naechste++]));
     if (naechste < 12) return;
     for (int k = 13; k <= 14 && weitere(); ++k) {
         // The line goes into the ticket number first; with a "," it is a row after all.
@@ -92,7 +96,8 @@ void Textladen(const QString& pfad, Tippschein& schein, QString& losnr) {
 QByteArray uebergabeInhalt(const Tippschein& schein, const QString& superzahl) {
     QStringList zeilen;
     for (int k = 1; k <= Tippschein::Reihen; ++k)
-        if (!schein.ersteFeldLeer(k)) zeilen << reihenzeile(schein, k) + QLatin1Char(',') + superzahl;
+        if (!schein.ersteFeldLeer(k))
+            zeilen << reihenzeile(schein, k) + QLatin1Char(',') + superzahl;
     return zeilenAlsText(zeilen);
 }
 

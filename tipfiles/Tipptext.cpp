@@ -30,17 +30,22 @@ QStringList zeilen(const Tippschein& schein, double aktDatum, bool samstag, bool
         if (schein.ersteFeldLeer(k)) continue;
         const auto zahlen = schein.zahlen(k);
         if (!zahlen)
-            throw Fehler(QString::fromUtf8("Der %1. Tipp ist unvollständig: jedes Feld braucht eine Zahl.").arg(k));
+            throw Fehler(
+                QString::fromUtf8("Der %1. Tipp ist unvollständig: jedes Feld braucht eine Zahl.")
+                    .arg(k));
         QStringList felder;
-        for (const int n : *zahlen) felder << QStringLiteral("%1").arg(n, 2);
-        z << QStringLiteral("%1. ").arg(k, 2) + meldung24 + QStringLiteral(": ") + felder.join(QStringLiteral("   "));
+        for (const int n : *zahlen)
+            felder << QStringLiteral("%1").arg(n, 2);
+        z << QStringLiteral("%1. ").arg(k, 2) + meldung24 + QStringLiteral(": ") +
+                 felder.join(QStringLiteral("   "));
     }
     return z;
 }
 
 void schreiben(const QString& pfad, const QStringList& zeilen) {
     QByteArray bytes;
-    for (const auto& z : zeilen) bytes += z.toUtf8() + "\r\n";
+    for (const auto& z : zeilen)
+        bytes += z.toUtf8() + "\r\n";
     Dateien::atomarSchreiben(pfad, bytes);
 }
 

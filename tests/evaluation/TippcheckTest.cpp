@@ -6,7 +6,9 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 AktuelleZiehung aktuell(const TZiehung& z) {
     AktuelleZiehung a;
@@ -17,7 +19,8 @@ AktuelleZiehung aktuell(const TZiehung& z) {
 Tippschein::Texte texte(std::initializer_list<const char*> t) {
     Tippschein::Texte r;
     int i = 0;
-    for (const char* s : t) r[i++] = q(s);
+    for (const char* s : t)
+        r[i++] = q(s);
     return r;
 }
 
@@ -35,22 +38,60 @@ TEST(Tippcheck, ReiheUeberDenRegelwechsel) {
         bool rot;
     };
     const Fall faelle[] = {
-        {"three hits", Hilfe::ziehung("08.05.2013", {8, 15, 22, 30, 40, 41}), "", {0, 1, 1, 1, 0, 0}, "3", true},
-        {"Zusatzzahl before the change", Hilfe::ziehung("01.05.2013", {8, 15, 22, 30, 40, 41}, 29), "",
-         {0, 1, 1, 1, 2, 0}, "3 + Z", true},
-        {"Zusatzzahl ignored from 04.05.2013", Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 29), "",
-         {0, 1, 1, 1, 0, 0}, "3", true},
-        {"two + Superzahl wins after the change", Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7),
-         "1234567", {0, 1, 1, 0, 0, 0}, "2 + S", true},
-        {"two + Superzahl before the change", Hilfe::ziehung("01.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7), "1234567",
-         {0, 1, 1, 0, 0, 0}, "2 + S", false},
-        {"Zusatzzahl and Superzahl", Hilfe::ziehung("01.05.2013", {8, 15, 1, 2, 40, 41}, 36, 7), "1234567",
-         {0, 1, 1, 0, 0, 2}, "2 + Z + S", false},
-        {"short ticket number never gives the Superzahl", Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7),
-         "123457", {0, 1, 1, 0, 0, 0}, "2", false},
-        {"two without the Superzahl", Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 6), "1234567",
-         {0, 1, 1, 0, 0, 0}, "2", false},
-        {"six", Hilfe::ziehung("04.05.2013", {36, 29, 22, 15, 8, 3}), "", {1, 1, 1, 1, 1, 1}, "6", true},
+        {"three hits",
+         Hilfe::ziehung("08.05.2013", {8, 15, 22, 30, 40, 41}),
+         "",
+         {0, 1, 1, 1, 0, 0},
+         "3",
+         true},
+        {"Zusatzzahl before the change",
+         Hilfe::ziehung("01.05.2013", {8, 15, 22, 30, 40, 41}, 29),
+         "",
+         {0, 1, 1, 1, 2, 0},
+         "3 + Z",
+         true},
+        {"Zusatzzahl ignored from 04.05.2013",
+         Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 29),
+         "",
+         {0, 1, 1, 1, 0, 0},
+         "3",
+         true},
+        {"two + Superzahl wins after the change",
+         Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7),
+         "1234567",
+         {0, 1, 1, 0, 0, 0},
+         "2 + S",
+         true},
+        {"two + Superzahl before the change",
+         Hilfe::ziehung("01.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7),
+         "1234567",
+         {0, 1, 1, 0, 0, 0},
+         "2 + S",
+         false},
+        {"Zusatzzahl and Superzahl",
+         Hilfe::ziehung("01.05.2013", {8, 15, 1, 2, 40, 41}, 36, 7),
+         "1234567",
+         {0, 1, 1, 0, 0, 2},
+         "2 + Z + S",
+         false},
+        {"short ticket number never gives the Superzahl",
+         Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 7),
+         "123457",
+         {0, 1, 1, 0, 0, 0},
+         "2",
+         false},
+        {"two without the Superzahl",
+         Hilfe::ziehung("04.05.2013", {8, 15, 1, 2, 40, 41}, 0, 6),
+         "1234567",
+         {0, 1, 1, 0, 0, 0},
+         "2",
+         false},
+        {"six",
+         Hilfe::ziehung("04.05.2013", {36, 29, 22, 15, 8, 3}),
+         "",
+         {1, 1, 1, 1, 1, 1},
+         "6",
+         true},
     };
     for (const auto& f : faelle) {
         Tippschein s;
@@ -119,7 +160,7 @@ TEST(Tippcheck, LosnummerMitSpiel77UndSuper6) {
         const char* spiel77;
         const char* super6;
         Spielteilnahme spiele;
-        const char* text;  // nullptr: the label is left alone
+        const char* text; // nullptr: the label is left alone
         bool rot;
     };
     const Fall faelle[] = {
@@ -134,7 +175,8 @@ TEST(Tippcheck, LosnummerMitSpiel77UndSuper6) {
     };
     Tippschein s;
     for (const auto& f : faelle) {
-        const auto z = aktuell(Hilfe::ziehung("04.05.2013", {1, 2, 3, 4, 5, 6}, 0, 0, f.spiel77, f.super6));
+        const auto z =
+            aktuell(Hilfe::ziehung("04.05.2013", {1, 2, 3, 4, 5, 6}, 0, 0, f.spiel77, f.super6));
         const auto p = Komplettcheck(s, z, q(f.losnr), f.spiele, meldung12);
         if (!f.text) {
             EXPECT_FALSE(p.losnummer) << f.losnr;
@@ -145,5 +187,6 @@ TEST(Tippcheck, LosnummerMitSpiel77UndSuper6) {
         EXPECT_EQ(p.losnummer->rot, f.rot) << f.losnr;
     }
     // Before any drawing was current there are no Spiel 77 digits to compare.
-    EXPECT_FALSE(Komplettcheck(s, AktuelleZiehung{}, q("1234567"), {true, true}, meldung12).losnummer);
+    EXPECT_FALSE(
+        Komplettcheck(s, AktuelleZiehung{}, q("1234567"), {true, true}, meldung12).losnummer);
 }

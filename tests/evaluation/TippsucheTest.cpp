@@ -1,13 +1,15 @@
 // The search of the tip rows through the draw history.
-#include "app/Datum.h"
 #include "evaluation/Tippsuche.h"
+#include "app/Datum.h"
 #include "tests/Hilfen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 struct Halt {
     QString datum;
@@ -16,8 +18,9 @@ struct Halt {
 };
 
 // Runs the search answering "Ja" until `bisHalt` stops were seen.
-std::vector<Halt> suchen(const Tippschein& s, const std::vector<TZiehung>& alle, const Ziehungsfenster& f,
-                         int schwelle, Suchanzeige* ende = nullptr, int bisHalt = 1000, const QString& losnr = {}) {
+std::vector<Halt> suchen(const Tippschein& s, const std::vector<TZiehung>& alle,
+                         const Ziehungsfenster& f, int schwelle, Suchanzeige* ende = nullptr,
+                         int bisHalt = 1000, const QString& losnr = {}) {
     std::vector<Halt> halte;
     const auto stand = Tippsuche(s, losnr, alle, f, schwelle, [&](const Suchanzeige& a, int reihe) {
         halte.push_back({Datum::text(a.ziehung->Datum), reihe});
@@ -27,18 +30,20 @@ std::vector<Halt> suchen(const Tippschein& s, const std::vector<TZiehung>& alle,
     return halte;
 }
 
-double d(const char* text) { return *Datum::lesen(q(text)); }
+double d(const char* text) {
+    return *Datum::lesen(q(text));
+}
 
 } // namespace
 
 TEST(Tippsuche, HaeltBeiTreffernUndFragt) {
     const std::vector<TZiehung> alle = {
-        Hilfe::ziehung("09.10.1955", {1, 2, 3, 4, 5, 6}),             // Sunday
-        Hilfe::ziehung("14.10.1955", {1, 2, 3, 4, 5, 6}),             // Friday: never examined
-        Hilfe::ziehung("17.10.1955", {1, 2, 3, 4, 5, 6}),             // Monday: never examined
-        Hilfe::ziehung("19.10.1955", {1, 2, 3, 10, 11, 12}, 4),       // Wednesday
-        Hilfe::ziehung("22.10.1955", {7, 8, 9, 10, 11, 12}),          // Saturday
-        Hilfe::ziehung("11.05.2013", {1, 2, 20, 21, 22, 23}, 3, 7),   // Saturday after the change
+        Hilfe::ziehung("09.10.1955", {1, 2, 3, 4, 5, 6}),           // Sunday
+        Hilfe::ziehung("14.10.1955", {1, 2, 3, 4, 5, 6}),           // Friday: never examined
+        Hilfe::ziehung("17.10.1955", {1, 2, 3, 4, 5, 6}),           // Monday: never examined
+        Hilfe::ziehung("19.10.1955", {1, 2, 3, 10, 11, 12}, 4),     // Wednesday
+        Hilfe::ziehung("22.10.1955", {7, 8, 9, 10, 11, 12}),        // Saturday
+        Hilfe::ziehung("11.05.2013", {1, 2, 20, 21, 22, 23}, 3, 7), // Saturday after the change
     };
     Tippschein s;
     s.setzeReihe(2, {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")});
@@ -47,9 +52,10 @@ TEST(Tippsuche, HaeltBeiTreffernUndFragt) {
 
     EXPECT_EQ(suchen(s, alle, alles, 6),
               (std::vector<Halt>{{q("09.10.1955"), 2}, {q("22.10.1955"), 9}}));
-    EXPECT_EQ(suchen(s, alle, alles, 3),
-              (std::vector<Halt>{{q("09.10.1955"), 2}, {q("19.10.1955"), 2}, {q("19.10.1955"), 9},
-                                 {q("22.10.1955"), 9}}));
+    EXPECT_EQ(suchen(s, alle, alles, 3), (std::vector<Halt>{{q("09.10.1955"), 2},
+                                                            {q("19.10.1955"), 2},
+                                                            {q("19.10.1955"), 9},
+                                                            {q("22.10.1955"), 9}}));
 
     // "Nein" at the first stop ends at once: that drawing stays shown, rows after the
     // stopping one still show the drawing before (none here).
@@ -59,7 +65,8 @@ TEST(Tippsuche, HaeltBeiTreffernUndFragt) {
     EXPECT_EQ(ende.index, 3);
     EXPECT_EQ(ende.trefferText[1], q("3 + Z"));
     EXPECT_TRUE(ende.rot[1]);
-    EXPECT_EQ(ende.trefferText[8], q("0")) << "row 9 still shows 09.10.1955, not the 3 of this drawing";
+    EXPECT_EQ(ende.trefferText[8], q("0"))
+        << "row 9 still shows 09.10.1955, not the 3 of this drawing";
 
     // Threshold 0 stops at the first row of the first examined drawing.
     EXPECT_EQ(suchen(s, alle, alles, 0, nullptr, 1), (std::vector<Halt>{{q("09.10.1955"), 1}}));
@@ -85,5 +92,6 @@ TEST(Tippsuche, SchwelleUndDiagramm) {
     EXPECT_FALSE(suchschwelle(q("")));
     const Diagramm d = suchdiagramm();
     ASSERT_EQ(d.balken.size(), 10u);
-    for (int x = 0; x < 10; ++x) EXPECT_EQ(d.wert(x), 0);
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(d.wert(x), 0);
 }

@@ -24,8 +24,12 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-[[maybe_unused]] void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QLatin1Char('|')).toStdString(); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+[[maybe_unused]] void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << l.join(QLatin1Char('|')).toStdString();
+}
 const QColor Rot(255, 0, 0);
 
 struct Blatt {
@@ -34,28 +38,34 @@ struct Blatt {
     TippscheinSteuerung* t = nullptr;
 
     Blatt() {
-        Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")),
-                                  {Hilfe::ziehung("01.05.2013", {1, 2, 3, 4, 5, 6}, 7, 0),
-                                   Hilfe::ziehung("03.05.2013", {8, 15, 22, 30, 40, 41}),  // a Friday
-                                   Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "000000")});
+        Hilfe::datenbankSchreiben(
+            dir.filePath(q("Zahlen08.dat")),
+            {Hilfe::ziehung("01.05.2013", {1, 2, 3, 4, 5, 6}, 7, 0),
+             Hilfe::ziehung("03.05.2013", {8, 15, 22, 30, 40, 41}), // a Friday
+             Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "000000")});
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
         t = f->findChild<TippscheinSteuerung*>();
         f->show();
         QApplication::processEvents();
         Dialoge::gezeigteMeldungen();
     }
-    QLineEdit* feld(int k, int s) const { return f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(k, s))); }
+    QLineEdit* feld(int k, int s) const {
+        return f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(k, s)));
+    }
     QLabel* label(int nr) const { return f->ctl<QLabel>(q("Label%1").arg(nr)); }
     QLabel* treffer(int k) const { return label(Tippschein::reihen[k - 1].trefferLabel); }
     QLabel* quersumme(int k) const { return label(Tippschein::reihen[k - 1].quersummenLabel); }
     QStringList reihe(int k) const {
         QStringList r;
-        for (int s = 1; s <= 6; ++s) r << feld(k, s)->text();
+        for (int s = 1; s <= 6; ++s)
+            r << feld(k, s)->text();
         return r;
     }
     void reiheTippen(int k, const QStringList& zahlen) const {
-        for (int s = 1; s <= 6; ++s) tippen(feld(k, s), zahlen[s - 1]);
+        for (int s = 1; s <= 6; ++s)
+            tippen(feld(k, s), zahlen[s - 1]);
     }
     static void tippen(QLineEdit* e, const QString& text) {
         e->setFocus();
@@ -68,11 +78,13 @@ struct Blatt {
         QFocusEvent raus(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &raus);
     }
-    void klick(const char* knopf) const { f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click(); }
+    void klick(const char* knopf) const {
+        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
+    }
     void labelKlick(int k) const {
         QLabel* l = label(Tippschein::reihen[k - 1].reihenLabel);
-        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                        Qt::NoButton, {});
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(l, &los);
     }
     bool rot(QWidget* w) const { return w->palette().color(QPalette::WindowText) == Rot; }
@@ -112,7 +124,8 @@ TEST(TippscheinGui, TippenUndVerlassenZeigtTrefferUndFarben) {
     EXPECT_GT(Klang::angefordert(), vorher) << "a winning row plays the sound";
     EXPECT_TRUE(Klang::letzteDatei().endsWith(q("yippee.wav")));
 
-    EXPECT_EQ(b.reihe(2), (QStringList{q("1"), q("2"), q(""), q("4"), q("5"), q("6")})) << "incomplete: typed order";
+    EXPECT_EQ(b.reihe(2), (QStringList{q("1"), q("2"), q(""), q("4"), q("5"), q("6")}))
+        << "incomplete: typed order";
     EXPECT_EQ(b.treffer(2)->text(), q(""));
     EXPECT_EQ(b.quersumme(2)->text(), q(""));
 
@@ -137,7 +150,8 @@ TEST(TippscheinGui, TippenUndVerlassenZeigtTrefferUndFarben) {
 TEST(TippscheinGui, SperrenLoeschenUndWaehlen) {
     Blatt b;
     ASSERT_TRUE(b.t);
-    for (int k = 1; k <= 14; ++k) b.reiheTippen(k, {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")});
+    for (int k = 1; k <= 14; ++k)
+        b.reiheTippen(k, {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")});
     Blatt::verlassen(b.feld(14, 6));
     b.labelKlick(2);
     b.labelKlick(5);
@@ -167,7 +181,8 @@ TEST(TippscheinGui, SperrenLoeschenUndWaehlen) {
             EXPECT_TRUE(d->imWahlmodus());
             EXPECT_EQ(d->windowTitle(), q("13. Tipp"));
             d->alleLeeren();
-            for (const int n : zahlen) d->setzeAn(n, true);
+            for (const int n : zahlen)
+                d->setzeAn(n, true);
             d->findChild<QAbstractButton*>(q("BitBtn1"))->click();
         });
         b.klick("Tipp13Edit");
@@ -230,7 +245,8 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.klick("SpeedButton14");
     QFile datei(pfad + q(".ktp"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datei.readAll().startsWith("8,15,22,30,40,41\r\n,,,,,\r\n,,,,,\r\n1,2,3,4,5,6\r\n"));
+    EXPECT_TRUE(
+        datei.readAll().startsWith("8,15,22,30,40,41\r\n,,,,,\r\n,,,,,\r\n1,2,3,4,5,6\r\n"));
 
     b.labelKlick(4);
     b.reiheTippen(2, {q("9"), q("9"), q("9"), q("9"), q("9"), q("9")});
@@ -260,7 +276,8 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     EXPECT_EQ(geoeffnet, b.f->programmordner().datei(q("Tipp.txt")));
     QFile text(geoeffnet);
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(text.readAll()).split(q("\r\n")).value(3), q(" 4. Tipp:  1    2    3    4    5    6"));
+    EXPECT_EQ(QString::fromUtf8(text.readAll()).split(q("\r\n")).value(3),
+              q(" 4. Tipp:  1    2    3    4    5    6"));
 
     // The search stops at row 4 on 01.05.2013 ("Ja"), skips the Friday and stops at
     // row 1 on 04.05.2013, where "Nein" ends it with that drawing shown.
@@ -274,9 +291,11 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.klick("SpeedButton5");
     b.f->setEnddatum(*Datum::lesen(q("31.12.2013")));
     b.klick("SpeedButton4");
-    EXPECT_EQ(Dialoge::gezeigteMeldungen(), (QStringList{q("Ein Treffer gefunden am :01.05.2013   Weiter?"),
-                                                         q("Ein Treffer gefunden am :04.05.2013   Weiter?")}));
-    EXPECT_EQ(b.f->ctl<QLabel>(q("Label35"))->text(), q("Sa 04.05.13    8  15  22  30  40  41    S:7"));
+    EXPECT_EQ(Dialoge::gezeigteMeldungen(),
+              (QStringList{q("Ein Treffer gefunden am :01.05.2013   Weiter?"),
+                           q("Ein Treffer gefunden am :04.05.2013   Weiter?")}));
+    EXPECT_EQ(b.f->ctl<QLabel>(q("Label35"))->text(),
+              q("Sa 04.05.13    8  15  22  30  40  41    S:7"));
     EXPECT_EQ(b.treffer(1)->text(), q("6"));
     EXPECT_EQ(b.treffer(4)->text(), q("6")) << "rows after the stop still show the drawing before";
     EXPECT_EQ(b.f->Aktuell.AktDatum, *Datum::lesen(q("04.05.2013")));

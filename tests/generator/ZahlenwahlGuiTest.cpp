@@ -14,17 +14,23 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 void rechtsklick(QWidget* w) {
     const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, w->mapToGlobal(mitte), Qt::RightButton, Qt::RightButton, {});
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, w->mapToGlobal(mitte), Qt::RightButton, Qt::NoButton, {});
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, w->mapToGlobal(mitte), Qt::RightButton,
+                      Qt::RightButton, {});
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, w->mapToGlobal(mitte), Qt::RightButton,
+                    Qt::NoButton, {});
     QApplication::sendEvent(w, &druck);
     QApplication::sendEvent(w, &los);
 }
 
-QPushButton* knopf(TForm6& f, const char* name) { return f.findChild<QPushButton*>(QString::fromLatin1(name)); }
+QPushButton* knopf(TForm6& f, const char* name) {
+    return f.findChild<QPushButton*>(QString::fromLatin1(name));
+}
 
 } // namespace
 
@@ -73,15 +79,17 @@ TEST(ZahlenwahlDialog, RasterUndGewichte) {
 TEST(ZahlenwahlDialog, WertelisteSpeichernUndLaden) {
     QTemporaryDir dir;
     TForm6 f;
-    for (int n = 1; n <= 49; ++n) f.setzeAn(n, n == 7 || n == 3);
+    for (int n = 1; n <= 49; ++n)
+        f.setzeAn(n, n == 7 || n == 3);
     f.setzeGewicht(3, q("5"));
-    const QString pfad = dir.filePath(QStringLiteral("liste"));  // the extension is added
+    const QString pfad = dir.filePath(QStringLiteral("liste")); // the extension is added
     Dialoge::naechsteAntworten({pfad});
     f.SpeedButton1Click();
     EXPECT_EQ(f.gewicht(7), q("1")) << "the empty weight was saved as 1";
     QFile datei(pfad + QStringLiteral(".kwl"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), QByteArray("\r\n\r\n5\r\n\r\n\r\n\r\n1\r\n") + QByteArray("\r\n").repeated(42));
+    EXPECT_EQ(datei.readAll(),
+              QByteArray("\r\n\r\n5\r\n\r\n\r\n\r\n1\r\n") + QByteArray("\r\n").repeated(42));
 
     TForm6 g;
     Dialoge::naechsteAntworten({pfad + QStringLiteral(".kwl")});
@@ -123,7 +131,8 @@ TEST(ZahlenwahlDialog, ZufallUndErgebnisse) {
         return an;
     };
     EXPECT_EQ(gezeigt().size(), 6u);
-    for (int i = 0; i < 5; ++i) knopf(f, "BitBtn4")->click();
+    for (int i = 0; i < 5; ++i)
+        knopf(f, "BitBtn4")->click();
     f.Timer1Timer();
     EXPECT_EQ(knopf(f, "BitBtn4")->text(), q("6 Stopp"));
     knopf(f, "BitBtn4")->click();
@@ -136,7 +145,8 @@ TEST(ZahlenwahlDialog, ZufallUndErgebnisse) {
     const struct {
         const char* knopf;
         int ergebnis;
-    } faelle[] = {{"BitBtn1", TForm6::Ok}, {"BitBtn2", TForm6::Abbruch}, {"BitBtn3", TForm6::Rechnen}};
+    } faelle[] = {
+        {"BitBtn1", TForm6::Ok}, {"BitBtn2", TForm6::Abbruch}, {"BitBtn3", TForm6::Rechnen}};
     for (const auto& fall : faelle) {
         f.open();
         knopf(f, fall.knopf)->click();

@@ -1,7 +1,7 @@
 // Tip files, the hand-over tip file and the text sheet Tipp.txt.
+#include "tipfiles/Tippdatei.h"
 #include "app/Datum.h"
 #include "app/Fehler.h"
-#include "tipfiles/Tippdatei.h"
 #include "tipfiles/Tipptext.h"
 
 #include <QDir>
@@ -11,12 +11,17 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-double d(const char* text) { return *Datum::lesen(q(text)); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+double d(const char* text) {
+    return *Datum::lesen(q(text));
+}
 
 Tippschein::Texte reihe(int start) {
     Tippschein::Texte t;
-    for (int s = 0; s < 6; ++s) t[s] = QString::number(start + s);
+    for (int s = 0; s < 6; ++s)
+        t[s] = QString::number(start + s);
     return t;
 }
 
@@ -30,7 +35,8 @@ QString schreiben(const QTemporaryDir& dir, const QByteArray& inhalt) {
 
 QByteArray zeilen(int reihen, const char* danach = nullptr) {
     QByteArray b;
-    for (int k = 1; k <= reihen; ++k) b += QByteArray::number(k) + "," + QByteArray::number(k + 10) + ",21,22,23,24\r\n";
+    for (int k = 1; k <= reihen; ++k)
+        b += QByteArray::number(k) + "," + QByteArray::number(k + 10) + ",21,22,23,24\r\n";
     if (danach) b += QByteArray(danach) + "\r\n";
     return b;
 }
@@ -53,7 +59,8 @@ TEST(Tippdatei, ZeilenTeilen) {
     };
     for (const auto& f : faelle) {
         Tippschein::Texte erwartet;
-        for (int s = 0; s < 6; ++s) erwartet[s] = q(f.felder[s]);
+        for (int s = 0; s < 6; ++s)
+            erwartet[s] = q(f.felder[s]);
         EXPECT_EQ(Tippdatei::zeileTeilen(q(f.zeile)), erwartet) << f.zeile;
     }
 }
@@ -61,7 +68,8 @@ TEST(Tippdatei, ZeilenTeilen) {
 TEST(Tippdatei, SpeichernUndLadenDerZeilenformen) {
     QTemporaryDir dir;
     Tippschein s;
-    for (int k = 1; k <= 14; ++k) s.setzeReihe(k, reihe(k));
+    for (int k = 1; k <= 14; ++k)
+        s.setzeReihe(k, reihe(k));
     s.setzeReihe(4, {});
     s.setzeText(6, 3, {});
     const QString pfad = dir.filePath(QStringLiteral("20130508.ktp"));
@@ -70,11 +78,12 @@ TEST(Tippdatei, SpeichernUndLadenDerZeilenformen) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_EQ(bytes.count("\r\n"), 15);
-    EXPECT_TRUE(bytes.startsWith("1,2,3,4,5,6\r\n2,3,4,5,6,7\r\n3,4,5,6,7,8\r\n,,,,,\r\n5,6,7,8,9,10\r\n6,7,,9,10,11\r\n"));
+    EXPECT_TRUE(bytes.startsWith(
+        "1,2,3,4,5,6\r\n2,3,4,5,6,7\r\n3,4,5,6,7,8\r\n,,,,,\r\n5,6,7,8,9,10\r\n6,7,,9,10,11\r\n"));
     EXPECT_TRUE(bytes.endsWith("14,15,16,17,18,19\r\n1234567\r\n"));
 
     Tippschein geladen;
-    geladen.setzeReihe(4, reihe(30));  // an unlocked row is cleared first
+    geladen.setzeReihe(4, reihe(30)); // an unlocked row is cleared first
     QString losnr = q("alt");
     Tippdatei::Textladen(pfad, geladen, losnr);
     EXPECT_EQ(geladen, s) << "the saved sheet comes back, the empty row empty";
@@ -87,7 +96,8 @@ TEST(Tippdatei, SpeichernUndLadenDerZeilenformen) {
         bool reihe13AusDatei, reihe14AusDatei;
     };
     const Fall faelle[] = {
-        {"older layout: 12 rows and the ticket number", zeilen(12, "7654321"), "7654321", false, false},
+        {"older layout: 12 rows and the ticket number", zeilen(12, "7654321"), "7654321", false,
+         false},
         {"14 rows, no ticket number line", zeilen(14), "14,24,21,22,23,24", true, true},
         {"13 rows and the ticket number", zeilen(13, "7654321"), "7654321", true, false},
         {"15 lines", zeilen(14, "7654321"), "7654321", true, true},
@@ -95,13 +105,15 @@ TEST(Tippdatei, SpeichernUndLadenDerZeilenformen) {
     };
     for (const auto& fall : faelle) {
         Tippschein sheet;
-        for (int k = 1; k <= 14; ++k) sheet.setzeReihe(k, reihe(30));
+        for (int k = 1; k <= 14; ++k)
+            sheet.setzeReihe(k, reihe(30));
         sheet.setzeGesperrt(13, true);
         QString nr = q("alt");
         Tippdatei::Textladen(schreiben(dir, fall.inhalt), sheet, nr);
         EXPECT_EQ(nr, q(fall.losnr)) << fall.name;
         EXPECT_EQ(sheet.text(1, 2), q("11")) << fall.name;
-        EXPECT_EQ(sheet.text(13, 1), fall.reihe13AusDatei ? q("13") : q("30")) << fall.name << ": row 13 is locked";
+        EXPECT_EQ(sheet.text(13, 1), fall.reihe13AusDatei ? q("13") : q("30"))
+            << fall.name << ": row 13 is locked";
         EXPECT_EQ(sheet.text(14, 1), fall.reihe14AusDatei ? q("14") : q("")) << fall.name;
         EXPECT_EQ(sheet.text(6, 1), fall.inhalt.count('\n') >= 6 ? q("6") : q("")) << fall.name;
     }
@@ -134,10 +146,10 @@ TEST(Tippdatei, UnlesbareDateiNenntSichUndLaesstGesperrteReihen) {
 
 TEST(Tippdatei, Namensvorschlag) {
     const double heute = d("24.12.2025");
-    EXPECT_EQ(Tippdatei::vorschlag(d("04.05.2013"), heute), q("20130508.ktp"));  // Saturday + 4
-    EXPECT_EQ(Tippdatei::vorschlag(d("08.05.2013"), heute), q("20130511.ktp"));  // Wednesday + 3
-    EXPECT_EQ(Tippdatei::vorschlag(d("05.05.2013"), heute), q("20130508.ktp"));  // Sunday + 3
-    EXPECT_EQ(Tippdatei::vorschlag(d("07.05.2013"), heute), q("20251224.ktp"));  // Tuesday: today
+    EXPECT_EQ(Tippdatei::vorschlag(d("04.05.2013"), heute), q("20130508.ktp")); // Saturday + 4
+    EXPECT_EQ(Tippdatei::vorschlag(d("08.05.2013"), heute), q("20130511.ktp")); // Wednesday + 3
+    EXPECT_EQ(Tippdatei::vorschlag(d("05.05.2013"), heute), q("20130508.ktp")); // Sunday + 3
+    EXPECT_EQ(Tippdatei::vorschlag(d("07.05.2013"), heute), q("20251224.ktp")); // Tuesday: today
 }
 
 TEST(Tippdatei, Uebergabedatei) {
@@ -154,12 +166,14 @@ TEST(Tippdatei, Uebergabedatei) {
     EXPECT_EQ(pfad, QDir(dir.path()).filePath(QStringLiteral("Tipps/20130509.ktp")));
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("1,2,3,4,5,6,7\r\n10,11,12,13,14,15,7\r\n20,21,22,23,24,25,7\r\n"));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("1,2,3,4,5,6,7\r\n10,11,12,13,14,15,7\r\n20,21,22,23,24,25,7\r\n"));
 
     // A file that cannot be written does not stop the hand-over, but it is not
     // reported as written either.
     QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp~"));
-    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp~/x"))).open(QIODevice::WriteOnly);
+    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp~/x")))
+        .open(QIODevice::WriteOnly);
     EXPECT_FALSE(Tippdatei::OnlineSpielClick(ordner, heute + 1, s, q("7")));
 }
 
@@ -167,9 +181,11 @@ TEST(Tipptext, BogenMitUeberschriftUndReihen) {
     Tippschein s;
     s.setzeReihe(2, reihe(1));
     s.setzeReihe(5, {q("49"), q("10"), q("3"), q("22"), q("31"), q("8")});
-    s.setzeReihe(9, {q(""), q("10"), q("3"), q("22"), q("31"), q("8")});  // first field empty: not listed
+    s.setzeReihe(
+        9, {q(""), q("10"), q("3"), q("22"), q("31"), q("8")}); // first field empty: not listed
     const QStringList z = Tipptext::zeilen(s, d("04.05.2013"), true, true, q("Tipp"));
-    EXPECT_EQ(z, (QStringList{q("Velmars Kugelwerk Tipp für Mittwoch 08.05.13"), QString(46, QLatin1Char('~')), q(""),
+    EXPECT_EQ(z, (QStringList{q("Velmars Kugelwerk Tipp für Mittwoch 08.05.13"),
+                              QString(46, QLatin1Char('~')), q(""),
                               q(" 2. Tipp:  1    2    3    4    5    6"),
                               q(" 5. Tipp: 49   10    3   22   31    8")}));
 
@@ -178,14 +194,14 @@ TEST(Tipptext, BogenMitUeberschriftUndReihen) {
         bool sa, mi;
         const char* naechste;
     } faelle[] = {
-        {"04.05.2013", true, true, "08.05.2013"},  // Saturday, both boxes
-        {"08.05.2013", true, true, "11.05.2013"},  // Wednesday
-        {"05.05.2013", true, true, "09.05.2013"},  // Sunday: + 4
-        {"04.05.2013", true, false, "11.05.2013"},
-        {"08.05.2013", false, true, "15.05.2013"},
+        {"04.05.2013", true, true, "08.05.2013"}, // Saturday, both boxes
+        {"08.05.2013", true, true, "11.05.2013"}, // Wednesday
+        {"05.05.2013", true, true, "09.05.2013"}, // Sunday: + 4
+        {"04.05.2013", true, false, "11.05.2013"}, {"08.05.2013", false, true, "15.05.2013"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(Datum::text(Tipptext::naechsteZiehung(d(f.aktuell), f.sa, f.mi)), q(f.naechste)) << f.aktuell;
+        EXPECT_EQ(Datum::text(Tipptext::naechsteZiehung(d(f.aktuell), f.sa, f.mi)), q(f.naechste))
+            << f.aktuell;
 
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("Tipp.txt"));
