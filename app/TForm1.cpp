@@ -207,8 +207,10 @@ void TForm1::FormShow() {
     if (auto* b = ctl<QAbstractButton>(QStringLiteral("SpeedButton200"))) b->click();
 
     // Command-line mode "D file.ktp": load the tips, print them, close.
-    if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D"))
+    if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D")) {
+        if (auto* t = findChild<TippscheinSteuerung*>()) t->Textladen(m_argumente.at(1));
         QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

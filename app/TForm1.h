@@ -45,6 +45,10 @@ public:
     bool EinstellungenGeladen = false;
     int MaxBerechnungslaeufe = 100000;
     QString Losnr;
+    // The player takes part in Spiel 77 / Super 6 / the Glücksspirale (0 or 1).
+    int Spiel77Ja = 0;
+    int Super6Ja = 0;
+    int GlueckJa = 0;
     AktuelleZiehung Aktuell;
 
     // The date window and weekday boxes as they stand on the pages now.

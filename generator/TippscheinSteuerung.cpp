@@ -132,7 +132,7 @@ void TippscheinSteuerung::scheinZeigen(const Tippschein& s) {
 
 Spielteilnahme TippscheinSteuerung::spiele() const {
     // The game choices of the last print or submission dialog (1 = taking part).
-    return {f->property("Spiel77Ja").toInt() == 1, f->property("Super6Ja").toInt() == 1};
+    return {f->Spiel77Ja == 1, f->Super6Ja == 1};
 }
 
 int TippscheinSteuerung::Komplettcheck() {

@@ -131,7 +131,7 @@ TEST(TippscheinGui, TippenUndVerlassenZeigtTrefferUndFarben) {
 
     // A ticket number with the Superzahl and a Spiel 77 game taking part.
     b.f->Losnr = q("1234567");
-    b.f->setProperty("Spiel77Ja", 1);
+    b.f->Spiel77Ja = 1;
     b.reiheTippen(3, {q("8"), q("15"), q("1"), q("2"), q("3"), q("4")});
     Blatt::verlassen(b.feld(3, 6));
     EXPECT_EQ(b.treffer(3)->text(), q("2 + S"));
