@@ -4,6 +4,8 @@
 #include "app/Dateien.h"
 #include "app/Fehler.h"
 #include "draws/Csv.h"
+#include "draws/Datenpflege.h"
+#include "draws/Import.h"
 #include "draws/Navigation.h"
 
 #include <QFile>
@@ -32,19 +34,21 @@ double datumOderBis(const CliKontext& k) {
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine CSV-Datei"));
-    const QString pfad = k.argumente.first();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
-    std::vector<TZiehung> liste;
-    try {
-        liste = Csv::lesen(Dateien::textDekodieren(datei.readAll()));
-    } catch (const Fehler& f) {
-        throw Fehler(pfad + QStringLiteral(", ") + f.text());
+    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
+    // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
+    const auto gelesen = Import::dateiLesen(k.argumente.first());
+    const auto datei = k.datei();
+    if (!k.hatSchalter(QStringLiteral("--merge")) || !datei.existiert()) {
+        datei.neuSchreiben(gelesen.ziehungen);
+        k.aus << "imported;" << gelesen.ziehungen.size() << '\n';
+        return 0;
     }
-    k.datei().neuSchreiben(liste);
-    k.aus << "imported;" << liste.size() << '\n';
+    const auto e = Datenpflege::zusammenfuehren(*datei.lesen(), gelesen.ziehungen);
+    datei.neuSchreiben(e.liste);
+    k.aus << "imported;" << gelesen.ziehungen.size() << '\n'
+          << "added;" << e.hinzugefuegt << '\n'
+          << "replaced;" << e.ersetzt << '\n'
+          << "unchanged;" << e.unveraendert << '\n';
     return 0;
 }
 
@@ -75,7 +79,9 @@ int schrittBefehl(CliKontext& k, Richtung richtung) {
 }
 
 const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung({"import", "import FILE.csv      Ziehungsdatei aus einer CSV-Datei neu aufbauen", importieren, {}, {}}),
+    Befehlsregistrierung({"import", "import [--merge] FILE Ziehungsdatei aus einer Datei neu aufbauen (CSV, Ergebnisexport\n"
+                          "                       der Lottogesellschaften, Zahlen08.dat); --merge fügt sie ein",
+                          importieren, {}, {QStringLiteral("--merge")}}),
     Befehlsregistrierung({"export", "export               Ziehungsdatei als CSV ausgeben", exportieren, {}, {}}),
     Befehlsregistrierung({"show", "show [DD.MM.YYYY]    Ziehung zum Datum zeigen (Vorgabe --to)", zeigenBefehl, {}, {}}),
     Befehlsregistrierung({"next", "next DD.MM.YYYY      Ziehung zum Datum, dann die nächste", [](CliKontext& k) { return schrittBefehl(k, Richtung::Vor); }, {}, {}}),

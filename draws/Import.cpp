@@ -108,7 +108,7 @@ std::vector<TZiehung> ergebnisexportLesen(const QString& text) {
 }
 
 Gelesen lesen(const QByteArray& inhalt) {
-    if (inhalt.isEmpty()) return {Format::Datenbank, {}};
+    if (inhalt.isEmpty()) throw Fehler(u("Die Datei ist leer."));
     const QString text = Dateien::textDekodieren(inhalt);
     const QString erste = ersteZeile(text);
     if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};

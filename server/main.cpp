@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
 
     httplib::Server server;
     server.set_payload_max_length(64 * 1024);
+    // Small answers on kept-alive connections: no waiting for the next segment.
+    server.set_tcp_nodelay(true);
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
     // Anything unexpected inside a handler is this server's fault, not a missing

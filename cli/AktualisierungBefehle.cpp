@@ -1,0 +1,137 @@
+// Commands that keep the drawings up to date without a window, e.g. from a timer:
+// update (from the data server), rebuild-pages (from the results pages), upload.
+#include "cli/Kontext.h"
+
+#include "app/Datum.h"
+#include "app/Fehler.h"
+#include "draws/Aktualisierung.h"
+#include "draws/Endpunkte.h"
+#include "draws/Hochladen.h"
+#include "draws/Seitenaufbau.h"
+#include "platform/Http.h"
+
+#include <QEventLoop>
+
+namespace {
+
+QString grund(Ladeende ende, const char* fertig) {
+    switch (ende) {
+    case Ladeende::Fertig: return QLatin1String(fertig);
+    case Ladeende::Gestoppt: return QStringLiteral("stopped");
+    case Ladeende::Fehlerhaft: return QStringLiteral("malformed");
+    case Ladeende::Fehlgeschlagen:
+    case Ladeende::Dateifehler: break;
+    }
+    return QStringLiteral("failed");
+}
+
+// Runs a job until it reports its end through its beendet signal.
+template <class Lauf, class Ende>
+void abwarten(Lauf& lauf, Ende beendetSignal) {
+    QEventLoop schleife;
+    bool fertig = false;
+    QObject::connect(&lauf, beendetSignal, &schleife, [&] {
+        fertig = true;
+        schleife.quit();
+    });
+    lauf.starten();
+    if (!fertig) schleife.exec();
+}
+
+int ende(CliKontext& k, Ladeende e, const QString& meldung, const char* fertig) {
+    k.aus << "end;" << grund(e, fertig) << '\n';
+    k.aus.flush();
+    if (e != Ladeende::Fertig && e != Ladeende::Gestoppt) throw Fehler(meldung);
+    if (!meldung.isEmpty()) k.fehler << "kugelwerk-cli: " << meldung << '\n';
+    return 0;
+}
+
+int aktualisieren(CliKontext& k) {
+    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("update erwartet keine Argumente"));
+    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
+                                           QStringLiteral("--server"));
+    Aktualisierungslauf::Auftrag auftrag{basis, k.bis, k.heute, Aktualisierungslauf::Modus::Ergaenzen};
+    const QString ab = k.wert(QStringLiteral("--rebuild-from"));
+    if (!ab.isEmpty()) {
+        auftrag.modus = Aktualisierungslauf::Modus::Neuaufbau;
+        auftrag.startdatum = datumArgument(ab, QStringLiteral("--rebuild-from"));
+    }
+    Http http;
+    Aktualisierungslauf lauf(http, k.datei(), auftrag);
+    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
+        k.aus << "drawing;" << ladezeile(z) << '\n';
+    });
+    QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen, [&](double datum, int status, const QString& text) {
+        if (status == 500) k.aus << "missing;" << Datum::text(datum) << '\n';
+        else k.aus << "skipped;" << Datum::text(datum) << ';' << status << ' ' << text << '\n';
+    });
+    QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft, [&](const QString&, const QString& antwort) {
+        k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
+    });
+    Ladeende e = Ladeende::Fertig;
+    QString meldung;
+    QObject::connect(&lauf, &Aktualisierungslauf::beendet, [&](Ladeende ende, const QString& m) {
+        e = ende;
+        meldung = m;
+    });
+    abwarten(lauf, &Aktualisierungslauf::beendet);
+    return ende(k, e, meldung, "today");
+}
+
+int seitenAufbauen(CliKontext& k) {
+    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
+                                           QStringLiteral("--pages"));
+    Http http;
+    Seitenaufbau lauf(http, k.datei(), basis);
+    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
+        k.aus << "drawing;" << ladezeile(z) << '\n';
+    });
+    Ladeende e = Ladeende::Fertig;
+    QString meldung;
+    QObject::connect(&lauf, &Seitenaufbau::beendet, [&](Ladeende ende, const QString& m) {
+        e = ende;
+        meldung = m;
+    });
+    abwarten(lauf, &Seitenaufbau::beendet);
+    return ende(k, e, meldung, "done");
+}
+
+int hochladen(CliKontext& k) {
+    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("upload erwartet keine Argumente"));
+    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
+                                           QStringLiteral("--server"));
+    const auto datei = k.datei();
+    if (!datei.existiert())
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+    const auto alle = datei.lesen();
+    Http http;
+    Hochladelauf lauf(http, basis, *alle);
+    int angenommen = 0, abgelehnt = 0;
+    QObject::connect(&lauf, &Hochladelauf::beendet, [&](int a, int b, bool) {
+        angenommen = a;
+        abgelehnt = b;
+    });
+    abwarten(lauf, &Hochladelauf::beendet);
+    k.aus << "uploaded;" << angenommen << '\n' << "rejected;" << abgelehnt << '\n';
+    k.aus.flush();
+    if (abgelehnt > 0)
+        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen").arg(abgelehnt).arg(alle->size()));
+    return 0;
+}
+
+const Befehlsregistrierung registrierungen[] = {
+    Befehlsregistrierung({"update",
+                          "update [--server URL] [--rebuild-from DD.MM.YYYY]\n"
+                          "                       Ziehungen vom Datenserver bis --today nachladen; mit --rebuild-from\n"
+                          "                       die Datenbank ab dem Datum neu anlegen",
+                          aktualisieren, {QStringLiteral("--server"), QStringLiteral("--rebuild-from")}, {}}),
+    Befehlsregistrierung({"rebuild-pages",
+                          "rebuild-pages [--pages URL]\n"
+                          "                       Datenbank aus den Ergebnisseiten komplett neu aufbauen",
+                          seitenAufbauen, {QStringLiteral("--pages")}, {}}),
+    Befehlsregistrierung({"upload", "upload [--server URL] alle Ziehungen an den Datenserver senden", hochladen,
+                          {QStringLiteral("--server")}, {}}),
+};
+
+} // namespace
