@@ -1,0 +1,124 @@
+// Commands of the tip generator and the historical analyses:
+//   generate --seed N [--pool]   the rows of one run (or only its pool)
+//   replay --seed N              the generator replay's report
+//   similarity [--threshold N]   the similarity analysis' report
+#include "cli/Kontext.h"
+#include "cli/TippscheinOptionen.h"
+
+#include "app/Fehler.h"
+#include "app/Meldungen.h"
+#include "evaluation/Analyse.h"
+#include "evaluation/Tippcheck.h"
+#include "generator/Generator.h"
+
+namespace {
+
+Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
+    const auto datei = k.datei();
+    if (!datei.existiert())
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+    return datei.lesen();
+}
+
+void keineArgumente(const CliKontext& k, const char* befehl) {
+    if (!k.argumente.isEmpty())
+        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"").arg(QLatin1String(befehl), k.argumente.first()));
+}
+
+std::uint32_t seed(const CliKontext& k) {
+    const QString text = k.wert(QStringLiteral("--seed"));
+    if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
+    const auto s = Generator::glueckszahl(text);
+    if (!s) throw Fehler(Meldungen().text(34) + QStringLiteral(": \"") + text + QLatin1Char('"'));
+    return *s;
+}
+
+int zahlOption(const CliKontext& k, const QString& name, int vorgabe) {
+    const QString text = k.wert(name);
+    if (text.isEmpty()) return vorgabe;
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) throw Fehler(name + QStringLiteral(": '") + text + QStringLiteral("' ist kein gültiger Integerwert"));
+    return n;
+}
+
+int generieren(CliKontext& k) {
+    keineArgumente(k, "generate");
+    const std::uint32_t s = seed(k);
+    const auto t = tippscheinAusOptionen(k);
+    Generatoreingabe e;
+    e.ziehungen = vorhandeneZiehungen(k);
+    e.fenster = k.fenster();
+    e.optionen = k.optionen;
+    e.schein = t.schein;
+
+    if (k.hatSchalter(QStringLiteral("--pool"))) {
+        const Zahlenpool pool = Generator::nurPool(e);
+        for (const auto v : pool.eintraege()) k.aus << "entry;" << v << '\n';
+        return 0;
+    }
+
+    Zufall zufall(s);
+    Generatorbegleiter still;
+    const Generatorergebnis r = Generator::Lauf(e, zufall, still);
+    // The run ends with go to date, whose check sorts every complete row.
+    Tippschein schein = r.schein;
+    if (r.ausgefuehrt) {
+        AktuelleZiehung akt;
+        akt.uebernehmen((*e.ziehungen)[r.aktIndex], r.aktIndex);
+        schein = sortiert(schein, Komplettcheck(schein, akt, t.losnr, {}, e.meldungen.text(12)));
+    }
+    for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
+        k.aus << "row;" << reihe;
+        for (int sp = 1; sp <= Tippschein::Felder; ++sp) k.aus << ';' << schein.text(reihe, sp);
+        k.aus << '\n';
+    }
+    k.aus << "status;" << r.status << '\n' << "attempts;" << r.versuche << '\n';
+    return 0;
+}
+
+int wiederholen(CliKontext& k) {
+    keineArgumente(k, "replay");
+    Wiederholungseingabe e;
+    e.glueckszahl = seed(k);
+    const auto t = tippscheinAusOptionen(k);
+    e.ziehungen = vorhandeneZiehungen(k);
+    e.fenster = k.fenster();
+    e.optionen = k.optionen;
+    e.schein = t.schein;
+    e.losnr = t.losnr;
+    e.heute = k.heute;
+    e.threads = zahlOption(k, QStringLiteral("--threads"), 0);
+    Analysebegleiter still;
+    const auto r = Analyse::generatorWiederholung(e, still);
+    for (const auto& z : Analyse::wiederholungsbericht(r, e.meldungen)) k.aus << z << '\n';
+    return 0;
+}
+
+int aehnlich(CliKontext& k) {
+    keineArgumente(k, "similarity");
+    Aehnlichkeitseingabe e;
+    const auto t = tippscheinAusOptionen(k);
+    e.ziehungen = vorhandeneZiehungen(k);
+    e.fenster = k.fenster();
+    e.schein = t.schein;
+    e.losnr = t.losnr;
+    e.schwelle = zahlOption(k, QStringLiteral("--threshold"), 6);
+    // Every question "Weiter?" is answered yes.
+    Analysebegleiter still;
+    const auto r = Analyse::aehnlichkeit(e, still);
+    for (const auto& z : Analyse::aehnlichkeitsbericht(r, e.meldungen)) k.aus << z << '\n';
+    return 0;
+}
+
+const Befehlsregistrierung registrierungen[] = {
+    Befehlsregistrierung({"generate",
+                          "generate --seed N [--pool]   Tipps berechnen (--pool: nur der Zahlenpool)",
+                          generieren, {QStringLiteral("--seed")}, {QStringLiteral("--pool")}}),
+    Befehlsregistrierung({"replay", "replay --seed N [--threads N]   historische Analyse der Parameter (Test.txt)",
+                          wiederholen, {QStringLiteral("--seed"), QStringLiteral("--threads")}, {}}),
+    Befehlsregistrierung({"similarity", "similarity [--threshold N]   Ähnlichkeit der Ziehungen (Test.rtf)",
+                          aehnlich, {QStringLiteral("--threshold")}, {}}),
+};
+
+} // namespace
