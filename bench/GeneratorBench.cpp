@@ -1,0 +1,97 @@
+// The generator and the replay on the real history, window from 09.10.1955.
+#include "app/Datum.h"
+#include "draws/Csv.h"
+#include "evaluation/Analyse.h"
+#include "generator/Generator.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Ziehungsliste historie() {
+    static Ziehungsliste alle = [] {
+        QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
+        if (!f.open(QIODevice::ReadOnly)) return Ziehungsliste();
+        return std::make_shared<const std::vector<TZiehung>>(Csv::lesen(QString::fromUtf8(f.readAll())));
+    }();
+    return alle;
+}
+
+Generatoreingabe eingabe() {
+    Generatoreingabe e;
+    e.ziehungen = historie();
+    e.fenster = {Datum::ErsteZiehung, e.ziehungen->back().Datum, true, true};
+    return e;
+}
+
+// The default run of 12 rows, pool included.
+void BM_Standardlauf(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    const auto e = eingabe();
+    Generatorbegleiter still;
+    std::uint32_t seed = 0;
+    int versuche = 0;
+    for (auto _ : state) {
+        Zufall z(seed++);
+        const auto r = Generator::Lauf(e, z, still);
+        versuche += r.versuche;
+        benchmark::DoNotOptimize(r.schein);
+    }
+    state.counters["Versuche"] = benchmark::Counter(versuche, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Standardlauf)->Unit(benchmark::kMillisecond);
+
+// The whole budget of 50,000 attempts: six primes are wanted, so nearly every
+// candidate fails only after the three history scans.
+void BM_VollesBudget(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    auto e = eingabe();
+    e.optionen.setzen(QStringLiteral("CheckBox22"), 1);
+    e.optionen.setzen(QStringLiteral("UpDown10"), 6);
+    Generatorbegleiter still;
+    for (auto _ : state) {
+        Zufall z(4711);
+        const auto r = Generator::Lauf(e, z, still);
+        if (r.versuche != 50000) state.SkipWithError("budget not spent");
+        benchmark::DoNotOptimize(r.schein);
+    }
+}
+BENCHMARK(BM_VollesBudget)->Unit(benchmark::kMillisecond);
+
+void BM_Pool(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    const auto e = eingabe();
+    for (auto _ : state) benchmark::DoNotOptimize(Generator::nurPool(e));
+}
+BENCHMARK(BM_Pool)->Unit(benchmark::kMicrosecond);
+
+// One history scan over the whole window (rule 12), the common case of no hit.
+void BM_Fensterscan(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    const auto index = Trefferindex::fuer(historie());
+    const Ziehungsfenster f{Datum::ErsteZiehung, historie()->back().Datum, true, true};
+    const Kandidat c = {3, 11, 19, 27, 35, 43};
+    for (auto _ : state) benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
+}
+BENCHMARK(BM_Fensterscan)->Unit(benchmark::kNanosecond);
+
+// The replay from 09.10.1955 to the newest drawing with the defaults; the argument
+// is the number of worker threads.
+void BM_Wiederholung(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    Wiederholungseingabe e;
+    e.ziehungen = historie();
+    e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
+    e.heute = e.ziehungen->back().Datum + 30;
+    e.glueckszahl = 4711;
+    e.threads = static_cast<int>(state.range(0));
+    Analysebegleiter still;
+    for (auto _ : state) {
+        const auto r = Analyse::generatorWiederholung(e, still);
+        benchmark::DoNotOptimize(r.zaehler);
+    }
+}
+BENCHMARK(BM_Wiederholung)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
