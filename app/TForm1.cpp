@@ -4,6 +4,7 @@
 #include "app/Fehler.h"
 #include "app/Zufall.h"
 #include "app/seiten/Seiten.h"
+#include "draws/AktualisierungsSteuerung.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
 #include "generator/TippscheinSteuerung.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
+    new AktualisierungsSteuerung(this);
     new TippscheinSteuerung(this);
     new StatistikSteuerung(this);
 

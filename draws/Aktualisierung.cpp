@@ -111,8 +111,8 @@ void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     if (m_auftrag.modus == Modus::Neuaufbau) {
         if (ende == Ladeende::Fertig) {
             try {
-                if (!neuaufbauSchreiben(m_datei, m_neu))
-                    meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
+                m_ersetzt = neuaufbauSchreiben(m_datei, m_neu);
+                if (!m_ersetzt) meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
             } catch (const Fehler& f) {
                 ende = Ladeende::Dateifehler;
                 meldung = f.text() + Unveraendert;

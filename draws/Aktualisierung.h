@@ -34,6 +34,8 @@ public:
     // The next day the job would have asked for (the end position of DateTimePicker1).
     double datum() const { return m_datum; }
     int eingelesen() const { return m_eingelesen; }
+    // A rebuild: whether it replaced the database (only when it reached today with drawings).
+    bool ersetzt() const { return m_ersetzt; }
 
 signals:
     void panel1(const QString& text);
@@ -56,6 +58,7 @@ private:
     double m_datum = 0;
     bool m_laeuft = false;
     bool m_stopp = false;
+    bool m_ersetzt = false;
     int m_eingelesen = 0;
     std::vector<TZiehung> m_neu;  // a rebuild's drawings
 };

@@ -1,0 +1,53 @@
+#pragma once
+// The handlers that keep the drawings up to date: the update from the data server
+// (BitBtn1, SpeedButton10, menu "Aktualisieren"), its stop button SpeedButton8,
+// "Datenbank neu anlegen" (BitBtn2), "Datenbank komplett neu aufbauen" (Button7),
+// the manual entry (BitBtn8), the deletion (BitBtn6), the upload (BitBtn3) and the
+// import and export of drawing files. One network job runs at a time; while it
+// runs, the buttons that would change the database are disabled.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class Http;
+class TForm1;
+struct TZiehung;
+enum class Ladeende;
+
+class AktualisierungsSteuerung : public QObject {
+    Q_OBJECT
+public:
+    explicit AktualisierungsSteuerung(TForm1* form);
+    ~AktualisierungsSteuerung() override;
+
+    void DazerOderevaClick();  // update
+    void SpeedButton8Click();  // stop
+    void BitBtn2Click();       // rebuild from DateTimePicker1's date
+    void Button7Click();       // rebuild from the results pages
+    void BitBtn8Click();       // manual entry
+    void BitBtn4Click();       // deletion of the shown drawing
+    void BitBtn3Click();       // upload of every drawing
+    void ZiehungenImportierenClick();
+    void ZiehungenExportierenClick();
+
+    bool laeuft() const { return m_lauf != nullptr; }
+    // Today as the update sees it; tests fix it.
+    std::function<double()> heute;
+
+private:
+    // The update; a rebuild replaces the database only when it reaches today.
+    void aktualisieren(bool neuaufbau);
+    void anzeigen(const TZiehung& z);
+    void setzeText(const char* label, const QString& text);
+    bool httpVorbereiten();
+    QString adresse(const char* feld, const char* vorgabe, const QString& wofuer) const;
+    void belegt(QObject* lauf);
+    void frei();
+    void aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum);
+
+    TForm1* f;
+    std::unique_ptr<Http> m_http;
+    QPointer<QObject> m_lauf;
+    double m_datumVorher = 0;
+};

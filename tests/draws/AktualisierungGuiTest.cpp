@@ -1,0 +1,279 @@
+// The update, the rebuilds, the entry dialog, deletion, upload and import in the
+// main window, against real servers on 127.0.0.1.
+#include "tests/server/Serverprozess.h"
+#include "tests/server/Skriptserver.h"
+
+#include "app/Datum.h"
+#include "app/TForm1.h"
+#include "draws/AktualisierungsSteuerung.h"
+#include "draws/Csv.h"
+#include "draws/Ziehungsdatei.h"
+#include "platform/Dialoge.h"
+#include "tests/Hilfen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using Hilfe::ziehung;
+
+namespace {
+
+const std::vector<TZiehung> historie = {
+    ziehung("30.09.2015", {1, 8, 16, 23, 30, 42}, 0, 2, "1234567", "654321"),
+    ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4),
+    ziehung("07.10.2015", {40, 2, 17, 9, 33, 5}, 0, 3, "0371524", "046771"),
+    ziehung("10.10.2015", {3, 15, 21, 26, 33, 45}, 0, 7),
+};
+
+double tag(const char* text) { return *Datum::lesen(QString::fromLatin1(text)); }
+
+struct Fenster {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> f;
+    AktualisierungsSteuerung* s = nullptr;
+
+    explicit Fenster(const std::vector<TZiehung>& ziehungen, const QString& server = {}) {
+        Hilfe::datenbankSchreiben(db(), ziehungen);
+        Dialoge::naechsteAntworten({});
+        Dialoge::gezeigteMeldungen();
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        s = f->findChild<AktualisierungsSteuerung*>();
+        // The address fields of "Internet-Optionen", as a player fills them in.
+        for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
+            auto* e = f->ctl<QLineEdit>(QString::fromLatin1(name));
+            if (!e) {
+                e = new QLineEdit(f.get());
+                e->setObjectName(QString::fromLatin1(name));
+                e->hide();
+            }
+            e->setText(server);
+        }
+        f->show();
+        QApplication::processEvents();
+    }
+    QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
+    std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
+    QString text(const char* name) const { return f->ctl<QLabel>(QString::fromLatin1(name))->text(); }
+    QString panel(int n) const { return f->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n))->text(); }
+    QAbstractButton* knopf(const char* name) const { return f->ctl<QAbstractButton>(QString::fromLatin1(name)); }
+    void heute(const char* datum) {
+        const double d = tag(datum);
+        s->heute = [d] { return d; };
+    }
+    void abwarten() const {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (s->laeuft() && uhr.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(s->laeuft());
+    }
+};
+
+#define SERVER_ODER_UEBERSPRINGEN() \
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"
+
+} // namespace
+
+TEST(AktualisierungFenster, AktualisierenBisHeute) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir daten;
+    const QString csv = daten.filePath(QStringLiteral("h.csv"));
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(Csv::schreiben(historie));
+    datei.close();
+    Serverprozess server(csv);
+    ASSERT_TRUE(server.laeuft());
+
+    Fenster w({historie.begin(), historie.begin() + 2}, server.basis());
+    w.heute("08.10.2015");
+    w.knopf("SpeedButton10")->click();
+    // Running: the buttons that change the database are off, the stop button shows.
+    if (w.s->laeuft()) {
+        EXPECT_FALSE(w.knopf("BitBtn1")->isEnabled());
+        EXPECT_FALSE(w.knopf("BitBtn8")->isEnabled());
+        EXPECT_FALSE(w.knopf("SpeedButton8")->isHidden());
+    }
+    w.abwarten();
+    EXPECT_TRUE(w.knopf("BitBtn1")->isEnabled());
+    EXPECT_TRUE(w.knopf("SpeedButton8")->isHidden());
+    EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
+    // The go to date at the end makes the new drawing current.
+    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));
+    EXPECT_EQ(w.text("Label29"), QStringLiteral("Mi 07.10.15    40  2  17  9  33  5    S:3"));
+    EXPECT_EQ(w.text("Label35"), w.text("Label29"));
+    EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received ")));
+    EXPECT_EQ(w.panel(2), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
+
+    // The next day has no drawing yet: 500.
+    w.heute("15.10.2015");
+    w.knopf("BitBtn1")->click();
+    w.abwarten();
+    EXPECT_EQ(w.panel(1), QStringLiteral("14.10.2015 noch nicht da!"));
+    EXPECT_EQ(w.gespeichert().size(), 4u);
+
+    // Rebuild from a date: asked first, the database replaced at the end.
+    w.f->setEnddatum(tag("03.10.2015"));
+    Dialoge::naechsteAntworten({QStringLiteral("Ja")});
+    w.knopf("BitBtn2")->click();
+    w.abwarten();
+    EXPECT_EQ(Dialoge::gezeigteMeldungen(),
+              QStringList{QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem 03.10.2015 aus "
+                                            "dem Internet neu aufbauen??")});
+    EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin() + 2, historie.end()}));
+
+    // A rebuild that cannot reach the server keeps the database.
+    server.toeten();
+    const auto vorher = w.gespeichert();
+    w.f->setEnddatum(tag("30.09.2015"));
+    Dialoge::naechsteAntworten({QStringLiteral("Ja")});
+    w.knopf("BitBtn2")->click();
+    w.abwarten();
+    EXPECT_EQ(w.gespeichert(), vorher);
+    EXPECT_TRUE(w.panel(1).contains(QStringLiteral("bisherige Datenbank")));
+    Dialoge::gezeigteMeldungen();
+}
+
+TEST(AktualisierungFenster, StoppenUndFehlerhafteAntwort) {
+    std::atomic<bool> loslassen{false};
+    Skriptserver server([&](const std::string& datum, httplib::Response& res) {
+        if (datum == "20151007") {
+            for (int i = 0; i < 400 && !loslassen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("x,1,2,3,4,5,6,7,8;;;", "text/plain");
+        } else {
+            res.set_content("<b>Wartung</b>", "text/html");
+        }
+    });
+    Fenster w({historie.begin(), historie.begin() + 2}, server.basis());
+    w.heute("12.10.2015");
+    w.knopf("BitBtn1")->click();
+    ASSERT_TRUE(w.s->laeuft());
+    QTimer::singleShot(100, [&] { w.knopf("SpeedButton8")->click(); });
+    w.abwarten();
+    loslassen = true;
+    EXPECT_EQ(w.gespeichert().size(), 2u);
+    EXPECT_TRUE(w.knopf("SpeedButton8")->isHidden());
+    EXPECT_TRUE(w.knopf("BitBtn1")->isEnabled());
+
+    // A later day answers with markup: shown as it came (plain text), the update ends.
+    w.f->setEnddatum(tag("07.10.2015"));
+    Hilfe::datenbankSchreiben(w.db(), {historie.begin(), historie.begin() + 3});
+    w.knopf("BitBtn1")->click();
+    w.abwarten();
+    const auto meldungen = Dialoge::gezeigteMeldungen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("<b>Wartung</b>"))) << meldungen[0].toStdString();
+    EXPECT_EQ(w.gespeichert().size(), 3u);
+}
+
+TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir daten;
+    const QString csv = daten.filePath(QStringLiteral("h.csv"));
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(Csv::schreiben(historie));
+    datei.close();
+    Serverprozess server(csv);
+    ASSERT_TRUE(server.laeuft());
+    Fenster w({historie[0]}, server.basis());
+
+    Dialoge::naechsteAntworten({QStringLiteral("Nein")});
+    w.knopf("Button7")->click();
+    EXPECT_FALSE(w.s->laeuft());
+    Dialoge::naechsteAntworten({QStringLiteral("Ja")});
+    w.knopf("Button7")->click();
+    w.abwarten();
+    EXPECT_EQ(w.gespeichert().size(), 4u);
+    EXPECT_EQ(w.gespeichert()[3].Zahlen, historie[3].Zahlen);
+    EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 10.10.15     3  15  21  26  33  45    S:7"));
+
+    w.knopf("BitBtn3")->click();
+    w.abwarten();
+    QFile eingang(daten.filePath(QStringLiteral("h-eingereicht.csv")));
+    ASSERT_TRUE(eingang.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eingang.readAll().count('\n'), 5);
+    EXPECT_EQ(w.panel(1), QStringLiteral("4 Ziehungen gesendet, 0 nicht angenommen"));
+    Dialoge::gezeigteMeldungen();
+}
+
+TEST(AktualisierungFenster, EingebenUndLoeschen) {
+    Fenster w(historie);
+    auto dialogAusfuellen = [&](std::function<void(QDialog*)> tun) {
+        QTimer::singleShot(0, [tun] {
+            for (QWidget* fenster : QApplication::topLevelWidgets())
+                if (fenster->objectName() == QLatin1String("Form3") && fenster->isVisible()) return tun(static_cast<QDialog*>(fenster));
+            ADD_FAILURE() << "no entry dialog";
+        });
+    };
+
+    // The dialog starts from the shown drawing; typed numbers are stored sorted.
+    w.f->setEnddatum(tag("07.10.2015"));
+    dialogAusfuellen([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Zahlen der Ziehung eingeben"));
+        EXPECT_EQ(d->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value(), 40);
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("S77_2"))->text(), QStringLiteral("3"));
+        d->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2015, 10, 5));
+        const int zahlen[] = {40, 2, 17, 9, 33, 5};
+        for (int i = 0; i < 6; ++i) d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(zahlen[i]);
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
+    });
+    w.knopf("BitBtn8")->click();
+    auto alle = w.gespeichert();
+    ASSERT_EQ(alle.size(), 5u);
+    EXPECT_EQ(alle[2].Datum, tag("05.10.2015"));
+    EXPECT_EQ(alle[2].Zahlen, (std::array<std::uint8_t, 6>{2, 5, 9, 17, 33, 40}));
+    EXPECT_EQ(alle[2].Spiel77, historie[2].Spiel77);
+    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));  // back on the drawing the dialog started from
+
+    // Twice the same number is refused; abort changes nothing.
+    dialogAusfuellen([](QDialog* d) {
+        d->findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(d->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value());
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
+        EXPECT_TRUE(d->isVisible());
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    w.knopf("BitBtn8")->click();
+    EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
+    EXPECT_EQ(w.gespeichert(), alle);
+
+    // Deleting the newest drawing makes the one before it current.
+    w.f->setEnddatum(tag("31.12.2015"));
+    w.knopf("SpeedButton5")->click();
+    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("10.10.2015"));
+    w.knopf("BitBtn6")->click();
+    EXPECT_EQ(w.gespeichert().size(), 4u);
+    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));
+}
+
+TEST(AktualisierungFenster, ImportierenUndExportieren) {
+    Fenster w({historie[0], historie[1]});
+    const QString export_ = w.dir.filePath(QStringLiteral("LOTTO_ab_2015.csv"));
+    QFile datei(export_);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
+                "03.10.2015; ; 7;11;12;25;28;33;--;--;4;0000000;000000; 1,00\r\n"
+                "07.10.2015; ;40; 2;17; 9;33; 5;--;--;3;0371524;046771; 1,00\r\n");
+    datei.close();
+    Dialoge::naechsteAntworten({export_});
+    w.s->ZiehungenImportierenClick();
+    EXPECT_EQ(Dialoge::gezeigteMeldungen(),
+              QStringList{QString::fromUtf8("2 Ziehungen gelesen (Ergebnisexport der Lottogesellschaften): 1 neu, 0 ersetzt, "
+                                            "1 unverändert.")});
+    EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
+
+    const QString csv = w.dir.filePath(QStringLiteral("aus.csv"));
+    Dialoge::naechsteAntworten({csv});
+    w.s->ZiehungenExportierenClick();
+    QFile aus(csv);
+    ASSERT_TRUE(aus.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aus.readAll(), Csv::schreiben(w.gespeichert()));
+}
