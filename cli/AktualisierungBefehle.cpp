@@ -16,18 +16,21 @@ namespace {
 
 QString grund(Ladeende ende, const char* fertig) {
     switch (ende) {
-    case Ladeende::Fertig: return QLatin1String(fertig);
-    case Ladeende::Gestoppt: return QStringLiteral("stopped");
-    case Ladeende::Fehlerhaft: return QStringLiteral("malformed");
+    case Ladeende::Fertig:
+        return QLatin1String(fertig);
+    case Ladeende::Gestoppt:
+        return QStringLiteral("stopped");
+    case Ladeende::Fehlerhaft:
+        return QStringLiteral("malformed");
     case Ladeende::Fehlgeschlagen:
-    case Ladeende::Dateifehler: break;
+    case Ladeende::Dateifehler:
+        break;
     }
     return QStringLiteral("failed");
 }
 
 // Runs a job until it reports its end through its beendet signal.
-template <class Lauf, class Ende>
-void abwarten(Lauf& lauf, Ende beendetSignal) {
+template <class Lauf, class Ende> void abwarten(Lauf& lauf, Ende beendetSignal) {
     QEventLoop schleife;
     bool fertig = false;
     QObject::connect(&lauf, beendetSignal, &schleife, [&] {
@@ -48,9 +51,11 @@ int ende(CliKontext& k, Ladeende e, const QString& meldung, const char* fertig) 
 
 int aktualisieren(CliKontext& k) {
     if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("update erwartet keine Argumente"));
-    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
-                                           QStringLiteral("--server"));
-    Aktualisierungslauf::Auftrag auftrag{basis, k.bis, k.heute, Aktualisierungslauf::Modus::Ergaenzen};
+    const QString basis =
+        Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
+                         QStringLiteral("--server"));
+    Aktualisierungslauf::Auftrag auftrag{basis, k.bis, k.heute,
+                                         Aktualisierungslauf::Modus::Ergaenzen};
     const QString ab = k.wert(QStringLiteral("--rebuild-from"));
     if (!ab.isEmpty()) {
         auftrag.modus = Aktualisierungslauf::Modus::Neuaufbau;
@@ -58,16 +63,20 @@ int aktualisieren(CliKontext& k) {
     }
     Http http;
     Aktualisierungslauf lauf(http, k.datei(), auftrag);
-    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
-        k.aus << "drawing;" << ladezeile(z) << '\n';
-    });
-    QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen, [&](double datum, int status, const QString& text) {
-        if (status == 500) k.aus << "missing;" << Datum::text(datum) << '\n';
-        else k.aus << "skipped;" << Datum::text(datum) << ';' << status << ' ' << text << '\n';
-    });
-    QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft, [&](const QString&, const QString& antwort) {
-        k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
-    });
+    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen,
+                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
+    QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen,
+                     [&](double datum, int status, const QString& text) {
+                         if (status == 500)
+                             k.aus << "missing;" << Datum::text(datum) << '\n';
+                         else
+                             k.aus << "skipped;" << Datum::text(datum) << ';' << status << ' '
+                                   << text << '\n';
+                     });
+    QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft,
+                     [&](const QString&, const QString& antwort) {
+                         k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
+                     });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
     QObject::connect(&lauf, &Aktualisierungslauf::beendet, [&](Ladeende ende, const QString& m) {
@@ -79,14 +88,15 @@ int aktualisieren(CliKontext& k) {
 }
 
 int seitenAufbauen(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
-    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
-                                           QStringLiteral("--pages"));
+    if (!k.argumente.isEmpty())
+        throw Fehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+    const QString basis = Endpunkte::basis(
+        k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
+        QStringLiteral("--pages"));
     Http http;
     Seitenaufbau lauf(http, k.datei(), basis);
-    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
-        k.aus << "drawing;" << ladezeile(z) << '\n';
-    });
+    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen,
+                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
     QObject::connect(&lauf, &Seitenaufbau::beendet, [&](Ladeende ende, const QString& m) {
@@ -99,11 +109,13 @@ int seitenAufbauen(CliKontext& k) {
 
 int hochladen(CliKontext& k) {
     if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("upload erwartet keine Argumente"));
-    const QString basis = Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
-                                           QStringLiteral("--server"));
+    const QString basis =
+        Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
+                         QStringLiteral("--server"));
     const auto datei = k.datei();
     if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+                         .arg(datei.pfad()));
     const auto alle = datei.lesen();
     Http http;
     Hochladelauf lauf(http, basis, *alle);
@@ -116,22 +128,33 @@ int hochladen(CliKontext& k) {
     k.aus << "uploaded;" << angenommen << '\n' << "rejected;" << abgelehnt << '\n';
     k.aus.flush();
     if (abgelehnt > 0)
-        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen").arg(abgelehnt).arg(alle->size()));
+        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
+                         .arg(abgelehnt)
+                         .arg(alle->size()));
     return 0;
 }
 
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung({"update",
                           "update [--server URL] [--rebuild-from DD.MM.YYYY]\n"
-                          "                       Ziehungen vom Datenserver bis --today nachladen; mit --rebuild-from\n"
+                          "                       Ziehungen vom Datenserver bis --today nachladen; "
+                          "mit --rebuild-from\n"
                           "                       die Datenbank ab dem Datum neu anlegen",
-                          aktualisieren, {QStringLiteral("--server"), QStringLiteral("--rebuild-from")}, {}}),
-    Befehlsregistrierung({"rebuild-pages",
-                          "rebuild-pages [--pages URL]\n"
-                          "                       Datenbank aus den Ergebnisseiten komplett neu aufbauen",
-                          seitenAufbauen, {QStringLiteral("--pages")}, {}}),
-    Befehlsregistrierung({"upload", "upload [--server URL] alle Ziehungen an den Datenserver senden", hochladen,
-                          {QStringLiteral("--server")}, {}}),
+                          aktualisieren,
+                          {QStringLiteral("--server"), QStringLiteral("--rebuild-from")},
+                          {}}),
+    Befehlsregistrierung(
+        {"rebuild-pages",
+         "rebuild-pages [--pages URL]\n"
+         "                       Datenbank aus den Ergebnisseiten komplett neu aufbauen",
+         seitenAufbauen,
+         {QStringLiteral("--pages")},
+         {}}),
+    Befehlsregistrierung({"upload",
+                          "upload [--server URL] alle Ziehungen an den Datenserver senden",
+                          hochladen,
+                          {QStringLiteral("--server")},
+                          {}}),
 };
 
 } // namespace

@@ -8,14 +8,14 @@
 
 struct Abrufergebnis {
     enum class Art {
-        Antwort,         // the server answered with a status line and a whole body
-        Fehlgeschlagen,  // no (whole) answer: no connection, time-out, cut off, too big
-        Abgebrochen,     // abbrechen() ended it
+        Antwort,        // the server answered with a status line and a whole body
+        Fehlgeschlagen, // no (whole) answer: no connection, time-out, cut off, too big
+        Abgebrochen,    // abbrechen() ended it
     };
     Art art = Art::Fehlgeschlagen;
-    int status = 0;      // HTTP status code, 0 when no status line arrived
-    QString statustext;  // reason phrase, or what went wrong when there is no answer
-    QByteArray inhalt;   // the body of an answer
+    int status = 0;     // HTTP status code, 0 when no status line arrived
+    QString statustext; // reason phrase, or what went wrong when there is no answer
+    QByteArray inhalt;  // the body of an answer
 
     bool antwort() const { return art == Art::Antwort; }
 };
@@ -34,9 +34,9 @@ public:
 
 // How a job of requests (update, rebuild, upload) ended.
 enum class Ladeende {
-    Fertig,          // reached today / the last page / the last drawing
-    Gestoppt,        // the stop button
-    Fehlgeschlagen,  // a request got no answer, or an answer the job cannot use
-    Fehlerhaft,      // an answer or page whose values cannot be read
-    Dateifehler,     // the database could not be read or written
+    Fertig,         // reached today / the last page / the last drawing
+    Gestoppt,       // the stop button
+    Fehlgeschlagen, // a request got no answer, or an answer the job cannot use
+    Fehlerhaft,     // an answer or page whose values cannot be read
+    Dateifehler,    // the database could not be read or written
 };

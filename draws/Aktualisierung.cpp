@@ -7,14 +7,18 @@
 #include <QPointer>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 const QString Unveraendert = QString::fromUtf8(" Die bisherige Datenbank bleibt unverändert.");
 } // namespace
 
 QString ladezeile(const TZiehung& z) {
     QString s = Datum::textMitWochentag(z.Datum) + QLatin1String("   ");
-    for (const auto n : z.Zahlen) s += QLatin1String("  ") + QString::number(n);
-    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl) : QStringLiteral("   ");
+    for (const auto n : z.Zahlen)
+        s += QLatin1String("  ") + QString::number(n);
+    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl)
+                        : QStringLiteral("   ");
     s += QLatin1String(" S:") + QString::number(z.Superzahl);
     return s;
 }
@@ -25,8 +29,10 @@ bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>&
     return true;
 }
 
-Aktualisierungslauf::Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag, QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_auftrag(std::move(auftrag)) {}
+Aktualisierungslauf::Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
+                                         QObject* parent)
+    : QObject(parent), m_abrufer(abrufer), m_datei(std::move(datei)),
+      m_auftrag(std::move(auftrag)) {}
 
 void Aktualisierungslauf::starten() {
     if (m_laeuft) return;
@@ -57,9 +63,10 @@ void Aktualisierungslauf::weiter() {
     if (m_datum > m_auftrag.heute) return beenden(Ladeende::Fertig);
     emit panel1(QStringLiteral("Loading"));
     QPointer<Aktualisierungslauf> selbst(this);
-    m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum), [selbst](const Abrufergebnis& r) {
-        if (selbst) selbst->antwort(r);
-    });
+    m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum),
+                      [selbst](const Abrufergebnis& r) {
+                          if (selbst) selbst->antwort(r);
+                      });
 }
 
 void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
@@ -67,8 +74,8 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
     if (r.art == Abrufergebnis::Art::Abgebrochen) return beenden(Ladeende::Gestoppt);
     if (!r.antwort()) {
         emit panel2(QString::number(r.status) + QLatin1Char('-') + r.statustext);
-        return beenden(Ladeende::Fehlgeschlagen,
-                       u("Keine Antwort des Datenservers für den %1: %2").arg(Datum::text(m_datum), r.statustext));
+        return beenden(Ladeende::Fehlgeschlagen, u("Keine Antwort des Datenservers für den %1: %2")
+                                                     .arg(Datum::text(m_datum), r.statustext));
     }
     emit panel1(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
     emit panel2(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
@@ -86,8 +93,10 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
             neue.push_back(zeile.ziehung);
         }
         try {
-            if (m_auftrag.modus == Modus::Ergaenzen) m_datei.anhaengen(neue);
-            else m_neu.insert(m_neu.end(), neue.begin(), neue.end());
+            if (m_auftrag.modus == Modus::Ergaenzen)
+                m_datei.anhaengen(neue);
+            else
+                m_neu.insert(m_neu.end(), neue.begin(), neue.end());
         } catch (const Fehler& f) {
             return beenden(Ladeende::Dateifehler, f.text());
         }
@@ -98,7 +107,9 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
         if (lesung.fehler) {
             // Keep the message readable however much the server sent.
             emit antwortFehlerhaft(*lesung.fehler, QString::fromLatin1(r.inhalt.left(4000)));
-            return beenden(Ladeende::Fehlerhaft, u("Fehlerhafte Antwort für den %1: %2").arg(Datum::text(m_datum), *lesung.fehler));
+            return beenden(
+                Ladeende::Fehlerhaft,
+                u("Fehlerhafte Antwort für den %1: %2").arg(Datum::text(m_datum), *lesung.fehler));
         }
     }
     m_datum = Datenserver::naechsterZiehungstag(m_datum);
@@ -112,7 +123,8 @@ void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
         if (ende == Ladeende::Fertig) {
             try {
                 m_ersetzt = neuaufbauSchreiben(m_datei, m_neu);
-                if (!m_ersetzt) meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
+                if (!m_ersetzt)
+                    meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
             } catch (const Fehler& f) {
                 ende = Ladeende::Dateifehler;
                 meldung = f.text() + Unveraendert;

@@ -18,13 +18,15 @@ class Aktualisierungslauf : public QObject {
 public:
     enum class Modus { Ergaenzen, Neuaufbau };
     struct Auftrag {
-        QString basis;          // the data server's checked base address
-        double startdatum = 0;  // DateTimePicker1: the start when no drawing is stored (always for a rebuild)
+        QString basis; // the data server's checked base address
+        double startdatum =
+            0; // DateTimePicker1: the start when no drawing is stored (always for a rebuild)
         double heute = 0;
         Modus modus = Modus::Ergaenzen;
     };
 
-    Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag, QObject* parent = nullptr);
+    Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
+                        QObject* parent = nullptr);
 
     void starten();
     // Cancels the running request; the job ends without asking for another day.
@@ -40,7 +42,8 @@ public:
 signals:
     void panel1(const QString& text);
     void panel2(const QString& text);
-    void ziehungEingelesen(const TZiehung& z, const QString& spiel77Text, const QString& super6Text);
+    void ziehungEingelesen(const TZiehung& z, const QString& spiel77Text,
+                           const QString& super6Text);
     // A day the server had no drawing for (500) or answered with another status.
     void tagAusgelassen(double datum, int status, const QString& statustext);
     // An answer with a line that cannot be read: the reason and the whole answer.
@@ -60,7 +63,7 @@ private:
     bool m_stopp = false;
     bool m_ersetzt = false;
     int m_eingelesen = 0;
-    std::vector<TZiehung> m_neu;  // a rebuild's drawings
+    std::vector<TZiehung> m_neu; // a rebuild's drawings
 };
 
 // The drawing line the update and the rebuilds show while they run: like the

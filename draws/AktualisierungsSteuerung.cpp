@@ -25,10 +25,19 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-const char* const Sperrknoepfe[] = {"BitBtn1", "SpeedButton10", "BitBtn2", "Button7", "BitBtn8",
-                                    "BitBtn6", "BitBtn3", "ZiehungenImportieren", "ZiehungenExportieren"};
+const char* const Sperrknoepfe[] = {"BitBtn1",
+                                    "SpeedButton10",
+                                    "BitBtn2",
+                                    "Button7",
+                                    "BitBtn8",
+                                    "BitBtn6",
+                                    "BitBtn3",
+                                    "ZiehungenImportieren",
+                                    "ZiehungenExportieren"};
 const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
@@ -57,7 +66,7 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form) : QObject(form)
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
-    delete m_lauf;  // before the client it uses
+    delete m_lauf; // before the client it uses
 }
 
 void AktualisierungsSteuerung::setzeText(const char* label, const QString& text) {
@@ -71,7 +80,8 @@ void AktualisierungsSteuerung::anzeigen(const TZiehung& z) {
     setzeText("Label13", Navigation::quersummenzeile(z));
 }
 
-QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe, const QString& wofuer) const {
+QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe,
+                                          const QString& wofuer) const {
     const auto* edit = f->ctl<QLineEdit>(QString::fromLatin1(feld));
     const QString text = edit ? edit->text().trimmed() : QString();
     return Endpunkte::basis(text.isEmpty() ? QString::fromLatin1(vorgabe) : text, wofuer);
@@ -79,13 +89,16 @@ QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe,
 
 bool AktualisierungsSteuerung::httpVorbereiten() {
     HttpEinstellungen e;
-    if (const auto* host = f->ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e.proxyHost = host->text().trimmed();
+    if (const auto* host = f->ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
+        e.proxyHost = host->text().trimmed();
     if (!e.proxyHost.isEmpty()) {
         const auto* port = f->ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"));
         bool ok = false;
         const int p = port ? port->text().trimmed().toInt(&ok) : 80;
         if (port && (!ok || p < 1 || p > 65535)) {
-            Dialoge::fehler(f, f->windowTitle(), u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
+            Dialoge::fehler(
+                f, f->windowTitle(),
+                u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
             return false;
         }
         e.proxyPort = static_cast<quint16>(p);
@@ -111,12 +124,17 @@ void AktualisierungsSteuerung::frei() {
 
 void AktualisierungsSteuerung::SpeedButton8Click() {
     if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
-    if (auto* a = qobject_cast<Aktualisierungslauf*>(m_lauf)) a->stoppen();
-    else if (auto* s = qobject_cast<Seitenaufbau*>(m_lauf)) s->stoppen();
-    else if (auto* h = qobject_cast<Hochladelauf*>(m_lauf)) h->stoppen();
+    if (auto* a = qobject_cast<Aktualisierungslauf*>(m_lauf))
+        a->stoppen();
+    else if (auto* s = qobject_cast<Seitenaufbau*>(m_lauf))
+        s->stoppen();
+    else if (auto* h = qobject_cast<Hochladelauf*>(m_lauf))
+        h->stoppen();
 }
 
-void AktualisierungsSteuerung::DazerOderevaClick() { aktualisieren(false); }
+void AktualisierungsSteuerung::DazerOderevaClick() {
+    aktualisieren(false);
+}
 
 void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     if (laeuft()) return;
@@ -129,29 +147,34 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     if (!httpVorbereiten()) return;
     auftrag.startdatum = f->enddatum();
     auftrag.heute = heute();
-    auftrag.modus = neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
+    auftrag.modus =
+        neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
     m_datumVorher = f->enddatum();
 
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(f->datenbankpfad()), auftrag, this);
     connect(lauf, &Aktualisierungslauf::panel1, f, &TForm1::panel1);
     connect(lauf, &Aktualisierungslauf::panel2, f, &TForm1::panel2);
-    connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
-            [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
-                anzeigen(z);
-                setzeText("Label77", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + super6);
-                setzeText("Label79", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + spiel77);
+    connect(
+        lauf, &Aktualisierungslauf::ziehungEingelesen, this,
+        [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
+            anzeigen(z);
+            setzeText("Label77", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + super6);
+            setzeText("Label79", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + spiel77);
+        });
+    connect(lauf, &Aktualisierungslauf::antwortFehlerhaft, this,
+            [this](const QString& grund, const QString& antwort) {
+                Dialoge::fehler(f, f->windowTitle(), grund + QLatin1String("\n\n") + antwort);
             });
-    connect(lauf, &Aktualisierungslauf::antwortFehlerhaft, this, [this](const QString& grund, const QString& antwort) {
-        Dialoge::fehler(f, f->windowTitle(), grund + QLatin1String("\n\n") + antwort);
-    });
-    connect(lauf, &Aktualisierungslauf::beendet, this, [this, lauf, neuaufbau](Ladeende ende, const QString& meldung) {
-        aktualisierungBeendet(ende, meldung, neuaufbau && !lauf->ersetzt(), lauf->datum());
-    });
+    connect(lauf, &Aktualisierungslauf::beendet, this,
+            [this, lauf, neuaufbau](Ladeende ende, const QString& meldung) {
+                aktualisierungBeendet(ende, meldung, neuaufbau && !lauf->ersetzt(), lauf->datum());
+            });
     belegt(lauf);
     lauf->starten();
 }
 
-void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum) {
+void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
+                                                     bool behalten, double datum) {
     frei();
     if (auto* l = f->ctl<QLabel>(QStringLiteral("Label29"))) setzeText("Label35", l->text());
     if (!meldung.isEmpty()) f->panel1(meldung);
@@ -164,14 +187,16 @@ void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QStrin
 
 void AktualisierungsSteuerung::BitBtn2Click() {
     if (laeuft()) return;
-    const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") + Datum::text(f->enddatum()) +
-                          u(" aus dem Internet neu aufbauen??");
+    const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
+                          Datum::text(f->enddatum()) + u(" aus dem Internet neu aufbauen??");
     if (Dialoge::frage(f, Loeschtitel, frage)) aktualisieren(true);
 }
 
 void AktualisierungsSteuerung::Button7Click() {
     if (laeuft()) return;
-    if (!Dialoge::frage(f, Loeschtitel, u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu aufbauen??")))
+    if (!Dialoge::frage(f, Loeschtitel,
+                        u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
+                          "dem Internet neu aufbauen??")))
         return;
     QString basis;
     try {
@@ -186,7 +211,8 @@ void AktualisierungsSteuerung::Button7Click() {
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
         frei();
         if (!meldung.isEmpty()) f->panel1(meldung);
-        if (ende == Ladeende::Fehlgeschlagen || ende == Ladeende::Fehlerhaft || ende == Ladeende::Dateifehler)
+        if (ende == Ladeende::Fehlgeschlagen || ende == Ladeende::Fehlerhaft ||
+            ende == Ladeende::Dateifehler)
             Dialoge::fehler(f, f->windowTitle(), meldung);
     });
     belegt(lauf);
@@ -208,13 +234,14 @@ void AktualisierungsSteuerung::BitBtn3Click() {
     connect(lauf, &Hochladelauf::fortschritt, this, [this](int gesendet, int gesamt) {
         f->panel1(u("Senden %1 von %2").arg(gesendet + 1).arg(gesamt));
     });
-    connect(lauf, &Hochladelauf::beendet, this, [this](int angenommen, int abgelehnt, bool gestoppt) {
-        frei();
-        f->panel1(u("%1 Ziehungen gesendet, %2 nicht angenommen%3")
-                      .arg(angenommen)
-                      .arg(abgelehnt)
-                      .arg(gestoppt ? u(" (gestoppt)") : QString()));
-    });
+    connect(lauf, &Hochladelauf::beendet, this,
+            [this](int angenommen, int abgelehnt, bool gestoppt) {
+                frei();
+                f->panel1(u("%1 Ziehungen gesendet, %2 nicht angenommen%3")
+                              .arg(angenommen)
+                              .arg(abgelehnt)
+                              .arg(gestoppt ? u(" (gestoppt)") : QString()));
+            });
     belegt(lauf);
     lauf->starten();
 }
@@ -226,12 +253,13 @@ void AktualisierungsSteuerung::BitBtn8Click() {
     {
         TForm3 dialog(f);
         try {
-            const auto alle = datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
+            const auto alle =
+                datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
             if (const auto i = Datenpflege::vorlage(*alle, f->enddatum())) {
                 dialog.vorbelegen((*alle)[*i]);
                 gemerkt = (*alle)[*i].Datum;
             } else {
-                dialog.setDatum(f->enddatum());  // an empty database: the first drawing
+                dialog.setDatum(f->enddatum()); // an empty database: the first drawing
             }
         } catch (const Fehler& fehler) {
             return Dialoge::fehler(f, f->windowTitle(), fehler.text());
@@ -240,7 +268,8 @@ void AktualisierungsSteuerung::BitBtn8Click() {
         try {
             const auto p = Datenpflege::eintragen(datei, Datenpflege::sortiert(dialog.ziehung()));
             if (p.entfernteMittwoche > 0)
-                f->panel2(u("%1 Mittwochsziehungen vor dem 04.06.1986 wurden entfernt.").arg(p.entfernteMittwoche));
+                f->panel2(u("%1 Mittwochsziehungen vor dem 04.06.1986 wurden entfernt.")
+                              .arg(p.entfernteMittwoche));
         } catch (const Fehler& fehler) {
             return Dialoge::fehler(f, f->windowTitle(), fehler.text());
         }
@@ -264,13 +293,15 @@ void AktualisierungsSteuerung::BitBtn4Click() {
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
     if (laeuft()) return;
-    const auto pfad = Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
-                                            u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
+    const auto pfad =
+        Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
+                              u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
     if (!pfad) return;
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         const auto gelesen = Import::dateiLesen(*pfad);
-        const auto alt = datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
+        const auto alt =
+            datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
         const auto e = Datenpflege::zusammenfuehren(*alt, gelesen.ziehungen);
         datei.neuSchreiben(e.liste);
         Dialoge::info(f, u("Ziehungen importieren"),
@@ -281,14 +312,16 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
                           .arg(e.ersetzt)
                           .arg(e.unveraendert));
     } catch (const Fehler& fehler) {
-        return Dialoge::fehler(f, u("Ziehungen importieren"), fehler.text() + u("\nDie Datenbank bleibt unverändert."));
+        return Dialoge::fehler(f, u("Ziehungen importieren"),
+                               fehler.text() + u("\nDie Datenbank bleibt unverändert."));
     }
     f->navigation()->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::ZiehungenExportierenClick() {
-    const auto pfad = Dialoge::dateiSpeichern(f, u("Ziehungen exportieren"), f->programmordner().datei(QStringLiteral("ziehungen.csv")),
-                                              u("CSV-Dateien (*.csv)"));
+    const auto pfad = Dialoge::dateiSpeichern(
+        f, u("Ziehungen exportieren"), f->programmordner().datei(QStringLiteral("ziehungen.csv")),
+        u("CSV-Dateien (*.csv)"));
     if (!pfad) return;
     try {
         const auto alle = Ziehungsdatei(f->datenbankpfad()).lesen();

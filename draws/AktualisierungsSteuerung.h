@@ -21,13 +21,13 @@ public:
     explicit AktualisierungsSteuerung(TForm1* form);
     ~AktualisierungsSteuerung() override;
 
-    void DazerOderevaClick();  // update
-    void SpeedButton8Click();  // stop
-    void BitBtn2Click();       // rebuild from DateTimePicker1's date
-    void Button7Click();       // rebuild from the results pages
-    void BitBtn8Click();       // manual entry
-    void BitBtn4Click();       // deletion of the shown drawing
-    void BitBtn3Click();       // upload of every drawing
+    void DazerOderevaClick(); // update
+    void SpeedButton8Click(); // stop
+    void BitBtn2Click();      // rebuild from DateTimePicker1's date
+    void Button7Click();      // rebuild from the results pages
+    void BitBtn8Click();      // manual entry
+    void BitBtn4Click();      // deletion of the shown drawing
+    void BitBtn3Click();      // upload of every drawing
     void ZiehungenImportierenClick();
     void ZiehungenExportierenClick();
 

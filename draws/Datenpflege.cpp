@@ -7,11 +7,14 @@
 
 namespace Datenpflege {
 
-double mittwochsgrenze() { return Datum::ausQDate(QDate(1986, 6, 4)); }
+double mittwochsgrenze() {
+    return Datum::ausQDate(QDate(1986, 6, 4));
+}
 
 Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu) {
     Platzierung p;
-    const bool spaeter = std::none_of(alle.begin(), alle.end(), [&](const TZiehung& z) { return z.Datum >= neu.Datum; });
+    const bool spaeter = std::none_of(alle.begin(), alle.end(),
+                                      [&](const TZiehung& z) { return z.Datum >= neu.Datum; });
     if (spaeter) {
         p.angehaengt = true;
         p.liste.assign(alle.begin(), alle.end());
@@ -56,25 +59,32 @@ TZiehung sortiert(TZiehung z) {
 std::vector<TZiehung> ohneDatum(std::span<const TZiehung> alle, double datum) {
     std::vector<TZiehung> rest;
     rest.reserve(alle.size());
-    std::copy_if(alle.begin(), alle.end(), std::back_inserter(rest), [&](const TZiehung& z) { return z.Datum != datum; });
+    std::copy_if(alle.begin(), alle.end(), std::back_inserter(rest),
+                 [&](const TZiehung& z) { return z.Datum != datum; });
     return rest;
 }
 
 Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const TZiehung> neu) {
     std::map<double, std::vector<TZiehung>> gespeichert, importiert;
-    for (const auto& z : alt) gespeichert[z.Datum].push_back(z);
-    for (const auto& z : neu) importiert[z.Datum].push_back(z);
+    for (const auto& z : alt)
+        gespeichert[z.Datum].push_back(z);
+    for (const auto& z : neu)
+        importiert[z.Datum].push_back(z);
     Zusammenfuehrung e;
     for (const auto& [datum, ziehungen] : importiert) {
         const auto n = static_cast<int>(ziehungen.size());
         const auto it = gespeichert.find(datum);
-        if (it == gespeichert.end()) e.hinzugefuegt += n;
-        else if (it->second == ziehungen) e.unveraendert += n;
-        else e.ersetzt += n;
+        if (it == gespeichert.end())
+            e.hinzugefuegt += n;
+        else if (it->second == ziehungen)
+            e.unveraendert += n;
+        else
+            e.ersetzt += n;
         gespeichert[datum] = ziehungen;
     }
     e.liste.reserve(alt.size() + neu.size());
-    for (const auto& [datum, ziehungen] : gespeichert) e.liste.insert(e.liste.end(), ziehungen.begin(), ziehungen.end());
+    for (const auto& [datum, ziehungen] : gespeichert)
+        e.liste.insert(e.liste.end(), ziehungen.begin(), ziehungen.end());
     return e;
 }
 
@@ -82,8 +92,10 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu) {
     if (!datei.existiert()) datei.leerAnlegen();
     const auto alle = datei.lesen();
     Platzierung p = einordnen(*alle, neu);
-    if (p.angehaengt) datei.anhaengen(std::span<const TZiehung>(&neu, 1));
-    else datei.neuSchreiben(p.liste);
+    if (p.angehaengt)
+        datei.anhaengen(std::span<const TZiehung>(&neu, 1));
+    else
+        datei.neuSchreiben(p.liste);
     return p;
 }
 

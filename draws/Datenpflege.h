@@ -17,10 +17,10 @@ namespace Datenpflege {
 double mittwochsgrenze();
 
 struct Platzierung {
-    bool angehaengt = false;           // the new drawing went to the end of the file
-    std::vector<TZiehung> liste;       // the whole new list
-    int ersetzt = 0;                   // records of the same date it replaced
-    int entfernteMittwoche = 0;        // early Wednesday records the rewrite dropped
+    bool angehaengt = false;     // the new drawing went to the end of the file
+    std::vector<TZiehung> liste; // the whole new list
+    int ersetzt = 0;             // records of the same date it replaced
+    int entfernteMittwoche = 0;  // early Wednesday records the rewrite dropped
 };
 
 // Where a new drawing goes: after the last one when it is newer than every stored
@@ -39,9 +39,9 @@ std::vector<TZiehung> ohneDatum(std::span<const TZiehung> alle, double datum);
 
 struct Zusammenfuehrung {
     std::vector<TZiehung> liste;
-    int hinzugefuegt = 0;  // imported drawings of dates not stored before
-    int ersetzt = 0;       // imported drawings that replaced different records of their date
-    int unveraendert = 0;  // imported drawings equal to what was stored
+    int hinzugefuegt = 0; // imported drawings of dates not stored before
+    int ersetzt = 0;      // imported drawings that replaced different records of their date
+    int unveraendert = 0; // imported drawings equal to what was stored
 };
 // The stored drawings with the imported ones merged in date order; the imported
 // records of a date replace every stored record of that date.

@@ -1,7 +1,7 @@
 #include "draws/Datenserver.h"
 
-#include "app/Datum.h"
 #include "app/Dateien.h"
+#include "app/Datum.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,7 +10,9 @@ namespace Datenserver {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // A decimal number without sign; nothing when the text is anything else.
 std::optional<int> dezimal(const QString& feld, int min, int max) {
@@ -23,19 +25,20 @@ std::optional<int> dezimal(const QString& feld, int min, int max) {
     return wert;
 }
 
-template <std::size_t N>
-void ziffernLesen(const QString& feld, std::array<std::uint8_t, N>& ziel) {
+template <std::size_t N> void ziffernLesen(const QString& feld, std::array<std::uint8_t, N>& ziel) {
     ziel.fill(0);
     if (feld.size() < qsizetype(N)) return;
     for (std::size_t i = 0; i < N; ++i)
-        if (feld.at(qsizetype(i)) < QLatin1Char('0') || feld.at(qsizetype(i)) > QLatin1Char('9')) return;
-    for (std::size_t i = 0; i < N; ++i) ziel[i] = static_cast<std::uint8_t>(feld.at(qsizetype(i)).unicode() - '0');
+        if (feld.at(qsizetype(i)) < QLatin1Char('0') || feld.at(qsizetype(i)) > QLatin1Char('9'))
+            return;
+    for (std::size_t i = 0; i < N; ++i)
+        ziel[i] = static_cast<std::uint8_t>(feld.at(qsizetype(i)).unicode() - '0');
 }
 
-template <std::size_t N>
-QString ziffernText(const std::array<std::uint8_t, N>& ziffern) {
+template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& ziffern) {
     QString s;
-    for (const auto d : ziffern) s += QString::number(d);
+    for (const auto d : ziffern)
+        s += QString::number(d);
     return s;
 }
 
@@ -56,7 +59,8 @@ std::variant<Antwortzeile, QString> zeileLesen(const QString& zeile) {
         if (k < 6) {
             z.Zahlen[k] = static_cast<std::uint8_t>(*wert);
             for (int j = 0; j < k; ++j)
-                if (z.Zahlen[j] == z.Zahlen[k]) return u("die Zahl %1 steht zweimal in der Ziehung").arg(*wert);
+                if (z.Zahlen[j] == z.Zahlen[k])
+                    return u("die Zahl %1 steht zweimal in der Ziehung").arg(*wert);
         } else {
             z.Zusatzzahl = static_cast<std::uint8_t>(*wert);
         }
@@ -103,18 +107,22 @@ double naechsterZiehungstag(double datum) {
 }
 
 QString anfrageUrl(const QString& basis, double datum) {
-    return basis + QLatin1String(Abfragepfad) + QLatin1String("?Programm=") + QLatin1String(Programm) +
-           QLatin1String("&Datum=") + Datum::dateiname(datum);
+    return basis + QLatin1String(Abfragepfad) + QLatin1String("?Programm=") +
+           QLatin1String(Programm) + QLatin1String("&Datum=") + Datum::dateiname(datum);
 }
 
 QString uploadUrl(const QString& basis, const TZiehung& z) {
-    QString url = basis + QLatin1String(Eintragepfad) + QLatin1String("?Programm=") + QLatin1String(Programm) +
-                  QLatin1String("&Datum=") + Datum::dateiname(z.Datum) + QLatin1Char('&');
-    for (int i = 0; i < 6; ++i) url += QStringLiteral("Zahl%1=%2&").arg(i + 1).arg(z.Zahlen[i]);
+    QString url = basis + QLatin1String(Eintragepfad) + QLatin1String("?Programm=") +
+                  QLatin1String(Programm) + QLatin1String("&Datum=") + Datum::dateiname(z.Datum) +
+                  QLatin1Char('&');
+    for (int i = 0; i < 6; ++i)
+        url += QStringLiteral("Zahl%1=%2&").arg(i + 1).arg(z.Zahlen[i]);
     url += QStringLiteral("Zusatz=%1&Super=%2&Spiel77=").arg(z.Zusatzzahl).arg(z.Superzahl);
-    for (const auto d : z.Spiel77) url += QString::number(d);
+    for (const auto d : z.Spiel77)
+        url += QString::number(d);
     url += QLatin1String("&Super6=");
-    for (const auto d : z.Super6) url += QString::number(d);
+    for (const auto d : z.Super6)
+        url += QString::number(d);
     return url;
 }
 
@@ -136,7 +144,8 @@ Antwortlesung antwortLesen(const QByteArray& inhalt) {
 
 QByteArray antwortzeile(const TZiehung& z) {
     QString s = Datum::text(z.Datum);
-    for (const auto n : z.Zahlen) s += QLatin1Char(',') + QString::number(n);
+    for (const auto n : z.Zahlen)
+        s += QLatin1Char(',') + QString::number(n);
     s += QStringLiteral(",%1,%2;").arg(z.Zusatzzahl).arg(z.Superzahl);
     s += ziffernText(z.Spiel77) + QLatin1Char(';') + ziffernText(z.Super6) + QLatin1String(";\r\n");
     return s.toLatin1();
@@ -151,9 +160,10 @@ std::optional<double> datumLesen(const QString& text) {
 
 std::variant<TZiehung, QString> uploadLesen(const Parameter& parameter) {
     static const QStringList namen = {
-        QStringLiteral("Programm"), QStringLiteral("Datum"),  QStringLiteral("Zahl1"),  QStringLiteral("Zahl2"),
-        QStringLiteral("Zahl3"),    QStringLiteral("Zahl4"),  QStringLiteral("Zahl5"),  QStringLiteral("Zahl6"),
-        QStringLiteral("Zusatz"),   QStringLiteral("Super"),  QStringLiteral("Spiel77"), QStringLiteral("Super6")};
+        QStringLiteral("Programm"), QStringLiteral("Datum"),   QStringLiteral("Zahl1"),
+        QStringLiteral("Zahl2"),    QStringLiteral("Zahl3"),   QStringLiteral("Zahl4"),
+        QStringLiteral("Zahl5"),    QStringLiteral("Zahl6"),   QStringLiteral("Zusatz"),
+        QStringLiteral("Super"),    QStringLiteral("Spiel77"), QStringLiteral("Super6")};
     QStringList werte(namen.size());
     QList<bool> gesehen(namen.size(), false);
     for (const auto& [name, wert] : parameter) {
@@ -179,7 +189,8 @@ std::variant<TZiehung, QString> uploadLesen(const Parameter& parameter) {
         if (!n) return u("Zahl%1 muss eine Zahl von 1 bis 49 sein").arg(k + 1);
         z.Zahlen[k] = static_cast<std::uint8_t>(*n);
         for (int j = 0; j < k; ++j)
-            if (z.Zahlen[j] == z.Zahlen[k]) return u("die Zahl %1 steht zweimal in der Ziehung").arg(*n);
+            if (z.Zahlen[j] == z.Zahlen[k])
+                return u("die Zahl %1 steht zweimal in der Ziehung").arg(*n);
     }
     const auto zusatz = zahl(werte[8], 0, 49);
     if (!zusatz) return u("Zusatz muss eine Zahl von 0 bis 49 sein");

@@ -35,8 +35,8 @@ struct Antwortzeile {
     QString super6Text;
 };
 struct Antwortlesung {
-    std::vector<Antwortzeile> zeilen;  // the lines read before the first bad one
-    std::optional<QString> fehler;     // what is wrong with the first bad line
+    std::vector<Antwortzeile> zeilen; // the lines read before the first bad one
+    std::optional<QString> fehler;    // what is wrong with the first bad line
 };
 // Blank lines are skipped. A line is bad when a number is not decimal or out of
 // range (numbers 1..49 and distinct, Zusatzzahl 0..49, Superzahl 0..9) or the ";"

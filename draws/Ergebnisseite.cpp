@@ -7,7 +7,9 @@ namespace Ergebnisseite {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 const QString Kugel = QStringLiteral("kugeln/");
 const QString Fett = QStringLiteral("<b>");
@@ -26,7 +28,8 @@ int kugelzahl(const QString& seite, qsizetype pos) {
     bool ok = false;
     const int zahl = text.toInt(&ok);
     if (!ok || zahl < 1 || zahl > 49 || text.size() > 2)
-        throw Fehler(u("Die Seite enthält \"%1\" statt einer Zahl von 1 bis 49.").arg(text.left(20)));
+        throw Fehler(
+            u("Die Seite enthält \"%1\" statt einer Zahl von 1 bis 49.").arg(text.left(20)));
     return zahl;
 }
 
@@ -51,7 +54,8 @@ int superzahl(const QString& seite, qsizetype ab, Satz satz) {
     bool ok = false;
     const int zahl = text.toInt(&ok);
     if (!ok || zahl < 0 || zahl > 9 || text.size() > 1)
-        throw Fehler(u("Die Seite enthält \"%1\" statt einer Superzahl von 0 bis 9.").arg(text.left(20)));
+        throw Fehler(
+            u("Die Seite enthält \"%1\" statt einer Superzahl von 0 bis 9.").arg(text.left(20)));
     return zahl;
 }
 
@@ -66,7 +70,8 @@ TZiehung satzLesen(const QString& seite, qsizetype ab, Satz satz, double datum) 
         z.Zahlen[k] = static_cast<std::uint8_t>(kugelzahl(seite, kugel));
         for (int j = 0; j < k; ++j)
             if (z.Zahlen[j] == z.Zahlen[k])
-                throw Fehler(u("Die Zahl %1 steht zweimal in der Ziehung der Seite.").arg(z.Zahlen[k]));
+                throw Fehler(
+                    u("Die Zahl %1 steht zweimal in der Ziehung der Seite.").arg(z.Zahlen[k]));
         letzte = kugel;
         pos = kugel + 10;
     }
@@ -89,7 +94,9 @@ TZiehung satzLesen(const QString& seite, qsizetype ab, Satz satz, double datum) 
 
 } // namespace
 
-QString url(const QString& basis, int nummer) { return basis + QLatin1String(Pfad) + QString::number(nummer); }
+QString url(const QString& basis, int nummer) {
+    return basis + QLatin1String(Pfad) + QString::number(nummer);
+}
 
 std::optional<std::vector<TZiehung>> lesen(const QString& seite) {
     const qsizetype ausspielung = seite.indexOf(QStringLiteral("Ausspielung"));
@@ -97,9 +104,11 @@ std::optional<std::vector<TZiehung>> lesen(const QString& seite) {
     const qsizetype fett = seite.indexOf(Fett, ausspielung);
     const qsizetype fettEnde = fett < 0 ? -1 : seite.indexOf(FettEnde, fett);
     if (fettEnde < 0) throw Fehler(u("Die Seite nennt kein Datum der Ausspielung."));
-    const QString datumText = seite.mid(fett + Fett.size(), fettEnde - fett - Fett.size()).trimmed();
+    const QString datumText =
+        seite.mid(fett + Fett.size(), fettEnde - fett - Fett.size()).trimmed();
     const auto datum = Datum::lesen(datumText);
-    if (!datum) throw Fehler(u("Die Seite enthält \"%1\" statt eines Datums.").arg(datumText.left(20)));
+    if (!datum)
+        throw Fehler(u("Die Seite enthält \"%1\" statt eines Datums.").arg(datumText.left(20)));
 
     const qsizetype zahlen = seite.indexOf(QStringLiteral("Lottozahlen"), fett);
     if (zahlen < 0) throw Fehler(u("Die Seite enthält keine Lottozahlen."));

@@ -4,8 +4,10 @@
 
 #include <QPointer>
 
-Hochladelauf::Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen, QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_basis(std::move(basis)), m_ziehungen(std::move(ziehungen)) {}
+Hochladelauf::Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen,
+                           QObject* parent)
+    : QObject(parent), m_abrufer(abrufer), m_basis(std::move(basis)),
+      m_ziehungen(std::move(ziehungen)) {}
 
 void Hochladelauf::starten() {
     if (m_laeuft) return;
@@ -27,14 +29,15 @@ void Hochladelauf::weiter() {
     }
     emit fortschritt(static_cast<int>(m_naechste), static_cast<int>(m_ziehungen.size()));
     QPointer<Hochladelauf> selbst(this);
-    m_abrufer.abrufen(Datenserver::uploadUrl(m_basis, m_ziehungen[m_naechste]), [selbst](const Abrufergebnis& r) {
-        if (!selbst || !selbst->m_laeuft) return;
-        if (r.art == Abrufergebnis::Art::Abgebrochen) {
-            selbst->m_stopp = true;
-        } else {
-            (r.antwort() && r.status == 200 ? selbst->m_angenommen : selbst->m_abgelehnt)++;
-            ++selbst->m_naechste;
-        }
-        selbst->weiter();
-    });
+    m_abrufer.abrufen(
+        Datenserver::uploadUrl(m_basis, m_ziehungen[m_naechste]), [selbst](const Abrufergebnis& r) {
+            if (!selbst || !selbst->m_laeuft) return;
+            if (r.art == Abrufergebnis::Art::Abgebrochen) {
+                selbst->m_stopp = true;
+            } else {
+                (r.antwort() && r.status == 200 ? selbst->m_angenommen : selbst->m_abgelehnt)++;
+                ++selbst->m_naechste;
+            }
+            selbst->weiter();
+        });
 }

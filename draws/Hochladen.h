@@ -11,7 +11,8 @@
 class Hochladelauf : public QObject {
     Q_OBJECT
 public:
-    Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen, QObject* parent = nullptr);
+    Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen,
+                 QObject* parent = nullptr);
 
     void starten();
     void stoppen();

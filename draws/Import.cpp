@@ -15,26 +15,40 @@ namespace Import {
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-bool leer(const QString& feld) { return feld.isEmpty() || feld == QLatin1String("--"); }
+bool leer(const QString& feld) {
+    return feld.isEmpty() || feld == QLatin1String("--");
+}
 
 int zahl(const QString& feld, int min, int max, int zeile, const QString& name) {
     bool ok = false;
     const int wert = feld.toInt(&ok);
     if (!ok || wert < min || wert > max || feld.size() > 2)
-        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.").arg(zeile).arg(name, feld).arg(min).arg(max));
+        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
+                         .arg(zeile)
+                         .arg(name, feld)
+                         .arg(min)
+                         .arg(max));
     return wert;
 }
 
 template <std::size_t N>
 void ziffern(const QString& feld, std::array<std::uint8_t, N>& ziel, int zeile, const char* name) {
     if (leer(feld)) return;
-    const bool ok = feld.size() == qsizetype(N) &&
-                    std::all_of(feld.begin(), feld.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const bool ok =
+        feld.size() == qsizetype(N) && std::all_of(feld.begin(), feld.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
     if (!ok)
-        throw Fehler(u("Zeile %1: %2 \"%3\" besteht nicht aus %4 Ziffern.").arg(zeile).arg(QLatin1String(name), feld).arg(N));
-    for (std::size_t i = 0; i < N; ++i) ziel[i] = static_cast<std::uint8_t>(feld.at(qsizetype(i)).unicode() - '0');
+        throw Fehler(u("Zeile %1: %2 \"%3\" besteht nicht aus %4 Ziffern.")
+                         .arg(zeile)
+                         .arg(QLatin1String(name), feld)
+                         .arg(N));
+    for (std::size_t i = 0; i < N; ++i)
+        ziel[i] = static_cast<std::uint8_t>(feld.at(qsizetype(i)).unicode() - '0');
 }
 
 QString ersteZeile(const QString& text) {
@@ -50,7 +64,9 @@ bool istDatenbank(const QByteArray& inhalt) {
     const auto liste = Ziehungsdatei::entpacken(inhalt);
     double vorher = 0;
     for (const auto& z : liste) {
-        if (!(z.Datum >= 1 && z.Datum < 2958466) || z.Datum != std::floor(z.Datum) || z.Datum < vorher) return false;
+        if (!(z.Datum >= 1 && z.Datum < 2958466) || z.Datum != std::floor(z.Datum) ||
+            z.Datum < vorher)
+            return false;
         for (const auto n : z.Zahlen)
             if (n < 1 || n > 49) return false;
         vorher = z.Datum;
@@ -62,9 +78,12 @@ bool istDatenbank(const QByteArray& inhalt) {
 
 QString formatname(Format f) {
     switch (f) {
-    case Format::Csv: return u("CSV");
-    case Format::Ergebnisexport: return u("Ergebnisexport der Lottogesellschaften");
-    case Format::Datenbank: return u("Ziehungsdatei");
+    case Format::Csv:
+        return u("CSV");
+    case Format::Ergebnisexport:
+        return u("Ergebnisexport der Lottogesellschaften");
+    case Format::Datenbank:
+        return u("Ziehungsdatei");
     }
     return {};
 }
@@ -78,32 +97,44 @@ std::vector<TZiehung> ergebnisexportLesen(const QString& text) {
         const int nr = i + 1;
         QString zeile = zeilen[i];
         if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
-        if (!zeile.contains(QLatin1Char(';'))) continue;  // blank lines, notes, footer
+        if (!zeile.contains(QLatin1Char(';'))) continue; // blank lines, notes, footer
         QStringList f = zeile.split(QLatin1Char(';'));
-        for (auto& feld : f) feld = feld.trimmed();
+        for (auto& feld : f)
+            feld = feld.trimmed();
         if (f[0] == QLatin1String("Datum")) {
             kopf = true;
             continue;
         }
-        if (f.size() < 13) throw Fehler(u("Zeile %1: mindestens 13 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
+        if (f.size() < 13)
+            throw Fehler(
+                u("Zeile %1: mindestens 13 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
         const auto datum = Datum::lesen(f[0]);
-        if (!datum) throw Fehler(u("Zeile %1: \"%2\" ist kein Datum der Form TT.MM.JJJJ.").arg(nr).arg(f[0]));
+        if (!datum)
+            throw Fehler(
+                u("Zeile %1: \"%2\" ist kein Datum der Form TT.MM.JJJJ.").arg(nr).arg(f[0]));
         TZiehung z;
         z.Datum = *datum;
         for (int k = 0; k < 6; ++k) {
-            z.Zahlen[k] = static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
+            z.Zahlen[k] =
+                static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
             for (int j = 0; j < k; ++j)
                 if (z.Zahlen[j] == z.Zahlen[k])
-                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.").arg(nr).arg(z.Zahlen[k]));
+                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
+                                     .arg(nr)
+                                     .arg(z.Zahlen[k]));
         }
-        if (!leer(f[9])) z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
-        if (!leer(f[10])) z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
+        if (!leer(f[9]))
+            z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
+        if (!leer(f[10]))
+            z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
         ziffern(f[11], z.Spiel77, nr, "Spiel 77");
         ziffern(f[12], z.Super6, nr, "Super 6");
         liste.push_back(z);
     }
-    if (!kopf && liste.empty()) throw Fehler(u("Die Datei enthält keine Ziehungen des Ergebnisexports."));
-    std::stable_sort(liste.begin(), liste.end(), [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
+    if (!kopf && liste.empty())
+        throw Fehler(u("Die Datei enthält keine Ziehungen des Ergebnisexports."));
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
     return liste;
 }
 
@@ -112,27 +143,34 @@ Gelesen lesen(const QByteArray& inhalt) {
     const QString text = Dateien::textDekodieren(inhalt);
     const QString erste = ersteZeile(text);
     if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};
-    static const QRegularExpression exportzeile(QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
-                                                QRegularExpression::MultilineOption);
-    if (exportzeile.match(text).hasMatch()) return {Format::Ergebnisexport, ergebnisexportLesen(text)};
+    static const QRegularExpression exportzeile(
+        QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
+        QRegularExpression::MultilineOption);
+    if (exportzeile.match(text).hasMatch())
+        return {Format::Ergebnisexport, ergebnisexportLesen(text)};
     if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
     if (erste.startsWith(QLatin1String("date,")))
-        return {Format::Csv, Csv::lesen(text)};  // a CSV with a wrong header: say what is wrong with it
-    throw Fehler(u("Die Datei ist weder eine CSV-Datei (Kopfzeile \"%1\") noch ein Ergebnisexport der "
-                   "Lottogesellschaften noch eine Ziehungsdatei.")
-                     .arg(QLatin1String(Csv::Kopf)));
+        return {Format::Csv,
+                Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
+    throw Fehler(
+        u("Die Datei ist weder eine CSV-Datei (Kopfzeile \"%1\") noch ein Ergebnisexport der "
+          "Lottogesellschaften noch eine Ziehungsdatei.")
+            .arg(QLatin1String(Csv::Kopf)));
 }
 
 Gelesen dateiLesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+        throw Fehler(
+            u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
     // Far more than the whole history in any of the forms.
     constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    if (datei.size() > Hoechstgroesse) throw Fehler(u("Die Datei %1 ist zu groß für eine Ziehungsliste.").arg(pfad));
+    if (datei.size() > Hoechstgroesse)
+        throw Fehler(u("Die Datei %1 ist zu groß für eine Ziehungsliste.").arg(pfad));
     const QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        throw Fehler(u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+        throw Fehler(
+            u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
     try {
         return lesen(inhalt);
     } catch (const Fehler& f) {

@@ -19,7 +19,7 @@ QString formatname(Format f);
 
 struct Gelesen {
     Format format = Format::Csv;
-    std::vector<TZiehung> ziehungen;  // ascending by date
+    std::vector<TZiehung> ziehungen; // ascending by date
 };
 
 // Raises Fehler naming the line and what is wrong with the first bad line; a file

@@ -16,7 +16,9 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QSpinBox* upDown(int nr, int min, int max, int vorgabe) {
     auto* s = new QSpinBox;
@@ -32,7 +34,8 @@ QLineEdit* ziffer(const QString& name) {
     auto* e = new QLineEdit(QStringLiteral("1"));
     e->setObjectName(name);
     e->setMaxLength(1);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), e));
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]")), e));
     e->setAlignment(Qt::AlignCenter);
     e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 12);
     return e;
@@ -58,7 +61,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     DateTimePicker1->setMinimumDate(QDate(1955, 10, 9));
 
     auto* zahlen = new QHBoxLayout;
-    for (int i = 0; i < 6; ++i) zahlen->addWidget(m_zahlen[i] = upDown(i + 1, 1, 49, 49));
+    for (int i = 0; i < 6; ++i)
+        zahlen->addWidget(m_zahlen[i] = upDown(i + 1, 1, 49, 49));
     zahlen->addSpacing(8);
     zahlen->addWidget(label(u("Z:")));
     // 0 stands for "no Zusatzzahl", as every drawing since 04.05.2013 is stored.
@@ -69,16 +73,19 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
     auto* ziffern = new QGridLayout;
     ziffern->addWidget(label(u("Spiel 77:")), 0, 0);
-    for (int i = 0; i < 7; ++i) ziffern->addWidget(m_spiel77[i] = ziffer(QStringLiteral("S77_%1").arg(i + 1)), 0, i + 1);
+    for (int i = 0; i < 7; ++i)
+        ziffern->addWidget(m_spiel77[i] = ziffer(QStringLiteral("S77_%1").arg(i + 1)), 0, i + 1);
     ziffern->addWidget(label(u("Super 6:")), 1, 0);
-    for (int i = 0; i < 6; ++i) ziffern->addWidget(m_super6[i] = ziffer(QStringLiteral("SS_%1").arg(i + 1)), 1, i + 1);
+    for (int i = 0; i < 6; ++i)
+        ziffern->addWidget(m_super6[i] = ziffer(QStringLiteral("SS_%1").arg(i + 1)), 1, i + 1);
     ziffern->setColumnStretch(8, 1);
 
     auto* knoepfe = new QDialogButtonBox;
     QPushButton* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("BitBtn2"));
     ok->setDefault(true);
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    QPushButton* abbrechen =
+        knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
     abbrechen->setObjectName(QStringLiteral("BitBtn1"));
     connect(knoepfe, &QDialogButtonBox::accepted, this, &TForm3::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &TForm3::reject);
@@ -92,35 +99,48 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
 void TForm3::vorbelegen(const TZiehung& z) {
     setDatum(z.Datum);
-    for (int i = 0; i < 6; ++i) m_zahlen[i]->setValue(z.Zahlen[i]);
+    for (int i = 0; i < 6; ++i)
+        m_zahlen[i]->setValue(z.Zahlen[i]);
     m_zahlen[6]->setValue(z.Zusatzzahl);
     m_zahlen[7]->setValue(z.Superzahl);
-    for (int i = 0; i < 7; ++i) m_spiel77[i]->setText(z.Spiel77[i] <= 9 ? QString::number(z.Spiel77[i]) : QString());
-    for (int i = 0; i < 6; ++i) m_super6[i]->setText(z.Super6[i] <= 9 ? QString::number(z.Super6[i]) : QString());
+    for (int i = 0; i < 7; ++i)
+        m_spiel77[i]->setText(z.Spiel77[i] <= 9 ? QString::number(z.Spiel77[i]) : QString());
+    for (int i = 0; i < 6; ++i)
+        m_super6[i]->setText(z.Super6[i] <= 9 ? QString::number(z.Super6[i]) : QString());
 }
 
-void TForm3::setDatum(double datum) { DateTimePicker1->setDate(Datum::zuQDate(datum)); }
+void TForm3::setDatum(double datum) {
+    DateTimePicker1->setDate(Datum::zuQDate(datum));
+}
 
 TZiehung TForm3::ziehung() const {
     TZiehung z;
     z.Datum = Datum::ausQDate(DateTimePicker1->date());
-    for (int i = 0; i < 6; ++i) z.Zahlen[i] = static_cast<std::uint8_t>(m_zahlen[i]->value());
+    for (int i = 0; i < 6; ++i)
+        z.Zahlen[i] = static_cast<std::uint8_t>(m_zahlen[i]->value());
     z.Zusatzzahl = static_cast<std::uint8_t>(m_zahlen[6]->value());
     z.Superzahl = static_cast<std::uint8_t>(m_zahlen[7]->value());
-    for (int i = 0; i < 7; ++i) z.Spiel77[i] = static_cast<std::uint8_t>(m_spiel77[i]->text().toInt());
-    for (int i = 0; i < 6; ++i) z.Super6[i] = static_cast<std::uint8_t>(m_super6[i]->text().toInt());
+    for (int i = 0; i < 7; ++i)
+        z.Spiel77[i] = static_cast<std::uint8_t>(m_spiel77[i]->text().toInt());
+    for (int i = 0; i < 6; ++i)
+        z.Super6[i] = static_cast<std::uint8_t>(m_super6[i]->text().toInt());
     return z;
 }
 
 void TForm3::accept() {
     for (auto* e : m_spiel77)
-        if (e->text().isEmpty()) return Dialoge::fehler(this, windowTitle(), u("Jedes Feld von Spiel 77 braucht eine Ziffer."));
+        if (e->text().isEmpty())
+            return Dialoge::fehler(this, windowTitle(),
+                                   u("Jedes Feld von Spiel 77 braucht eine Ziffer."));
     for (auto* e : m_super6)
-        if (e->text().isEmpty()) return Dialoge::fehler(this, windowTitle(), u("Jedes Feld von Super 6 braucht eine Ziffer."));
+        if (e->text().isEmpty())
+            return Dialoge::fehler(this, windowTitle(),
+                                   u("Jedes Feld von Super 6 braucht eine Ziffer."));
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < i; ++j)
             if (m_zahlen[i]->value() == m_zahlen[j]->value())
-                return Dialoge::fehler(this, windowTitle(),
-                                       u("Die Zahl %1 steht zweimal in der Ziehung.").arg(m_zahlen[i]->value()));
+                return Dialoge::fehler(
+                    this, windowTitle(),
+                    u("Die Zahl %1 steht zweimal in der Ziehung.").arg(m_zahlen[i]->value()));
     QDialog::accept();
 }

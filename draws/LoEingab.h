@@ -26,7 +26,7 @@ public:
 
 private:
     QDateEdit* DateTimePicker1;
-    std::array<QSpinBox*, 8> m_zahlen{};  // UpDown1..UpDown6, UpDown7 (Z), UpDown8 (S)
+    std::array<QSpinBox*, 8> m_zahlen{}; // UpDown1..UpDown6, UpDown7 (Z), UpDown8 (S)
     std::array<QLineEdit*, 7> m_spiel77{};
     std::array<QLineEdit*, 6> m_super6{};
 };

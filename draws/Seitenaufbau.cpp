@@ -9,7 +9,9 @@
 #include <QPointer>
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 } // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
@@ -38,12 +40,18 @@ void Seitenaufbau::weiter() {
 
 void Seitenaufbau::seite(const Abrufergebnis& r) {
     if (!m_laeuft) return;
-    if (r.art == Abrufergebnis::Art::Abgebrochen) return beenden(Ladeende::Gestoppt, u("Neuaufbau gestoppt."));
+    if (r.art == Abrufergebnis::Art::Abgebrochen)
+        return beenden(Ladeende::Gestoppt, u("Neuaufbau gestoppt."));
     if (!r.antwort())
-        return beenden(Ladeende::Fehlgeschlagen, u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
+        return beenden(
+            Ladeende::Fehlgeschlagen,
+            u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
     if (r.status != 200)
         return beenden(Ladeende::Fehlgeschlagen,
-                       u("Die Seite der Ausspielung %1 kam nicht an: %2 %3").arg(m_nummer).arg(r.status).arg(r.statustext));
+                       u("Die Seite der Ausspielung %1 kam nicht an: %2 %3")
+                           .arg(m_nummer)
+                           .arg(r.status)
+                           .arg(r.statustext));
     std::optional<std::vector<TZiehung>> saetze;
     try {
         saetze = Ergebnisseite::lesen(Dateien::textDekodieren(r.inhalt));
@@ -53,9 +61,10 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
     if (!saetze) return beenden(Ladeende::Fertig);
     // The database is kept in date order; a page that breaks it is not believed.
     if (!m_neu.empty() && saetze->front().Datum < m_neu.back().Datum)
-        return beenden(Ladeende::Fehlerhaft, u("Ausspielung %1: der %2 liegt vor der Ausspielung davor.")
-                                                  .arg(m_nummer)
-                                                  .arg(Datum::text(saetze->front().Datum)));
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1: der %2 liegt vor der Ausspielung davor.")
+                           .arg(m_nummer)
+                           .arg(Datum::text(saetze->front().Datum)));
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
@@ -70,7 +79,8 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     const QString unveraendert = u(" Die bisherige Datenbank bleibt unverändert.");
     if (ende == Ladeende::Fertig) {
         try {
-            if (!neuaufbauSchreiben(m_datei, m_neu)) meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
+            if (!neuaufbauSchreiben(m_datei, m_neu))
+                meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
         } catch (const Fehler& f) {
             ende = Ladeende::Dateifehler;
             meldung = f.text() + unveraendert;

@@ -10,7 +10,9 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 // Neither keeps nor sends a cookie.
 class OhneCookies : public QNetworkCookieJar {
@@ -36,16 +38,19 @@ struct Http::Laufend {
 };
 
 Http::Http(HttpEinstellungen einstellungen, QObject* parent)
-    : QObject(parent), m_einstellungen(std::move(einstellungen)), m_netz(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_einstellungen(std::move(einstellungen)),
+      m_netz(new QNetworkAccessManager(this)) {
     m_netz->setCookieJar(new OhneCookies(m_netz));
     if (m_einstellungen.proxyHost.trimmed().isEmpty())
         m_netz->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     else
-        m_netz->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, m_einstellungen.proxyHost.trimmed(), m_einstellungen.proxyPort));
+        m_netz->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy,
+                                       m_einstellungen.proxyHost.trimmed(),
+                                       m_einstellungen.proxyPort));
 }
 
 Http::~Http() {
-    if (m_lauf) m_lauf->fertig = nullptr;  // nobody is left to tell
+    if (m_lauf) m_lauf->fertig = nullptr; // nobody is left to tell
     if (m_antwort) m_antwort->abort();
 }
 
@@ -56,12 +61,14 @@ void Http::abrufen(const QString& url, Rueckruf fertig) {
     // Unpacked bodies only, so the size cap holds for what is kept in memory.
     anfrage.setRawHeader("Accept-Encoding", "identity");
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmars Kugelwerk"));
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     anfrage.setMaximumRedirectsAllowed(m_einstellungen.hoechstWeiterleitungen);
     anfrage.setTransferTimeout(m_einstellungen.zeitlimitMs);
     anfrage.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     anfrage.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
     anfrage.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
     auto lauf = std::make_shared<Laufend>();
@@ -70,13 +77,15 @@ void Http::abrufen(const QString& url, Rueckruf fertig) {
     QNetworkReply* antwort = m_netz->get(anfrage);
     m_antwort = antwort;
     const qint64 grenze = m_einstellungen.hoechstgroesse;
-    connect(antwort, &QNetworkReply::downloadProgress, this, [antwort, lauf, grenze](qint64 empfangen, qint64 gesamt) {
-        if (!lauf->zuGross && (empfangen > grenze || gesamt > grenze)) {
-            lauf->zuGross = true;
-            antwort->abort();
-        }
-    });
-    connect(antwort, &QNetworkReply::finished, this, [this, antwort, lauf] { abschliessen(antwort, lauf); });
+    connect(antwort, &QNetworkReply::downloadProgress, this,
+            [antwort, lauf, grenze](qint64 empfangen, qint64 gesamt) {
+                if (!lauf->zuGross && (empfangen > grenze || gesamt > grenze)) {
+                    lauf->zuGross = true;
+                    antwort->abort();
+                }
+            });
+    connect(antwort, &QNetworkReply::finished, this,
+            [this, antwort, lauf] { abschliessen(antwort, lauf); });
 }
 
 void Http::abbrechen() {
@@ -101,20 +110,25 @@ void Http::abschliessen(QNetworkReply* antwort, const std::shared_ptr<Laufend>& 
         e.art = Abrufergebnis::Art::Abgebrochen;
         e.statustext = u("abgebrochen");
     } else if (lauf->zuGross) {
-        e.statustext = u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
+        e.statustext =
+            u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
     } else if (fehler == QNetworkReply::NoError || (e.status > 0 && statusfehler(fehler))) {
         e.art = Abrufergebnis::Art::Antwort;
         e.inhalt = antwort->readAll();
         if (e.inhalt.size() > m_einstellungen.hoechstgroesse) {
             e = {};
-            e.statustext = u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
+            e.statustext =
+                u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
         }
-    } else if (fehler == QNetworkReply::OperationCanceledError || fehler == QNetworkReply::TimeoutError) {
-        e.statustext = u("Zeitüberschreitung: %1 ms lang kamen keine Daten.").arg(m_einstellungen.zeitlimitMs);
+    } else if (fehler == QNetworkReply::OperationCanceledError ||
+               fehler == QNetworkReply::TimeoutError) {
+        e.statustext =
+            u("Zeitüberschreitung: %1 ms lang kamen keine Daten.").arg(m_einstellungen.zeitlimitMs);
     } else {
         e.statustext = antwort->errorString();
     }
     // Always after the current event, also when abbrechen() ended the request.
-    QMetaObject::invokeMethod(this, [fertig = std::move(lauf->fertig), e] { fertig(e); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [fertig = std::move(lauf->fertig), e] { fertig(e); }, Qt::QueuedConnection);
     lauf->fertig = nullptr;
 }

@@ -8,12 +8,17 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-Antwort falsch(const QString& grund) { return {400, (u("Fehlerhafte Anfrage: ") + grund + QLatin1Char('\n')).toUtf8()}; }
+Antwort falsch(const QString& grund) {
+    return {400, (u("Fehlerhafte Anfrage: ") + grund + QLatin1Char('\n')).toUtf8()};
+}
 
 // Exactly the given parameters, each once; their values in that order.
-std::optional<QStringList> genau(const Datenserver::Parameter& p, const QStringList& namen, QString& grund) {
+std::optional<QStringList> genau(const Datenserver::Parameter& p, const QStringList& namen,
+                                 QString& grund) {
     QStringList werte(namen.size());
     QList<bool> gesehen(namen.size(), false);
     for (const auto& [name, wert] : p) {
@@ -39,7 +44,8 @@ std::optional<QStringList> genau(const Datenserver::Parameter& p, const QStringL
 
 QString kugeln(const TZiehung& z) {
     QString s;
-    for (const auto n : z.Zahlen) s += QStringLiteral("<img src=\"kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
+    for (const auto n : z.Zahlen)
+        s += QStringLiteral("<img src=\"kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
     return s;
 }
 
@@ -52,7 +58,8 @@ QString zusatz(const TZiehung& z, const char* satz) {
 
 } // namespace
 
-Eingang::Eingang(QString pfad, qint64 hoechstgroesse) : m_pfad(std::move(pfad)), m_hoechstgroesse(hoechstgroesse) {}
+Eingang::Eingang(QString pfad, qint64 hoechstgroesse)
+    : m_pfad(std::move(pfad)), m_hoechstgroesse(hoechstgroesse) {}
 
 bool Eingang::aufnehmen(const TZiehung& z) {
     std::lock_guard lock(m_sperre);
@@ -71,14 +78,17 @@ Antwort ziehungen(const Bestand& b, const Datenserver::Parameter& p) {
     QString grund;
     const auto werte = genau(p, {QStringLiteral("Programm"), QStringLiteral("Datum")}, grund);
     if (!werte) return falsch(grund);
-    if ((*werte)[0] != QLatin1String(Datenserver::Programm)) return falsch(u("unbekanntes Programm"));
+    if ((*werte)[0] != QLatin1String(Datenserver::Programm))
+        return falsch(u("unbekanntes Programm"));
     const auto datum = Datenserver::datumLesen((*werte)[1]);
     if (!datum) return falsch(u("Datum muss ein Tag der Form JJJJMMTT sein"));
     const auto it = b.nachDatum.find(*datum);
     // 500 is what the program understands as "no drawing for this day (yet)".
-    if (it == b.nachDatum.end()) return {500, (u("Keine Ziehung am ") + Datum::text(*datum) + QLatin1Char('\n')).toUtf8()};
+    if (it == b.nachDatum.end())
+        return {500, (u("Keine Ziehung am ") + Datum::text(*datum) + QLatin1Char('\n')).toUtf8()};
     Antwort a;
-    for (const auto& z : it->second) a.inhalt += Datenserver::antwortzeile(z);
+    for (const auto& z : it->second)
+        a.inhalt += Datenserver::antwortzeile(z);
     return a;
 }
 
@@ -94,29 +104,39 @@ Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p) {
     QString grund;
     const auto werte = genau(p, {QStringLiteral("content"), QStringLiteral("nr")}, grund);
     if (!werte) return falsch(grund);
-    if ((*werte)[0] != QLatin1String("statistik/gwz_lotto.php")) return falsch(u("unbekannter Inhalt"));
+    if ((*werte)[0] != QLatin1String("statistik/gwz_lotto.php"))
+        return falsch(u("unbekannter Inhalt"));
     const QString& nrText = (*werte)[1];
     bool ok = nrText.size() <= 9 && !nrText.isEmpty() &&
-              std::all_of(nrText.begin(), nrText.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+              std::all_of(nrText.begin(), nrText.end(),
+                          [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     const long long nr = ok ? nrText.toLongLong() : 0;
     if (nr < 1) return falsch(u("nr muss eine Zahl ab 1 sein"));
 
     Antwort a;
     a.art = "text/html; charset=utf-8";
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>6 aus 49</title></head><body>\n");
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>6 "
+                                  "aus 49</title></head><body>\n");
     if (nr > static_cast<long long>(b.ausspielungen.size())) {
         html += u("<p>Zu dieser Nummer liegen keine Daten vor.</p>\n");
     } else {
         const auto saetze = b.ausspielungen[std::size_t(nr - 1)];
         const TZiehung& erster = saetze[0];
-        html += QStringLiteral("<h1>Ausspielung %1 vom <b>%2</b></h1>\n").arg(nr).arg(Datum::text(erster.Datum));
+        html += QStringLiteral("<h1>Ausspielung %1 vom <b>%2</b></h1>\n")
+                    .arg(nr)
+                    .arg(Datum::text(erster.Datum));
         if (saetze.size() == 1) {
-            html += QStringLiteral("<p>Lottozahlen: ") + kugeln(erster) + QStringLiteral("</p>\n") + zusatz(erster, "");
+            html += QStringLiteral("<p>Lottozahlen: ") + kugeln(erster) + QStringLiteral("</p>\n") +
+                    zusatz(erster, "");
             html += QStringLiteral("<p>Superzahl: <b>%1</b></p>\n").arg(erster.Superzahl);
         } else {
-            html += QStringLiteral("<p>Lottozahlen A: ") + kugeln(saetze[0]) + QStringLiteral("</p>\n") + zusatz(saetze[0], " A");
-            html += QStringLiteral("<p>Lottozahlen B: ") + kugeln(saetze[1]) + QStringLiteral("</p>\n") + zusatz(saetze[1], " B");
-            html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n").arg(saetze[0].Superzahl).arg(saetze[1].Superzahl);
+            html += QStringLiteral("<p>Lottozahlen A: ") + kugeln(saetze[0]) +
+                    QStringLiteral("</p>\n") + zusatz(saetze[0], " A");
+            html += QStringLiteral("<p>Lottozahlen B: ") + kugeln(saetze[1]) +
+                    QStringLiteral("</p>\n") + zusatz(saetze[1], " B");
+            html += QStringLiteral("<p>Superzahl: <b>%1&nbsp;;&nbsp;%2</b></p>\n")
+                        .arg(saetze[0].Superzahl)
+                        .arg(saetze[1].Superzahl);
         }
     }
     html += QStringLiteral("</body></html>\n");

@@ -23,10 +23,12 @@ std::shared_ptr<const Bestand> Datenbestand::laden(const QString& pfad) {
     const auto& alle = b->ziehungen;
     for (std::size_t i = 0; i < alle.size();) {
         std::size_t j = i;
-        while (j < alle.size() && alle[j].Datum == alle[i].Datum) ++j;
+        while (j < alle.size() && alle[j].Datum == alle[i].Datum)
+            ++j;
         b->nachDatum[alle[i].Datum] = std::span<const TZiehung>(alle.data() + i, j - i);
         for (std::size_t k = i; k < j; k += 2)
-            b->ausspielungen.push_back(std::span<const TZiehung>(alle.data() + k, std::min<std::size_t>(2, j - k)));
+            b->ausspielungen.push_back(
+                std::span<const TZiehung>(alle.data() + k, std::min<std::size_t>(2, j - k)));
         i = j;
     }
     return b;
@@ -39,11 +41,12 @@ std::shared_ptr<const Bestand> Datenbestand::aktuell() {
     try {
         m_bestand = laden(m_pfad);
         m_stand = jetzt;
-        std::fprintf(stderr, "kugelwerk-server: %s neu gelesen, %zu Ziehungen\n", qPrintable(m_pfad),
-                     m_bestand->ziehungen.size());
+        std::fprintf(stderr, "kugelwerk-server: %s neu gelesen, %zu Ziehungen\n",
+                     qPrintable(m_pfad), m_bestand->ziehungen.size());
     } catch (const Fehler& f) {
         m_verworfen = jetzt;
-        std::fprintf(stderr, "kugelwerk-server: %s bleibt beim alten Stand: %s\n", qPrintable(m_pfad), qPrintable(f.text()));
+        std::fprintf(stderr, "kugelwerk-server: %s bleibt beim alten Stand: %s\n",
+                     qPrintable(m_pfad), qPrintable(f.text()));
     }
     return m_bestand;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct Bestand {
-    std::vector<TZiehung> ziehungen;       // ascending by date
+    std::vector<TZiehung> ziehungen; // ascending by date
     std::map<double, std::span<const TZiehung>> nachDatum;
     // The drawings ("Ausspielungen") of the results pages, numbered from 1: one
     // record, or two of the same date as sets A and B.
@@ -39,6 +39,6 @@ private:
     QString m_pfad;
     std::mutex m_sperre;
     Stand m_stand;
-    Stand m_verworfen;  // a changed file that could not be read, reported once
+    Stand m_verworfen; // a changed file that could not be read, reported once
     std::shared_ptr<const Bestand> m_bestand;
 };

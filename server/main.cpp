@@ -54,7 +54,8 @@ void beenden(int) {
 Datenserver::Parameter parameter(const httplib::Request& req) {
     Datenserver::Parameter p;
     for (const auto& [name, wert] : req.params)
-        p.append({QString::fromUtf8(name.data(), qsizetype(name.size())), QString::fromUtf8(wert.data(), qsizetype(wert.size()))});
+        p.append({QString::fromUtf8(name.data(), qsizetype(name.size())),
+                  QString::fromUtf8(wert.data(), qsizetype(wert.size()))});
     return p;
 }
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
             std::fputs(Hilfe, stdout);
             return 0;
         }
-        if (a != QLatin1String("--data") && a != QLatin1String("--bind") && a != QLatin1String("--port"))
+        if (a != QLatin1String("--data") && a != QLatin1String("--bind") &&
+            a != QLatin1String("--port"))
             return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
         if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
         const QString w = args[++i];
@@ -92,10 +94,12 @@ int main(int argc, char** argv) {
         } else {
             bool ok = false;
             port = w.toInt(&ok);
-            if (!ok || port < 0 || port > 65535) return fehler(QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
+            if (!ok || port < 0 || port > 65535)
+                return fehler(QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
         }
     }
-    if (daten.isEmpty()) return fehler(QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)"));
+    if (daten.isEmpty())
+        return fehler(QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)"));
 
     const QFileInfo info(daten);
     std::unique_ptr<Datenbestand> bestand;
@@ -104,7 +108,8 @@ int main(int argc, char** argv) {
     } catch (const Fehler& f) {
         return fehler(f.text());
     }
-    Eingang eingang(info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
+    Eingang eingang(
+        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
 
     httplib::Server server;
     server.set_payload_max_length(64 * 1024);
@@ -114,30 +119,35 @@ int main(int argc, char** argv) {
     server.set_write_timeout(10, 0);
     // Anything unexpected inside a handler is this server's fault, not a missing
     // drawing: 503, never the 500 the program reads as "not there yet".
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        res.status = 503;
-        res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
-    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+            res.status = 503;
+            res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
+        });
     server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
         senden(res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
     });
-    server.Get("/zahlen/VevezIZ_eintragen.asp", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(res, Antworten::hochladen(eingang, parameter(req)));
-    });
+    server.Get("/zahlen/VevezIZ_eintragen.asp",
+               [&](const httplib::Request& req, httplib::Response& res) {
+                   senden(res, Antworten::hochladen(eingang, parameter(req)));
+               });
     server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
         senden(res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
     });
 
     const std::string host = adresse.toStdString();
-    if (port == 0) port = server.bind_to_any_port(host);
-    else if (!server.bind_to_port(host, port)) port = -1;
+    if (port == 0)
+        port = server.bind_to_any_port(host);
+    else if (!server.bind_to_port(host, port))
+        port = -1;
     if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
 
     laufenderServer = &server;
     std::signal(SIGINT, beenden);
     std::signal(SIGTERM, beenden);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
-                 bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()), qPrintable(eingang.pfad()));
+                 bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
+                 qPrintable(eingang.pfad()));
     std::printf("listening;%s;%d\n", host.c_str(), port);
     std::fflush(stdout);
     const bool ok = server.listen_after_bind();

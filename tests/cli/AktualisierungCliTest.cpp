@@ -27,7 +27,9 @@ const std::vector<TZiehung> historie = {
     ziehung("17.10.2015", {14, 15, 16, 17, 18, 19}, 0, 2),
 };
 
-std::vector<TZiehung> erste(std::size_t n) { return {historie.begin(), historie.begin() + qsizetype(n)}; }
+std::vector<TZiehung> erste(std::size_t n) {
+    return {historie.begin(), historie.begin() + qsizetype(n)};
+}
 
 QString datei(const QTemporaryDir& dir, const char* name, const QByteArray& inhalt) {
     const QString pfad = dir.filePath(QLatin1String(name));
@@ -42,7 +44,7 @@ QByteArray lesen(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-#define SERVER_ODER_UEBERSPRINGEN() \
+#define SERVER_ODER_UEBERSPRINGEN()                                                                \
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"
 
 } // namespace
@@ -55,15 +57,17 @@ TEST(AktualisierungCli, GegenDenDatenserver) {
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
     Hilfe::datenbankSchreiben(db, erste(2));
     auto update = [&](const char* heute) {
-        return Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"), QLatin1String(heute),
-                           QStringLiteral("update"), QStringLiteral("--server"), server.basis()});
+        return Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                           QLatin1String(heute), QStringLiteral("update"),
+                           QStringLiteral("--server"), server.basis()});
     };
 
     // Newest drawing Saturday 03.10.2015, today Thursday: only 07.10.2015 is asked for.
     auto a = update("08.10.2015");
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
-    EXPECT_EQ(a.zeilen, (QStringList{QStringLiteral("drawing;Mi 07.10.15     40  2  17  9  33  5    S:3"),
-                                     QStringLiteral("end;today")}));
+    EXPECT_EQ(a.zeilen,
+              (QStringList{QStringLiteral("drawing;Mi 07.10.15     40  2  17  9  33  5    S:3"),
+                           QStringLiteral("end;today")}));
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(3));
 
     // Newest drawing on a Wednesday that is today: nothing to do.
@@ -85,13 +89,18 @@ TEST(AktualisierungCli, GefragteTage) {
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
     // A rebuild from a Saturday asks for the Wednesday after it first; from a Monday it
     // still moves on.
-    auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"), QStringLiteral("17.10.2015"), QStringLiteral("update"),
-                         QStringLiteral("--server"), server.basis(), QStringLiteral("--rebuild-from"), QStringLiteral("03.10.2015")});
+    auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                         QStringLiteral("17.10.2015"), QStringLiteral("update"),
+                         QStringLiteral("--server"), server.basis(),
+                         QStringLiteral("--rebuild-from"), QStringLiteral("03.10.2015")});
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
-    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"), QStringLiteral("08.10.2015"), QStringLiteral("update"),
-                    QStringLiteral("--server"), server.basis(), QStringLiteral("--rebuild-from"), QStringLiteral("05.10.2015")});
-    EXPECT_EQ(server.gefragt(), (QStringList{QStringLiteral("20151007"), QStringLiteral("20151010"), QStringLiteral("20151014"),
-                                             QStringLiteral("20151017"), QStringLiteral("20151007")}));
+    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                    QStringLiteral("08.10.2015"), QStringLiteral("update"),
+                    QStringLiteral("--server"), server.basis(), QStringLiteral("--rebuild-from"),
+                    QStringLiteral("05.10.2015")});
+    EXPECT_EQ(server.gefragt(), (QStringList{QStringLiteral("20151007"), QStringLiteral("20151010"),
+                                             QStringLiteral("20151014"), QStringLiteral("20151017"),
+                                             QStringLiteral("20151007")}));
     // Nothing received: the (empty) database is written.
     EXPECT_TRUE(QFile::exists(db));
 }
@@ -99,33 +108,54 @@ TEST(AktualisierungCli, GefragteTage) {
 TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
     struct Fall {
         const char* name;
-        std::function<void(httplib::Response&)> zehnter;  // the answer for 10.10.2015
+        std::function<void(httplib::Response&)> zehnter; // the answer for 10.10.2015
         const char* ende;
-        std::size_t behalten;  // records of the update that stay
+        std::size_t behalten; // records of the update that stay
     } faelle[] = {
-        {"abgerissen", [](httplib::Response& res) { Skriptserver::abreissen(res); }, "end;failed", 3},
+        {"abgerissen", [](httplib::Response& res) { Skriptserver::abreissen(res); }, "end;failed",
+         3},
         {"fehlerhaft",
-         [](httplib::Response& res) { res.set_content("a,3,15,21,26,33,45,0,7;;;\r\nb,1,2,3,4,5,60,0,1;;;\r\n", "text/plain"); },
+         [](httplib::Response& res) {
+             res.set_content("a,3,15,21,26,33,45,0,7;;;\r\nb,1,2,3,4,5,60,0,1;;;\r\n",
+                             "text/plain");
+         },
          "end;malformed", 4},
-        {"ohne Semikolon", [](httplib::Response& res) { res.set_content("a,3,15,21,26,33,45,0,7\r\n", "text/plain"); },
+        {"ohne Semikolon",
+         [](httplib::Response& res) {
+             res.set_content("a,3,15,21,26,33,45,0,7\r\n", "text/plain");
+         },
          "end;malformed", 3},
-        {"riesig", [](httplib::Response& res) { res.set_content(std::string(5 * 1024 * 1024, '1'), "text/plain"); },
+        {"riesig",
+         [](httplib::Response& res) {
+             res.set_content(std::string(5 * 1024 * 1024, '1'), "text/plain");
+         },
          "end;failed", 3},
-        {"im Kreis", [](httplib::Response& res) { res.set_redirect("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151010"); },
+        {"im Kreis",
+         [](httplib::Response& res) {
+             res.set_redirect("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151010");
+         },
          "end;failed", 3},
         {"anderer Status", [](httplib::Response& res) { res.status = 404; }, "end;today", 3},
     };
     for (const auto& f : faelle) {
         Skriptserver server([&](const std::string& datum, httplib::Response& res) {
-            if (datum == "20151007") res.set_content(Datenserver::antwortzeile(historie[2]).toStdString(), "text/plain");
-            else if (datum == "20151010") f.zehnter(res);
-            else res.status = 500;
+            if (datum == "20151007")
+                res.set_content(Datenserver::antwortzeile(historie[2]).toStdString(), "text/plain");
+            else if (datum == "20151010")
+                f.zehnter(res);
+            else
+                res.status = 500;
         });
         QTemporaryDir dir;
         const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
         Hilfe::datenbankSchreiben(db, erste(2));
-        const QStringList aufruf = {QStringLiteral("--db"), db, QStringLiteral("--today"), QStringLiteral("12.10.2015"),
-                                    QStringLiteral("update"), QStringLiteral("--server"), server.basis()};
+        const QStringList aufruf = {QStringLiteral("--db"),
+                                    db,
+                                    QStringLiteral("--today"),
+                                    QStringLiteral("12.10.2015"),
+                                    QStringLiteral("update"),
+                                    QStringLiteral("--server"),
+                                    server.basis()};
         auto a = Hilfe::cli(aufruf);
         EXPECT_EQ(a.zeilen.value(a.zeilen.size() - 1), QLatin1String(f.ende)) << f.name;
         EXPECT_EQ(a.status, QLatin1String(f.ende) == QLatin1String("end;today") ? 0 : 1) << f.name;
@@ -134,12 +164,14 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
         }
         auto gespeichert = *Ziehungsdatei(db).lesen();
         ASSERT_EQ(gespeichert.size(), f.behalten) << f.name;
-        EXPECT_EQ(std::vector<TZiehung>(gespeichert.begin(), gespeichert.begin() + 3), erste(3)) << f.name;
+        EXPECT_EQ(std::vector<TZiehung>(gespeichert.begin(), gespeichert.begin() + 3), erste(3))
+            << f.name;
         EXPECT_EQ(QFile(db).size() % 32, 0) << f.name;
 
         // The same fault during a rebuild leaves the old database as it was.
         const QByteArray vorher = lesen(db);
-        a = Hilfe::cli(aufruf + QStringList{QStringLiteral("--rebuild-from"), QStringLiteral("03.10.2015")});
+        a = Hilfe::cli(aufruf +
+                       QStringList{QStringLiteral("--rebuild-from"), QStringLiteral("03.10.2015")});
         if (QLatin1String(f.ende) != QLatin1String("end;today")) {
             EXPECT_EQ(a.status, 1) << f.name;
             EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt"))) << f.name;
@@ -158,8 +190,10 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
         Skriptserver weg([](const std::string&, httplib::Response&) {});
         frei = QUrl(weg.basis()).port();
     }
-    const auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"), QStringLiteral("12.10.2015"), QStringLiteral("update"),
-                               QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1").arg(frei)});
+    const auto a =
+        Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                    QStringLiteral("12.10.2015"), QStringLiteral("update"),
+                    QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:%1").arg(frei)});
     EXPECT_EQ(a.zeilen, QStringList{QStringLiteral("end;failed")});
     EXPECT_EQ(a.status, 1);
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(2));
@@ -172,26 +206,33 @@ TEST(AktualisierungCli, SeitenNeuAufbauen) {
     ASSERT_TRUE(server.laeuft());
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
     Hilfe::datenbankSchreiben(db, erste(1));
-    const QStringList aufruf = {QStringLiteral("--db"), db, QStringLiteral("rebuild-pages"), QStringLiteral("--pages")};
+    const QStringList aufruf = {QStringLiteral("--db"), db, QStringLiteral("rebuild-pages"),
+                                QStringLiteral("--pages")};
     auto a = Hilfe::cli(aufruf + QStringList{server.basis()});
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(a.zeilen.size(), 7);
     EXPECT_EQ(a.zeilen.last(), QStringLiteral("end;done"));
     // The pages carry no Spiel 77 and Super 6.
     auto ohneZiffern = historie;
-    for (auto& z : ohneZiffern) z.Spiel77 = {}, z.Super6 = {};
+    for (auto& z : ohneZiffern)
+        z.Spiel77 = {}, z.Super6 = {};
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), ohneZiffern);
 
     // A page that cannot be read, and a first page without a drawing: the old database stays.
     const QByteArray vorher = lesen(db);
-    for (const char* zweite : {"Ausspielung <b>10.10.2015</b> Lottozahlen kugeln/1. kugeln/x.", ""}) {
-        Skriptserver skript([](const std::string&, httplib::Response& res) { res.status = 500; },
-                            [&](const std::string& nr, httplib::Response& res) {
-                                const std::string seite = nr == "1" && *zweite ? "Ausspielung <b>07.10.2015</b> Lottozahlen "
-                                                                                 "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6."
-                                                          : nr == "2" ? zweite : "nichts";
-                                res.set_content(seite, "text/html");
-                            });
+    for (const char* zweite :
+         {"Ausspielung <b>10.10.2015</b> Lottozahlen kugeln/1. kugeln/x.", ""}) {
+        Skriptserver skript(
+            [](const std::string&, httplib::Response& res) { res.status = 500; },
+            [&](const std::string& nr, httplib::Response& res) {
+                const std::string seite =
+                    nr == "1" && *zweite
+                        ? "Ausspielung <b>07.10.2015</b> Lottozahlen "
+                          "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6."
+                    : nr == "2" ? zweite
+                                : "nichts";
+                res.set_content(seite, "text/html");
+            });
         a = Hilfe::cli(aufruf + QStringList{skript.basis()});
         EXPECT_EQ(a.zeilen.last(), QLatin1String(*zweite ? "end;malformed" : "end;done")) << zweite;
         EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt"))) << zweite;
@@ -207,23 +248,27 @@ TEST(AktualisierungCli, HochladenUndZusammenfuehren) {
     ASSERT_TRUE(server.laeuft());
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
     Hilfe::datenbankSchreiben(db, erste(3));
-    auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("upload"), QStringLiteral("--server"), server.basis()});
+    auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("upload"),
+                         QStringLiteral("--server"), server.basis()});
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(a.zeilen, (QStringList{QStringLiteral("uploaded;3"), QStringLiteral("rejected;0")}));
-    EXPECT_EQ(lesen(dir.filePath(QStringLiteral("server-eingereicht.csv"))), Csv::schreiben(erste(3)));
+    EXPECT_EQ(lesen(dir.filePath(QStringLiteral("server-eingereicht.csv"))),
+              Csv::schreiben(erste(3)));
     EXPECT_EQ(lesen(daten), Csv::schreiben(erste(1)));
 
     // The results export merged in: new dates added, a stored date replaced.
-    const QString export_ = datei(dir, "LOTTO_ab_2015.csv",
-                                  "     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
-                                  "07.10.2015; ;40; 2;17; 9;33; 5;--;--;3;0371524;046771; 1,00\r\n"
-                                  "10.10.2015; ; 3;15;21;26;33;45;--;--;7;0000000;000000; 1,00\r\n"
-                                  "03.10.2015; ; 7;11;12;25;28;34;--;--;4;0000000;000000; 1,00\r\n"
-                                  "\r\nAlle Angaben ohne Gew\xE4hr\r\n");
-    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--merge"), export_});
+    const QString export_ =
+        datei(dir, "LOTTO_ab_2015.csv",
+              "     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
+              "07.10.2015; ;40; 2;17; 9;33; 5;--;--;3;0371524;046771; 1,00\r\n"
+              "10.10.2015; ; 3;15;21;26;33;45;--;--;7;0000000;000000; 1,00\r\n"
+              "03.10.2015; ; 7;11;12;25;28;34;--;--;4;0000000;000000; 1,00\r\n"
+              "\r\nAlle Angaben ohne Gew\xE4hr\r\n");
+    a = Hilfe::cli(
+        {QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--merge"), export_});
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
-    EXPECT_EQ(a.zeilen, (QStringList{QStringLiteral("imported;3"), QStringLiteral("added;1"), QStringLiteral("replaced;1"),
-                                     QStringLiteral("unchanged;1")}));
+    EXPECT_EQ(a.zeilen, (QStringList{QStringLiteral("imported;3"), QStringLiteral("added;1"),
+                                     QStringLiteral("replaced;1"), QStringLiteral("unchanged;1")}));
     const auto alle = *Ziehungsdatei(db).lesen();
     ASSERT_EQ(alle.size(), 4u);
     EXPECT_EQ(alle[1].Zahlen[5], 34);
@@ -233,13 +278,15 @@ TEST(AktualisierungCli, HochladenUndZusammenfuehren) {
     const QByteArray vorher = lesen(db);
     QByteArray kaputt = lesen(export_);
     kaputt.replace("10.10.2015; ; 3;", "10.10.2015; ;93;");
-    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--merge"), datei(dir, "kaputt.csv", kaputt)});
+    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("import"), QStringLiteral("--merge"),
+                    datei(dir, "kaputt.csv", kaputt)});
     EXPECT_EQ(a.status, 1);
     EXPECT_TRUE(a.fehler.contains(QStringLiteral("Zeile 3"))) << a.fehler.toStdString();
     EXPECT_EQ(lesen(db), vorher);
 
     server.beenden();
-    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("upload"), QStringLiteral("--server"), server.basis()});
+    a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("upload"),
+                    QStringLiteral("--server"), server.basis()});
     EXPECT_EQ(a.status, 1);
     EXPECT_EQ(a.zeilen, (QStringList{QStringLiteral("uploaded;0"), QStringLiteral("rejected;4")}));
 }
@@ -252,13 +299,15 @@ TEST(AktualisierungCli, EchteHistorieWieDerImport) {
     Serverprozess server(csv);
     ASSERT_TRUE(server.laeuft());
     const QString importiert = dir.filePath(QStringLiteral("import.dat"));
-    ASSERT_EQ(Hilfe::cli({QStringLiteral("--db"), importiert, QStringLiteral("import"), csv}).status, 0);
+    ASSERT_EQ(
+        Hilfe::cli({QStringLiteral("--db"), importiert, QStringLiteral("import"), csv}).status, 0);
     const auto alle = *Ziehungsdatei(importiert).lesen();
 
     const QString neu = dir.filePath(QStringLiteral("Zahlen08.dat"));
-    auto a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("--today"), Datum::text(alle.back().Datum + 7),
-                         QStringLiteral("update"), QStringLiteral("--server"), server.basis(), QStringLiteral("--rebuild-from"),
-                         QStringLiteral("09.10.1955")});
+    auto a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("--today"),
+                         Datum::text(alle.back().Datum + 7), QStringLiteral("update"),
+                         QStringLiteral("--server"), server.basis(),
+                         QStringLiteral("--rebuild-from"), QStringLiteral("09.10.1955")});
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     // The update asks for Wednesdays and Saturdays only.
     std::vector<TZiehung> ziehungstage;
@@ -267,9 +316,11 @@ TEST(AktualisierungCli, EchteHistorieWieDerImport) {
     });
     EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(ziehungstage));
 
-    a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("rebuild-pages"), QStringLiteral("--pages"), server.basis()});
+    a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("rebuild-pages"),
+                    QStringLiteral("--pages"), server.basis()});
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     auto ohneZiffern = alle;
-    for (auto& z : ohneZiffern) z.Spiel77 = {}, z.Super6 = {};
+    for (auto& z : ohneZiffern)
+        z.Spiel77 = {}, z.Super6 = {};
     EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(ohneZiffern));
 }

@@ -34,7 +34,9 @@ const std::vector<TZiehung> historie = {
     ziehung("10.10.2015", {3, 15, 21, 26, 33, 45}, 0, 7),
 };
 
-double tag(const char* text) { return *Datum::lesen(QString::fromLatin1(text)); }
+double tag(const char* text) {
+    return *Datum::lesen(QString::fromLatin1(text));
+}
 
 struct Fenster {
     QTemporaryDir dir;
@@ -45,7 +47,8 @@ struct Fenster {
         Hilfe::datenbankSchreiben(db(), ziehungen);
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
         s = f->findChild<AktualisierungsSteuerung*>();
         // The address fields of "Internet-Optionen", as a player fills them in.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
@@ -62,9 +65,15 @@ struct Fenster {
     }
     QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
     std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
-    QString text(const char* name) const { return f->ctl<QLabel>(QString::fromLatin1(name))->text(); }
-    QString panel(int n) const { return f->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n))->text(); }
-    QAbstractButton* knopf(const char* name) const { return f->ctl<QAbstractButton>(QString::fromLatin1(name)); }
+    QString text(const char* name) const {
+        return f->ctl<QLabel>(QString::fromLatin1(name))->text();
+    }
+    QString panel(int n) const {
+        return f->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n))->text();
+    }
+    QAbstractButton* knopf(const char* name) const {
+        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
+    }
     void heute(const char* datum) {
         const double d = tag(datum);
         s->heute = [d] { return d; };
@@ -72,12 +81,13 @@ struct Fenster {
     void abwarten() const {
         QElapsedTimer uhr;
         uhr.start();
-        while (s->laeuft() && uhr.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (s->laeuft() && uhr.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_FALSE(s->laeuft());
     }
 };
 
-#define SERVER_ODER_UEBERSPRINGEN() \
+#define SERVER_ODER_UEBERSPRINGEN()                                                                \
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"
 
 } // namespace
@@ -126,8 +136,9 @@ TEST(AktualisierungFenster, AktualisierenBisHeute) {
     w.knopf("BitBtn2")->click();
     w.abwarten();
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
-              QStringList{QString::fromUtf8("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem 03.10.2015 aus "
-                                            "dem Internet neu aufbauen??")});
+              QStringList{QString::fromUtf8(
+                  "Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem 03.10.2015 aus "
+                  "dem Internet neu aufbauen??")});
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin() + 2, historie.end()}));
 
     // A rebuild that cannot reach the server keeps the database.
@@ -146,7 +157,8 @@ TEST(AktualisierungFenster, StoppenUndFehlerhafteAntwort) {
     std::atomic<bool> loslassen{false};
     Skriptserver server([&](const std::string& datum, httplib::Response& res) {
         if (datum == "20151007") {
-            for (int i = 0; i < 400 && !loslassen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 400 && !loslassen; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("x,1,2,3,4,5,6,7,8;;;", "text/plain");
         } else {
             res.set_content("<b>Wartung</b>", "text/html");
@@ -170,7 +182,8 @@ TEST(AktualisierungFenster, StoppenUndFehlerhafteAntwort) {
     w.abwarten();
     const auto meldungen = Dialoge::gezeigteMeldungen();
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("<b>Wartung</b>"))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].endsWith(QStringLiteral("<b>Wartung</b>")))
+        << meldungen[0].toStdString();
     EXPECT_EQ(w.gespeichert().size(), 3u);
 }
 
@@ -210,7 +223,8 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     auto dialogAusfuellen = [&](std::function<void(QDialog*)> tun) {
         QTimer::singleShot(0, [tun] {
             for (QWidget* fenster : QApplication::topLevelWidgets())
-                if (fenster->objectName() == QLatin1String("Form3") && fenster->isVisible()) return tun(static_cast<QDialog*>(fenster));
+                if (fenster->objectName() == QLatin1String("Form3") && fenster->isVisible())
+                    return tun(static_cast<QDialog*>(fenster));
             ADD_FAILURE() << "no entry dialog";
         });
     };
@@ -223,7 +237,8 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("S77_2"))->text(), QStringLiteral("3"));
         d->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2015, 10, 5));
         const int zahlen[] = {40, 2, 17, 9, 33, 5};
-        for (int i = 0; i < 6; ++i) d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(zahlen[i]);
+        for (int i = 0; i < 6; ++i)
+            d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(zahlen[i]);
         d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
     });
     w.knopf("BitBtn8")->click();
@@ -232,11 +247,13 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     EXPECT_EQ(alle[2].Datum, tag("05.10.2015"));
     EXPECT_EQ(alle[2].Zahlen, (std::array<std::uint8_t, 6>{2, 5, 9, 17, 33, 40}));
     EXPECT_EQ(alle[2].Spiel77, historie[2].Spiel77);
-    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));  // back on the drawing the dialog started from
+    EXPECT_EQ(w.f->Aktuell.AktDatum,
+              tag("07.10.2015")); // back on the drawing the dialog started from
 
     // Twice the same number is refused; abort changes nothing.
     dialogAusfuellen([](QDialog* d) {
-        d->findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(d->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value());
+        d->findChild<QSpinBox*>(QStringLiteral("UpDown2"))
+            ->setValue(d->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value());
         d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
         EXPECT_TRUE(d->isVisible());
         d->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
@@ -266,8 +283,9 @@ TEST(AktualisierungFenster, ImportierenUndExportieren) {
     Dialoge::naechsteAntworten({export_});
     w.s->ZiehungenImportierenClick();
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
-              QStringList{QString::fromUtf8("2 Ziehungen gelesen (Ergebnisexport der Lottogesellschaften): 1 neu, 0 ersetzt, "
-                                            "1 unverändert.")});
+              QStringList{QString::fromUtf8(
+                  "2 Ziehungen gelesen (Ergebnisexport der Lottogesellschaften): 1 neu, 0 ersetzt, "
+                  "1 unverändert.")});
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
 
     const QString csv = w.dir.filePath(QStringLiteral("aus.csv"));

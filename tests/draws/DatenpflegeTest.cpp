@@ -1,7 +1,7 @@
 // Entering, deleting and merging drawings, on lists and on the file.
+#include "draws/Datenpflege.h"
 #include "app/Datum.h"
 #include "app/Fehler.h"
-#include "draws/Datenpflege.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>
@@ -13,7 +13,8 @@ namespace {
 
 std::vector<QString> daten(const std::vector<TZiehung>& liste) {
     std::vector<QString> d;
-    for (const auto& z : liste) d.push_back(Datum::text(z.Datum));
+    for (const auto& z : liste)
+        d.push_back(Datum::text(z.Datum));
     return d;
 }
 
@@ -21,11 +22,12 @@ std::vector<QString> daten(const std::vector<TZiehung>& liste) {
 
 TEST(Datenpflege, Einordnen) {
     const std::vector<TZiehung> alle = {
-        ziehung("05.04.1986", {1, 2, 3, 4, 5, 6}),   // Saturday
-        ziehung("09.04.1986", {1, 2, 3, 4, 5, 7}),   // Wednesday before 04.06.1986: a rewrite drops it
-        ziehung("04.06.1986", {1, 2, 3, 4, 5, 8}),   // Wednesday on the day: stays
+        ziehung("05.04.1986", {1, 2, 3, 4, 5, 6}), // Saturday
+        ziehung("09.04.1986",
+                {1, 2, 3, 4, 5, 7}), // Wednesday before 04.06.1986: a rewrite drops it
+        ziehung("04.06.1986", {1, 2, 3, 4, 5, 8}), // Wednesday on the day: stays
         ziehung("07.06.1986", {1, 2, 3, 4, 5, 9}),
-        ziehung("07.06.1986", {1, 2, 3, 4, 5, 10}),  // second record of that date
+        ziehung("07.06.1986", {1, 2, 3, 4, 5, 10}), // second record of that date
         ziehung("11.06.1986", {1, 2, 3, 4, 5, 11}),
     };
     struct Fall {
@@ -34,13 +36,28 @@ TEST(Datenpflege, Einordnen) {
         std::vector<QString> erwartet;
         int ersetzt, entfernt;
     } faelle[] = {
-        {"14.06.1986", true,
-         {"05.04.1986", "09.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986", "14.06.1986"}, 0, 0},
+        {"14.06.1986",
+         true,
+         {"05.04.1986", "09.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986",
+          "14.06.1986"},
+         0,
+         0},
         {"07.06.1986", false, {"05.04.1986", "04.06.1986", "07.06.1986", "11.06.1986"}, 2, 1},
-        {"10.06.1986", false, {"05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "10.06.1986", "11.06.1986"}, 0, 1},
-        {"01.01.1986", false,
-         {"01.01.1986", "05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986"}, 0, 1},
-        {"11.06.1986", false, {"05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986"}, 1, 1},
+        {"10.06.1986",
+         false,
+         {"05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "10.06.1986", "11.06.1986"},
+         0,
+         1},
+        {"01.01.1986",
+         false,
+         {"01.01.1986", "05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986"},
+         0,
+         1},
+        {"11.06.1986",
+         false,
+         {"05.04.1986", "04.06.1986", "07.06.1986", "07.06.1986", "11.06.1986"},
+         1,
+         1},
     };
     for (const auto& f : faelle) {
         TZiehung neu = ziehung(f.datum, {7, 8, 9, 10, 11, 12});
@@ -53,29 +70,36 @@ TEST(Datenpflege, Einordnen) {
     }
 
     // Every later record is an early Wednesday: the new drawing still is written.
-    const std::vector<TZiehung> frueh = {ziehung("01.03.1980", {1, 2, 3, 4, 5, 6}), ziehung("05.03.1980", {1, 2, 3, 4, 5, 7})};
+    const std::vector<TZiehung> frueh = {ziehung("01.03.1980", {1, 2, 3, 4, 5, 6}),
+                                         ziehung("05.03.1980", {1, 2, 3, 4, 5, 7})};
     const auto p = Datenpflege::einordnen(frueh, ziehung("03.03.1980", {7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(daten(p.liste), (std::vector<QString>{"01.03.1980", "03.03.1980"}));
 }
 
 TEST(Datenpflege, VorlageSortierungLoeschen) {
-    const std::vector<TZiehung> alle = {ziehung("02.01.2016", {1, 2, 3, 4, 5, 6}), ziehung("06.01.2016", {1, 2, 3, 4, 5, 7}),
-                                        ziehung("06.01.2016", {1, 2, 3, 4, 5, 8}), ziehung("09.01.2016", {1, 2, 3, 4, 5, 9})};
+    const std::vector<TZiehung> alle = {
+        ziehung("02.01.2016", {1, 2, 3, 4, 5, 6}), ziehung("06.01.2016", {1, 2, 3, 4, 5, 7}),
+        ziehung("06.01.2016", {1, 2, 3, 4, 5, 8}), ziehung("09.01.2016", {1, 2, 3, 4, 5, 9})};
     EXPECT_EQ(Datenpflege::vorlage(alle, alle[1].Datum), 1u);
-    EXPECT_EQ(Datenpflege::vorlage(alle, alle[0].Datum + 1), 3u);  // no drawing that day: the last one
+    EXPECT_EQ(Datenpflege::vorlage(alle, alle[0].Datum + 1),
+              3u); // no drawing that day: the last one
     EXPECT_FALSE(Datenpflege::vorlage({}, 0));
     EXPECT_EQ(Datenpflege::sortiert(ziehung("02.01.2016", {40, 2, 17, 9, 33, 5})).Zahlen,
               (std::array<std::uint8_t, 6>{2, 5, 9, 17, 33, 40}));
-    EXPECT_EQ(daten(Datenpflege::ohneDatum(alle, alle[1].Datum)), (std::vector<QString>{"02.01.2016", "09.01.2016"}));
+    EXPECT_EQ(daten(Datenpflege::ohneDatum(alle, alle[1].Datum)),
+              (std::vector<QString>{"02.01.2016", "09.01.2016"}));
 }
 
 TEST(Datenpflege, Zusammenfuehren) {
-    const std::vector<TZiehung> alt = {ziehung("02.01.2016", {1, 2, 3, 4, 5, 6}), ziehung("06.01.2016", {1, 2, 3, 4, 5, 7}),
+    const std::vector<TZiehung> alt = {ziehung("02.01.2016", {1, 2, 3, 4, 5, 6}),
+                                       ziehung("06.01.2016", {1, 2, 3, 4, 5, 7}),
                                        ziehung("09.01.2016", {1, 2, 3, 4, 5, 9})};
-    const std::vector<TZiehung> neu = {ziehung("30.12.2015", {9, 2, 3, 4, 5, 6}), ziehung("06.01.2016", {1, 2, 3, 4, 5, 8}),
-                                       ziehung("09.01.2016", {1, 2, 3, 4, 5, 9}), ziehung("13.01.2016", {1, 2, 3, 4, 5, 10})};
+    const std::vector<TZiehung> neu = {
+        ziehung("30.12.2015", {9, 2, 3, 4, 5, 6}), ziehung("06.01.2016", {1, 2, 3, 4, 5, 8}),
+        ziehung("09.01.2016", {1, 2, 3, 4, 5, 9}), ziehung("13.01.2016", {1, 2, 3, 4, 5, 10})};
     const auto e = Datenpflege::zusammenfuehren(alt, neu);
-    EXPECT_EQ(daten(e.liste), (std::vector<QString>{"30.12.2015", "02.01.2016", "06.01.2016", "09.01.2016", "13.01.2016"}));
+    EXPECT_EQ(daten(e.liste), (std::vector<QString>{"30.12.2015", "02.01.2016", "06.01.2016",
+                                                    "09.01.2016", "13.01.2016"}));
     EXPECT_EQ(e.liste[2], neu[1]);
     EXPECT_EQ(e.hinzugefuegt, 2);
     EXPECT_EQ(e.ersetzt, 1);
@@ -92,11 +116,13 @@ TEST(Datenpflege, AufDerDatei) {
     EXPECT_EQ(QFile(datei.pfad()).size(), 2 * 32);
     p = Datenpflege::eintragen(datei, ziehung("06.01.2016", {1, 2, 3, 4, 5, 7}));
     EXPECT_FALSE(p.angehaengt);
-    EXPECT_EQ(daten(*datei.lesen()), (std::vector<QString>{"02.01.2016", "06.01.2016", "09.01.2016"}));
+    EXPECT_EQ(daten(*datei.lesen()),
+              (std::vector<QString>{"02.01.2016", "06.01.2016", "09.01.2016"}));
 
     EXPECT_EQ(Datenpflege::loeschen(datei, *Datum::lesen(QStringLiteral("06.01.2016"))), 1);
     EXPECT_EQ(daten(*datei.lesen()), (std::vector<QString>{"02.01.2016", "09.01.2016"}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Zahlen.da~"))));
     EXPECT_FALSE(QFile::exists(datei.pfad() + QLatin1Char('~')));
-    EXPECT_THROW(Datenpflege::loeschen(Ziehungsdatei(dir.filePath(QStringLiteral("fehlt.dat"))), 0), Fehler);
+    EXPECT_THROW(Datenpflege::loeschen(Ziehungsdatei(dir.filePath(QStringLiteral("fehlt.dat"))), 0),
+                 Fehler);
 }

@@ -1,8 +1,8 @@
 // The results pages read by their text markers.
+#include "draws/Ergebnisseite.h"
 #include "app/Dateien.h"
 #include "app/Datum.h"
 #include "app/Fehler.h"
-#include "draws/Ergebnisseite.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>
@@ -42,9 +42,10 @@ TEST(Ergebnisseite, SaetzeLesen) {
 
 TEST(Ergebnisseite, SuperzahlVarianten) {
     // Set A ends before the first "&nbsp;", set B starts after ";&nbsp;"; an empty cell is 0.
-    const QString kopf = QStringLiteral("Ausspielung <b>02.12.1995</b> Lottozahlen A: "
-                                        "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6. kugeln/7. "
-                                        "Lottozahlen B: kugeln/11. kugeln/12. kugeln/13. kugeln/14. kugeln/15. kugeln/16. ");
+    const QString kopf = QStringLiteral(
+        "Ausspielung <b>02.12.1995</b> Lottozahlen A: "
+        "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6. kugeln/7. "
+        "Lottozahlen B: kugeln/11. kugeln/12. kugeln/13. kugeln/14. kugeln/15. kugeln/16. ");
     struct Fall {
         const char* zelle;
         int a, b;
@@ -58,20 +59,25 @@ TEST(Ergebnisseite, SuperzahlVarianten) {
         EXPECT_EQ((*saetze)[0].Superzahl, f.a) << f.zelle;
         EXPECT_EQ((*saetze)[1].Superzahl, f.b) << f.zelle;
         EXPECT_EQ((*saetze)[0].Zusatzzahl, 7) << f.zelle;
-        EXPECT_EQ((*saetze)[1].Zusatzzahl, 0) << f.zelle;  // set B has no seventh image
+        EXPECT_EQ((*saetze)[1].Zusatzzahl, 0) << f.zelle; // set B has no seventh image
     }
 }
 
 TEST(Ergebnisseite, UnlesbareSeiten) {
     EXPECT_THROW(Ergebnisseite::lesen(seite("kaputt.html")), Fehler);
     const char* faelle[] = {
-        "Ausspielung <b>31.02.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6.",
+        "Ausspielung <b>31.02.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. "
+        "kugeln/5. kugeln/6.",
         "Ausspielung ohne Datum",
         "Ausspielung <b>02.12.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3.",
-        "Ausspielung <b>02.12.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/50.",
-        "Ausspielung <b>02.12.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6. "
+        "Ausspielung <b>02.12.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. "
+        "kugeln/5. kugeln/50.",
+        "Ausspielung <b>02.12.1995</b> Lottozahlen kugeln/1. kugeln/2. kugeln/3. kugeln/4. "
+        "kugeln/5. kugeln/6. "
         "Superzahl <b>12</b>",
-        "Ausspielung <b>02.12.1995</b> Lottozahlen A: kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6.",
+        "Ausspielung <b>02.12.1995</b> Lottozahlen A: kugeln/1. kugeln/2. kugeln/3. kugeln/4. "
+        "kugeln/5. kugeln/6.",
     };
-    for (const char* f : faelle) EXPECT_THROW(Ergebnisseite::lesen(QString::fromLatin1(f)), Fehler) << f;
+    for (const char* f : faelle)
+        EXPECT_THROW(Ergebnisseite::lesen(QString::fromLatin1(f)), Fehler) << f;
 }

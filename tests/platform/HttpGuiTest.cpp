@@ -20,7 +20,8 @@ class Testserver {
 public:
     Testserver() {
         server.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            std::string text = "Accept=" + req.get_header_value("Accept") + "\nCookie=" + req.get_header_value("Cookie");
+            std::string text = "Accept=" + req.get_header_value("Accept") +
+                               "\nCookie=" + req.get_header_value("Cookie");
             res.set_header("Set-Cookie", "sitzung=1; Path=/");
             res.set_content(text, "text/plain");
         });
@@ -30,12 +31,17 @@ public:
         });
         server.Get(R"(/weiter/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             const int n = std::stoi(req.matches[1]);
-            if (n == 0) res.set_content("angekommen", "text/plain");
-            else res.set_redirect("/weiter/" + std::to_string(n - 1));
+            if (n == 0)
+                res.set_content("angekommen", "text/plain");
+            else
+                res.set_redirect("/weiter/" + std::to_string(n - 1));
         });
-        server.Get("/kreis", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/kreis"); });
+        server.Get("/kreis", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/kreis");
+        });
         server.Get("/langsam", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 400 && !ende; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            for (int i = 0; i < 400 && !ende; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
             res.set_content("spaet", "text/plain");
         });
         server.Get("/gross", [](const httplib::Request&, httplib::Response& res) {
@@ -43,21 +49,25 @@ public:
         });
         // Promises 1000 bytes, sends 10 and closes the connection.
         server.Get("/abgerissen", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
-                sink.write("0123456789", 10);
-                return false;
-            });
+            res.set_content_provider(1000, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink& sink) {
+                                         sink.write("0123456789", 10);
+                                         return false;
+                                     });
         });
         port = server.bind_to_any_port("127.0.0.1");
         faden = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~Testserver() {
         ende = true;
         server.stop();
         faden.join();
     }
-    QString url(const char* pfad) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(pfad)); }
+    QString url(const char* pfad) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(pfad));
+    }
 
     httplib::Server server;
     std::thread faden;
@@ -145,9 +155,10 @@ TEST(Http, AbbrechenMeldetSichSpaeter) {
     uhr.start();
     QTimer::singleShot(100, [&] {
         http.abbrechen();
-        EXPECT_FALSE(fertig);  // not from inside abbrechen()
+        EXPECT_FALSE(fertig); // not from inside abbrechen()
     });
-    while (!fertig && uhr.elapsed() < 8000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (!fertig && uhr.elapsed() < 8000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_TRUE(fertig);
     // The answer would take ten seconds: it was not waited for.
     EXPECT_EQ(ergebnis.art, Abrufergebnis::Art::Abgebrochen);

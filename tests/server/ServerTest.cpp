@@ -31,7 +31,9 @@ Http holen(int port, const std::string& ziel) {
     return {r->status, QByteArray::fromStdString(r->body)};
 }
 
-std::string anfrage(const char* datum) { return std::string("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=") + datum; }
+std::string anfrage(const char* datum) {
+    return std::string("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=") + datum;
+}
 
 void schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
@@ -45,7 +47,7 @@ const std::vector<TZiehung> kleineHistorie = {
     ziehung("07.10.2015", {1, 2, 3, 4, 5, 6}, 0, 9),
 };
 
-#define SERVER_ODER_UEBERSPRINGEN() \
+#define SERVER_ODER_UEBERSPRINGEN()                                                                \
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"
 
 } // namespace
@@ -70,7 +72,8 @@ TEST(Server, LiefertJedeDateiform) {
         schreiben(pfad, f.inhalt);
         Serverprozess server(pfad);
         ASSERT_TRUE(server.laeuft()) << f.name << server.fehlerausgabe().toStdString();
-        EXPECT_EQ(server.listeningZeile(), QStringLiteral("listening;127.0.0.1;%1").arg(server.port()));
+        EXPECT_EQ(server.listeningZeile(),
+                  QStringLiteral("listening;127.0.0.1;%1").arg(server.port()));
 
         const auto a = holen(server.port(), anfrage("20151003"));
         EXPECT_EQ(a.status, 200) << f.name;
@@ -81,13 +84,15 @@ TEST(Server, LiefertJedeDateiform) {
         EXPECT_EQ(z, kleineHistorie[0]) << f.name;
         EXPECT_EQ(holen(server.port(), anfrage("20151004")).status, 500) << f.name;
         // Two drawings of one day: two lines (the export form has only one).
-        EXPECT_EQ(Datenserver::antwortLesen(holen(server.port(), anfrage("20151007")).inhalt).zeilen.size(),
+        EXPECT_EQ(Datenserver::antwortLesen(holen(server.port(), anfrage("20151007")).inhalt)
+                      .zeilen.size(),
                   f.name == std::string("LOTTO_ab_2015.csv") ? 1u : 2u);
     }
 
     schreiben(dir.filePath(QStringLiteral("kaputt.csv")), "date,n1\nirgendwas\n");
     QProcess p;
-    p.start(QStringLiteral(KUGELWERK_SERVER), {QStringLiteral("--data"), dir.filePath(QStringLiteral("kaputt.csv"))});
+    p.start(QStringLiteral(KUGELWERK_SERVER),
+            {QStringLiteral("--data"), dir.filePath(QStringLiteral("kaputt.csv"))});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
@@ -120,7 +125,8 @@ TEST(Server, PrueftJedeAnfrage) {
         "/layer.php?content=../../etc/passwd&nr=1",
         "/zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=20151007",
     };
-    for (const char* ziel : falsch) EXPECT_EQ(holen(server.port(), ziel).status, 400) << ziel;
+    for (const char* ziel : falsch)
+        EXPECT_EQ(holen(server.port(), ziel).status, 400) << ziel;
     EXPECT_EQ(holen(server.port(), "/zahlen/Zahlen08.dat").status, 404);
     EXPECT_EQ(holen(server.port(), "/" + std::string(6000, 'a')).status, 404);
     EXPECT_TRUE(server.laeuft());
@@ -137,12 +143,18 @@ TEST(Server, EinsendungenAendernNichtWasErAusliefert) {
 
     const TZiehung neu = ziehung("10.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3, "0371524", "046771");
     const QUrl url(Datenserver::uploadUrl(server.basis(), neu));
-    EXPECT_EQ(holen(server.port(), url.path(QUrl::FullyEncoded).toStdString() + "?" + url.query(QUrl::FullyEncoded).toStdString()).status, 200);
-    EXPECT_EQ(holen(server.port(),
-                    "/zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=20151010&Zahl1=2&Zahl2=5&Zahl3=9&Zahl4=17"
-                    "&Zahl5=33&Zahl6=99&Zusatz=0&Super=3&Spiel77=0371524&Super6=046771")
+    EXPECT_EQ(holen(server.port(), url.path(QUrl::FullyEncoded).toStdString() + "?" +
+                                       url.query(QUrl::FullyEncoded).toStdString())
                   .status,
-              400);
+              200);
+    EXPECT_EQ(
+        holen(
+            server.port(),
+            "/zahlen/"
+            "VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=20151010&Zahl1=2&Zahl2=5&Zahl3=9&Zahl4=17"
+            "&Zahl5=33&Zahl6=99&Zusatz=0&Super=3&Spiel77=0371524&Super6=046771")
+            .status,
+        400);
 
     QFile eingang(dir.filePath(QStringLiteral("h-eingereicht.csv")));
     ASSERT_TRUE(eingang.open(QIODevice::ReadOnly));
@@ -161,11 +173,13 @@ TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
     Serverprozess server(pfad);
     ASSERT_TRUE(server.laeuft());
     auto seite = [&](int nr) {
-        const auto a = holen(server.port(), "/layer.php?content=statistik/gwz_lotto.php&nr=" + std::to_string(nr));
+        const auto a = holen(server.port(),
+                             "/layer.php?content=statistik/gwz_lotto.php&nr=" + std::to_string(nr));
         EXPECT_EQ(a.status, 200);
         return Ergebnisseite::lesen(QString::fromUtf8(a.inhalt));
     };
-    EXPECT_EQ(seite(1), (std::vector<TZiehung>{ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4)}));
+    EXPECT_EQ(seite(1),
+              (std::vector<TZiehung>{ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4)}));
     // The two drawings of 07.10.2015 are sets A and B of one page.
     EXPECT_EQ(seite(2), (std::vector<TZiehung>{kleineHistorie[1], kleineHistorie[2]}));
     EXPECT_FALSE(seite(3));

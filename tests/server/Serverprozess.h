@@ -19,7 +19,9 @@ public:
     explicit Serverprozess(const QString& daten, const QStringList& weitere = {}) {
 #ifdef KUGELWERK_SERVER
         m_prozess.start(QStringLiteral(KUGELWERK_SERVER),
-                        QStringList{QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")} + weitere);
+                        QStringList{QStringLiteral("--data"), daten, QStringLiteral("--port"),
+                                    QStringLiteral("0")} +
+                            weitere);
         QElapsedTimer uhr;
         uhr.start();
         QByteArray zeile;
@@ -40,14 +42,24 @@ public:
         (void)weitere;
 #endif
     }
-    ~Serverprozess() { beenden(); }
+    ~Serverprozess() {
+        beenden();
+    }
     Serverprozess(const Serverprozess&) = delete;
     Serverprozess& operator=(const Serverprozess&) = delete;
 
-    bool laeuft() const { return m_port > 0 && m_prozess.state() == QProcess::Running; }
-    int port() const { return m_port; }
-    const QString& listeningZeile() const { return m_zeile; }
-    QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    bool laeuft() const {
+        return m_port > 0 && m_prozess.state() == QProcess::Running;
+    }
+    int port() const {
+        return m_port;
+    }
+    const QString& listeningZeile() const {
+        return m_zeile;
+    }
+    QString basis() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    }
 
     void beenden() {
         if (m_prozess.state() == QProcess::NotRunning) return;
@@ -62,7 +74,9 @@ public:
         m_prozess.kill();
         m_prozess.waitForFinished(5000);
     }
-    QString fehlerausgabe() { return QString::fromUtf8(m_prozess.readAllStandardError()); }
+    QString fehlerausgabe() {
+        return QString::fromUtf8(m_prozess.readAllStandardError());
+    }
 
 private:
     QProcess m_prozess;

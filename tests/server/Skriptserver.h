@@ -19,18 +19,21 @@ public:
 
     explicit Skriptserver(Antwort ziehungen, Antwort seiten = {}) {
         m_server.set_tcp_nodelay(true);
-        m_server.Get("/zahlen/lotto_neu.asp", [this, ziehungen](const httplib::Request& req, httplib::Response& res) {
-            merken(req.get_param_value("Datum"));
-            ziehungen(req.get_param_value("Datum"), res);
-        });
+        m_server.Get("/zahlen/lotto_neu.asp",
+                     [this, ziehungen](const httplib::Request& req, httplib::Response& res) {
+                         merken(req.get_param_value("Datum"));
+                         ziehungen(req.get_param_value("Datum"), res);
+                     });
         if (seiten)
-            m_server.Get("/layer.php", [this, seiten](const httplib::Request& req, httplib::Response& res) {
-                merken(req.get_param_value("nr"));
-                seiten(req.get_param_value("nr"), res);
-            });
+            m_server.Get("/layer.php",
+                         [this, seiten](const httplib::Request& req, httplib::Response& res) {
+                             merken(req.get_param_value("nr"));
+                             seiten(req.get_param_value("nr"), res);
+                         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_faden = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~Skriptserver() {
         m_server.stop();
