@@ -269,6 +269,19 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     w.knopf("BitBtn6")->click();
     EXPECT_EQ(w.gespeichert().size(), 4u);
     EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));
+
+    // An empty database takes its first drawing through the dialog too.
+    Fenster leer({});
+    leer.f->setEnddatum(tag("10.10.2015"));
+    dialogAusfuellen([](QDialog* d) {
+        for (int i = 0; i < 6; ++i) d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(6 - i);
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
+    });
+    leer.knopf("BitBtn8")->click();
+    ASSERT_EQ(leer.gespeichert().size(), 1u);
+    EXPECT_EQ(leer.gespeichert()[0].Datum, tag("10.10.2015"));
+    EXPECT_EQ(leer.gespeichert()[0].Zahlen, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(leer.f->Aktuell.AktDatum, tag("10.10.2015"));
 }
 
 TEST(AktualisierungFenster, ImportierenUndExportieren) {
