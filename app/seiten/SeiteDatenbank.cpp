@@ -52,6 +52,13 @@ QWidget* pflege() {
                        u("Löschen der aktuell angezeigten Ziehung")),
                  1, 1);
     l->addWidget(knopf(QStringLiteral("BitBtn3"), u("Export nach Text")), 2, 1);
+    // A CSV (ours or the lottery companies' results export) in and out.
+    l->addWidget(knopf(QStringLiteral("ZiehungenImportieren"), u("Ziehungen importieren…"),
+                       u("Ziehungen aus einer CSV-Datei oder dem Ergebnisexport einfügen")),
+                 3, 0);
+    l->addWidget(knopf(QStringLiteral("ZiehungenExportieren"), u("Ziehungen exportieren…"),
+                       u("Alle Ziehungen als CSV-Datei speichern")),
+                 3, 1);
     return g;
 }
 

@@ -2,7 +2,8 @@
 // link page option of the online submission, the processing fees of the ticket
 // costs, and link labels to the product's pages and the results archive.
 //
-// Names chosen here: Label86/Label87 (proxy captions), Label92 (link page
+// Names chosen here: Label86/Label87 (proxy captions), GroupBox34 with Label104..Label106
+// and DatenserverEdit/ErgebnisseitenEdit (the addresses the drawings come from), Label92 (link page
 // explanation), Label93..Label95 (fees), Label96/Label97/Label14 (headings of the
 // links) and Label7..Label10 (the link labels).
 #include "app/seiten/Adressen.h"
@@ -27,6 +28,27 @@ QWidget* proxy() {
     QLineEdit* port = edit(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
     port->setMaximumWidth(port->fontMetrics().horizontalAdvance(QStringLiteral("888888")) + 16);
     f->addRow(label(QStringLiteral("Label87"), u("Proxy-Port")), port);
+    return g;
+}
+
+// Where the drawings come from: the data server of the update and the results
+// pages of the complete rebuild. Empty fields use a kugelwerk-server on this computer.
+QWidget* endpunkte() {
+    QGroupBox* g = gruppe(QStringLiteral("GroupBox34"), u("Datenquellen"));
+    auto* l = new QVBoxLayout(g);
+    l->addWidget(hinweis(QStringLiteral("Label104"),
+                         u("Adresse des Datenservers (Aktualisieren, Neu anlegen, Export) und der "
+                           "Ergebnisseiten (Komplett neu aufbauen). Leer = http://127.0.0.1:8049, "
+                           "ein kugelwerk-server auf diesem Rechner.")));
+    auto* f = new QFormLayout;
+    for (const auto& [labelName, editName, text] :
+         {std::tuple{"Label105", "DatenserverEdit", "Datenserver"},
+          {"Label106", "ErgebnisseitenEdit", "Ergebnisseiten"}}) {
+        QLineEdit* e = edit(QString::fromLatin1(editName));
+        e->setPlaceholderText(QStringLiteral("http://127.0.0.1:8049"));
+        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+    }
+    l->addLayout(f);
     return g;
 }
 
@@ -87,6 +109,7 @@ QWidget* baueSeiteInternet(TForm1*) {
     oben->addWidget(proxy(), 1);
     oben->addWidget(gebuehren(), 1);
     l->addLayout(oben);
+    l->addWidget(endpunkte());
     l->addWidget(onlineTipp());
     l->addWidget(links());
     l->addStretch(1);
