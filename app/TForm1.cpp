@@ -7,6 +7,8 @@
 #include "draws/AktualisierungsSteuerung.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
+#include "evaluation/AnalyseSteuerung.h"
+#include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 
@@ -65,6 +67,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     new AktualisierungsSteuerung(this);
     new TippscheinSteuerung(this);
     new StatistikSteuerung(this);
+    new GeneratorSteuerung(this);
+    new AnalyseSteuerung(this);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);

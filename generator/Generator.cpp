@@ -30,8 +30,8 @@ QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldun
 
 std::optional<std::uint32_t> glueckszahl(const QString& text) {
     bool ok = false;
-    const qlonglong wert = text.trimmed().toLongLong(&ok);
-    if (!ok || wert < -2147483648LL || wert > 4294967295LL) return std::nullopt;
+    const int wert = text.toInt(&ok);
+    if (!ok) return std::nullopt;
     return static_cast<std::uint32_t>(wert);
 }
 

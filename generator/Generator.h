@@ -63,8 +63,8 @@ Ziehungsbytes bytes(const TZiehung& z);
 // The status text of a candidate: "3.Tipp:  4 9  17  23  38  41    QS: 132".
 QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldungen& m);
 
-// A lucky number as the integer parser reads it, taken as the 32-bit pattern of
-// the seed ("-1" is 4294967295); nothing when the text is no integer.
+// A lucky number as the integer parser reads it (32-bit signed), taken as the bit
+// pattern of the seed ("-1" is 4294967295); nothing when the text is no integer.
 std::optional<std::uint32_t> glueckszahl(const QString& text);
 
 // The whole run. Raises Fehler for an empty database and for a locked row with a
