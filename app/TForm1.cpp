@@ -163,6 +163,15 @@ void TForm1::setEnddatum(double datum) {
     if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))) p->setDate(Datum::zuQDate(datum));
 }
 
+std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
+    try {
+        return Ziehungsdatei(datenbankpfad()).lesen();
+    } catch (const Fehler& f) {
+        Dialoge::fehler(this, windowTitle(), f.text());
+        return std::nullopt;
+    }
+}
+
 void TForm1::panel1(const QString& text) { m_panel1->setText(text); }
 void TForm1::panel2(const QString& text) { m_panel2->setText(text); }
 

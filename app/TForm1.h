@@ -6,11 +6,13 @@
 #include "app/Optionen.h"
 #include "app/Programmordner.h"
 #include "draws/Navigation.h"
+#include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
 
 #include <QMainWindow>
 #include <QTabWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QTabWidget;
@@ -36,6 +38,8 @@ public:
 
     const Programmordner& programmordner() const { return m_ordner; }
     QString datenbankpfad() const { return m_ordner.datei(Datenbankdatei); }
+    // Every drawing of the database; a failure is shown in an error box and gives nothing.
+    std::optional<Ziehungsliste> ziehungenLesen();
     Meldungen& meldungen() { return m_meldungen; }
     QString meldung(int n) const { return m_meldungen.text(n); }
 

@@ -112,11 +112,7 @@ int hochladen(CliKontext& k) {
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
-    const auto datei = k.datei();
-    if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
-                         .arg(datei.pfad()));
-    const auto alle = datei.lesen();
+    const auto alle = k.ziehungen();
     Http http;
     Hochladelauf lauf(http, basis, *alle);
     int angenommen = 0, abgelehnt = 0;

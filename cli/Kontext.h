@@ -27,6 +27,10 @@ struct CliKontext {
     QTextStream& fehler;
 
     Ziehungsdatei datei() const { return Ziehungsdatei(datenbank); }
+    // Every drawing of the database; raises Fehler when the file is missing or unreadable.
+    Ziehungsliste ziehungen() const;
+    // Raises Fehler when the command got positional arguments.
+    void keineArgumente(const char* befehl) const;
     Ziehungsfenster fenster() const { return {von, bis, samstag, mittwoch}; }
     bool hatSchalter(const QString& name) const { return schalter.contains(name); }
     QStringList alleWerte(const QString& name) const;

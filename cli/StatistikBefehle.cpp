@@ -31,14 +31,6 @@ void ausgeben(const CliKontext& k, const Diagramm& d) {
     if (d.neuesStartdatum) k.aus << "start;" << Datum::text(*d.neuesStartdatum) << '\n';
 }
 
-Ziehungsliste ziehungen(const CliKontext& k) {
-    const auto datei = k.datei();
-    if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
-                         .arg(datei.pfad()));
-    return datei.lesen();
-}
-
 void keineWeiterenArgumente(const CliKontext& k, int erwartet) {
     if (k.argumente.size() > erwartet)
         throw Fehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
@@ -72,7 +64,7 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
         throw Fehler(QStringLiteral("stats %1: \"%2\" ist weder wieoft noch ausstehend")
                          .arg(art, k.argumente.at(2)));
 
-    return Statistik::ziffernverteilung(*ziehungen(k), k.fenster(), spiel, stelle, modus,
+    return Statistik::ziffernverteilung(*k.ziehungen(), k.fenster(), spiel, stelle, modus,
                                         Meldungen());
 }
 
@@ -124,7 +116,7 @@ int statistik(CliKontext& k) {
     for (const auto& e : einfache) {
         if (art != QLatin1String(e.name)) continue;
         keineWeiterenArgumente(k, 1);
-        ausgeben(k, e.rechnen(*ziehungen(k), k.fenster(), m));
+        ausgeben(k, e.rechnen(*k.ziehungen(), k.fenster(), m));
         return 0;
     }
     if (art == QLatin1String("super6")) {

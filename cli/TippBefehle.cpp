@@ -16,20 +16,6 @@ QString farbe(bool rot) {
     return rot ? QStringLiteral("red") : QStringLiteral("black");
 }
 
-Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
-    const auto datei = k.datei();
-    if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
-                         .arg(datei.pfad()));
-    return datei.lesen();
-}
-
-void keineArgumente(const CliKontext& k, const char* befehl) {
-    if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
-                         .arg(QLatin1String(befehl), k.argumente.first()));
-}
-
 // Go to date for --to: the first drawing on or after it, else the last one; an
 // empty database leaves no drawing current.
 AktuelleZiehung zielZiehung(const std::vector<TZiehung>& alle, double datum) {
@@ -46,9 +32,9 @@ QString liste(const Tippschein::Texte& texte) {
 }
 
 int pruefen(CliKontext& k) {
-    keineArgumente(k, "check");
+    k.keineArgumente("check");
     const auto t = tippscheinAusOptionen(k);
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
     const Meldungen m;
     const Spielteilnahme spiele{k.hatSchalter(QStringLiteral("--spiel77ja")),
@@ -80,14 +66,14 @@ int pruefen(CliKontext& k) {
 }
 
 int suchen(CliKontext& k) {
-    keineArgumente(k, "search");
+    k.keineArgumente("search");
     const QString text = k.wert(QStringLiteral("--threshold"), QStringLiteral("6"));
     const auto schwelle = suchschwelle(text);
     if (!schwelle)
         throw Fehler(
             QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
     const auto t = tippscheinAusOptionen(k);
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     Tippsuche(t.schein, t.losnr, *alle, k.fenster(), *schwelle,
               [&k](const Suchanzeige& stand, int reihe) {
                   k.aus << "stop;" << Datum::text(stand.ziehung->Datum) << ';' << reihe << '\n';
@@ -97,9 +83,9 @@ int suchen(CliKontext& k) {
 }
 
 int textbogen(CliKontext& k) {
-    keineArgumente(k, "textsheet");
+    k.keineArgumente("textsheet");
     const auto t = tippscheinAusOptionen(k);
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
     for (const auto& zeile :
          Tipptext::zeilen(t.schein, akt.AktDatum, k.samstag, k.mittwoch, Meldungen().text(24)))

@@ -12,13 +12,6 @@
 
 namespace {
 
-Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
-    const auto datei = k.datei();
-    if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
-    return datei.lesen();
-}
-
 void zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
     if (!index) {
         k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
@@ -54,14 +47,14 @@ int importieren(CliKontext& k) {
 
 int exportieren(CliKontext& k) {
     if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     k.aus << QString::fromUtf8(Csv::schreiben(*alle));
     return 0;
 }
 
 int zeigenBefehl(CliKontext& k) {
     const double datum = datumOderBis(k);
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     zeigen(k, *alle, Navigation::zielIndex(*alle, datum));
     return 0;
 }
@@ -69,7 +62,7 @@ int zeigenBefehl(CliKontext& k) {
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1) throw Fehler(QStringLiteral("erwartet genau ein Datum TT.MM.JJJJ"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
-    const auto alle = vorhandeneZiehungen(k);
+    const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);
     if (index) {
         if (auto neu = Navigation::schritt(*alle, *index, richtung, k.fenster())) index = neu;

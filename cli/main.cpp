@@ -119,6 +119,18 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
 Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) { register_().append(std::move(befehl)); }
 const QList<Befehl>& alleBefehle() { return register_(); }
 
+Ziehungsliste CliKontext::ziehungen() const {
+    const auto d = datei();
+    if (!d.existiert())
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(d.pfad()));
+    return d.lesen();
+}
+
+void CliKontext::keineArgumente(const char* befehl) const {
+    if (!argumente.isEmpty())
+        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"").arg(QLatin1String(befehl), argumente.first()));
+}
+
 QStringList CliKontext::alleWerte(const QString& name) const {
     QStringList w;
     for (const auto& [n, v] : werte)

@@ -73,13 +73,8 @@ void NavigationsSteuerung::SpeedButton7Click() { schritt(Richtung::Vor); }
 
 void NavigationsSteuerung::schritt(Richtung richtung) {
     const Ziehungsfenster fenster = f->fenster();
-    Ziehungsliste alle;
-    try {
-        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-    } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
-        return;
-    }
+    const auto alle = f->ziehungenLesen();
+    if (!alle) return;
     // The Zusatzzahl option only makes sense while the window reaches back into
     // the years that had a Zusatzzahl.
     if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox35"))) {
@@ -87,8 +82,8 @@ void NavigationsSteuerung::schritt(Richtung richtung) {
         if (!alt) box->setChecked(false);
         box->setVisible(alt);
     }
-    if (const auto index = Navigation::schritt(*alle, f->Aktuell.AktIndex, richtung, fenster))
-        zeigen((*alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
+    if (const auto index = Navigation::schritt(**alle, f->Aktuell.AktIndex, richtung, fenster))
+        zeigen((**alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
     f->Komplettcheck();
 }
 

@@ -317,13 +317,9 @@ void TippscheinSteuerung::SpeedButton4Click() {
                         QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(*antwort));
         return;
     }
-    Ziehungsliste alle;
-    try {
-        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-    } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
-        return;
-    }
+    const auto gelesen = f->ziehungenLesen();
+    if (!gelesen) return;
+    const Ziehungsliste alle = *gelesen;
     const Tippschein s = schein();
     auto anzeigen = [this](const Suchanzeige& stand) {
         if (!stand.ziehung) return;

@@ -153,15 +153,13 @@ void StatistikSteuerung::diagrammseiteZeigen() {
 bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
     if (!m_chart1) return false;
     Wartecursor warten;
-    Ziehungsliste alle;
-    try {
-        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-    } catch (const Fehler& fehler) {
-        // A running animation would repeat the error every tick.
+    // A running animation would repeat an error every tick: it ends first.
+    const auto gelesen = f->ziehungenLesen();
+    if (!gelesen) {
         if (m_timer->isActive()) animationBeenden();
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
         return false;
     }
+    const Ziehungsliste alle = *gelesen;
     const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
     if (d.art) {
         m_art = d.art;
@@ -287,13 +285,9 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     Diagrammansicht* chart = super6 ? m_chart2 : m_chart3;
     if (!chart) return;
     Wartecursor warten;
-    Ziehungsliste alle;
-    try {
-        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-    } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
-        return;
-    }
+    const auto gelesen = f->ziehungenLesen();
+    if (!gelesen) return;
+    const Ziehungsliste alle = *gelesen;
     const auto* gruppe =
         f->ctl<QObject>(QString::fromLatin1(super6 ? "RadioGroup3" : "RadioGroup4"));
     const auto modus = gruppe && gruppe->property("itemIndex").toInt() == 1
