@@ -84,7 +84,7 @@ private:
     GeneratorSteuerung& s;
     TForm1* f;
     QElapsedTimer m_uhr;
-    qint64 m_naechste = 0;
+    qint64 m_naechste = Takt;  // a short run needs no pause
     bool m_kandidat = false;
     int m_reihe = 0;
     Kandidat m_zahlen{};
