@@ -13,7 +13,8 @@ Ziehungsliste historie() {
     static Ziehungsliste alle = [] {
         QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
         if (!f.open(QIODevice::ReadOnly)) return Ziehungsliste();
-        return std::make_shared<const std::vector<TZiehung>>(Csv::lesen(QString::fromUtf8(f.readAll())));
+        return std::make_shared<const std::vector<TZiehung>>(
+            Csv::lesen(QString::fromUtf8(f.readAll())));
     }();
     return alle;
 }
@@ -62,7 +63,8 @@ BENCHMARK(BM_VollesBudget)->Unit(benchmark::kMillisecond);
 void BM_Pool(benchmark::State& state) {
     if (!historie()) return state.SkipWithError("no shared history");
     const auto e = eingabe();
-    for (auto _ : state) benchmark::DoNotOptimize(Generator::nurPool(e));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Generator::nurPool(e));
 }
 BENCHMARK(BM_Pool)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +74,8 @@ void BM_Fensterscan(benchmark::State& state) {
     const auto index = Trefferindex::fuer(historie());
     const Ziehungsfenster f{Datum::ErsteZiehung, historie()->back().Datum, true, true};
     const Kandidat c = {3, 11, 19, 27, 35, 43};
-    for (auto _ : state) benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
 }
 BENCHMARK(BM_Fensterscan)->Unit(benchmark::kNanosecond);
 

@@ -16,13 +16,15 @@ namespace {
 Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
     const auto datei = k.datei();
     if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(datei.pfad()));
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+                         .arg(datei.pfad()));
     return datei.lesen();
 }
 
 void keineArgumente(const CliKontext& k, const char* befehl) {
     if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"").arg(QLatin1String(befehl), k.argumente.first()));
+        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
+                         .arg(QLatin1String(befehl), k.argumente.first()));
 }
 
 std::uint32_t seed(const CliKontext& k) {
@@ -38,7 +40,9 @@ int zahlOption(const CliKontext& k, const QString& name, int vorgabe) {
     if (text.isEmpty()) return vorgabe;
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    if (!ok) throw Fehler(name + QStringLiteral(": '") + text + QStringLiteral("' ist kein gültiger Integerwert"));
+    if (!ok)
+        throw Fehler(name + QStringLiteral(": '") + text +
+                     QStringLiteral("' ist kein gültiger Integerwert"));
     return n;
 }
 
@@ -54,7 +58,8 @@ int generieren(CliKontext& k) {
 
     if (k.hatSchalter(QStringLiteral("--pool"))) {
         const Zahlenpool pool = Generator::nurPool(e);
-        for (const auto v : pool.eintraege()) k.aus << "entry;" << v << '\n';
+        for (const auto v : pool.eintraege())
+            k.aus << "entry;" << v << '\n';
         return 0;
     }
 
@@ -70,7 +75,8 @@ int generieren(CliKontext& k) {
     }
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         k.aus << "row;" << reihe;
-        for (int sp = 1; sp <= Tippschein::Felder; ++sp) k.aus << ';' << schein.text(reihe, sp);
+        for (int sp = 1; sp <= Tippschein::Felder; ++sp)
+            k.aus << ';' << schein.text(reihe, sp);
         k.aus << '\n';
     }
     k.aus << "status;" << r.status << '\n' << "attempts;" << r.versuche << '\n';
@@ -91,7 +97,8 @@ int wiederholen(CliKontext& k) {
     e.threads = zahlOption(k, QStringLiteral("--threads"), 0);
     Analysebegleiter still;
     const auto r = Analyse::generatorWiederholung(e, still);
-    for (const auto& z : Analyse::wiederholungsbericht(r, e.meldungen)) k.aus << z << '\n';
+    for (const auto& z : Analyse::wiederholungsbericht(r, e.meldungen))
+        k.aus << z << '\n';
     return 0;
 }
 
@@ -107,18 +114,29 @@ int aehnlich(CliKontext& k) {
     // Every question "Weiter?" is answered yes.
     Analysebegleiter still;
     const auto r = Analyse::aehnlichkeit(e, still);
-    for (const auto& z : Analyse::aehnlichkeitsbericht(r, e.meldungen)) k.aus << z << '\n';
+    for (const auto& z : Analyse::aehnlichkeitsbericht(r, e.meldungen))
+        k.aus << z << '\n';
     return 0;
 }
 
 const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung({"generate",
-                          "generate --seed N [--pool]   Tipps berechnen (--pool: nur der Zahlenpool)",
-                          generieren, {QStringLiteral("--seed")}, {QStringLiteral("--pool")}}),
-    Befehlsregistrierung({"replay", "replay --seed N [--threads N]   historische Analyse der Parameter (Test.txt)",
-                          wiederholen, {QStringLiteral("--seed"), QStringLiteral("--threads")}, {}}),
-    Befehlsregistrierung({"similarity", "similarity [--threshold N]   Ähnlichkeit der Ziehungen (Test.rtf)",
-                          aehnlich, {QStringLiteral("--threshold")}, {}}),
+    Befehlsregistrierung(
+        {"generate",
+         "generate --seed N [--pool]   Tipps berechnen (--pool: nur der Zahlenpool)",
+         generieren,
+         {QStringLiteral("--seed")},
+         {QStringLiteral("--pool")}}),
+    Befehlsregistrierung(
+        {"replay",
+         "replay --seed N [--threads N]   historische Analyse der Parameter (Test.txt)",
+         wiederholen,
+         {QStringLiteral("--seed"), QStringLiteral("--threads")},
+         {}}),
+    Befehlsregistrierung({"similarity",
+                          "similarity [--threshold N]   Ähnlichkeit der Ziehungen (Test.rtf)",
+                          aehnlich,
+                          {QStringLiteral("--threshold")},
+                          {}}),
 };
 
 } // namespace

@@ -14,21 +14,24 @@
 
 namespace Analyse {
 
-int schrittTage(const Ziehungsfenster& f) { return f.Samstag && f.Mittwoch ? 3 : 6; }
+int schrittTage(const Ziehungsfenster& f) {
+    return f.Samstag && f.Mittwoch ? 3 : 6;
+}
 
 namespace {
 
 // How often the calling thread reports progress while workers run.
-constexpr int Meldetakt = 20;  // ms
+constexpr int Meldetakt = 20; // ms
 
 struct Pass {
-    int bei;   // the drawing the tips are generated at
-    int nach;  // the drawing they are checked against
+    int bei;  // the drawing the tips are generated at
+    int nach; // the drawing they are checked against
 };
 
 // The walk of the replay: go to date from the end date, then again and again the
 // end date moved on by the step, until go to date stays on the same drawing.
-std::vector<Pass> laufweg(const std::vector<TZiehung>& alle, double start, double heute, int schritt) {
+std::vector<Pass> laufweg(const std::vector<TZiehung>& alle, double start, double heute,
+                          int schritt) {
     std::vector<Pass> weg;
     auto index = Navigation::zielIndex(alle, start);
     if (!index) return weg;
@@ -87,7 +90,8 @@ public:
         ergebnisse.resize(weg.size());
 
         const bool nurNachTreffern = e.optionen.an(31);
-        int threads = e.threads > 0 ? e.threads : static_cast<int>(std::thread::hardware_concurrency());
+        int threads =
+            e.threads > 0 ? e.threads : static_cast<int>(std::thread::hardware_concurrency());
         threads = std::clamp(threads, 1, 16);
         const bool inFolge = nurNachTreffern || threads == 1 || weg.size() < 2;
         if (!(inFolge ? nacheinander(r.schein, nurNachTreffern) : parallel(threads))) {
@@ -105,7 +109,8 @@ public:
             const int spalte = tag == 7 || tag == 1 ? 0 : 2;
             for (int h = 0; h <= 6; ++h)
                 for (int z = 0; z < 2; ++z)
-                    r.zaehler[h][spalte + z] += static_cast<std::uint32_t>(ergebnisse[p].statistik[h][z]);
+                    r.zaehler[h][spalte + z] +=
+                        static_cast<std::uint32_t>(ergebnisse[p].statistik[h][z]);
             if (ergebnisse[p].generiert) {
                 ++r.generiert;
                 r.zufallsstand = ergebnisse[p].zufall;
@@ -119,7 +124,8 @@ public:
 
 private:
     // Generates at pass.bei (unless told not to) and checks the sheet against pass.nach.
-    Tippschein einPass(const Pass& pass, const Tippschein& schein, bool generieren, Passergebnis& aus) {
+    Tippschein einPass(const Pass& pass, const Tippschein& schein, bool generieren,
+                       Passergebnis& aus) {
         const auto& alle = *e.ziehungen;
         Tippschein neu = schein;
         if (generieren) {
@@ -144,12 +150,14 @@ private:
         uhr.start();
         int treffer = 4;
         for (std::size_t p = 0; p < weg.size(); ++p) {
-            if (!begleiter.weiter(static_cast<int>(p), static_cast<int>(weg.size()), (*e.ziehungen)[weg[p].bei].Datum))
+            if (!begleiter.weiter(static_cast<int>(p), static_cast<int>(weg.size()),
+                                  (*e.ziehungen)[weg[p].bei].Datum))
                 return false;
             const bool generieren = !nurNachTreffern || treffer != 0;
             schein = einPass(weg[p], schein, generieren, ergebnisse[p]);
             treffer = 0;
-            for (int h = 3; h <= 6; ++h) treffer += ergebnisse[p].statistik[h][0] + ergebnisse[p].statistik[h][1];
+            for (int h = 3; h <= 6; ++h)
+                treffer += ergebnisse[p].statistik[h][0] + ergebnisse[p].statistik[h][1];
         }
         return true;
     }
@@ -179,7 +187,8 @@ private:
         // Build the index once before the workers share it.
         Trefferindex::fuer(e.ziehungen);
         std::vector<std::thread> arbeiter;
-        for (int t = 0; t < threads; ++t) arbeiter.emplace_back(arbeit);
+        for (int t = 0; t < threads; ++t)
+            arbeiter.emplace_back(arbeit);
         bool weiterGehen = true;
         while (fertig.load() < gesamt && !halt.load()) {
             const int f = std::min(fertig.load(), gesamt - 1);
@@ -190,7 +199,8 @@ private:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(Meldetakt));
         }
-        for (auto& t : arbeiter) t.join();
+        for (auto& t : arbeiter)
+            t.join();
         if (fehler) std::rethrow_exception(fehler);
         return weiterGehen;
     }
@@ -208,20 +218,25 @@ private:
 struct Reihenzaehler {
     std::array<int, 256> vielfach{};
     explicit Reihenzaehler(const TZiehung& z) {
-        for (const auto n : z.Zahlen) ++vielfach[n];
+        for (const auto n : z.Zahlen)
+            ++vielfach[n];
     }
     int treffer(const TZiehung& z) const {
         int t = 0;
-        for (const auto n : z.Zahlen) t += vielfach[n];
+        for (const auto n : z.Zahlen)
+            t += vielfach[n];
         return t;
     }
 };
 
-int begrenzt(int treffer) { return std::clamp(treffer, 0, 6); }
+int begrenzt(int treffer) {
+    return std::clamp(treffer, 0, 6);
+}
 
 } // namespace
 
-Wiederholungsergebnis generatorWiederholung(const Wiederholungseingabe& e, Analysebegleiter& begleiter) {
+Wiederholungsergebnis generatorWiederholung(const Wiederholungseingabe& e,
+                                            Analysebegleiter& begleiter) {
     return Wiederholung(e, begleiter).ausfuehren();
 }
 
@@ -229,8 +244,8 @@ QStringList wiederholungsbericht(const Wiederholungsergebnis& r, const Meldungen
     QStringList z;
     z << m.text(33);
     auto zeile = [&](int h, const char* art, std::uint32_t sa, std::uint32_t mi) {
-        z << QString::number(h) + QLatin1String(art) + QStringLiteral("\t=>\t") + QString::number(sa) +
-                 QStringLiteral("\t=>\t") + QString::number(mi);
+        z << QString::number(h) + QLatin1String(art) + QStringLiteral("\t=>\t") +
+                 QString::number(sa) + QStringLiteral("\t=>\t") + QString::number(mi);
     };
     for (int h = 0; h <= 6; ++h) {
         zeile(h, "x", r.zaehler[h][0], r.zaehler[h][2]);
@@ -250,7 +265,7 @@ Aehnlichkeitsergebnis aehnlichkeit(const Aehnlichkeitseingabe& e, Analysebegleit
     int akt = *Navigation::zielIndex(alle, e.fenster.Enddatum);
     const double letztesDatum = alle.back().Datum;
     const QString m12 = e.meldungen.text(12);
-    int treffer = 0;  // the hits of the row checked last
+    int treffer = 0; // the hits of the row checked last
 
     // A step of the navigation with the check of the sheet; true when it moved on.
     auto schritt = [&](Richtung richtung) {
@@ -277,7 +292,8 @@ Aehnlichkeitsergebnis aehnlichkeit(const Aehnlichkeitseingabe& e, Analysebegleit
         }
         r.schein.ungesperrteLeeren();
         Tippschein::Texte reihe;
-        for (int s = 0; s < 6; ++s) reihe[s] = QString::number(d.Zahlen[s]);
+        for (int s = 0; s < 6; ++s)
+            reihe[s] = QString::number(d.Zahlen[s]);
         r.schein.setzeReihe(1, reihe);
 
         // Every earlier drawing from the start date on, whatever its weekday.
@@ -305,8 +321,10 @@ Aehnlichkeitsergebnis aehnlichkeit(const Aehnlichkeitseingabe& e, Analysebegleit
 
         // The next three drawings; the walk then goes on from D's successor.
         const bool erster = schritt(Richtung::Vor);
-        if (erster) ++r.zaehler[1][begrenzt(treffer)];
-        else break;  // no later drawing passes the weekday filter: the walk is over
+        if (erster)
+            ++r.zaehler[1][begrenzt(treffer)];
+        else
+            break; // no later drawing passes the weekday filter: the walk is over
         const bool zweiter = schritt(Richtung::Vor);
         if (zweiter) {
             ++r.zaehler[2][begrenzt(treffer)];
@@ -326,7 +344,8 @@ QStringList aehnlichkeitsbericht(const Aehnlichkeitsergebnis& r, const Meldungen
     const int ueberschrift[4] = {40, 41, 42, 43};
     for (int a = 0; a < 4; ++a) {
         z << m.text(ueberschrift[a]);
-        for (int k = 0; k <= 6; ++k) z << QString::number(k) + QStringLiteral("x    =>") + QString::number(r.zaehler[a][k]);
+        for (int k = 0; k <= 6; ++k)
+            z << QString::number(k) + QStringLiteral("x    =>") + QString::number(r.zaehler[a][k]);
         z << QStringLiteral(" ");
     }
     return z;
@@ -334,12 +353,14 @@ QStringList aehnlichkeitsbericht(const Aehnlichkeitsergebnis& r, const Meldungen
 
 QByteArray alsText(const QStringList& zeilen) {
     QByteArray b;
-    for (const auto& z : zeilen) b += z.toUtf8() + "\r\n";
+    for (const auto& z : zeilen)
+        b += z.toUtf8() + "\r\n";
     return b;
 }
 
 QByteArray alsRtf(const QStringList& zeilen) {
-    QByteArray b = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\f0\\fs20 ";
+    QByteArray b =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\f0\\fs20 ";
     for (const auto& zeile : zeilen) {
         for (const QChar c : zeile) {
             const char16_t u = c.unicode();

@@ -33,7 +33,7 @@ public:
 
 struct Wiederholungseingabe {
     Ziehungsliste ziehungen;
-    Ziehungsfenster fenster;   // Enddatum: where the walk starts
+    Ziehungsfenster fenster; // Enddatum: where the walk starts
     Optionen optionen;
     Tippschein schein;
     QString losnr;
@@ -50,17 +50,17 @@ struct Wiederholungsergebnis {
     // [h][0] Saturday rows with h hits, [h][1] Saturday with the Zusatzzahl,
     // [h][2] Wednesday, [h][3] Wednesday with the Zusatzzahl.
     std::array<std::array<std::uint32_t, 4>, 7> zaehler{};
-    int ziehungen = 0;          // passes counted
-    int generiert = 0;          // passes that generated new tips
-    Tippschein schein;          // the sheet as the last pass left it
-    int aktIndex = -1;          // the drawing reached (-1: none)
-    std::uint32_t zufallsstand = 0;  // the random sequence after the last run
+    int ziehungen = 0;              // passes counted
+    int generiert = 0;              // passes that generated new tips
+    Tippschein schein;              // the sheet as the last pass left it
+    int aktIndex = -1;              // the drawing reached (-1: none)
+    std::uint32_t zufallsstand = 0; // the random sequence after the last run
     bool zufallBenutzt = false;
 };
 
 struct Aehnlichkeitseingabe {
     Ziehungsliste ziehungen;
-    Ziehungsfenster fenster;   // Enddatum: where the walk starts; Startdatum: the earliest compared
+    Ziehungsfenster fenster; // Enddatum: where the walk starts; Startdatum: the earliest compared
     Tippschein schein;
     QString losnr;
     Meldungen meldungen;
@@ -78,7 +78,8 @@ struct Aehnlichkeitsergebnis {
 namespace Analyse {
 
 // The generator replay (the lucky number is set before every pass).
-Wiederholungsergebnis generatorWiederholung(const Wiederholungseingabe& e, Analysebegleiter& begleiter);
+Wiederholungsergebnis generatorWiederholung(const Wiederholungseingabe& e,
+                                            Analysebegleiter& begleiter);
 // The lines of "Test.txt".
 QStringList wiederholungsbericht(const Wiederholungsergebnis& r, const Meldungen& m);
 

@@ -23,7 +23,7 @@
 namespace {
 
 // How often a running analysis shows where it is and lets the window's events run.
-constexpr qint64 Takt = 50;  // ms
+constexpr qint64 Takt = 50; // ms
 
 } // namespace
 
@@ -41,8 +41,8 @@ public:
                 f->panel1(Datum::text(m_erster ? m_start + 10 : m_neueste));
                 f->panel2(Datum::text(datum));
             } else {
-                f->panel1(Datum::text(datum) + QStringLiteral("  ") + QString::number(erledigt) + QLatin1Char('/') +
-                          QString::number(gesamt));
+                f->panel1(Datum::text(datum) + QStringLiteral("  ") + QString::number(erledigt) +
+                          QLatin1Char('/') + QString::number(gesamt));
             }
             m_erster = false;
             QApplication::processEvents();
@@ -54,7 +54,8 @@ public:
     bool fortsetzen(double datum) override {
         QApplication::restoreOverrideCursor();
         const bool ja = Dialoge::frage(f, f->meldung(8),
-                                       f->meldung(6) + Datum::text(datum) + QStringLiteral("  ") + f->meldung(7));
+                                       f->meldung(6) + Datum::text(datum) + QStringLiteral("  ") +
+                                           f->meldung(7));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return ja;
     }
@@ -84,7 +85,9 @@ bool AnalyseSteuerung::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
-TippscheinSteuerung* AnalyseSteuerung::tippschein() const { return f->findChild<TippscheinSteuerung*>(); }
+TippscheinSteuerung* AnalyseSteuerung::tippschein() const {
+    return f->findChild<TippscheinSteuerung*>();
+}
 
 bool AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
     m_knopf = knopf;
@@ -92,7 +95,8 @@ bool AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
     m_beschriftung = knopf->text();
     knopf->setText(f->meldung(16));
     for (const char* name : {"BitBtn4", "BitBtn9", "BitBtn19"})
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)); b && b != knopf && b->isEnabled()) {
+        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name));
+            b && b != knopf && b->isEnabled()) {
             b->setEnabled(false);
             m_gesperrt << b;
         }
@@ -103,7 +107,8 @@ bool AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
 void AnalyseSteuerung::beenden() {
     QApplication::restoreOverrideCursor();
     if (m_knopf) m_knopf->setText(m_beschriftung);
-    for (auto* b : m_gesperrt) b->setEnabled(true);
+    for (auto* b : m_gesperrt)
+        b->setEnabled(true);
     m_gesperrt.clear();
     m_knopf = nullptr;
 }
@@ -124,12 +129,12 @@ void AnalyseSteuerung::BitBtn9Click() {
     NavigationsSteuerung* nav = f->navigation();
     if (!ts || !nav || !knopf) return;
     const Ziehungsdatei datei(f->datenbankpfad());
-    nav->SpeedButton5Click();  // a missing database is reported there
+    nav->SpeedButton5Click(); // a missing database is reported there
     if (!datei.existiert()) return;
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
-    const auto antwort =
-        Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"), f->meldung(31), vorschlag);
+    const auto antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
+                                          f->meldung(31), vorschlag);
     if (!antwort) return;
     const auto seed = Generator::glueckszahl(*antwort);
     if (!seed) {
@@ -170,7 +175,8 @@ void AnalyseSteuerung::BitBtn9Click() {
     zurZiehung(r.aktIndex, r.aktIndex >= 0 ? (*e.ziehungen)[r.aktIndex].Datum : 0);
     const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("Test.txt"));
     try {
-        Dateien::atomarSchreiben(pfad, Analyse::alsText(Analyse::wiederholungsbericht(r, e.meldungen)));
+        Dateien::atomarSchreiben(pfad,
+                                 Analyse::alsText(Analyse::wiederholungsbericht(r, e.meldungen)));
     } catch (const Fehler& x) {
         Dialoge::fehler(f, f->windowTitle(), x.text());
         return;
@@ -190,14 +196,16 @@ void AnalyseSteuerung::BitBtn19Click() {
     const Ziehungsdatei datei(f->datenbankpfad());
     nav->SpeedButton5Click();
     if (!datei.existiert()) return;
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1"))) seiten->setCurrentIndex(0);
+    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
+        seiten->setCurrentIndex(0);
 
     const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(39), QStringLiteral("6"));
     if (!antwort) return;
     bool ok = false;
     const int schwelle = antwort->trimmed().toInt(&ok);
     if (!ok) {
-        Dialoge::fehler(f, f->windowTitle(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*antwort));
+        Dialoge::fehler(f, f->windowTitle(),
+                        QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*antwort));
         return;
     }
 
@@ -230,7 +238,8 @@ void AnalyseSteuerung::BitBtn19Click() {
 
     const QString pfad = f->programmordner().datei(QStringLiteral("Test.rtf"));
     try {
-        Dateien::atomarSchreiben(pfad, Analyse::alsRtf(Analyse::aehnlichkeitsbericht(r, e.meldungen)));
+        Dateien::atomarSchreiben(pfad,
+                                 Analyse::alsRtf(Analyse::aehnlichkeitsbericht(r, e.meldungen)));
     } catch (const Fehler& x) {
         Dialoge::fehler(f, f->windowTitle(), x.text());
         return;

@@ -15,8 +15,8 @@ class AnalyseSteuerung : public QObject {
 public:
     explicit AnalyseSteuerung(TForm1* form);
 
-    void BitBtn9Click();   // generator replay, report "Test.txt" in the current folder
-    void BitBtn19Click();  // similarity analysis, report "Test.rtf" in the program folder
+    void BitBtn9Click();  // generator replay, report "Test.txt" in the current folder
+    void BitBtn19Click(); // similarity analysis, report "Test.rtf" in the program folder
     bool laeuft() const { return m_knopf != nullptr; }
 
     // How a written report is opened; tests replace it.
@@ -35,7 +35,7 @@ private:
     TippscheinSteuerung* tippschein() const;
 
     TForm1* f;
-    QAbstractButton* m_knopf = nullptr;  // the button of the running analysis
+    QAbstractButton* m_knopf = nullptr; // the button of the running analysis
     QString m_beschriftung;
     QList<QAbstractButton*> m_gesperrt;
     bool m_stopp = false;

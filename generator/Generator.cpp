@@ -10,7 +10,8 @@ namespace Generator {
 
 Ziehungsbytes bytes(const TZiehung& z) {
     Ziehungsbytes b{};
-    for (int i = 0; i < 6; ++i) b[i] = z.Zahlen[i];
+    for (int i = 0; i < 6; ++i)
+        b[i] = z.Zahlen[i];
     b[6] = z.Zusatzzahl;
     b[7] = z.Superzahl;
     return b;
@@ -24,7 +25,9 @@ QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldun
         if (i < 5) s += QStringLiteral("  ");
     }
     // The blanks keep the cross sum in place as the row number grows in width.
-    const char* luecke = reihe == 3 ? "    QS: " : (reihe == 2 || reihe == 4) ? "   QS: " : "  QS: ";
+    const char* luecke = reihe == 3                   ? "    QS: "
+                         : (reihe == 2 || reihe == 4) ? "   QS: "
+                                                      : "  QS: ";
     return s + QLatin1String(luecke) + QString::number(quersumme);
 }
 
@@ -78,7 +81,8 @@ Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optione
 
 int summe(const Kandidat& c) {
     int s = 0;
-    for (const int z : c) s += z;
+    for (const int z : c)
+        s += z;
     return s;
 }
 
@@ -167,16 +171,20 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                     }
                     int pos = 0;
                     while (pos < 6) {
-                        const int zahl = eintraege[zufall.zahl(static_cast<std::uint32_t>(poolgroesse))];
+                        const int zahl =
+                            eintraege[zufall.zahl(static_cast<std::uint32_t>(poolgroesse))];
                         bool doppelt = false;
-                        for (int i = 0; i < pos; ++i) doppelt = doppelt || c[i] == zahl;
+                        for (int i = 0; i < pos; ++i)
+                            doppelt = doppelt || c[i] == zahl;
                         if (!doppelt) c[pos++] = zahl;
                     }
                     const int qs = summe(c);
                     std::sort(c.begin(), c.end());
                     begleiter.kandidat(reihe, c, qs);
-                    if (Reihenregeln::Reihenpruefung(c, qs, w, k) == 0) fertig = true;
-                    else c = {};
+                    if (Reihenregeln::Reihenpruefung(c, qs, w, k) == 0)
+                        fertig = true;
+                    else
+                        c = {};
                 }
             }
             if (versuche >= budget) c = {};

@@ -43,16 +43,16 @@ struct Generatoreingabe {
 };
 
 struct Generatorergebnis {
-    bool ausgefuehrt = false;       // false: the user cancelled the number list
-    Tippschein schein;              // the sheet as the run left it
-    std::array<std::optional<int>, Tippschein::Reihen> quersummen{};  // labels written
+    bool ausgefuehrt = false; // false: the user cancelled the number list
+    Tippschein schein;        // the sheet as the run left it
+    std::array<std::optional<int>, Tippschein::Reihen> quersummen{}; // labels written
     int versuche = 0;
-    int budget = 0;                 // MaxBerechnungslaeufe
-    QString status;                 // message 26 or 25; empty when cancelled
+    int budget = 0; // MaxBerechnungslaeufe
+    QString status; // message 26 or 25; empty when cancelled
     Zahlenpool pool;
     std::array<Ziehungsbytes, 3> letzte{};
-    int aktIndex = 0;               // the drawing the run started from (go to date)
-    bool zusatzzahlAus = false;     // the navigation cleared CheckBox35 (window after 04.05.2013)
+    int aktIndex = 0;           // the drawing the run started from (go to date)
+    bool zusatzzahlAus = false; // the navigation cleared CheckBox35 (window after 04.05.2013)
 };
 
 namespace Generator {

@@ -22,10 +22,11 @@ namespace {
 
 // How often a run lets the window's events run and shows its newest candidate: the
 // stop button acts within this time, and the status bar does not flicker.
-constexpr qint64 Takt = 30;  // ms
+constexpr qint64 Takt = 30; // ms
 
 void lottotippZeigen(TForm1* f) {
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1"))) seiten->setCurrentIndex(0);
+    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
+        seiten->setCurrentIndex(0);
 }
 
 } // namespace
@@ -37,7 +38,9 @@ public:
 
     bool stoppen() override {
         if (m_uhr.elapsed() >= m_naechste) {
-            if (m_kandidat) f->panel1(Generator::kandidatenText(m_reihe, m_zahlen, m_quersumme, f->meldungen()));
+            if (m_kandidat)
+                f->panel1(
+                    Generator::kandidatenText(m_reihe, m_zahlen, m_quersumme, f->meldungen()));
             m_kandidat = false;
             QApplication::processEvents();
             m_naechste = m_uhr.elapsed() + Takt;
@@ -61,7 +64,8 @@ public:
             if (auto* e = f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, sp))))
                 e->setText(c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         if (quersumme)
-            if (auto* l = f->ctl<QLabel>(QStringLiteral("Label%1").arg(Tippschein::reihen[k - 1].quersummenLabel)))
+            if (auto* l = f->ctl<QLabel>(
+                    QStringLiteral("Label%1").arg(Tippschein::reihen[k - 1].quersummenLabel)))
                 l->setText(QString::number(*quersumme));
     }
     Listenentscheid liste(Werteliste& l) override {
@@ -84,7 +88,7 @@ private:
     GeneratorSteuerung& s;
     TForm1* f;
     QElapsedTimer m_uhr;
-    qint64 m_naechste = Takt;  // a short run needs no pause
+    qint64 m_naechste = Takt; // a short run needs no pause
     bool m_kandidat = false;
     int m_reihe = 0;
     Kandidat m_zahlen{};
@@ -93,20 +97,30 @@ private:
 
 GeneratorSteuerung::GeneratorSteuerung(TForm1* form) : QObject(form), f(form) {
     m_knopf = f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
-    if (m_knopf) connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
+    if (m_knopf)
+        connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
     for (const int nr : {3, 9, 15, 16}) {
         QSpinBox* spin = upDown(nr);
         if (!spin) continue;
         spin->installEventFilter(this);
-        for (auto* kind : spin->findChildren<QLineEdit*>()) kind->installEventFilter(this);
+        for (auto* kind : spin->findChildren<QLineEdit*>())
+            kind->installEventFilter(this);
     }
+    // UpDown7Changing: the budget follows the up-down; a run takes it at its start.
+    if (QSpinBox* u7 = upDown(7))
+        connect(u7, &QSpinBox::valueChanged, this,
+                [this](int tausend) { f->MaxBerechnungslaeufe = tausend * 1000; });
     // Closing the window ends a run at its next attempt.
     f->installEventFilter(this);
 }
 
-TippscheinSteuerung* GeneratorSteuerung::tippschein() const { return f->findChild<TippscheinSteuerung*>(); }
+TippscheinSteuerung* GeneratorSteuerung::tippschein() const {
+    return f->findChild<TippscheinSteuerung*>();
+}
 
-QSpinBox* GeneratorSteuerung::upDown(int nr) const { return f->ctl<QSpinBox>(QStringLiteral("UpDown%1").arg(nr)); }
+QSpinBox* GeneratorSteuerung::upDown(int nr) const {
+    return f->ctl<QSpinBox>(QStringLiteral("UpDown%1").arg(nr));
+}
 
 bool GeneratorSteuerung::eventFilter(QObject* o, QEvent* e) {
     if (o == f) {
@@ -124,19 +138,22 @@ bool GeneratorSteuerung::eventFilter(QObject* o, QEvent* e) {
         koppeln();
         QTimer::singleShot(0, this, &GeneratorSteuerung::koppeln);
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }
 
 void GeneratorSteuerung::koppeln() {
-    auto setzen = [](QSpinBox* s, const Reihenregeln::Bereich& b) { s->setRange(b.min, std::max(b.min, b.max)); };
-    if (auto *u3 = upDown(3), *u9 = upDown(9); u3 && u9) {
+    auto setzen = [](QSpinBox* s, const Reihenregeln::Bereich& b) {
+        s->setRange(b.min, std::max(b.min, b.max));
+    };
+    if (auto* u3 = upDown(3), *u9 = upDown(9); u3 && u9) {
         const auto k = Reihenregeln::koppeln39(u3->value(), u9->value());
         setzen(u3, k.upDown3);
         setzen(u9, k.upDown9);
     }
-    if (auto *u15 = upDown(15), *u16 = upDown(16); u15 && u16) {
+    if (auto* u15 = upDown(15), *u16 = upDown(16); u15 && u16) {
         const auto k = Reihenregeln::koppeln1516(u15->value(), u16->value());
         setzen(u15, k.upDown15);
         setzen(u16, k.upDown16);
@@ -159,7 +176,7 @@ void GeneratorSteuerung::starten() {
     if (!ts || !nav || !m_knopf) return;
     const Ziehungsdatei datei(f->datenbankpfad());
     if (!datei.existiert()) {
-        nav->SpeedButton5Click();  // tells the user to read the drawings first
+        nav->SpeedButton5Click(); // tells the user to read the drawings first
         return;
     }
 
@@ -205,11 +222,13 @@ void GeneratorSteuerung::starten() {
     // Whatever ended the run, the window gets its state back.
     QApplication::restoreOverrideCursor();
     f->EinstellungenGeladen = true;
-    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox8"))) box->setChecked(e.optionen.an(8));
+    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox8")))
+        box->setChecked(e.optionen.an(8));
     for (const int nr : {4, 5, 6})
         if (auto* spin = upDown(nr)) spin->setValue(e.optionen.upDown(nr));
     m_knopf->setText(beschriftung);
-    for (auto* b : gesperrt) b->setEnabled(true);
+    for (auto* b : gesperrt)
+        b->setEnabled(true);
     m_laeuft = false;
 
     if (!fehler.isEmpty()) {
@@ -217,7 +236,7 @@ void GeneratorSteuerung::starten() {
         Dialoge::fehler(f, f->windowTitle(), fehler);
         return;
     }
-    if (!m_ergebnis.ausgefuehrt) return;  // the number list was cancelled
+    if (!m_ergebnis.ausgefuehrt) return; // the number list was cancelled
     f->panel1(m_ergebnis.status);
-    nav->SpeedButton5Click();  // checks the new rows against the shown drawing
+    nav->SpeedButton5Click(); // checks the new rows against the shown drawing
 }

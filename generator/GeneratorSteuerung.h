@@ -18,7 +18,7 @@ class GeneratorSteuerung : public QObject {
 public:
     explicit GeneratorSteuerung(TForm1* form);
 
-    void Label28Click();  // start, or stop a run that is going on
+    void Label28Click(); // start, or stop a run that is going on
     bool laeuft() const { return m_laeuft; }
     // The last run's result (for the status and for tests).
     const Generatorergebnis& letzterLauf() const { return m_ergebnis; }

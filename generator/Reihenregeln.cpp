@@ -33,17 +33,21 @@ namespace Reihenregeln {
 
 int primzahlen(const Kandidat& c) {
     int n = 0;
-    for (const int z : c) n += Zaehlhilfen::istPrimzahl(z);
+    for (const int z : c)
+        n += Zaehlhilfen::istPrimzahl(z);
     return n;
 }
 
 int gerade(const Kandidat& c) {
     int n = 0;
-    for (const int z : c) n += z % 2 == 0;
+    for (const int z : c)
+        n += z % 2 == 0;
     return n;
 }
 
-int ungerade(const Kandidat& c) { return 6 - gerade(c); }
+int ungerade(const Kandidat& c) {
+    return 6 - gerade(c);
+}
 
 bool dreierodervierer(const Kandidat& c, int h, int d, const Regelwerte& w, const Regelkontext& k) {
     // d drawings are taken as d/2 weeks, in days and fractions of a day.
@@ -53,8 +57,8 @@ bool dreierodervierer(const Kandidat& c, int h, int d, const Regelwerte& w, cons
 }
 
 bool Secheroderfuenfer(const Kandidat& c, const Regelwerte& w, const Regelkontext& k) {
-    return !k.index->erreicht(c, k.fenster.Startdatum, k.fenster.Enddatum, k.fenster, w.fensterTreffer,
-                              w.zusatzzahl);
+    return !k.index->erreicht(c, k.fenster.Startdatum, k.fenster.Enddatum, k.fenster,
+                              w.fensterTreffer, w.zusatzzahl);
 }
 
 namespace {
@@ -78,12 +82,14 @@ int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const 
     for (const auto& reihe : k.fruehere) {
         int gleich = 0;
         for (const int a : c)
-            for (const int b : reihe) gleich += a == b;
+            for (const int b : reihe)
+                gleich += a == b;
         if (gleich > w.maxGleich || gleich < w.minGleich) return 1;
     }
     if (w.paarErzwingen) {
         bool paar = false;
-        for (int i = 0; i < 5; ++i) paar = paar || c[i + 1] - c[i] == 1;
+        for (int i = 0; i < 5; ++i)
+            paar = paar || c[i + 1] - c[i] == 1;
         if (!paar) return 2;
     }
     if (w.keineDreier) {

@@ -12,28 +12,29 @@
 // generator changes some of them while it runs (its relaxations near the end of
 // the attempt budget).
 struct Regelwerte {
-    int maxGleich = 2, minGleich = 0;   // UpDown3, UpDown9: shared numbers with earlier rows
-    bool paarErzwingen = false;         // CheckBox8
-    bool keineDreier = true;            // CheckBox18
-    int quersummeVon = 50, quersummeBis = 250;  // UpDown1, UpDown2
+    int maxGleich = 2, minGleich = 0;          // UpDown3, UpDown9: shared numbers with earlier rows
+    bool paarErzwingen = false;                // CheckBox8
+    bool keineDreier = true;                   // CheckBox18
+    int quersummeVon = 50, quersummeBis = 250; // UpDown1, UpDown2
     struct Letzte {
         bool an;
         int max;
     };
-    std::array<Letzte, 3> letzte{{{true, 0}, {true, 1}, {true, 2}}};  // CheckBox4/UpDown4, 5/5, 23/11
+    std::array<Letzte, 3> letzte{
+        {{true, 0}, {true, 1}, {true, 2}}}; // CheckBox4/UpDown4, 5/5, 23/11
     bool geradeAn = false;
-    int geradeMin = 2;                  // CheckBox25, UpDown15
+    int geradeMin = 2; // CheckBox25, UpDown15
     bool ungeradeAn = false;
-    int ungeradeMin = 2;                // CheckBox26, UpDown16
+    int ungeradeMin = 2; // CheckBox26, UpDown16
     bool juengsteAn = true;
-    int juengsteTreffer = 3, juengsteZiehungen = 10;   // CheckBox28, UpDown17, UpDown18
+    int juengsteTreffer = 3, juengsteZiehungen = 10; // CheckBox28, UpDown17, UpDown18
     bool naheAn = true;
-    int naheTreffer = 4, naheZiehungen = 100;          // CheckBox34, UpDown20, UpDown21
+    int naheTreffer = 4, naheZiehungen = 100; // CheckBox34, UpDown20, UpDown21
     bool fensterAn = true;
-    int fensterTreffer = 5;             // CheckBox9, UpDown6
+    int fensterTreffer = 5; // CheckBox9, UpDown6
     bool primAn = false;
-    int primMin = 2;                    // CheckBox22, UpDown10
-    bool zusatzzahl = false;            // CheckBox35
+    int primMin = 2;         // CheckBox22, UpDown10
+    bool zusatzzahl = false; // CheckBox35
 
     static Regelwerte aus(const Optionen& o);
 };
@@ -43,8 +44,8 @@ struct Regelkontext {
     const Trefferindex* index = nullptr;
     // Startdatum (DateTimePicker2), Enddatum (DateTimePicker1) and the weekday boxes.
     Ziehungsfenster fenster;
-    std::array<Ziehungsbytes, 3> letzte{};   // last, second-to-last, third-to-last drawing
-    std::span<const Kandidat> fruehere;      // the earlier rows of the run (0 = empty field)
+    std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing
+    std::span<const Kandidat> fruehere;    // the earlier rows of the run (0 = empty field)
 };
 
 namespace Reihenregeln {

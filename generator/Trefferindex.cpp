@@ -16,14 +16,22 @@ bool imKandidat(int zahl, const Kandidat& c) {
 // Drawings of a word whose hit count (s0 + 2 s1 + 4 s2) reaches h.
 inline std::uint64_t mindestens(int h, std::uint64_t s0, std::uint64_t s1, std::uint64_t s2) {
     switch (h) {
-    case 1: return s0 | s1 | s2;
-    case 2: return s1 | s2;
-    case 3: return s2 | (s1 & s0);
-    case 4: return s2;
-    case 5: return s2 & (s1 | s0);
-    case 6: return s2 & s1;
-    case 7: return s2 & s1 & s0;
-    default: return h <= 0 ? ~0ull : 0;
+    case 1:
+        return s0 | s1 | s2;
+    case 2:
+        return s1 | s2;
+    case 3:
+        return s2 | (s1 & s0);
+    case 4:
+        return s2;
+    case 5:
+        return s2 & (s1 | s0);
+    case 6:
+        return s2 & s1;
+    case 7:
+        return s2 & s1 & s0;
+    default:
+        return h <= 0 ? ~0ull : 0;
     }
 }
 
@@ -80,20 +88,23 @@ std::shared_ptr<const Trefferindex> Trefferindex::fuer(const Ziehungsliste& list
     static std::mutex sperre;
     static std::shared_ptr<const Trefferindex> zuletzt;
     std::lock_guard<std::mutex> halten(sperre);
-    if (!zuletzt || zuletzt->liste() != liste) zuletzt = std::make_shared<const Trefferindex>(liste);
+    if (!zuletzt || zuletzt->liste() != liste)
+        zuletzt = std::make_shared<const Trefferindex>(liste);
     return zuletzt;
 }
 
 int Trefferindex::treffer(const TZiehung& z, const Kandidat& c, bool mitZusatzzahl) {
     // As the row check counts: every drawn number the row holds, a repeated one twice.
     int t = 0;
-    for (const auto zahl : z.Zahlen) t += imKandidat(zahl, c);
+    for (const auto zahl : z.Zahlen)
+        t += imKandidat(zahl, c);
     if (mitZusatzzahl && z.Datum < Datum::Regelwechsel && imKandidat(z.Zusatzzahl, c)) ++t;
     return t;
 }
 
-bool Trefferindex::erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach, double bis,
-                                   const Ziehungsfenster& filter, int h, bool mitZusatzzahl) {
+bool Trefferindex::erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach,
+                                   double bis, const Ziehungsfenster& filter, int h,
+                                   bool mitZusatzzahl) {
     for (const auto& z : alle) {
         if (z.Datum <= nach || z.Datum > bis) continue;
         if (!filter.wochentagZaehlt(Datum::wochentag(z.Datum))) continue;
@@ -102,26 +113,29 @@ bool Trefferindex::erreichtEinzeln(std::span<const TZiehung> alle, const Kandida
     return false;
 }
 
-bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter, int h,
-                            bool mitZusatzzahl) const {
+bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
+                            const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
     if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
     if (!filter.Samstag && !filter.Mittwoch) return false;
 
-    const int von = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) - m_daten.begin());
-    const int bis_ = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) - m_daten.begin());
+    const int von =
+        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) - m_daten.begin());
+    const int bis_ =
+        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) - m_daten.begin());
     if (von >= bis_) return false;
 
     for (const int i : m_sonder) {
         if (i < von || i >= bis_) continue;
         const TZiehung& z = (*m_liste)[i];
-        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) && treffer(z, c, mitZusatzzahl) >= h) return true;
+        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) && treffer(z, c, mitZusatzzahl) >= h)
+            return true;
     }
 
     const bool alleTage = filter.Samstag && filter.Mittwoch;
     const std::uint64_t* r[6];
     const std::uint64_t* zz[6];
     for (int k = 0; k < 6; ++k) {
-        const int zahl = (c[k] >= 1 && c[k] <= 49) ? c[k] : 0;  // row 0 stays empty
+        const int zahl = (c[k] >= 1 && c[k] <= 49) ? c[k] : 0; // row 0 stays empty
         r[k] = zeile(m_zahlen, zahl);
         zz[k] = zeile(m_zusatz, zahl);
     }
@@ -131,7 +145,8 @@ bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis, const Zi
         std::uint64_t maske = ~0ull;
         if (w == ersterWort) maske &= ~0ull << (von % 64);
         if (w == letzterWort && bis_ % 64 != 0) maske &= (1ull << (bis_ % 64)) - 1;
-        if (!alleTage) maske &= (filter.Samstag ? m_samstag[w] : 0) | (filter.Mittwoch ? m_mittwoch[w] : 0);
+        if (!alleTage)
+            maske &= (filter.Samstag ? m_samstag[w] : 0) | (filter.Mittwoch ? m_mittwoch[w] : 0);
         if (!maske) continue;
 
         const std::uint64_t z =

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-using Kandidat = std::array<int, 6>;  // six distinct numbers 1..49
+using Kandidat = std::array<int, 6>; // six distinct numbers 1..49
 
 class Trefferindex {
 public:
@@ -33,8 +33,9 @@ public:
                   bool mitZusatzzahl) const;
 
     // The same, drawing by drawing (for damaged files and for comparison).
-    static bool erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach, double bis,
-                                const Ziehungsfenster& filter, int h, bool mitZusatzzahl);
+    static bool erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach,
+                                double bis, const Ziehungsfenster& filter, int h,
+                                bool mitZusatzzahl);
     static int treffer(const TZiehung& z, const Kandidat& c, bool mitZusatzzahl);
 
 private:

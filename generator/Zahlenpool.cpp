@@ -49,7 +49,8 @@ std::array<int, 50> Zahlenpool::gewichte() const {
 
 int Zahlenpool::verschiedene() const {
     int n = 0;
-    for (const int g : gewichte()) n += g > 0;
+    for (const int g : gewichte())
+        n += g > 0;
     return n;
 }
 
@@ -76,7 +77,8 @@ std::array<int, 50> hoehen(const Diagramm& d) {
 
 class Aufbau {
 public:
-    Aufbau(const Pooleingabe& e, Poolbegleiter& b) : e(e), o(*e.optionen), m(*e.meldungen), begleiter(b) {}
+    Aufbau(const Pooleingabe& e, Poolbegleiter& b)
+        : e(e), o(*e.optionen), m(*e.meldungen), begleiter(b) {}
 
     Zahlenpool ausfuehren() {
         folgen(Statistik::Folge::Paare, 1, 11, 18, 48);
@@ -89,7 +91,8 @@ public:
         ausschluss();
         if (o.an(29)) pool.unterLeeren(13);
         if (o.an(30))
-            for (int v = 1; v <= 31; ++v) pool.ersteLeeren(v);
+            for (int v = 1; v <= 31; ++v)
+                pool.ersteLeeren(v);
         pool.kompaktieren();
         return std::move(pool);
     }
@@ -99,8 +102,9 @@ private:
 
     void grenzen(int unten, int oben, bool einBlank = false) {
         begleiter.status(QStringLiteral("Min: ") + QString::number(unten) +
-                         (einBlank ? QStringLiteral(" Max: ") : QStringLiteral("  Max: ")) + QString::number(oben) +
-                         QStringLiteral("  ") + QString::number(pool.groesse()));
+                         (einBlank ? QStringLiteral(" Max: ") : QStringLiteral("  Max: ")) +
+                         QString::number(oben) + QStringLiteral("  ") +
+                         QString::number(pool.groesse()));
     }
 
     // Runs of consecutive numbers, often (box oft) and rarely (box selten) formed.
@@ -112,7 +116,8 @@ private:
         const auto c = hoehen(d);
         const double max = d.maximum, min = d.minimum;
         auto lauf = [&](int i) {
-            for (int z = i; z < i + laenge; ++z) pool.anhaengen(z);
+            for (int z = i; z < i + laenge; ++z)
+                pool.anhaengen(z);
         };
         if (o.an(oft)) {
             const int unten = runden(max - 0.3 * (max - min));
@@ -187,20 +192,20 @@ private:
     }
 
     void grundblock() {
-        if (o.an(15)) return;  // only the preferred numbers
-        for (int n = 1; n <= 49; ++n) pool.anhaengen(n);
+        if (o.an(15)) return; // only the preferred numbers
+        for (int n = 1; n <= 49; ++n)
+            pool.anhaengen(n);
         pool.anhaengen(1);
     }
 
     void ausschluss() {
         // A maximum of 0 numbers of a recent drawing takes them out of the pool; a
         // higher maximum is a row rule.
-        const struct {
-            int box, upDown;
-        } regeln[] = {{4, 4}, {5, 5}, {23, 11}};
+        const struct { int box, upDown; } regeln[] = {{4, 4}, {5, 5}, {23, 11}};
         for (int d = 0; d < 3; ++d) {
             if (!o.an(regeln[d].box) || o.upDown(regeln[d].upDown) != 0) continue;
-            for (int b = 0; b < 7; ++b) pool.leeren(e.letzte[d][b]);
+            for (int b = 0; b < 7; ++b)
+                pool.leeren(e.letzte[d][b]);
         }
     }
 
@@ -213,7 +218,9 @@ private:
 
 } // namespace
 
-Zahlenpool aufbauen(const Pooleingabe& e, Poolbegleiter& begleiter) { return Aufbau(e, begleiter).ausfuehren(); }
+Zahlenpool aufbauen(const Pooleingabe& e, Poolbegleiter& begleiter) {
+    return Aufbau(e, begleiter).ausfuehren();
+}
 
 Werteliste alsListe(const Zahlenpool& pool) {
     Werteliste l;
@@ -243,9 +250,13 @@ bool bauen(const Pooleingabe& e, Poolbegleiter& begleiter, Zahlenpool& pool) {
     if (!e.optionen->an(20)) return true;
     Werteliste liste = alsListe(pool);
     switch (begleiter.liste(liste)) {
-    case Listenentscheid::Behalten: return true;
-    case Listenentscheid::Neu: pool = ausListe(liste); return true;
-    case Listenentscheid::Abbrechen: return false;
+    case Listenentscheid::Behalten:
+        return true;
+    case Listenentscheid::Neu:
+        pool = ausListe(liste);
+        return true;
+    case Listenentscheid::Abbrechen:
+        return false;
     }
     return false;
 }

@@ -27,7 +27,8 @@ public:
     // Appends one entry; beyond the capacity the entry is dropped.
     void anhaengen(int zahl);
     void anhaengen(int zahl, int mal) {
-        for (int i = 0; i < mal && groesse() < Kapazitaet; ++i) anhaengen(zahl);
+        for (int i = 0; i < mal && groesse() < Kapazitaet; ++i)
+            anhaengen(zahl);
     }
     // Empties every entry equal to zahl (0 marks an empty entry until the compaction).
     void leeren(int zahl);
@@ -67,9 +68,9 @@ public:
 
 struct Pooleingabe {
     std::span<const TZiehung> ziehungen;
-    Ziehungsfenster fenster;              // Enddatum: the drawing the generator starts from
+    Ziehungsfenster fenster; // Enddatum: the drawing the generator starts from
     const Optionen* optionen = nullptr;
-    std::array<Ziehungsbytes, 3> letzte{};  // last, second-to-last, third-to-last drawing
+    std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing
     const Meldungen* meldungen = nullptr;
 };
 

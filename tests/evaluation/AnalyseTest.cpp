@@ -1,6 +1,6 @@
 // The historical analyses: the generator replay and the similarity of drawings.
-#include "app/Fehler.h"
 #include "evaluation/Analyse.h"
+#include "app/Fehler.h"
 #include "generator/Generator.h"
 #include "tests/generator/Generatorhilfen.h"
 
@@ -22,7 +22,8 @@ Wiederholungseingabe wiederholung(std::vector<TZiehung> alle, int start) {
 std::uint32_t summe(const Wiederholungsergebnis& r, int spalteVon, int spalteBis) {
     std::uint32_t s = 0;
     for (const auto& h : r.zaehler)
-        for (int sp = spalteVon; sp <= spalteBis; ++sp) s += h[sp];
+        for (int sp = spalteVon; sp <= spalteBis; ++sp)
+            s += h[sp];
     return s;
 }
 
@@ -104,7 +105,8 @@ TEST(Generatorwiederholung, NeuberechnungNurNachEinemDreier) {
     for (int i = 0; i < 9; ++i) {
         TZiehung neu;
         neu.Datum = alle.back().Datum + (alle.size() % 2 == 1 ? 4 : 3);
-        for (int s = 0; s < 6; ++s) neu.Zahlen[s] = static_cast<std::uint8_t>(erste[s]);
+        for (int s = 0; s < 6; ++s)
+            neu.Zahlen[s] = static_cast<std::uint8_t>(erste[s]);
         alle.push_back(neu);
     }
     Analysebegleiter still;
@@ -137,8 +139,8 @@ TEST(Generatorwiederholung, ParallelGleichNacheinander) {
     auto alle = Generatorhilfe::historie();
     auto e = alle ? wiederholung(*alle, 0) : wiederholung(Generatorhilfe::gleichmaessig(400), 100);
     if (alle) e.fenster.Enddatum = tag("01.01.2021");
-    e.schein.setzeReihe(4, {QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("23"), QStringLiteral("33"),
-                            QStringLiteral("43"), QStringLiteral("44")});
+    e.schein.setzeReihe(4, {QStringLiteral("3"), QStringLiteral("13"), QStringLiteral("23"),
+                            QStringLiteral("33"), QStringLiteral("43"), QStringLiteral("44")});
     e.schein.setzeGesperrt(4, true);
     Analysebegleiter still;
     e.threads = 1;
@@ -161,7 +163,8 @@ TEST(Generatorwiederholung, AbbruchUndFehler) {
         EXPECT_TRUE(Analyse::generatorWiederholung(e, b).abgebrochen) << threads;
     }
     // A locked row with an empty field ends the replay with the conversion error.
-    e.schein.setzeReihe(2, {QStringLiteral("1"), QString(), QString(), QString(), QString(), QString()});
+    e.schein.setzeReihe(
+        2, {QStringLiteral("1"), QString(), QString(), QString(), QString(), QString()});
     e.schein.setzeGesperrt(2, true);
     Analysebegleiter still;
     for (const int threads : {1, 3}) {
@@ -184,10 +187,10 @@ TEST(Aehnlichkeit, ZaehltFruehereUndDieDreiNaechsten) {
     Antworten b;
     auto r = Analyse::aehnlichkeit(e, b);
     using Z = std::array<std::uint32_t, 7>;
-    EXPECT_EQ(r.zaehler[0], (Z{0, 1, 1, 1, 0, 0, 0}));  // B-A 3, C-A 1, C-B 2
-    EXPECT_EQ(r.zaehler[1], (Z{1, 0, 1, 1, 0, 0, 0}));  // A-B 3, B-C 2, C-D 0
-    EXPECT_EQ(r.zaehler[2], (Z{0, 1, 1, 0, 0, 0, 0}));  // A-C 1, B-D 2
-    EXPECT_EQ(r.zaehler[3], (Z{0, 0, 0, 0, 0, 1, 0}));  // A-D 5
+    EXPECT_EQ(r.zaehler[0], (Z{0, 1, 1, 1, 0, 0, 0})); // B-A 3, C-A 1, C-B 2
+    EXPECT_EQ(r.zaehler[1], (Z{1, 0, 1, 1, 0, 0, 0})); // A-B 3, B-C 2, C-D 0
+    EXPECT_EQ(r.zaehler[2], (Z{0, 1, 1, 0, 0, 0, 0})); // A-C 1, B-D 2
+    EXPECT_EQ(r.zaehler[3], (Z{0, 0, 0, 0, 0, 1, 0})); // A-D 5
     EXPECT_EQ(r.aktIndex, 3);
     EXPECT_TRUE(b.fragen.empty());
 
@@ -224,13 +227,15 @@ TEST(Aehnlichkeit, EndetOhneSchrittZurNeuestenZiehung) {
     EXPECT_FALSE(r.abgebrochen);
     EXPECT_EQ(r.aktIndex, 9);
     std::uint32_t naechste = 0;
-    for (const auto n : r.zaehler[1]) naechste += n;
-    EXPECT_EQ(naechste, 4u);  // 1->3, 3->5, 5->7, 7->9
+    for (const auto n : r.zaehler[1])
+        naechste += n;
+    EXPECT_EQ(naechste, 4u); // 1->3, 3->5, 5->7, 7->9
 }
 
 TEST(Aehnlichkeit, RtfIstEinGueltigesDokument) {
-    const QByteArray rtf = Analyse::alsRtf({QStringLiteral("Wie oft gab es bei der übernächsten Ziehung"),
-                                            QStringLiteral("a\\b {c}\td")});
+    const QByteArray rtf =
+        Analyse::alsRtf({QStringLiteral("Wie oft gab es bei der übernächsten Ziehung"),
+                         QStringLiteral("a\\b {c}\td")});
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
     EXPECT_TRUE(rtf.trimmed().endsWith('}'));
     EXPECT_TRUE(rtf.contains("\\u252?bern"));
@@ -246,5 +251,6 @@ TEST(Aehnlichkeit, RtfIstEinGueltigesDokument) {
         ASSERT_GE(tiefe, 0);
     }
     EXPECT_EQ(tiefe, 0);
-    for (const char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "plain 7-bit text";
+    for (const char c : rtf)
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "plain 7-bit text";
 }

@@ -25,7 +25,9 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 struct Fenster {
     QTemporaryDir dir;
@@ -38,7 +40,8 @@ struct Fenster {
     explicit Fenster(const std::vector<TZiehung>& ziehungen = Generatorhilfe::gleichmaessig(400)) {
         Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")), ziehungen);
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
         t = f->findChild<TippscheinSteuerung*>();
         g = f->findChild<GeneratorSteuerung*>();
         a = f->findChild<AnalyseSteuerung*>();
@@ -47,13 +50,16 @@ struct Fenster {
         QApplication::processEvents();
         Dialoge::gezeigteMeldungen();
     }
-    QAbstractButton* knopf(const char* name) const { return f->ctl<QAbstractButton>(QString::fromLatin1(name)); }
+    QAbstractButton* knopf(const char* name) const {
+        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
+    }
     QSpinBox* upDown(int nr) const { return f->ctl<QSpinBox>(q("UpDown%1").arg(nr)); }
     QCheckBox* box(int nr) const { return f->ctl<QCheckBox>(q("CheckBox%1").arg(nr)); }
     QString panel1() const { return f->findChild<QLabel*>(q("StatusPanel1"))->text(); }
     QStringList reihe(int k) const {
         QStringList r;
-        for (int s = 1; s <= 6; ++s) r << f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(k, s)))->text();
+        for (int s = 1; s <= 6; ++s)
+            r << f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(k, s)))->text();
         return r;
     }
 };
@@ -79,7 +85,8 @@ TEST(GeneratorGui, KnopfBerechnetDieReihenWieDerKern) {
     w.knopf("BitBtn4")->click();
     for (int k = 1; k <= 14; ++k) {
         QStringList soll;
-        for (int s = 1; s <= 6; ++s) soll << erwartet.schein.text(k, s);
+        for (int s = 1; s <= 6; ++s)
+            soll << erwartet.schein.text(k, s);
         EXPECT_EQ(w.reihe(k), soll) << k;
     }
     EXPECT_FALSE(w.reihe(12).first().isEmpty());
@@ -112,7 +119,8 @@ TEST(GeneratorGui, StoppenBeendetDenLaufSofort) {
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
     EXPECT_FALSE(w.g->laeuft());
     EXPECT_TRUE(w.box(8)->isChecked());
-    for (int k = 1; k <= 14; ++k) EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
 }
 
 // The relaxations near the end of the budget show on the controls and are undone
@@ -142,12 +150,14 @@ TEST(GeneratorGui, ListeUndLockerungen) {
         auto* d = w.f->findChild<TForm6*>();
         ASSERT_TRUE(d);
         gezeigt = d->isVisible();
-        for (int n = 1; n <= 49; ++n) d->setzeAn(n, n <= 8);
+        for (int n = 1; n <= 49; ++n)
+            d->setzeAn(n, n <= 8);
         d->done(TForm6::Rechnen);
     });
     w.knopf("BitBtn4")->click();
     EXPECT_TRUE(gezeigt);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(w.reihe(k).first().isEmpty(), k > 4) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(w.reihe(k).first().isEmpty(), k > 4) << k;
     EXPECT_EQ(werte6, (std::vector<int>{6, 5}));
     EXPECT_EQ(werte5, (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(werte4, (std::vector<int>{1, 2, 0}));
@@ -156,16 +166,18 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     // Closing the list ends the run without rows.
     QTimer::singleShot(0, [&] { w.f->findChild<TForm6*>()->done(TForm6::Abbruch); });
     w.knopf("BitBtn4")->click();
-    for (int k = 1; k <= 14; ++k) EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
     EXPECT_TRUE(w.f->EinstellungenGeladen);
 }
 
 TEST(GeneratorGui, FehlerStelltDenKnopfWiederHer) {
     Fenster w;
-    for (const auto& [s, text] : std::vector<std::pair<int, const char*>>{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}})
+    for (const auto& [s, text] :
+         std::vector<std::pair<int, const char*>>{{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}})
         w.f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(3, s)))->setText(q(text));
-    w.t->Label30Click(3);  // lock row 3 with its sixth field empty
+    w.t->Label30Click(3); // lock row 3 with its sixth field empty
     w.box(8)->setChecked(true);
     w.knopf("BitBtn4")->click();
     const QStringList meldungen = Dialoge::gezeigteMeldungen();
@@ -181,8 +193,8 @@ TEST(GeneratorGui, FehlerStelltDenKnopfWiederHer) {
 TEST(GeneratorGui, GekoppelteUpDowns) {
     Fenster w;
     auto druecken = [](QWidget* x) {
-        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(1, 1), x->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
-                          Qt::LeftButton, {});
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(1, 1), x->mapToGlobal(QPointF(1, 1)),
+                          Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(x, &druck);
     };
     w.upDown(3)->setValue(3);
@@ -214,8 +226,10 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     ASSERT_FALSE(zeilen.isEmpty());
     EXPECT_EQ(zeilen.first(), q("Aktuelle Einstellung brachten für Sa. bzw. Mi."));
     EXPECT_EQ(zeilen.last(), q("10 Ziehungen"));
-    EXPECT_EQ(w.knopf("BitBtn9")->text(), q("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
-    EXPECT_DOUBLE_EQ(w.f->Aktuell.AktDatum, alle->back().Datum) << "the current drawing is the last one reached";
+    EXPECT_EQ(w.knopf("BitBtn9")->text(),
+              q("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
+    EXPECT_DOUBLE_EQ(w.f->Aktuell.AktDatum, alle->back().Datum)
+        << "the current drawing is the last one reached";
     EXPECT_FALSE(w.reihe(1).first().isEmpty()) << "the last pass's rows stay on the sheet";
 
     // Pressed again while it runs: cancelled, no report.

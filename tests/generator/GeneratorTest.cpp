@@ -1,6 +1,6 @@
 // The generator run: capture, budget, relaxations, locked rows, stop.
-#include "app/Fehler.h"
 #include "generator/Generator.h"
+#include "app/Fehler.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ std::vector<TZiehung> ohneKleineZahlen() {
     for (int i = 0; i < 200; ++i) {
         TZiehung z;
         z.Datum = datum;
-        for (auto& b : z.Zahlen) b = static_cast<std::uint8_t>(9 + zahl++ % 41);
+        for (auto& b : z.Zahlen)
+            b = static_cast<std::uint8_t>(9 + zahl++ % 41);
         alle.push_back(z);
         datum += i % 2 == 0 ? 4 : 3;
     }
@@ -35,32 +36,39 @@ std::vector<TZiehung> ohneKleineZahlen() {
 Generatoreingabe eingabe(std::vector<TZiehung> alle) {
     Generatoreingabe e;
     e.ziehungen = Generatorhilfe::liste(std::move(alle));
-    e.fenster = {tag("09.10.1955"), e.ziehungen->empty() ? tag("01.01.2020") : e.ziehungen->back().Datum, true, true};
+    e.fenster = {tag("09.10.1955"),
+                 e.ziehungen->empty() ? tag("01.01.2020") : e.ziehungen->back().Datum, true, true};
     return e;
 }
 
 std::array<Kandidat, Tippschein::Reihen> reihen(const Tippschein& s) {
     std::array<Kandidat, Tippschein::Reihen> r{};
     for (int k = 1; k <= Tippschein::Reihen; ++k)
-        for (int sp = 1; sp <= 6; ++sp) r[k - 1][sp - 1] = s.text(k, sp).toInt();
+        for (int sp = 1; sp <= 6; ++sp)
+            r[k - 1][sp - 1] = s.text(k, sp).toInt();
     return r;
 }
 
 int gemeinsam(const Kandidat& a, const Kandidat& b) {
     int n = 0;
     for (const int x : a)
-        for (const int y : b) n += x != 0 && x == y;
+        for (const int y : b)
+            n += x != 0 && x == y;
     return n;
 }
 
-bool leer(const Kandidat& r) { return r == Kandidat{}; }
+bool leer(const Kandidat& r) {
+    return r == Kandidat{};
+}
 
 // Records what a run reports, with the attempt at which it happened.
 class Protokoll : public Generatorbegleiter {
 public:
     bool stoppen() override { return stoppBei && stoppBei(*this); }
     void kandidat(int, const Kandidat&, int) override { ++kandidaten; }
-    void lockerung(const QString& name, int wert) override { lockerungen.push_back({name, wert, kandidaten + 1}); }
+    void lockerung(const QString& name, int wert) override {
+        lockerungen.push_back({name, wert, kandidaten + 1});
+    }
     void reihe(int k, const Kandidat&, std::optional<int>) override { fertig.push_back(k); }
     Listenentscheid liste(Werteliste& l) override {
         if (!neueListe.empty()) {
@@ -98,7 +106,8 @@ TEST(Generator, GleicheGlueckszahlGleicheReihenUndDieFolgeLaeuftWeiter) {
     EXPECT_EQ(a.versuche, b.versuche);
     EXPECT_EQ(a.status, Meldungen().text(26));
     const auto r = reihen(a.schein);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(leer(r[k - 1]), k > 12) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(leer(r[k - 1]), k > 12) << k;
 
     // The second run after the lucky number continues the sequence.
     const auto c = Generator::Lauf(e, z1, still);
@@ -121,11 +130,13 @@ TEST(Generator, GewuenschteAnzahlUndUebereinstimmungen) {
         const auto rr = reihen(r.schein);
         for (int k = 1; k <= 14; ++k) {
             EXPECT_EQ(leer(rr[k - 1]), k > 3) << k;
-            EXPECT_EQ(*r.quersummen[k - 1], k > 3 ? 0 : rr[k - 1][0] + rr[k - 1][1] + rr[k - 1][2] + rr[k - 1][3] +
-                                                           rr[k - 1][4] + rr[k - 1][5]);
+            EXPECT_EQ(*r.quersummen[k - 1], k > 3 ? 0
+                                                  : rr[k - 1][0] + rr[k - 1][1] + rr[k - 1][2] +
+                                                        rr[k - 1][3] + rr[k - 1][4] + rr[k - 1][5]);
         }
         for (int i = 0; i < 3; ++i)
-            for (int j = i + 1; j < 3; ++j) EXPECT_LE(gemeinsam(rr[i], rr[j]), 2);
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_LE(gemeinsam(rr[i], rr[j]), 2);
     }
 }
 
@@ -133,8 +144,8 @@ TEST(Generator, GewuenschteAnzahlUndUebereinstimmungen) {
 TEST(Generator, GesperrteReiheFuenf) {
     auto frei = eingabe(Generatorhilfe::gleichmaessig(400));
     auto gesperrt = frei;
-    gesperrt.schein.setzeReihe(5, {QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
-                                   QStringLiteral("2"), QStringLiteral("1")});
+    gesperrt.schein.setzeReihe(5, {QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4"),
+                                   QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")});
     gesperrt.schein.setzeGesperrt(5, true);
     Generatorbegleiter still;
     for (std::uint32_t s : {5u, 77u, 4711u}) {
@@ -142,7 +153,8 @@ TEST(Generator, GesperrteReiheFuenf) {
         const auto ohne = reihen(Generator::Lauf(frei, a, still).schein);
         const auto r = Generator::Lauf(gesperrt, b, still);
         const auto mit = reihen(r.schein);
-        for (int k = 1; k <= 4; ++k) EXPECT_EQ(mit[k - 1], ohne[k - 1]) << k;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(mit[k - 1], ohne[k - 1]) << k;
         EXPECT_EQ(mit[4], (Kandidat{6, 5, 4, 3, 2, 1})) << "kept as it stands";
         EXPECT_FALSE(r.quersummen[4]);
         for (int k = 6; k <= 12; ++k) {
@@ -164,8 +176,10 @@ TEST(Generator, BudgetAufgebrauchtUndPaarbildungAbDerHaelfte) {
     EXPECT_EQ(r.versuche, 1000);
     EXPECT_EQ(p.kandidaten, 1000);
     EXPECT_EQ(r.status, Meldungen().text(25));
-    for (const auto& reihe : reihen(r.schein)) EXPECT_TRUE(leer(reihe));
-    EXPECT_EQ(p.lockerungen, (std::vector<Protokoll::Lockerung>{{QStringLiteral("CheckBox8"), 0, 500}}));
+    for (const auto& reihe : reihen(r.schein))
+        EXPECT_TRUE(leer(reihe));
+    EXPECT_EQ(p.lockerungen,
+              (std::vector<Protokoll::Lockerung>{{QStringLiteral("CheckBox8"), 0, 500}}));
     EXPECT_EQ(p.fertig.size(), 14u);
 
     // A pair that cannot be formed (only odd numbers): rows appear once it is dropped.
@@ -174,7 +188,8 @@ TEST(Generator, BudgetAufgebrauchtUndPaarbildungAbDerHaelfte) {
     e.optionen.setzen(QStringLiteral("CheckBox8"), 1);
     e.optionen.setzen(QStringLiteral("CheckBox20"), 1);
     Protokoll ungerade;
-    for (int n = 1; n <= 49; n += 2) ungerade.neueListe.push_back(n);
+    for (int n = 1; n <= 49; n += 2)
+        ungerade.neueListe.push_back(n);
     int ersteReihe = 0;
     ungerade.stoppBei = [&](const Protokoll& p) {
         if (!p.fertig.empty() && !ersteReihe) ersteReihe = p.kandidaten;
@@ -199,26 +214,29 @@ TEST(Generator, LockerungenKurzVorDemEndeDesBudgets) {
     Zufall z(11);
     const auto r = Generator::Lauf(e, z, p);
     const auto rr = reihen(r.schein);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(leer(rr[k - 1]), k > 4) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(leer(rr[k - 1]), k > 4) << k;
     EXPECT_EQ(r.status, Meldungen().text(25));
-    EXPECT_EQ(p.lockerungen, (std::vector<Protokoll::Lockerung>{{QStringLiteral("UpDown6"), 6, 10000},
-                                                                  {QStringLiteral("UpDown5"), 2, 20000},
-                                                                  {QStringLiteral("UpDown4"), 1, 20000},
-                                                                  {QStringLiteral("UpDown5"), 3, 25000},
-                                                                  {QStringLiteral("UpDown4"), 2, 25000}}));
+    EXPECT_EQ(p.lockerungen,
+              (std::vector<Protokoll::Lockerung>{{QStringLiteral("UpDown6"), 6, 10000},
+                                                 {QStringLiteral("UpDown5"), 2, 20000},
+                                                 {QStringLiteral("UpDown4"), 1, 20000},
+                                                 {QStringLiteral("UpDown5"), 3, 25000},
+                                                 {QStringLiteral("UpDown4"), 2, 25000}}));
 }
 
 TEST(Generator, StoppLeertDieRestlichenReihen) {
     auto e = eingabe(Generatorhilfe::gleichmaessig(400));
-    e.schein.setzeReihe(9, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("5"), QStringLiteral("6")});
+    e.schein.setzeReihe(9, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     e.schein.setzeGesperrt(9, true);
     Protokoll p;
     p.stoppBei = [](const Protokoll& p) { return p.fertig.size() >= 3; };
     Zufall z(8);
     const auto r = Generator::Lauf(e, z, p);
     const auto rr = reihen(r.schein);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(leer(rr[k - 1]), k > 3 && k != 9) << k;
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(leer(rr[k - 1]), k > 3 && k != 9) << k;
     EXPECT_EQ(r.status, Meldungen().text(26));
 }
 
@@ -236,8 +254,8 @@ TEST(Generator, FehlerUndZuKleinerPool) {
 
     // A locked row with an empty field ends the run there; the rows before it are written.
     e = eingabe(Generatorhilfe::gleichmaessig(100));
-    e.schein.setzeReihe(3, {QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("4"),
-                            QStringLiteral("5"), QStringLiteral("6")});
+    e.schein.setzeReihe(3, {QStringLiteral("1"), QStringLiteral("2"), QString(),
+                            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     e.schein.setzeGesperrt(3, true);
     Protokoll q;
     EXPECT_THROW(Generator::Lauf(e, z, q), Fehler);
@@ -254,7 +272,7 @@ TEST(Generator, ErfassungDerLetztenZiehungen) {
     auto e = eingabe(alle);
     const TZiehung& mittwoch = alle[13];
     ASSERT_EQ(Datum::wochentag(mittwoch.Datum), 4);
-    e.fenster.Enddatum = mittwoch.Datum - 0.4;  // rounds to the drawing's day
+    e.fenster.Enddatum = mittwoch.Datum - 0.4; // rounds to the drawing's day
     e.fenster.Mittwoch = false;
     e.optionen.setzen(QStringLiteral("CheckBox35"), 1);
     Zufall z(1);
@@ -289,8 +307,9 @@ TEST(Generator, EchteHistorie) {
     for (int k = 0; k < 12; ++k) {
         ASSERT_FALSE(leer(rr[k]));
         // Defaults: no number of the last drawing, nothing drawn with 5 hits before.
-        for (int b = 0; b < 7; ++b) EXPECT_EQ(std::count(rr[k].begin(), rr[k].end(), r.letzte[0][b]), 0);
-        EXPECT_FALSE(Trefferindex::erreichtEinzeln(*alle, rr[k], e.fenster.Startdatum, e.fenster.Enddatum, e.fenster, 5,
-                                                   false));
+        for (int b = 0; b < 7; ++b)
+            EXPECT_EQ(std::count(rr[k].begin(), rr[k].end(), r.letzte[0][b]), 0);
+        EXPECT_FALSE(Trefferindex::erreichtEinzeln(*alle, rr[k], e.fenster.Startdatum,
+                                                   e.fenster.Enddatum, e.fenster, 5, false));
     }
 }

@@ -10,7 +10,9 @@
 
 namespace Generatorhilfe {
 
-inline double tag(const char* datum) { return *Datum::lesen(QString::fromLatin1(datum)); }
+inline double tag(const char* datum) {
+    return *Datum::lesen(QString::fromLatin1(datum));
+}
 
 inline Ziehungsliste liste(std::vector<TZiehung> z) {
     return std::make_shared<const std::vector<TZiehung>>(std::move(z));
@@ -30,15 +32,16 @@ inline Ziehungsliste historie() {
 // through 1..49, so every number is drawn about equally often.
 inline std::vector<TZiehung> gleichmaessig(int n) {
     std::vector<TZiehung> alle;
-    double datum = tag("01.01.2000");  // a Saturday
+    double datum = tag("01.01.2000"); // a Saturday
     int zahl = 0;
     for (int i = 0; i < n; ++i) {
         TZiehung z;
         z.Datum = datum;
-        for (auto& b : z.Zahlen) b = static_cast<std::uint8_t>(zahl++ % 49 + 1);
+        for (auto& b : z.Zahlen)
+            b = static_cast<std::uint8_t>(zahl++ % 49 + 1);
         z.Superzahl = static_cast<std::uint8_t>(i % 10);
         alle.push_back(z);
-        datum += (i % 2 == 0) ? 4 : 3;  // Saturday -> Wednesday -> Saturday
+        datum += (i % 2 == 0) ? 4 : 3; // Saturday -> Wednesday -> Saturday
     }
     return alle;
 }

@@ -15,7 +15,7 @@ namespace {
 struct Fall {
     const char* was;
     Kandidat c;
-    int erwartet;  // 0 accepted, else the rule that rejects
+    int erwartet; // 0 accepted, else the rule that rejects
     std::function<void(Regelwerte&)> werte = {};
     std::vector<TZiehung> ziehungen = {};
     std::vector<Kandidat> fruehere = {};
@@ -30,7 +30,8 @@ int pruefen(const Fall& f) {
     // A drawing that shares nothing with any candidate below keeps the history rules quiet.
     std::vector<TZiehung> alle = {Hilfe::ziehung("05.01.2000", {44, 45, 46, 47, 48, 49})};
     alle.insert(alle.end(), f.ziehungen.begin(), f.ziehungen.end());
-    std::sort(alle.begin(), alle.end(), [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
+    std::sort(alle.begin(), alle.end(),
+              [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
     const Trefferindex index(Generatorhilfe::liste(alle));
     Regelkontext k;
     k.index = &index;
@@ -38,14 +39,15 @@ int pruefen(const Fall& f) {
     k.letzte = {f.letzte, {}, {}};
     k.fruehere = f.fruehere;
     int qs = 0;
-    for (const int z : f.c) qs += z;
+    for (const int z : f.c)
+        qs += z;
     return Reihenregeln::Reihenpruefung(f.c, qs, w, k);
 }
 
 } // namespace
 
 TEST(Reihenregeln, JedeRegelAnIhrerGrenze) {
-    const Kandidat ohneAlles = {10, 14, 20, 27, 33, 38};  // no prime
+    const Kandidat ohneAlles = {10, 14, 20, 27, 33, 38}; // no prime
     const Fall faelle[] = {
         // Rule 1: shared numbers with every earlier row within [UpDown9, UpDown3].
         {"two and one shared", {1, 2, 7, 20, 30, 40}, 0, {}, {}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}},
@@ -131,7 +133,8 @@ TEST(Reihenregeln, JedeRegelAnIhrerGrenze) {
          },
          {Hilfe::ziehung("04.09.2011", {10, 14, 20, 27, 2, 4})}},
     };
-    for (const auto& f : faelle) EXPECT_EQ(pruefen(f), f.erwartet) << f.was;
+    for (const auto& f : faelle)
+        EXPECT_EQ(pruefen(f), f.erwartet) << f.was;
 }
 
 TEST(Reihenregeln, ZaehlerUndKopplungen) {
@@ -157,10 +160,11 @@ TEST(Reihenregeln, ZaehlerUndKopplungen) {
 // for damaged drawings that repeat a number, and with the Zusatzzahl.
 TEST(Trefferindex, GleichDemEinzelnenLesen) {
     std::vector<TZiehung> alle = Generatorhilfe::gleichmaessig(300);
-    alle[17].Zahlen = {5, 5, 9, 12, 30, 41};                       // a number twice
-    alle[40].Zusatzzahl = alle[40].Zahlen[2];                     // Zusatzzahl repeats a number
-    alle[41].Zahlen = {0, 50, 60, 7, 8, 9};                        // bytes that are no numbers
-    for (int i = 0; i < 300; i += 3) alle[i].Zusatzzahl = static_cast<std::uint8_t>(i % 49 + 1);
+    alle[17].Zahlen = {5, 5, 9, 12, 30, 41};  // a number twice
+    alle[40].Zusatzzahl = alle[40].Zahlen[2]; // Zusatzzahl repeats a number
+    alle[41].Zahlen = {0, 50, 60, 7, 8, 9};   // bytes that are no numbers
+    for (int i = 0; i < 300; i += 3)
+        alle[i].Zusatzzahl = static_cast<std::uint8_t>(i % 49 + 1);
     std::vector<Ziehungsliste> listen = {Generatorhilfe::liste(alle)};
     if (auto h = Generatorhilfe::historie()) listen.push_back(h);
 
@@ -174,20 +178,23 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
             const TZiehung& quelle = (*l)[zufall() % l->size()];
             if (n % 4 == 0)
                 for (int i = 0; i < 5; ++i)
-                    if (quelle.Zahlen[i] >= 1 && quelle.Zahlen[i] <= 49) zahlen.push_back(quelle.Zahlen[i]);
+                    if (quelle.Zahlen[i] >= 1 && quelle.Zahlen[i] <= 49)
+                        zahlen.push_back(quelle.Zahlen[i]);
             std::vector<int> rest(49);
             std::iota(rest.begin(), rest.end(), 1);
             std::shuffle(rest.begin(), rest.end(), zufall);
             zahlen.insert(zahlen.end(), rest.begin(), rest.end());
             Kandidat c{};
             for (int i = 0, j = 0; i < 6; ++j)
-                if (std::find(c.begin(), c.begin() + i, zahlen[j]) == c.begin() + i) c[i++] = zahlen[j];
+                if (std::find(c.begin(), c.begin() + i, zahlen[j]) == c.begin() + i)
+                    c[i++] = zahlen[j];
             const double a = erstes - 5 + (zufall() % 1000) / 1000.0 * (letztes - erstes + 10);
             const double b = a + (zufall() % 1000) / 1000.0 * (letztes - a + 5);
             const Ziehungsfenster filter{0, 0, zufall() % 3 != 1, zufall() % 3 != 2};
             const int h = 1 + zufall() % 7;
             const bool zz = zufall() % 2;
-            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz), Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz))
+            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz),
+                      Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz))
                 << n << " h=" << h;
         }
     }

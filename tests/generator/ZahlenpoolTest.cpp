@@ -1,7 +1,7 @@
 // The number pool: its steps on crafted statistics, the order of its entries and
 // the number list.
-#include "app/Fehler.h"
 #include "generator/Zahlenpool.h"
+#include "app/Fehler.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ namespace {
 // Every pool option off, every exclusion off: a test switches on what it needs.
 Optionen ohnePoolOptionen() {
     Optionen o;
-    for (const int box : {1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 19, 20, 23, 29, 30}) o.setzen(QStringLiteral("CheckBox%1").arg(box), 0);
+    for (const int box : {1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 19, 20, 23, 29, 30})
+        o.setzen(QStringLiteral("CheckBox%1").arg(box), 0);
     return o;
 }
 
@@ -37,11 +38,12 @@ public:
     QStringList texte;
 };
 
-Zahlenpool bauen(const std::vector<TZiehung>& alle, const Optionen& o, const Ziehungsbytes& letzte = {},
-                 Poolbegleiter* b = nullptr) {
+Zahlenpool bauen(const std::vector<TZiehung>& alle, const Optionen& o,
+                 const Ziehungsbytes& letzte = {}, Poolbegleiter* b = nullptr) {
     Pooleingabe e;
     e.ziehungen = alle;
-    e.fenster = {tag("01.01.1990"), alle.empty() ? tag("01.01.2000") : alle.back().Datum, true, true};
+    e.fenster = {tag("01.01.1990"), alle.empty() ? tag("01.01.2000") : alle.back().Datum, true,
+                 true};
     e.optionen = &o;
     e.letzte = {letzte, {}, {}};
     const Meldungen m;
@@ -50,7 +52,9 @@ Zahlenpool bauen(const std::vector<TZiehung>& alle, const Optionen& o, const Zie
     return Pool::aufbauen(e, b ? *b : still);
 }
 
-std::vector<int> eintraege(const Zahlenpool& p) { return {p.eintraege().begin(), p.eintraege().end()}; }
+std::vector<int> eintraege(const Zahlenpool& p) {
+    return {p.eintraege().begin(), p.eintraege().end()};
+}
 
 } // namespace
 
@@ -58,20 +62,24 @@ TEST(Zahlenpool, RundenHalbeZurGeradenZahl) {
     const struct {
         double wert;
         int erwartet;
-    } faelle[] = {{35.5, 36}, {36.5, 36}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.5, 0}, {31.0, 31}, {40 - 0.3 * 30, 31}};
-    for (const auto& f : faelle) EXPECT_EQ(Pool::runden(f.wert), f.erwartet) << f.wert;
+    } faelle[] = {{35.5, 36},  {36.5, 36}, {0.5, 0},   {1.5, 2},
+                  {2.4999, 2}, {-0.5, 0},  {31.0, 31}, {40 - 0.3 * 30, 31}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(Pool::runden(f.wert), f.erwartet) << f.wert;
 }
 
 TEST(Zahlenpool, KompaktierenFuelltMitDemLetztenEintrag) {
     Zahlenpool p;
-    for (const int z : {5, 8, 7, 6, 6, 9, 3}) p.anhaengen(z);
+    for (const int z : {5, 8, 7, 6, 6, 9, 3})
+        p.anhaengen(z);
     p.leeren(8);
     p.leeren(6);
     p.kompaktieren();
     EXPECT_EQ(eintraege(p), (std::vector<int>{5, 3, 7, 9}));
 
     Zahlenpool q;
-    for (const int z : {4, 1, 4}) q.anhaengen(z);
+    for (const int z : {4, 1, 4})
+        q.anhaengen(z);
     q.leeren(4);
     q.kompaktieren();
     EXPECT_EQ(eintraege(q), (std::vector<int>{1}));
@@ -101,7 +109,8 @@ TEST(Zahlenpool, OftGezogeneZahlenInZweiBaendern) {
     const Zahlenpool p = bauen(mitHaeufigkeiten(anzahl), o, {}, &m);
     EXPECT_EQ(eintraege(p), (std::vector<int>{2, 2, 3, 3, 4, 4, 5, 5, 2, 5}));
     EXPECT_EQ(m.texte, (QStringList{QStringLiteral("Berechnung der  Zahlenverteilung"),
-                                    QStringLiteral("Min: 31  Max: 40  0"), QStringLiteral("Min: 36  Max: 40  8")}));
+                                    QStringLiteral("Min: 31  Max: 40  0"),
+                                    QStringLiteral("Min: 36  Max: 40  8")}));
 
     // The rarely drawn with 20 %: [10, 16] twice, [10, 13] once more; the base block follows.
     o = ohnePoolOptionen();
@@ -148,7 +157,8 @@ TEST(Zahlenpool, NachbarnDerLetztenZiehung) {
     o.setzen(QStringLiteral("CheckBox19"), 1);
     const Zahlenpool p = bauen(Generatorhilfe::gleichmaessig(20), o, {1, 2, 3, 4, 5, 6, 7, 0});
     const auto g = p.gewichte();
-    for (int n = 1; n <= 49; ++n) EXPECT_EQ(g[n], n <= 6 ? 8 : n <= 8 ? 4 : 0) << n;
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_EQ(g[n], n <= 6 ? 8 : n <= 8 ? 4 : 0) << n;
     const std::vector<int> anfang(p.eintraege().begin(), p.eintraege().begin() + 12);
     EXPECT_EQ(anfang, (std::vector<int>{2, 2, 2, 2, 1, 1, 1, 1, 3, 3, 3, 3}));
 }
@@ -163,19 +173,22 @@ TEST(Zahlenpool, GrundblockUndAusschluesse) {
     // No entry below 13, the second 1 included.
     o.setzen(QStringLiteral("CheckBox29"), 1);
     g = bauen(alle, o).gewichte();
-    for (int n = 1; n <= 49; ++n) EXPECT_EQ(g[n], n < 13 ? 0 : 1) << n;
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_EQ(g[n], n < 13 ? 0 : 1) << n;
 
     // Each of 1..31 loses its first entry.
     o = ohnePoolOptionen();
     o.setzen(QStringLiteral("CheckBox30"), 1);
     g = bauen(alle, o).gewichte();
-    for (int n = 1; n <= 49; ++n) EXPECT_EQ(g[n], n == 1 ? 1 : n <= 31 ? 0 : 1) << n;
+    for (int n = 1; n <= 49; ++n)
+        EXPECT_EQ(g[n], n == 1 ? 1 : n <= 31 ? 0 : 1) << n;
 
     // With the defaults no number of the last drawing (Zusatzzahl included) is in
     // the pool, whatever its statistics say.
     const Ziehungsbytes letzte = {3, 9, 17, 22, 31, 44, 12, 5};
     g = bauen(alle, Optionen(), letzte).gewichte();
-    for (int b = 0; b < 7; ++b) EXPECT_EQ(g[letzte[b]], 0) << letzte[b];
+    for (int b = 0; b < 7; ++b)
+        EXPECT_EQ(g[letzte[b]], 0) << letzte[b];
     EXPECT_GT(g[5], 0) << "the Superzahl byte is no number of the drawing";
 }
 
@@ -212,16 +225,17 @@ TEST(Zahlenpool, ListeBehaltenNeuOderAbbrechen) {
     // A number shown with weight 3, clicked twice (uncheck, check), has weight 4.
     b.entscheid = Listenentscheid::Neu;
     b.aendern = [](Werteliste& l) {
-        for (int n = 1; n <= 49; ++n) l.an[n - 1] = false;
+        for (int n = 1; n <= 49; ++n)
+            l.an[n - 1] = false;
         auto s = gewichtKlick(false, QStringLiteral("3"), false);
         s = gewichtKlick(true, s.gewicht, false);
         l.an[6] = s.an;
         l.gewicht[6] = s.gewicht;
         l.an[7] = true;
-        l.gewicht[7] = QStringLiteral("0");   // counts as 1
+        l.gewicht[7] = QStringLiteral("0"); // counts as 1
         l.an[8] = true;
-        l.gewicht[8] = QStringLiteral("-2");  // appends nothing
-        l.gewicht[9] = QStringLiteral("x");   // unchecked: never read
+        l.gewicht[8] = QStringLiteral("-2"); // appends nothing
+        l.gewicht[9] = QStringLiteral("x");  // unchecked: never read
     };
     ASSERT_TRUE(Pool::bauen(e, b, p));
     EXPECT_EQ(eintraege(p), (std::vector<int>{7, 7, 7, 7, 8}));
