@@ -89,7 +89,7 @@ TippscheinSteuerung* AnalyseSteuerung::tippschein() const {
     return f->findChild<TippscheinSteuerung*>();
 }
 
-bool AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
+void AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
     m_knopf = knopf;
     m_stopp = false;
     m_beschriftung = knopf->text();
@@ -101,7 +101,6 @@ bool AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
             m_gesperrt << b;
         }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    return true;
 }
 
 void AnalyseSteuerung::beenden() {

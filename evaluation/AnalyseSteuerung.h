@@ -28,8 +28,8 @@ protected:
 private:
     friend class Analysefortschritt;
     // Turns knopf into the stop button and keeps the other long jobs' buttons off
-    // while the analysis runs; false when one is running already.
-    bool beginnen(QAbstractButton* knopf);
+    // while the analysis runs.
+    void beginnen(QAbstractButton* knopf);
     void beenden();
     void zurZiehung(int index, double datum);
     TippscheinSteuerung* tippschein() const;
