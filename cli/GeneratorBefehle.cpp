@@ -13,20 +13,6 @@
 
 namespace {
 
-Ziehungsliste vorhandeneZiehungen(const CliKontext& k) {
-    const auto datei = k.datei();
-    if (!datei.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
-                         .arg(datei.pfad()));
-    return datei.lesen();
-}
-
-void keineArgumente(const CliKontext& k, const char* befehl) {
-    if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
-                         .arg(QLatin1String(befehl), k.argumente.first()));
-}
-
 std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
     if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
@@ -47,11 +33,11 @@ int zahlOption(const CliKontext& k, const QString& name, int vorgabe) {
 }
 
 int generieren(CliKontext& k) {
-    keineArgumente(k, "generate");
+    k.keineArgumente("generate");
     const std::uint32_t s = seed(k);
     const auto t = tippscheinAusOptionen(k);
     Generatoreingabe e;
-    e.ziehungen = vorhandeneZiehungen(k);
+    e.ziehungen = k.ziehungen();
     e.fenster = k.fenster();
     e.optionen = k.optionen;
     e.schein = t.schein;
@@ -84,11 +70,11 @@ int generieren(CliKontext& k) {
 }
 
 int wiederholen(CliKontext& k) {
-    keineArgumente(k, "replay");
+    k.keineArgumente("replay");
     Wiederholungseingabe e;
     e.glueckszahl = seed(k);
     const auto t = tippscheinAusOptionen(k);
-    e.ziehungen = vorhandeneZiehungen(k);
+    e.ziehungen = k.ziehungen();
     e.fenster = k.fenster();
     e.optionen = k.optionen;
     e.schein = t.schein;
@@ -103,10 +89,10 @@ int wiederholen(CliKontext& k) {
 }
 
 int aehnlich(CliKontext& k) {
-    keineArgumente(k, "similarity");
+    k.keineArgumente("similarity");
     Aehnlichkeitseingabe e;
     const auto t = tippscheinAusOptionen(k);
-    e.ziehungen = vorhandeneZiehungen(k);
+    e.ziehungen = k.ziehungen();
     e.fenster = k.fenster();
     e.schein = t.schein;
     e.losnr = t.losnr;
