@@ -54,17 +54,6 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
     e->setPalette(p);
 }
 
-// "Tippdatei|*.ktp" as the file dialogs write it.
-QString dialogFilter(const char* filter) {
-    const QStringList teile = QString::fromLatin1(filter).split(QLatin1Char('|'));
-    return teile.value(0) + QStringLiteral(" (") + teile.value(1) + QLatin1Char(')');
-}
-
-QString mitEndung(const QString& pfad, const char* endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung)
-                                              : pfad;
-}
-
 } // namespace
 
 TippscheinSteuerung::TippscheinSteuerung(TForm1* form)
@@ -259,10 +248,10 @@ void TippscheinSteuerung::SpeichernClick() {
     const double heute = Datum::ausQDate(QDate::currentDate());
     const auto pfad =
         Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
-                                dialogFilter(Tippdatei::Filter));
+                                Dialoge::filter(Tippdatei::Filter));
     if (!pfad) return;
     try {
-        Tippdatei::speichern(mitEndung(*pfad, Tippdatei::Endung), schein(), f->Losnr);
+        Tippdatei::speichern(Dialoge::mitEndung(*pfad, Tippdatei::Endung), schein(), f->Losnr);
     } catch (const Fehler& fehler) {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
@@ -271,7 +260,7 @@ void TippscheinSteuerung::SpeichernClick() {
 void TippscheinSteuerung::LadenClick() {
     const auto pfad = Dialoge::dateiOeffnen(
         f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
-        dialogFilter(Tippdatei::Filter));
+        Dialoge::filter(Tippdatei::Filter));
     if (pfad) Textladen(*pfad);
     // Loaded or not, the sheet is checked against the drawing of the chosen date.
     f->navigation()->SpeedButton5Click();

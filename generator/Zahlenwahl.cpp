@@ -18,17 +18,6 @@
 
 namespace {
 
-// "Werteliste|*.kwl" as the file dialogs write it.
-QString dialogFilter(const char* filter) {
-    const QStringList teile = QString::fromLatin1(filter).split(QLatin1Char('|'));
-    return teile.value(0) + QStringLiteral(" (") + teile.value(1) + QLatin1Char(')');
-}
-
-QString mitEndung(const QString& pfad, const char* endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung)
-                                              : pfad;
-}
-
 } // namespace
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm6>()) {
@@ -179,13 +168,13 @@ bool TForm6::eventFilter(QObject* o, QEvent* e) {
 void TForm6::SpeedButton1Click() {
     const auto pfad = Dialoge::dateiSpeichern(
         this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-        dialogFilter(WertelisteDatei::Filter));
+        Dialoge::filter(WertelisteDatei::Filter));
     if (!pfad) return;
     Werteliste l = liste();
     const QByteArray bytes = WertelisteDatei::schreiben(l);
     setzeListe(l); // an empty weight of a checked box became "1"
     try {
-        Dateien::atomarSchreiben(mitEndung(*pfad, WertelisteDatei::Endung), bytes);
+        Dateien::atomarSchreiben(Dialoge::mitEndung(*pfad, WertelisteDatei::Endung), bytes);
     } catch (const Fehler& f) {
         Dialoge::fehler(this, windowTitle(), f.text());
     }
@@ -194,7 +183,7 @@ void TForm6::SpeedButton1Click() {
 void TForm6::SpeedButton2Click() {
     const auto pfad = Dialoge::dateiOeffnen(
         this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-        dialogFilter(WertelisteDatei::Filter));
+        Dialoge::filter(WertelisteDatei::Filter));
     if (!pfad) return;
     try {
         setzeListe(WertelisteDatei::lesen(Dateien::zeilenLesen(*pfad)));

@@ -1,6 +1,7 @@
 #include "platform/Dialoge.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -88,6 +89,15 @@ std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel, con
     const QString pfad = QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter);
     if (pfad.isEmpty()) return std::nullopt;
     return pfad;
+}
+
+QString filter(const char* filter) {
+    const QStringList teile = QString::fromLatin1(filter).split(QLatin1Char('|'));
+    return teile.value(0) + QStringLiteral(" (") + teile.value(1) + QLatin1Char(')');
+}
+
+QString mitEndung(const QString& pfad, const char* endung) {
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung) : pfad;
 }
 
 void naechsteAntworten(const QStringList& antworten) {

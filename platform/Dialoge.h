@@ -22,6 +22,11 @@ std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const
 std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
                                       const QString& filter);
 
+// A filter in the form "Tippdatei|*.ktp" as the file dialogs take it.
+QString filter(const char* filter);
+// The path with ".endung" appended when it has no suffix of its own.
+QString mitEndung(const QString& pfad, const char* endung);
+
 // For tests: the boxes answer these in order without showing anything. A question
 // takes "Ja"/"Nein", an input box the text (or "<abbrechen>"), a file dialog the
 // path (or "<abbrechen>"); message boxes take nothing and are recorded.
