@@ -118,18 +118,25 @@ void AnalyseSteuerung::zurZiehung(int index, double datum) {
     f->navigation()->SpeedButton5Click();
 }
 
-void AnalyseSteuerung::BitBtn9Click() {
-    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QStringLiteral("BitBtn9")));
+QAbstractButton* AnalyseSteuerung::startknopf(const char* name) {
+    // A second press of the running analysis's button stops it; a new analysis
+    // starts on the drawing of the chosen date.
+    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QString::fromLatin1(name)));
     if (laeuft()) {
         if (m_knopf == knopf) m_stopp = true;
-        return;
+        return nullptr;
     }
-    TippscheinSteuerung* ts = tippschein();
     NavigationsSteuerung* nav = f->navigation();
-    if (!ts || !nav || !knopf) return;
+    if (!tippschein() || !nav || !knopf) return nullptr;
     const Ziehungsdatei datei(f->datenbankpfad());
     nav->SpeedButton5Click(); // a missing database is reported there
-    if (!datei.existiert()) return;
+    return datei.existiert() ? knopf : nullptr;
+}
+
+void AnalyseSteuerung::BitBtn9Click() {
+    auto* knopf = startknopf("BitBtn9");
+    if (!knopf) return;
+    TippscheinSteuerung* ts = tippschein();
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
     const auto antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
@@ -155,7 +162,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     QString fehler;
     Wiederholungsergebnis r;
     try {
-        e.ziehungen = datei.lesen();
+        e.ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
         Analysefortschritt fortschritt(*this, f, Analysefortschritt::Art::Wiederholung, 0);
         r = Analyse::generatorWiederholung(e, fortschritt);
     } catch (const Fehler& x) {
@@ -184,17 +191,9 @@ void AnalyseSteuerung::BitBtn9Click() {
 }
 
 void AnalyseSteuerung::BitBtn19Click() {
-    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QStringLiteral("BitBtn19")));
-    if (laeuft()) {
-        if (m_knopf == knopf) m_stopp = true;
-        return;
-    }
+    auto* knopf = startknopf("BitBtn19");
+    if (!knopf) return;
     TippscheinSteuerung* ts = tippschein();
-    NavigationsSteuerung* nav = f->navigation();
-    if (!ts || !nav || !knopf) return;
-    const Ziehungsdatei datei(f->datenbankpfad());
-    nav->SpeedButton5Click();
-    if (!datei.existiert()) return;
     if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
         seiten->setCurrentIndex(0);
 
@@ -219,7 +218,7 @@ void AnalyseSteuerung::BitBtn19Click() {
     QString fehler;
     Aehnlichkeitsergebnis r;
     try {
-        e.ziehungen = datei.lesen();
+        e.ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
         const double neueste = e.ziehungen->empty() ? 0 : e.ziehungen->back().Datum;
         Analysefortschritt fortschritt(*this, f, Analysefortschritt::Art::Aehnlichkeit, neueste);
         r = Analyse::aehnlichkeit(e, fortschritt);

@@ -33,6 +33,8 @@ private:
     void beenden();
     void zurZiehung(int index, double datum);
     TippscheinSteuerung* tippschein() const;
+    // The button of the analysis when it may start now; nothing otherwise.
+    QAbstractButton* startknopf(const char* name);
 
     TForm1* f;
     QAbstractButton* m_knopf = nullptr; // the button of the running analysis
