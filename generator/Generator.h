@@ -64,7 +64,7 @@ Ziehungsbytes bytes(const TZiehung& z);
 QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldungen& m);
 
 // A lucky number as the integer parser reads it (32-bit signed), taken as the bit
-// pattern of the seed ("-1" is 4294967295); nothing when the text is no integer.
+// pattern of the start value ("-1" is 4294967295); nothing when the text is no integer.
 std::optional<std::uint32_t> glueckszahl(const QString& text);
 
 // The whole run. Raises Fehler for an empty database and for a locked row with a

@@ -223,7 +223,7 @@ TEST(TippscheinGui, Glueckszahl) {
     b.klick("SpeedButton13");
     EXPECT_EQ(Zufall::programm().stand(), erwartet);
 
-    // A bad entry: message 34, the seed not set (only the proposal was drawn).
+    // A bad entry: message 34, the random sequence not reseeded (only the proposal was drawn).
     Zufall danach(erwartet);
     danach.zahl(99999);
     Dialoge::naechsteAntworten({q("viel Glück")});
