@@ -1,9 +1,9 @@
 #include "app/TForm1.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
-#include "app/Zufall.h"
 #include "app/seiten/Seiten.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
+#include "basis/Zufall.h"
 #include "draws/AktualisierungsSteuerung.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
@@ -28,8 +28,10 @@
 #include "platform/Dialoge.h"
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
 }
+} // namespace
 
 TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     : QMainWindow(parent), m_ordner(std::move(ordner)), m_argumente(std::move(argumente)) {
@@ -77,20 +79,26 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::menueBauen() {
     auto* datei = menuBar()->addMenu(u("&Datei"));
     datei->setObjectName(QStringLiteral("Datei1"));
-    auto eintrag = [this](QMenu* menue, const char* name, const QString& text, const QKeySequence& taste) {
+    auto eintrag = [this](QMenu* menue, const char* name, const QString& text,
+                          const QKeySequence& taste) {
         QAction* a = menue->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         if (!taste.isEmpty()) a->setShortcut(taste);
         return a;
     };
-    QAction* aktualisieren = eintrag(datei, "Aktualisieren1", u("&Aktualisieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* berechnen = eintrag(datei, "Berechnen1", u("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* abgeben = eintrag(datei, "Abgeben1", u("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction* aktualisieren =
+        eintrag(datei, "Aktualisieren1", u("&Aktualisieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* berechnen =
+        eintrag(datei, "Berechnen1", u("&Berechnen"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* abgeben =
+        eintrag(datei, "Abgeben1", u("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
     datei->addSeparator();
     QAction* schliessen = eintrag(datei, "Schliessen1", u("S&chließen"), {});
     // The menu forwards to the buttons of the pages, which own the work.
@@ -111,10 +119,14 @@ void TForm1::menueBauen() {
         const char* name;
         const char* text;
         int index;
-    } sprachen[] = {{"Deutsch1", "Deutsch", 0},         {"Englisch1", "Englisch", 1},
-                    {"Franzoesisch1", "Französisch", 2}, {"Spanisch1", "Spanisch", 3},
-                    {"Tuerkisch1", "Türkisch", 4},       {"Russisch1", "Russisch", 5},
-                    {"Polnisch1", "Polnisch", 8},         {"Tschechisch1", "Tschechisch", 7},
+    } sprachen[] = {{"Deutsch1", "Deutsch", 0},
+                    {"Englisch1", "Englisch", 1},
+                    {"Franzoesisch1", "Französisch", 2},
+                    {"Spanisch1", "Spanisch", 3},
+                    {"Tuerkisch1", "Türkisch", 4},
+                    {"Russisch1", "Russisch", 5},
+                    {"Polnisch1", "Polnisch", 8},
+                    {"Tschechisch1", "Tschechisch", 7},
                     {"Niederlaendisch1", "Niederländisch", 6}};
     for (const auto& s : sprachen) {
         QAction* a = eintrag(sprache, s.name, u(s.text), {});
@@ -160,7 +172,8 @@ double TForm1::enddatum() const {
 }
 
 void TForm1::setEnddatum(double datum) {
-    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))) p->setDate(Datum::zuQDate(datum));
+    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1")))
+        p->setDate(Datum::zuQDate(datum));
 }
 
 std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
@@ -172,8 +185,12 @@ std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
     }
 }
 
-void TForm1::panel1(const QString& text) { m_panel1->setText(text); }
-void TForm1::panel2(const QString& text) { m_panel2->setText(text); }
+void TForm1::panel1(const QString& text) {
+    m_panel1->setText(text);
+}
+void TForm1::panel2(const QString& text) {
+    m_panel2->setText(text);
+}
 
 void TForm1::Komplettcheck() {
     if (komplettcheckHook) komplettcheckHook();
@@ -206,9 +223,12 @@ void TForm1::FormShow() {
         const QDate heute = QDate::currentDate();
         if (!(p->date() <= heute.addDays(-7))) p->setDate(QDate(1955, 10, 9));
     }
-    if (auto* spin = ctl<QSpinBox>(QStringLiteral("UpDown7"))) MaxBerechnungslaeufe = spin->value() * 1000;
-    if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")); host && host->text().isEmpty())
-        if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) port->setText(QStringLiteral("80"));
+    if (auto* spin = ctl<QSpinBox>(QStringLiteral("UpDown7")))
+        MaxBerechnungslaeufe = spin->value() * 1000;
+    if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"));
+        host && host->text().isEmpty())
+        if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
+            port->setText(QStringLiteral("80"));
 
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());

@@ -2,9 +2,9 @@
 // The main window: a frame of seven pages, the menu and the status bar. The pages
 // are built in app/seiten; each subsystem keeps its handlers in a small class of
 // its own folder that works on the controls it finds here by name.
-#include "app/Meldungen.h"
-#include "app/Optionen.h"
-#include "app/Programmordner.h"
+#include "basis/Meldungen.h"
+#include "basis/Optionen.h"
+#include "basis/Programmordner.h"
 #include "draws/Navigation.h"
 #include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
@@ -30,8 +30,7 @@ public:
     // A control of the main window by its designed name; nullptr when it has none
     // of that name. The pages are searched, then the window's own direct children
     // (timers, handlers): the dialogs reuse many of the main window's names.
-    template <class T = QWidget>
-    T* ctl(const QString& name) const {
+    template <class T = QWidget> T* ctl(const QString& name) const {
         if (T* c = m_seiten ? m_seiten->findChild<T*>(name) : nullptr) return c;
         return findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
@@ -59,8 +58,8 @@ public:
     Ziehungsfenster fenster() const;
     // The values of all option controls.
     Optionen optionen() const;
-    double startdatum() const;  // DateTimePicker2
-    double enddatum() const;    // DateTimePicker1
+    double startdatum() const; // DateTimePicker2
+    double enddatum() const;   // DateTimePicker1
     void setEnddatum(double datum);
 
     void panel1(const QString& text);
@@ -97,5 +96,5 @@ private:
     NavigationsSteuerung* m_navigation = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
-    double m_basisSchrift = 0;  // point size of the pages at the designed height
+    double m_basisSchrift = 0; // point size of the pages at the designed height
 };

@@ -1,6 +1,6 @@
 // Velmars Kugelwerk: the desktop program.
-#include "app/Programmordner.h"
 #include "app/TForm1.h"
+#include "basis/Programmordner.h"
 
 #include <QApplication>
 
@@ -13,11 +13,13 @@ int main(int argc, char** argv) {
     // ("D file.ktp" prints a tip file and ends).
     QStringList argumente = app.arguments().mid(1);
     QString ordner;
-    if (const auto i = argumente.indexOf(QStringLiteral("--folder")); i >= 0 && i + 1 < argumente.size()) {
+    if (const auto i = argumente.indexOf(QStringLiteral("--folder"));
+        i >= 0 && i + 1 < argumente.size()) {
         ordner = argumente.at(i + 1);
         argumente.remove(i, 2);
     }
-    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner), argumente);
+    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner),
+                   argumente);
     fenster.show();
     return app.exec();
 }

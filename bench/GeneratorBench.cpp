@@ -1,5 +1,5 @@
 // The generator and the replay on the real history, window from 09.10.1955.
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 #include "evaluation/Analyse.h"
 #include "generator/Generator.h"

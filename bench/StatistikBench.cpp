@@ -1,6 +1,6 @@
 // Every statistic over the whole real history, and the file read an animation tick
 // adds to it.
-#include "app/Dateien.h"
+#include "basis/Dateien.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
 #include "stats/Statistik.h"

@@ -2,8 +2,8 @@
 // update (from the data server), rebuild-pages (from the results pages), upload.
 #include "cli/Kontext.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Endpunkte.h"
 #include "draws/Hochladen.h"

@@ -5,8 +5,8 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "app/Fehler.h"
-#include "app/Meldungen.h"
+#include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "evaluation/Analyse.h"
 #include "evaluation/Tippcheck.h"
 #include "generator/Generator.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What every command of kugelwerk-cli gets: the global options as core values.
-#include "app/Optionen.h"
-#include "app/Programmordner.h"
+#include "basis/Optionen.h"
+#include "basis/Programmordner.h"
 #include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
 
@@ -17,11 +17,11 @@ struct CliKontext {
     double heute = 0;    // --today
     bool samstag = true; // --days
     bool mittwoch = true;
-    Optionen optionen;   // --set Name=Value
+    Optionen optionen; // --set Name=Value
     // Options of later commands: every "--name value" in order, and the flags given.
     QList<QPair<QString, QString>> werte;
     QStringList schalter;
-    QStringList argumente;  // the command's positional arguments
+    QStringList argumente; // the command's positional arguments
 
     QTextStream& aus;
     QTextStream& fehler;
@@ -42,7 +42,7 @@ using Befehlsfunktion = int (*)(CliKontext&);
 
 struct Befehl {
     const char* name;
-    const char* aufruf;       // usage line for --help
+    const char* aufruf; // usage line for --help
     Befehlsfunktion ausfuehren;
     QStringList wertOptionen; // "--threshold" ...
     QStringList schalter;     // "--pool" ...

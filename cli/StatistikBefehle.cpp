@@ -1,8 +1,8 @@
 // kugelwerk-cli stats KIND: the charts of the statistics as text, one bar a line.
 #include "cli/Kontext.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "stats/Statistik.h"
 #include "tipfiles/Tippdatei.h"
 

@@ -3,9 +3,9 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
-#include "app/Meldungen.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "evaluation/Tippcheck.h"
 #include "evaluation/Tippsuche.h"
 #include "tipfiles/Tipptext.h"

@@ -1,6 +1,6 @@
 #include "cli/TippscheinOptionen.h"
 
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "tipfiles/Tippdatei.h"
 
 #include <QFileInfo>

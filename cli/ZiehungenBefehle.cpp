@@ -1,8 +1,8 @@
 // Commands on the drawing database: import, export, show, next, prev.
 #include "cli/Kontext.h"
 
-#include "app/Dateien.h"
-#include "app/Fehler.h"
+#include "basis/Dateien.h"
+#include "basis/Fehler.h"
 #include "draws/Csv.h"
 #include "draws/Datenpflege.h"
 #include "draws/Import.h"
@@ -23,7 +23,8 @@ void zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optiona
 
 double datumOderBis(const CliKontext& k) {
     if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
-    return k.argumente.isEmpty() ? k.bis : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
+    return k.argumente.isEmpty() ? k.bis
+                                 : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
 
 int importieren(CliKontext& k) {
@@ -60,7 +61,8 @@ int zeigenBefehl(CliKontext& k) {
 }
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("erwartet genau ein Datum TT.MM.JJJJ"));
+    if (k.argumente.size() != 1)
+        throw Fehler(QStringLiteral("erwartet genau ein Datum TT.MM.JJJJ"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);
@@ -72,13 +74,30 @@ int schrittBefehl(CliKontext& k, Richtung richtung) {
 }
 
 const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung({"import", "import [--merge] FILE Ziehungsdatei aus einer Datei neu aufbauen (CSV, Ergebnisexport\n"
-                          "                       der Lottogesellschaften, Zahlen08.dat); --merge fügt sie ein",
-                          importieren, {}, {QStringLiteral("--merge")}}),
-    Befehlsregistrierung({"export", "export               Ziehungsdatei als CSV ausgeben", exportieren, {}, {}}),
-    Befehlsregistrierung({"show", "show [DD.MM.YYYY]    Ziehung zum Datum zeigen (Vorgabe --to)", zeigenBefehl, {}, {}}),
-    Befehlsregistrierung({"next", "next DD.MM.YYYY      Ziehung zum Datum, dann die nächste", [](CliKontext& k) { return schrittBefehl(k, Richtung::Vor); }, {}, {}}),
-    Befehlsregistrierung({"prev", "prev DD.MM.YYYY      Ziehung zum Datum, dann die vorige", [](CliKontext& k) { return schrittBefehl(k, Richtung::Zurueck); }, {}, {}}),
+    Befehlsregistrierung(
+        {"import",
+         "import [--merge] FILE Ziehungsdatei aus einer Datei neu aufbauen (CSV, Ergebnisexport\n"
+         "                       der Lottogesellschaften, Zahlen08.dat); --merge fügt sie ein",
+         importieren,
+         {},
+         {QStringLiteral("--merge")}}),
+    Befehlsregistrierung(
+        {"export", "export               Ziehungsdatei als CSV ausgeben", exportieren, {}, {}}),
+    Befehlsregistrierung({"show",
+                          "show [DD.MM.YYYY]    Ziehung zum Datum zeigen (Vorgabe --to)",
+                          zeigenBefehl,
+                          {},
+                          {}}),
+    Befehlsregistrierung({"next",
+                          "next DD.MM.YYYY      Ziehung zum Datum, dann die nächste",
+                          [](CliKontext& k) { return schrittBefehl(k, Richtung::Vor); },
+                          {},
+                          {}}),
+    Befehlsregistrierung({"prev",
+                          "prev DD.MM.YYYY      Ziehung zum Datum, dann die vorige",
+                          [](CliKontext& k) { return schrittBefehl(k, Richtung::Zurueck); },
+                          {},
+                          {}}),
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
 #include "cli/Kontext.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +18,8 @@ QList<Befehl>& register_() {
 }
 
 const QStringList globaleWertOptionen = {
-    QStringLiteral("--folder"), QStringLiteral("--db"),   QStringLiteral("--from"),
-    QStringLiteral("--to"),     QStringLiteral("--days"), QStringLiteral("--set"),
+    QStringLiteral("--folder"), QStringLiteral("--db"),    QStringLiteral("--from"),
+    QStringLiteral("--to"),     QStringLiteral("--days"),  QStringLiteral("--set"),
     QStringLiteral("--today"),  QStringLiteral("--sheet"), QStringLiteral("--row"),
     QStringLiteral("--lock"),   QStringLiteral("--losnr")};
 
@@ -34,7 +34,8 @@ void hilfe(QTextStream& aus) {
            "  --set Name=Wert       Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2\n"
            "  --today DD.MM.YYYY    das Datum, das als heute gilt\n\n"
            "Befehle:\n";
-    for (const auto& b : alleBefehle()) aus << "  " << b.aufruf << '\n';
+    for (const auto& b : alleBefehle())
+        aus << "  " << b.aufruf << '\n';
 }
 
 void setzeOption(CliKontext& k, const QString& zuweisung) {
@@ -50,7 +51,14 @@ void setzeOption(CliKontext& k, const QString& zuweisung) {
 }
 
 int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
-    CliKontext k{.ordner = {}, .datenbank = {}, .optionen = {}, .werte = {}, .schalter = {}, .argumente = {}, .aus = aus, .fehler = fehler};
+    CliKontext k{.ordner = {},
+                 .datenbank = {},
+                 .optionen = {},
+                 .werte = {},
+                 .schalter = {},
+                 .argumente = {},
+                 .aus = aus,
+                 .fehler = fehler};
     const Befehl* befehl = nullptr;
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText;
     QStringList setzungen;
@@ -64,24 +72,35 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
             if (!befehl) {
                 for (const auto& b : alleBefehle())
                     if (a == QLatin1String(b.name)) befehl = &b;
-                if (!befehl) throw Fehler(QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
+                if (!befehl)
+                    throw Fehler(
+                        QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
             } else {
                 k.argumente << a;
             }
             continue;
         }
-        const bool wertOption = globaleWertOptionen.contains(a) || (befehl && befehl->wertOptionen.contains(a));
+        const bool wertOption =
+            globaleWertOptionen.contains(a) || (befehl && befehl->wertOptionen.contains(a));
         if (wertOption) {
             if (i + 1 >= args.size()) throw Fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
             const QString w = args[++i];
-            if (a == QLatin1String("--folder")) ordnerOption = w;
-            else if (a == QLatin1String("--db")) dbOption = w;
-            else if (a == QLatin1String("--from")) vonText = w;
-            else if (a == QLatin1String("--to")) bisText = w;
-            else if (a == QLatin1String("--days")) tageText = w;
-            else if (a == QLatin1String("--today")) heuteText = w;
-            else if (a == QLatin1String("--set")) setzungen << w;
-            else k.werte.append({a, w});
+            if (a == QLatin1String("--folder"))
+                ordnerOption = w;
+            else if (a == QLatin1String("--db"))
+                dbOption = w;
+            else if (a == QLatin1String("--from"))
+                vonText = w;
+            else if (a == QLatin1String("--to"))
+                bisText = w;
+            else if (a == QLatin1String("--days"))
+                tageText = w;
+            else if (a == QLatin1String("--today"))
+                heuteText = w;
+            else if (a == QLatin1String("--set"))
+                setzungen << w;
+            else
+                k.werte.append({a, w});
         } else if (befehl && befehl->schalter.contains(a)) {
             k.schalter << a;
         } else {
@@ -96,19 +115,27 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
-    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate()) : datumArgument(heuteText, QStringLiteral("--today"));
-    k.von = vonText.isEmpty() ? Datum::ErsteZiehung : datumArgument(vonText, QStringLiteral("--from"));
+    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate())
+                                  : datumArgument(heuteText, QStringLiteral("--today"));
+    k.von =
+        vonText.isEmpty() ? Datum::ErsteZiehung : datumArgument(vonText, QStringLiteral("--from"));
     k.bis = bisText.isEmpty() ? k.heute : datumArgument(bisText, QStringLiteral("--to"));
     if (!tageText.isEmpty()) {
         const QString t = tageText.toLower().remove(QLatin1Char(' '));
-        if (t == QLatin1String("sa,mi") || t == QLatin1String("mi,sa")) k.samstag = k.mittwoch = true;
-        else if (t == QLatin1String("sa")) k.mittwoch = false;
-        else if (t == QLatin1String("mi")) k.samstag = false;
-        else throw Fehler(QStringLiteral("--days erwartet sa,mi oder sa oder mi, nicht \"%1\"").arg(tageText));
+        if (t == QLatin1String("sa,mi") || t == QLatin1String("mi,sa"))
+            k.samstag = k.mittwoch = true;
+        else if (t == QLatin1String("sa"))
+            k.mittwoch = false;
+        else if (t == QLatin1String("mi"))
+            k.samstag = false;
+        else
+            throw Fehler(QStringLiteral("--days erwartet sa,mi oder sa oder mi, nicht \"%1\"")
+                             .arg(tageText));
     }
     k.optionen.setzen(QStringLiteral("CheckBox16"), k.samstag);
     k.optionen.setzen(QStringLiteral("CheckBox17"), k.mittwoch);
-    for (const auto& s : setzungen) setzeOption(k, s);
+    for (const auto& s : setzungen)
+        setzeOption(k, s);
     k.samstag = k.optionen.an(16);
     k.mittwoch = k.optionen.an(17);
     return befehl->ausfuehren(k);
@@ -116,19 +143,25 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
 
 } // namespace
 
-Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) { register_().append(std::move(befehl)); }
-const QList<Befehl>& alleBefehle() { return register_(); }
+Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) {
+    register_().append(std::move(befehl));
+}
+const QList<Befehl>& alleBefehle() {
+    return register_();
+}
 
 Ziehungsliste CliKontext::ziehungen() const {
     const auto d = datei();
     if (!d.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)").arg(d.pfad()));
+        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+                         .arg(d.pfad()));
     return d.lesen();
 }
 
 void CliKontext::keineArgumente(const char* befehl) const {
     if (!argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"").arg(QLatin1String(befehl), argumente.first()));
+        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
+                         .arg(QLatin1String(befehl), argumente.first()));
 }
 
 QStringList CliKontext::alleWerte(const QString& name) const {
@@ -145,7 +178,9 @@ QString CliKontext::wert(const QString& name, const QString& vorgabe) const {
 
 double datumArgument(const QString& text, const QString& wofuer) {
     const auto d = Datum::lesen(text);
-    if (!d) throw Fehler(QStringLiteral("%1: \"%2\" ist kein Datum der Form TT.MM.JJJJ").arg(wofuer, text));
+    if (!d)
+        throw Fehler(
+            QStringLiteral("%1: \"%2\" ist kein Datum der Form TT.MM.JJJJ").arg(wofuer, text));
     return *d;
 }
 

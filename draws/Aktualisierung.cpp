@@ -1,7 +1,7 @@
 #include "draws/Aktualisierung.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Datenserver.h"
 
 #include <QPointer>

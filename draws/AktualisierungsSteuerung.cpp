@@ -1,9 +1,9 @@
 #include "draws/AktualisierungsSteuerung.h"
 
-#include "app/Dateien.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
 #include "app/TForm1.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Csv.h"
 #include "draws/Datenpflege.h"

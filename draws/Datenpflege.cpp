@@ -1,6 +1,6 @@
 #include "draws/Datenpflege.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "draws/Datenserver.h"
 
-#include "app/Dateien.h"
-#include "app/Datum.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "draws/Endpunkte.h"
 
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "draws/Ergebnisseite.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 
 namespace Ergebnisseite {
 

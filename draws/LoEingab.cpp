@@ -1,6 +1,6 @@
 #include "draws/LoEingab.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "platform/Dialoge.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "draws/Navigation.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <cmath>
 
@@ -8,7 +8,8 @@ namespace {
 
 QString ziffernText(std::span<const std::uint8_t> ziffern) {
     QString s;
-    for (const auto d : ziffern) s += QString::number(d);
+    for (const auto d : ziffern)
+        s += QString::number(d);
     return s;
 }
 
@@ -22,7 +23,8 @@ void AktuelleZiehung::uebernehmen(const TZiehung& z, int index) {
     vorhanden = true;
     ziehung = z;
     AktDatum = z.Datum;
-    for (int i = 0; i < 6; ++i) AktZahlen[i + 1] = z.Zahlen[i];
+    for (int i = 0; i < 6; ++i)
+        AktZahlen[i + 1] = z.Zahlen[i];
     AktZahlen[7] = z.Zusatzzahl;
     AktZahlen[8] = z.Superzahl;
     AktSpiel77 = ziffernText(z.Spiel77);
@@ -62,15 +64,18 @@ std::optional<int> schritt(std::span<const TZiehung> alle, int aktIndex, Richtun
 
 QString ziehungszeile(const TZiehung& z) {
     QString s = Datum::textMitWochentag(z.Datum) + QLatin1String("  ");
-    for (const auto n : z.Zahlen) s += QLatin1String("  ") + QString::number(n);
-    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl) : QStringLiteral("   ");
+    for (const auto n : z.Zahlen)
+        s += QLatin1String("  ") + QString::number(n);
+    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl)
+                        : QStringLiteral("   ");
     s += QLatin1String(" S:") + QString::number(z.Superzahl);
     return s;
 }
 
 QString quersummenzeile(const TZiehung& z) {
     int summe = 0;
-    for (const auto n : z.Zahlen) summe += n;
+    for (const auto n : z.Zahlen)
+        summe += n;
     return QStringLiteral("QS: ") + QString::number(summe);
 }
 
@@ -78,10 +83,12 @@ QString ziffernzeile(double datum, std::span<const std::uint8_t> ziffern, Ziffer
     QString s = Datum::textMitWochentag(datum);
     if (form == Ziffernform::NachSchritt) {
         s += QLatin1String("  ");
-        for (const auto d : ziffern) s += QLatin1String("  ") + QString::number(d);
+        for (const auto d : ziffern)
+            s += QLatin1String("  ") + QString::number(d);
     } else {
         s += QLatin1String("   ");
-        for (const auto d : ziffern) s += QString::number(d) + QLatin1Char(' ');
+        for (const auto d : ziffern)
+            s += QString::number(d) + QLatin1Char(' ');
     }
     return s;
 }

@@ -11,13 +11,13 @@
 #include <span>
 
 struct AktuelleZiehung {
-    bool vorhanden = false;  // false until a drawing was made current
+    bool vorhanden = false; // false until a drawing was made current
     double AktDatum = 0;
-    std::array<int, 9> AktZahlen{};  // 1..6 the numbers, 7 Zusatzzahl, 8 Superzahl
-    QString AktSpiel77;              // seven digit characters
-    QString AktSuper6;               // six digit characters
-    int AktIndex = 0;                // 0-based record index
-    TZiehung ziehung;                // the record itself
+    std::array<int, 9> AktZahlen{}; // 1..6 the numbers, 7 Zusatzzahl, 8 Superzahl
+    QString AktSpiel77;             // seven digit characters
+    QString AktSuper6;              // six digit characters
+    int AktIndex = 0;               // 0-based record index
+    TZiehung ziehung;               // the record itself
 
     void uebernehmen(const TZiehung& z, int index);
 };

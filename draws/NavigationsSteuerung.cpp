@@ -1,8 +1,8 @@
 #include "draws/NavigationsSteuerung.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
 #include "app/TForm1.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Ziehungsdatei.h"
 #include "platform/Dialoge.h"
 
@@ -54,7 +54,8 @@ void NavigationsSteuerung::SpeedButton5Click() {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         if (!datei.existiert()) {
-            Dialoge::info(f, f->windowTitle(), QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            Dialoge::info(f, f->windowTitle(),
+                          QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
             datei.leerAnlegen();
             return;
         }
@@ -68,8 +69,12 @@ void NavigationsSteuerung::SpeedButton5Click() {
     f->Komplettcheck();
 }
 
-void NavigationsSteuerung::SpeedButton6Click() { schritt(Richtung::Zurueck); }
-void NavigationsSteuerung::SpeedButton7Click() { schritt(Richtung::Vor); }
+void NavigationsSteuerung::SpeedButton6Click() {
+    schritt(Richtung::Zurueck);
+}
+void NavigationsSteuerung::SpeedButton7Click() {
+    schritt(Richtung::Vor);
+}
 
 void NavigationsSteuerung::schritt(Richtung richtung) {
     const Ziehungsfenster fenster = f->fenster();
@@ -88,8 +93,9 @@ void NavigationsSteuerung::schritt(Richtung richtung) {
 }
 
 void NavigationsSteuerung::LosnummerClick() {
-    const QString antwort = Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), f->Losnr)
-                                .value_or(f->Losnr);
+    const QString antwort =
+        Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), f->Losnr)
+            .value_or(f->Losnr);
     f->Losnr = antwort;
     setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), f->Losnr));
 }

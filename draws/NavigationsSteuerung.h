@@ -13,9 +13,9 @@ class NavigationsSteuerung : public QObject {
 public:
     explicit NavigationsSteuerung(TForm1* form);
 
-    void SpeedButton5Click();  // go to date
-    void SpeedButton6Click();  // previous
-    void SpeedButton7Click();  // next
+    void SpeedButton5Click(); // go to date
+    void SpeedButton6Click(); // previous
+    void SpeedButton7Click(); // next
     void LosnummerClick();
 
 protected:

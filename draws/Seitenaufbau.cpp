@@ -1,8 +1,8 @@
 #include "draws/Seitenaufbau.h"
 
-#include "app/Dateien.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Ergebnisseite.h"
 

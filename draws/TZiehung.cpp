@@ -1,6 +1,6 @@
 #include "draws/TZiehung.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <bit>
 #include <cstring>
@@ -9,12 +9,14 @@ namespace {
 
 void doubleSchreiben(double wert, std::uint8_t* ziel) {
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    for (int i = 0; i < 8; ++i) ziel[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        ziel[i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 double doubleLesen(const std::uint8_t* quelle) {
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(quelle[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(quelle[i]) << (8 * i);
     return std::bit_cast<double>(bits);
 }
 
@@ -45,7 +47,9 @@ TZiehung TZiehung::entpacken(std::span<const std::uint8_t, Groesse> q) {
     return z;
 }
 
-bool TZiehung::alteRegeln() const { return Datum < Datum::Regelwechsel; }
+bool TZiehung::alteRegeln() const {
+    return Datum < Datum::Regelwechsel;
+}
 
 TZiehung TZiehungAlt::entpacken(std::span<const std::uint8_t, Groesse> q) {
     TZiehung z;

@@ -1,7 +1,7 @@
 #include "draws/Ziehungsdatei.h"
 
-#include "app/Dateien.h"
-#include "app/Fehler.h"
+#include "basis/Dateien.h"
+#include "basis/Fehler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,9 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 Fehler lesefehler(const QString& pfad, const QString& grund) {
     return Fehler(u("Die Ziehungsdatei %1 kann nicht gelesen werden: %2").arg(pfad, grund));
@@ -66,11 +68,14 @@ std::vector<TZiehung> Ziehungsdatei::entpacken(const QByteArray& bytes) {
     liste.reserve(n);
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     for (qsizetype i = 0; i < n; ++i, p += TZiehung::Groesse)
-        liste.push_back(TZiehung::entpacken(std::span<const std::uint8_t, TZiehung::Groesse>(p, TZiehung::Groesse)));
+        liste.push_back(TZiehung::entpacken(
+            std::span<const std::uint8_t, TZiehung::Groesse>(p, TZiehung::Groesse)));
     return liste;
 }
 
-bool Ziehungsdatei::existiert() const { return QFileInfo(m_pfad).isFile(); }
+bool Ziehungsdatei::existiert() const {
+    return QFileInfo(m_pfad).isFile();
+}
 
 Ziehungsliste Ziehungsdatei::lesen() const {
     auto& cache = zwischenspeicher();
@@ -110,10 +115,12 @@ int Ziehungsdatei::Leser::block(std::span<TZiehung> puffer) {
     const auto n = std::min<qint64>({qint64(puffer.size()), m_rest, Blockgroesse});
     if (n <= 0) return 0;
     const QByteArray bytes = m_datei.read(n * TZiehung::Groesse);
-    if (bytes.size() != n * TZiehung::Groesse) throw lesefehler(m_datei.fileName(), m_datei.errorString());
+    if (bytes.size() != n * TZiehung::Groesse)
+        throw lesefehler(m_datei.fileName(), m_datei.errorString());
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     for (qint64 i = 0; i < n; ++i, p += TZiehung::Groesse)
-        puffer[i] = TZiehung::entpacken(std::span<const std::uint8_t, TZiehung::Groesse>(p, TZiehung::Groesse));
+        puffer[i] = TZiehung::entpacken(
+            std::span<const std::uint8_t, TZiehung::Groesse>(p, TZiehung::Groesse));
     m_rest -= n;
     return static_cast<int>(n);
 }
@@ -121,18 +128,22 @@ int Ziehungsdatei::Leser::block(std::span<TZiehung> puffer) {
 void Ziehungsdatei::anhaengen(std::span<const TZiehung> neue) const {
     QFile datei(m_pfad);
     if (!datei.open(QIODevice::ReadWrite))
-        throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: %2").arg(m_pfad, datei.errorString()));
+        throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: %2")
+                         .arg(m_pfad, datei.errorString()));
     // New records go right after the last whole record; a partial one is dropped.
     const qint64 ende = datei.size() / TZiehung::Groesse * TZiehung::Groesse;
     const QByteArray bytes = packen(neue);
-    if (!datei.resize(ende) || !datei.seek(ende) || datei.write(bytes) != bytes.size() || !datei.flush())
-        throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: %2").arg(m_pfad, datei.errorString()));
+    if (!datei.resize(ende) || !datei.seek(ende) || datei.write(bytes) != bytes.size() ||
+        !datei.flush())
+        throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: %2")
+                         .arg(m_pfad, datei.errorString()));
 }
 
 void Ziehungsdatei::leerAnlegen() const {
     QFile datei(m_pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Fehler(u("Die Ziehungsdatei %1 kann nicht angelegt werden: %2").arg(m_pfad, datei.errorString()));
+        throw Fehler(u("Die Ziehungsdatei %1 kann nicht angelegt werden: %2")
+                         .arg(m_pfad, datei.errorString()));
 }
 
 void Ziehungsdatei::neuSchreiben(std::span<const TZiehung> alle, const QString& tempName) const {
@@ -148,12 +159,14 @@ bool Ziehungsdatei::altdateiKonvertieren(const QString& ordner) {
     if (QFileInfo::exists(neu) || !QFileInfo(alt).isFile()) return false;
     QFile datei(alt);
     if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(u("Die alte Ziehungsdatei %1 kann nicht gelesen werden: %2").arg(alt, datei.errorString()));
+        throw Fehler(u("Die alte Ziehungsdatei %1 kann nicht gelesen werden: %2")
+                         .arg(alt, datei.errorString()));
     const QByteArray bytes = datei.readAll();
     std::vector<TZiehung> liste;
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / TZiehungAlt::Groesse; ++i, p += TZiehungAlt::Groesse)
-        liste.push_back(TZiehungAlt::entpacken(std::span<const std::uint8_t, TZiehungAlt::Groesse>(p, TZiehungAlt::Groesse)));
+        liste.push_back(TZiehungAlt::entpacken(
+            std::span<const std::uint8_t, TZiehungAlt::Groesse>(p, TZiehungAlt::Groesse)));
     Ziehungsdatei(neu).neuSchreiben(liste);
     return true;
 }

@@ -17,7 +17,7 @@ class Ziehungsdatei {
 public:
     static constexpr const char* Name = "Zahlen08.dat";
     static constexpr const char* AltName = "Zahlen.dat";
-    static constexpr const char* LoeschTemp = "Zahlen.da~";  // rewrite after a deletion
+    static constexpr const char* LoeschTemp = "Zahlen.da~"; // rewrite after a deletion
     static constexpr int Blockgroesse = 1000;
 
     explicit Ziehungsdatei(QString pfad) : m_pfad(std::move(pfad)) {}
@@ -34,11 +34,11 @@ public:
         explicit Leser(const QString& pfad);
         bool ende() const { return m_rest == 0; }
         TZiehung naechste();
-        int block(std::span<TZiehung> puffer);  // how many were read
+        int block(std::span<TZiehung> puffer); // how many were read
 
     private:
         QFile m_datei;
-        qint64 m_rest;  // whole records not yet read
+        qint64 m_rest; // whole records not yet read
     };
     Leser oeffnen() const { return Leser(m_pfad); }
 

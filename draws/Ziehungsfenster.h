@@ -9,8 +9,8 @@ enum class Startgrenze { Einschliesslich, Ausschliesslich };
 struct Ziehungsfenster {
     double Startdatum = 0;
     double Enddatum = 0;
-    bool Samstag = true;   // CheckBox16
-    bool Mittwoch = true;  // CheckBox17
+    bool Samstag = true;  // CheckBox16
+    bool Mittwoch = true; // CheckBox17
 
     bool imZeitraum(double datum, Startgrenze grenze) const {
         if (datum > Enddatum) return false;

@@ -1,13 +1,13 @@
 #include "evaluation/Analyse.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "evaluation/Tippcheck.h"
 #include "generator/Generator.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -19,9 +19,6 @@ int schrittTage(const Ziehungsfenster& f) {
 }
 
 namespace {
-
-// How often the calling thread reports progress while workers run.
-constexpr int Meldetakt = 20; // ms
 
 struct Pass {
     int bei;  // the drawing the tips are generated at
@@ -146,8 +143,6 @@ private:
     }
 
     bool nacheinander(Tippschein& schein, bool nurNachTreffern) {
-        QElapsedTimer uhr;
-        uhr.start();
         int treffer = 4;
         for (std::size_t p = 0; p < weg.size(); ++p) {
             if (!begleiter.weiter(static_cast<int>(p), static_cast<int>(weg.size()),
@@ -162,43 +157,61 @@ private:
         return true;
     }
 
+    // The workers take passes in turn; the calling thread reports every finished pass, in
+    // order and exactly once, as the sequential walk reports every pass it starts. So a
+    // stop after the n-th report is the same at any speed of the workers.
     bool parallel(int threads) {
+        const int gesamt = static_cast<int>(weg.size());
         std::atomic<int> naechster{0};
-        std::atomic<int> fertig{0};
+        std::mutex sperre;
+        std::condition_variable geaendert;
+        int fertig = 0;  // guarded by sperre
+        int laufend = 0; // workers still running, guarded by sperre
         std::exception_ptr fehler;
-        std::mutex fehlerSperre;
         auto arbeit = [&] {
             for (;;) {
                 const int p = naechster.fetch_add(1);
-                if (p >= static_cast<int>(weg.size()) || halt.load()) return;
+                if (p >= gesamt || halt.load()) break;
                 try {
                     einPass(weg[p], e.schein, true, ergebnisse[p]);
                 } catch (...) {
-                    std::lock_guard<std::mutex> halten(fehlerSperre);
+                    std::lock_guard<std::mutex> halten(sperre);
                     if (!fehler) fehler = std::current_exception();
                     halt = true;
-                    return;
+                    break;
                 }
-                fertig.fetch_add(1);
+                std::lock_guard<std::mutex> halten(sperre);
+                ++fertig;
+                geaendert.notify_one();
             }
+            std::lock_guard<std::mutex> halten(sperre);
+            --laufend;
+            geaendert.notify_one();
         };
-        const int gesamt = static_cast<int>(weg.size());
         if (!begleiter.weiter(0, gesamt, (*e.ziehungen)[weg.front().bei].Datum)) return false;
         // Build the index once before the workers share it.
         Trefferindex::fuer(e.ziehungen);
+        laufend = threads;
         std::vector<std::thread> arbeiter;
         for (int t = 0; t < threads; ++t)
             arbeiter.emplace_back(arbeit);
         bool weiterGehen = true;
-        while (fertig.load() < gesamt && !halt.load()) {
-            const int f = std::min(fertig.load(), gesamt - 1);
-            if (!begleiter.weiter(f, gesamt, (*e.ziehungen)[weg[f].bei].Datum)) {
-                weiterGehen = false;
-                halt = true;
-                break;
+        int gemeldet = 0;
+        while (weiterGehen && gemeldet + 1 < gesamt) {
+            int stand;
+            {
+                std::unique_lock<std::mutex> warten(sperre);
+                geaendert.wait(warten, [&] { return fertig > gemeldet || halt || laufend == 0; });
+                if (fehler || (fertig == gemeldet)) break;
+                stand = fertig;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(Meldetakt));
+            while (weiterGehen && gemeldet < stand && gemeldet + 1 < gesamt) {
+                ++gemeldet;
+                if (!begleiter.weiter(gemeldet, gesamt, (*e.ziehungen)[weg[gemeldet].bei].Datum))
+                    weiterGehen = false;
+            }
         }
+        if (!weiterGehen) halt = true;
         for (auto& t : arbeiter)
             t.join();
         if (fehler) std::rethrow_exception(fehler);

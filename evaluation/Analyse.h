@@ -7,8 +7,8 @@
 //  - the similarity analysis counts how many numbers every drawing shares with the
 //    earlier drawings and with the next three.
 // Both end in a short report; a cancelled analysis has none.
-#include "app/Meldungen.h"
-#include "app/Optionen.h"
+#include "basis/Meldungen.h"
+#include "basis/Optionen.h"
 #include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
 #include "generator/Tippschein.h"

@@ -1,6 +1,6 @@
 #include "evaluation/Tippcheck.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "evaluation/Tippsuche.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "evaluation/Tippcheck.h"
 
 bool vonSucheGeprueft(const TZiehung& z, const Ziehungsfenster& fenster) {

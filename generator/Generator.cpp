@@ -1,7 +1,7 @@
 #include "generator/Generator.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Navigation.h"
 
 #include <algorithm>

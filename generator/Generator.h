@@ -4,9 +4,9 @@
 // from the pool that pass the row rules, within one attempt budget for the whole
 // run. The window and the command-line tool both drive this; the window only
 // shows what the companion below reports.
-#include "app/Meldungen.h"
-#include "app/Optionen.h"
-#include "app/Zufall.h"
+#include "basis/Meldungen.h"
+#include "basis/Optionen.h"
+#include "basis/Zufall.h"
 #include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
 #include "generator/Reihenregeln.h"

@@ -1,7 +1,7 @@
 #include "generator/GeneratorSteuerung.h"
 
-#include "app/Fehler.h"
 #include "app/TForm1.h"
+#include "basis/Fehler.h"
 #include "draws/NavigationsSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "generator/Zahlenwahl.h"

@@ -2,7 +2,7 @@
 // The rules a candidate row must pass before the generator writes it. They run in
 // a fixed order, the cheap ones first and the ones that scan the history last, and
 // the first rule that fails rejects the candidate.
-#include "app/Optionen.h"
+#include "basis/Optionen.h"
 #include "generator/Trefferindex.h"
 #include "generator/Zahlenpool.h"
 

@@ -1,6 +1,6 @@
 #include "generator/Trefferindex.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <algorithm>
 #include <mutex>

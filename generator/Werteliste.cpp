@@ -1,6 +1,6 @@
 #include "generator/Werteliste.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 namespace WertelisteDatei {
 

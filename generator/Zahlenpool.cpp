@@ -1,6 +1,6 @@
 #include "generator/Zahlenpool.h"
 
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "stats/Statistik.h"
 
 #include <cfenv>

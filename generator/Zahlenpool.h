@@ -4,8 +4,8 @@
 // generator picks entries by index, so the order of the entries decides the rows:
 // a lucky number gives the same rows only while every step appends in the same
 // order, and the compaction moves entries in one fixed way.
-#include "app/Meldungen.h"
-#include "app/Optionen.h"
+#include "basis/Meldungen.h"
+#include "basis/Optionen.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsfenster.h"
 #include "generator/Werteliste.h"

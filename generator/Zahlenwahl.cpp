@@ -2,10 +2,10 @@
 
 #include "ui_Zahlenwahl.h"
 
-#include "app/Dateien.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
-#include "app/Zufall.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
+#include "basis/Zufall.h"
 #include "platform/Dialoge.h"
 
 #include <QApplication>
@@ -16,9 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm6>()) {
     ui->setupUi(this);

@@ -5,7 +5,7 @@
 // are drawn anew from the program's random sequence (so they flicker); each
 // further press freezes one more number; the press after the last position stops
 // the fill with the numbers of the last tick.
-#include "app/Zufall.h"
+#include "basis/Zufall.h"
 #include "generator/Tippschein.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Dialoge {
 
@@ -28,7 +29,7 @@ void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, cons
         return;
     }
     QMessageBox box(icon, titel, text, QMessageBox::Ok, eltern);
-    box.setTextFormat(Qt::PlainText);  // texts may carry outside input: never markup
+    box.setTextFormat(Qt::PlainText); // texts may carry outside input: never markup
     box.exec();
 }
 
@@ -49,8 +50,8 @@ bool frage(QWidget* eltern, const QString& titel, const QString& text) {
     }
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
     box.setTextFormat(Qt::PlainText);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -62,7 +63,8 @@ std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QStr
         return a;
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(eltern, titel, prompt, QLineEdit::Normal, vorgabe, &ok);
+    const QString text =
+        QInputDialog::getText(eltern, titel, prompt, QLineEdit::Normal, vorgabe, &ok);
     if (!ok) return std::nullopt;
     return text;
 }
@@ -79,8 +81,8 @@ std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const
     return pfad;
 }
 
-std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
-                                      const QString& filter) {
+std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel,
+                                      const QString& vorschlag, const QString& filter) {
     if (skript.aktiv) {
         const auto a = naechste();
         if (!a || *a == Abbrechen) return std::nullopt;
@@ -97,7 +99,8 @@ QString filter(const char* filter) {
 }
 
 QString mitEndung(const QString& pfad, const char* endung) {
-    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung) : pfad;
+    return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1Char('.') + QLatin1String(endung)
+                                              : pfad;
 }
 
 void naechsteAntworten(const QStringList& antworten) {
@@ -111,6 +114,8 @@ QStringList gezeigteMeldungen() {
     return m;
 }
 
-bool skriptAktiv() { return skript.aktiv; }
+bool skriptAktiv() {
+    return skript.aktiv;
+}
 
 } // namespace Dialoge

@@ -19,8 +19,8 @@ std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QStr
 // File dialogs; empty when the user cancels.
 std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
                                     const QString& filter);
-std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel, const QString& vorschlag,
-                                      const QString& filter);
+std::optional<QString> dateiSpeichern(QWidget* eltern, const QString& titel,
+                                      const QString& vorschlag, const QString& filter);
 
 // A filter in the form "Tippdatei|*.ktp" as the file dialogs take it.
 QString filter(const char* filter);

@@ -1,6 +1,6 @@
 #include "server/Antworten.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 
 #include <QFile>

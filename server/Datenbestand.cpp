@@ -1,6 +1,6 @@
 #include "server/Datenbestand.h"
 
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "draws/Import.h"
 
 #include <QFileInfo>

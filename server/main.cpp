@@ -1,7 +1,7 @@
 // kugelwerk-server: the program's own data server. It serves a drawing history to
 // the update and the rebuild of the program and takes uploaded drawings into a
 // review file; nothing that arrives over the network changes what it serves.
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "server/Antworten.h"
 #include "server/Datenbestand.h"
 

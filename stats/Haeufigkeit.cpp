@@ -1,7 +1,7 @@
 // Number frequency and Superzahl frequency.
 #include "stats/Statistik.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "stats/Zaehlhilfen.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // The statistics over the drawings of the selection window. Each takes the whole
 // drawing list as the database holds it (ascending date order), applies its own
 // form of the selection rule and returns the chart it draws.
-#include "app/Meldungen.h"
+#include "basis/Meldungen.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsfenster.h"
 #include "stats/Diagramm.h"

@@ -1,8 +1,8 @@
 #include "stats/StatistikSteuerung.h"
 
-#include "app/Datum.h"
-#include "app/Fehler.h"
 #include "app/TForm1.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Ziehungsdatei.h"
 #include "generator/Tippschein.h"
 #include "platform/Dialoge.h"

@@ -1,7 +1,7 @@
 // How long each number and each Superzahl has not been drawn.
 #include "stats/Statistik.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "stats/Zaehlhilfen.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "tests/Hilfen.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Ziehungsdatei.h"
 
 #include <QFile>
@@ -12,11 +12,14 @@ TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz, int s
                  const char* spiel77, const char* super6) {
     TZiehung z;
     z.Datum = *Datum::lesen(QString::fromLatin1(datum));
-    for (int i = 0; i < 6; ++i) z.Zahlen[i] = static_cast<std::uint8_t>(zahlen[i]);
+    for (int i = 0; i < 6; ++i)
+        z.Zahlen[i] = static_cast<std::uint8_t>(zahlen[i]);
     z.Zusatzzahl = static_cast<std::uint8_t>(zusatz);
     z.Superzahl = static_cast<std::uint8_t>(superzahl);
-    for (int i = 0; i < 7; ++i) z.Spiel77[i] = static_cast<std::uint8_t>(spiel77[i] - '0');
-    for (int i = 0; i < 6; ++i) z.Super6[i] = static_cast<std::uint8_t>(super6[i] - '0');
+    for (int i = 0; i < 7; ++i)
+        z.Spiel77[i] = static_cast<std::uint8_t>(spiel77[i] - '0');
+    for (int i = 0; i < 6; ++i)
+        z.Super6[i] = static_cast<std::uint8_t>(super6[i] - '0');
     return z;
 }
 
@@ -37,7 +40,8 @@ Ausgabe cli(const QStringList& argumente) {
     p.waitForFinished(120000);
     Ausgabe a;
     a.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    a.zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    a.zeilen =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     a.fehler = QString::fromUtf8(p.readAllStandardError());
     return a;
 }

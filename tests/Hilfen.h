@@ -21,8 +21,8 @@ QString historieCsv();
 
 struct Ausgabe {
     int status = -1;
-    QStringList zeilen;  // stdout, line by line
-    QString fehler;      // stderr
+    QStringList zeilen; // stdout, line by line
+    QString fehler;     // stderr
 };
 // Runs kugelwerk-cli with the arguments.
 Ausgabe cli(const QStringList& argumente);

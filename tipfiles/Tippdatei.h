@@ -3,7 +3,7 @@
 // line with CR LF, each row as its six field texts joined by ",". Also the
 // hand-over tip file that goes to a lottery portal: one line per filled row with
 // the Superzahl digit appended, in the folder "Tipps".
-#include "app/Programmordner.h"
+#include "basis/Programmordner.h"
 #include "generator/Tippschein.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "tipfiles/Tipptext.h"
 
-#include "app/Dateien.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 
 namespace Tipptext {
 

@@ -3,10 +3,10 @@
 set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-tools-dev-tools
-  libgl1-mesa-dev libcurl4-openssl-dev libcpp-httplib-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
+  libgl1-mesa-dev libcpp-httplib-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils clang-format git
 )
 fehlend=()
 for p in "${pakete[@]}"; do

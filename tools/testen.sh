@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds a Debug build with AddressSanitizer and UBSan
-# and runs every test once.
+# Installs what is needed, checks the formatting, and builds and tests what users get twice:
+# a Debug build with AddressSanitizer and UBSan, and the Release build the program ships as.
+# Warnings are errors in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/pakete.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
-cmake --build build/test
+
+echo "== Formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+bauen_und_testen() {
+  local ordner=$1
+  shift
+  echo "== $ordner"
+  cmake -S . -B "$ordner" -G Ninja -DKUGELWERK_WERROR=ON "$@"
+  cmake --build "$ordner"
+  ctest --test-dir "$ordner" --output-on-failure -j "$(nproc)"
+}
+bauen_und_testen build/test -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
+bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release

@@ -1,6 +1,6 @@
 #include "app/seiten/Steuerelemente.h"
 
-#include "app/Optionen.h"
+#include "basis/Optionen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

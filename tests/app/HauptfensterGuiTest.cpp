@@ -21,15 +21,21 @@ struct Fenster {
     std::unique_ptr<TForm1> f;
 
     explicit Fenster(const std::vector<TZiehung>* ziehungen) {
-        if (ziehungen) Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), *ziehungen);
+        if (ziehungen)
+            Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), *ziehungen);
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
         f->show();
         QApplication::processEvents();
     }
-    QString text(const char* label) const { return f->ctl<QLabel>(QString::fromLatin1(label))->text(); }
-    void klick(const char* knopf) const { f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click(); }
+    QString text(const char* label) const {
+        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
+    }
+    void klick(const char* knopf) const {
+        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
+    }
 };
 
 const std::vector<TZiehung> ziehungen = {
@@ -69,7 +75,7 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
     EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
     EXPECT_EQ(pruefungen, 1);
 
-    w.klick("SpeedButton6");  // previous never goes below record 1
+    w.klick("SpeedButton6"); // previous never goes below record 1
     EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
     w.klick("SpeedButton7");
     EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
@@ -95,10 +101,11 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
 
 TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
     Fenster w(nullptr);
-    EXPECT_EQ(Dialoge::gezeigteMeldungen(), QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    EXPECT_EQ(Dialoge::gezeigteMeldungen(),
+              QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
     EXPECT_TRUE(QFile::exists(w.dir.filePath(QStringLiteral("Zahlen08.dat"))));
     EXPECT_FALSE(w.f->Aktuell.vorhanden);
-    w.klick("SpeedButton7");  // an empty file: nothing happens, nothing breaks
+    w.klick("SpeedButton7"); // an empty file: nothing happens, nothing breaks
     EXPECT_FALSE(w.f->Aktuell.vorhanden);
 }
 
@@ -120,7 +127,7 @@ TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
     w.f->resize(TForm1::MinBreite, 2 * w.f->height());
     QApplication::processEvents();
     EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
-    w.f->resize(900, w.f->height());  // width changes scale nothing
+    w.f->resize(900, w.f->height()); // width changes scale nothing
     QApplication::processEvents();
     EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
 }

@@ -1,9 +1,9 @@
 // The seven pages of the main window: every control the settings store, the
 // language files and the handlers address by name is there, once, with its
 // designed caption, hint, range and default, on the page it belongs to.
-#include "app/Optionen.h"
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
+#include "basis/Optionen.h"
 #include "generator/Tippschein.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "tests/server/Serverprozess.h"
 #include "tests/server/Skriptserver.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 #include "draws/Datenserver.h"
 #include "draws/Ziehungsdatei.h"

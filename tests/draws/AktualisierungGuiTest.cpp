@@ -3,8 +3,8 @@
 #include "tests/server/Serverprozess.h"
 #include "tests/server/Skriptserver.h"
 
-#include "app/Datum.h"
 #include "app/TForm1.h"
+#include "basis/Datum.h"
 #include "draws/AktualisierungsSteuerung.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
@@ -274,7 +274,8 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     Fenster leer({});
     leer.f->setEnddatum(tag("10.10.2015"));
     dialogAusfuellen([](QDialog* d) {
-        for (int i = 0; i < 6; ++i) d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(6 - i);
+        for (int i = 0; i < 6; ++i)
+            d->findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(i + 1))->setValue(6 - i);
         d->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"))->click();
     });
     leer.knopf("BitBtn8")->click();

@@ -1,7 +1,7 @@
 // Entering, deleting and merging drawings, on lists and on the file.
 #include "draws/Datenpflege.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

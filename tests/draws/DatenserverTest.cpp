@@ -1,7 +1,7 @@
 // The data server's request and answer format, both sides.
 #include "draws/Datenserver.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Endpunkte.h"
 #include "tests/Hilfen.h"
 

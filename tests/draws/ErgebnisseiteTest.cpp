@@ -1,8 +1,8 @@
 // The results pages read by their text markers.
 #include "draws/Ergebnisseite.h"
-#include "app/Dateien.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

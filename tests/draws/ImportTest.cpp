@@ -1,8 +1,8 @@
 // Reading drawings from our CSV, the lottery companies' results export and a
 // database file, told apart by content.
 #include "draws/Import.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"

@@ -1,6 +1,6 @@
 // The record layout and the primitives of the database file.
-#include "app/Fehler.h"
 #include "draws/Ziehungsdatei.h"
+#include "basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>
@@ -24,14 +24,15 @@ void schreiben(const QString& pfad, const QByteArray& bytes) {
 } // namespace
 
 TEST(TZiehung, PacktGenau32BytesLittleEndian) {
-    const auto z = Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 17, 7, "1234567", "987654");
+    const auto z =
+        Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 17, 7, "1234567", "987654");
     std::array<std::uint8_t, 32> bytes;
     bytes.fill(0xAA);
     z.packen(bytes);
     // 41398.0 as a little-endian IEEE double: 0x40E436C000000000.
     const std::array<std::uint8_t, 32> erwartet = {
         0x00, 0x00, 0x00, 0x00, 0xC0, 0x36, 0xE4, 0x40, 3, 15, 21, 26, 33, 45, 17, 7,
-        1, 2, 3, 4, 5, 6, 7, 9, 8, 7, 6, 5, 4, 0, 0, 0};
+        1,    2,    3,    4,    5,    6,    7,    9,    8, 7,  6,  5,  4,  0,  0,  0};
     EXPECT_EQ(bytes, erwartet);
     EXPECT_EQ(TZiehung::entpacken(bytes), z);
 }
@@ -82,7 +83,7 @@ TEST(Ziehungsdatei, SiehtJedeAenderungDerDatei) {
     const auto b = Hilfe::ziehung("05.01.2000", {7, 8, 9, 10, 11, 12});
     datei.anhaengen(std::vector{a});
     EXPECT_EQ(datei.lesen()->size(), 1u);
-    datei.neuSchreiben(std::vector{b});  // same size, new file
+    datei.neuSchreiben(std::vector{b}); // same size, new file
     EXPECT_EQ(datei.lesen()->front(), b);
     datei.neuSchreiben(std::vector{a}, QString::fromLatin1(Ziehungsdatei::LoeschTemp));
     EXPECT_EQ(datei.lesen()->front(), a);
@@ -102,7 +103,7 @@ TEST(Ziehungsdatei, FehlerNennenDieDateiUndAendernNichts) {
     // A rewrite that cannot write its temporary file leaves the database as it was.
     const auto a = Hilfe::ziehung("01.01.2000", {1, 2, 3, 4, 5, 6});
     Hilfe::datenbankSchreiben(pfad, {a});
-    QDir(dir.path()).mkdir(QStringLiteral("Zahlen08.dat~"));  // blocks the temporary name
+    QDir(dir.path()).mkdir(QStringLiteral("Zahlen08.dat~")); // blocks the temporary name
     EXPECT_THROW(Ziehungsdatei(pfad).neuSchreiben(std::vector<TZiehung>{}), Fehler);
     EXPECT_EQ(lesen(pfad).size(), 32);
 }

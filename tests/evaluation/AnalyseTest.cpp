@@ -1,6 +1,6 @@
 // The historical analyses: the generator replay and the similarity of drawings.
 #include "evaluation/Analyse.h"
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "generator/Generator.h"
 #include "tests/generator/Generatorhilfen.h"
 

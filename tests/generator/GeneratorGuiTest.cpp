@@ -1,7 +1,7 @@
 // "Tipps &berechnen" and the historical analyses in the real main window.
-#include "app/Dateien.h"
 #include "app/TForm1.h"
-#include "app/Zufall.h"
+#include "basis/Dateien.h"
+#include "basis/Zufall.h"
 #include "evaluation/Analyse.h"
 #include "evaluation/AnalyseSteuerung.h"
 #include "evaluation/Tippcheck.h"

@@ -1,6 +1,6 @@
 // The generator run: capture, budget, relaxations, locked rows, stop.
 #include "generator/Generator.h"
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>

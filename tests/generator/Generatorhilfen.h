@@ -1,6 +1,6 @@
 #pragma once
 // What the generator tests share: the real history as a list, small databases.
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"

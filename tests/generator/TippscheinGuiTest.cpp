@@ -1,8 +1,8 @@
 // The tip sheet on the page "Lottotipp" as a player uses it: typing, leaving a
 // field, locks, clearing, the row chooser, the lucky number, files and the search.
-#include "app/Datum.h"
 #include "app/TForm1.h"
-#include "app/Zufall.h"
+#include "basis/Datum.h"
+#include "basis/Zufall.h"
 #include "generator/TippscheinSteuerung.h"
 #include "generator/Zahlenwahl.h"
 #include "platform/Dialoge.h"

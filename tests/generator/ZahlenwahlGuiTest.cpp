@@ -1,5 +1,5 @@
 // The number chooser dialog TForm6 with real widgets.
-#include "app/Zufall.h"
+#include "basis/Zufall.h"
 #include "generator/Zahlenwahl.h"
 #include "platform/Dialoge.h"
 

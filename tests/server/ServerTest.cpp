@@ -1,7 +1,7 @@
 // kugelwerk-server as a process: what it serves, what it refuses, what uploads do.
 #include "tests/server/Serverprozess.h"
 
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 #include "draws/Datenserver.h"
 #include "draws/Ergebnisseite.h"

@@ -1,6 +1,6 @@
 // The statistics over tiny crafted histories, one table per statistic.
 #include "stats/Statistik.h"
-#include "app/Datum.h"
+#include "basis/Datum.h"
 #include "draws/Csv.h"
 #include "tests/Hilfen.h"
 

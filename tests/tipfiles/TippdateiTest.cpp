@@ -1,7 +1,7 @@
 // Tip files, the hand-over tip file and the text sheet Tipp.txt.
 #include "tipfiles/Tippdatei.h"
-#include "app/Datum.h"
-#include "app/Fehler.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "tipfiles/Tipptext.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/Optionen.h"
+#include "basis/Optionen.h"
 
 #include <algorithm>
 #include <array>
@@ -44,11 +44,11 @@ const std::array<CheckBoxDef, 35> checkBoxen = {{
 }};
 
 const std::array<UpDownDef, 21> upDowns = {{
-    {1, 37, 21, 279, 50},   {2, 38, 21, 279, 250}, {3, 39, 0, 5, 2},     {4, 40, 0, 5, 0},
-    {5, 41, 0, 5, 1},       {6, 42, 4, 6, 5},      {7, 55, 1, 30000, 50}, {8, 80, 1, 14, 12},
-    {9, 88, 0, 5, 0},       {10, 83, 0, 6, 2},     {11, 84, 0, 5, 2},    {12, 85, 5, 75, 30},
-    {13, 86, 5, 75, 30},    {14, 87, 5, 75, 20},   {15, 89, 0, 6, 2},    {16, 90, 0, 6, 2},
-    {17, 91, 2, 6, 3},      {18, 92, 4, 500, 10},  {19, 93, 1, 8, 1},    {20, 94, 2, 6, 4},
+    {1, 37, 21, 279, 50},  {2, 38, 21, 279, 250}, {3, 39, 0, 5, 2},      {4, 40, 0, 5, 0},
+    {5, 41, 0, 5, 1},      {6, 42, 4, 6, 5},      {7, 55, 1, 30000, 50}, {8, 80, 1, 14, 12},
+    {9, 88, 0, 5, 0},      {10, 83, 0, 6, 2},     {11, 84, 0, 5, 2},     {12, 85, 5, 75, 30},
+    {13, 86, 5, 75, 30},   {14, 87, 5, 75, 20},   {15, 89, 0, 6, 2},     {16, 90, 0, 6, 2},
+    {17, 91, 2, 6, 3},     {18, 92, 4, 500, 10},  {19, 93, 1, 8, 1},     {20, 94, 2, 6, 4},
     {21, 95, 4, 500, 100},
 }};
 
@@ -61,8 +61,12 @@ const std::array<RadioDef, 2> radios = {{{"RadioGroup1", 0, 2}, {"RadioGroup2", 
 
 } // namespace
 
-std::span<const CheckBoxDef> checkBoxTabelle() { return checkBoxen; }
-std::span<const UpDownDef> upDownTabelle() { return upDowns; }
+std::span<const CheckBoxDef> checkBoxTabelle() {
+    return checkBoxen;
+}
+std::span<const UpDownDef> upDownTabelle() {
+    return upDowns;
+}
 
 const CheckBoxDef* checkBoxDef(int nr) {
     return nr >= 1 && nr <= int(checkBoxen.size()) ? &checkBoxen[nr - 1] : nullptr;
@@ -72,12 +76,17 @@ const UpDownDef* upDownDef(int nr) {
 }
 
 Optionen::Optionen() {
-    for (const auto& c : checkBoxen) m_werte.insert(QStringLiteral("CheckBox%1").arg(c.nr), c.vorgabe);
-    for (const auto& u : upDowns) m_werte.insert(QStringLiteral("UpDown%1").arg(u.nr), u.vorgabe);
-    for (const auto& r : radios) m_werte.insert(QString::fromLatin1(r.name), r.vorgabe);
+    for (const auto& c : checkBoxen)
+        m_werte.insert(QStringLiteral("CheckBox%1").arg(c.nr), c.vorgabe);
+    for (const auto& u : upDowns)
+        m_werte.insert(QStringLiteral("UpDown%1").arg(u.nr), u.vorgabe);
+    for (const auto& r : radios)
+        m_werte.insert(QString::fromLatin1(r.name), r.vorgabe);
 }
 
-bool Optionen::bekannt(const QString& name) { return Optionen().m_werte.contains(name); }
+bool Optionen::bekannt(const QString& name) {
+    return Optionen().m_werte.contains(name);
+}
 
 bool Optionen::setzen(const QString& name, int wert) {
     auto it = m_werte.find(name);

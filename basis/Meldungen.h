@@ -9,7 +9,7 @@ class Meldungen {
 public:
     static constexpr int Anzahl = 56;
 
-    Meldungen();  // the German table
+    Meldungen(); // the German table
 
     // Message n, or the empty text beyond the last line.
     QString text(int n) const;

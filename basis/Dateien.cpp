@@ -1,6 +1,6 @@
-#include "app/Dateien.h"
+#include "basis/Dateien.h"
 
-#include "app/Fehler.h"
+#include "basis/Fehler.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +15,9 @@ namespace Dateien {
 
 namespace {
 
-QString tr(const char* text) { return QString::fromUtf8(text); }
+QString tr(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 void verzeichnisSichern(const QString& pfad) {
     // Makes the rename itself durable.
@@ -33,7 +35,8 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt, const QS
     const QString temp = tempPfad.isEmpty() ? zielPfad + QLatin1Char('~') : tempPfad;
     QFile datei(temp);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(temp, datei.errorString()));
+        throw Fehler(
+            tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(temp, datei.errorString()));
     if (datei.write(inhalt) != inhalt.size() || !datei.flush() || ::fsync(datei.handle()) != 0) {
         const QString grund = datei.errorString();
         datei.close();
@@ -41,7 +44,8 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt, const QS
         throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(temp, grund));
     }
     datei.close();
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) !=
+        0) {
         QFile::remove(temp);
         throw Fehler(tr("Die Datei %1 kann nicht ersetzt werden.").arg(zielPfad));
     }
@@ -52,7 +56,7 @@ QString textDekodieren(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         auto dekoder = QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                                    : QStringConverter::Utf16BE);
+                                                                   : QStringConverter::Utf16BE);
         return dekoder(bytes.mid(2));
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -76,7 +80,8 @@ QString textDekodieren(const QByteArray& bytes) {
 QStringList zeilenLesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+        throw Fehler(
+            tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
     QString text = textDekodieren(datei.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -1,4 +1,4 @@
-#include "app/Zufall.h"
+#include "basis/Zufall.h"
 
 #include <chrono>
 

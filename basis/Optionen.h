@@ -15,23 +15,25 @@ struct CheckBoxDef {
 };
 
 struct UpDownDef {
-    int nr;       // UpDownN
-    int editNr;   // the associated EditN that shows the position
+    int nr;     // UpDownN
+    int editNr; // the associated EditN that shows the position
     int min, max, vorgabe;
 };
 
-std::span<const CheckBoxDef> checkBoxTabelle();  // CheckBox1..35
-std::span<const UpDownDef> upDownTabelle();      // UpDown1..21
+std::span<const CheckBoxDef> checkBoxTabelle(); // CheckBox1..35
+std::span<const UpDownDef> upDownTabelle();     // UpDown1..21
 const CheckBoxDef* checkBoxDef(int nr);
 const UpDownDef* upDownDef(int nr);
 
 class Optionen {
 public:
-    Optionen();  // every control at its designed default
+    Optionen(); // every control at its designed default
 
     // Value by settings name: "CheckBox8", "UpDown3", "RadioGroup1".
     int wert(const QString& name) const { return m_werte.value(name, 0); }
-    bool an(int checkBoxNr) const { return wert(QStringLiteral("CheckBox%1").arg(checkBoxNr)) != 0; }
+    bool an(int checkBoxNr) const {
+        return wert(QStringLiteral("CheckBox%1").arg(checkBoxNr)) != 0;
+    }
     int upDown(int nr) const { return wert(QStringLiteral("UpDown%1").arg(nr)); }
 
     // Sets a value; an up-down position is clamped into its range, a check box

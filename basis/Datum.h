@@ -8,9 +8,9 @@
 namespace Datum {
 
 // The first day of the history the program knows (the minimum of both date pickers).
-inline constexpr double ErsteZiehung = 20371.0;      // 09.10.1955
+inline constexpr double ErsteZiehung = 20371.0; // 09.10.1955
 // From this day on the Zusatzzahl is gone and two hits with the Superzahl win.
-inline constexpr double Regelwechsel = 41398.0;      // 04.05.2013
+inline constexpr double Regelwechsel = 41398.0; // 04.05.2013
 
 double ausQDate(const QDate& d);
 QDate zuQDate(double tage);

@@ -1,4 +1,4 @@
-#include "app/Programmordner.h"
+#include "basis/Programmordner.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/Datum.h"
+#include "basis/Datum.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -10,11 +10,17 @@ namespace {
 constexpr qint64 Nullpunkt = 2415019;
 } // namespace
 
-double ausQDate(const QDate& d) { return static_cast<double>(d.toJulianDay() - Nullpunkt); }
+double ausQDate(const QDate& d) {
+    return static_cast<double>(d.toJulianDay() - Nullpunkt);
+}
 
-QDate zuQDate(double tage) { return QDate::fromJulianDay(static_cast<qint64>(std::floor(tage)) + Nullpunkt); }
+QDate zuQDate(double tage) {
+    return QDate::fromJulianDay(static_cast<qint64>(std::floor(tage)) + Nullpunkt);
+}
 
-int wochentag(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+int wochentag(const QDate& d) {
+    return d.dayOfWeek() % 7 + 1;
+}
 
 int wochentag(double tage) {
     // 30.12.1899 was a Saturday (7).
@@ -28,17 +34,22 @@ QString kurzerWochentag(int wochentag) {
     return QString::fromLatin1(namen[wochentag - 1]);
 }
 
-QString text(double tage) { return zuQDate(tage).toString(QStringLiteral("dd.MM.yyyy")); }
+QString text(double tage) {
+    return zuQDate(tage).toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 QString textMitWochentag(double tage) {
     return kurzerWochentag(wochentag(tage)) + QLatin1Char(' ') +
            zuQDate(tage).toString(QStringLiteral("dd.MM.yy"));
 }
 
-QString dateiname(double tage) { return zuQDate(tage).toString(QStringLiteral("yyyyMMdd")); }
+QString dateiname(double tage) {
+    return zuQDate(tage).toString(QStringLiteral("yyyyMMdd"));
+}
 
 std::optional<double> lesen(const QString& text) {
-    static const QRegularExpression muster(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+    static const QRegularExpression muster(
+        QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
     const auto m = muster.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());

@@ -1,8 +1,8 @@
 // Dates, the random sequence, the message table and the option table.
-#include "app/Datum.h"
-#include "app/Meldungen.h"
-#include "app/Optionen.h"
-#include "app/Zufall.h"
+#include "basis/Datum.h"
+#include "basis/Meldungen.h"
+#include "basis/Optionen.h"
+#include "basis/Zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,12 @@ TEST(Datum, TageSeit1899UndWochentage) {
     struct Fall {
         QDate datum;
         double tage;
-        int wochentag;  // 1 = Sunday ... 7 = Saturday
+        int wochentag; // 1 = Sunday ... 7 = Saturday
         const char* mitWochentag;
     };
     const Fall faelle[] = {
-        {QDate(1899, 12, 30), 0, 7, "Sa 30.12.99"},
-        {QDate(1955, 10, 9), 20371, 1, "So 09.10.55"},
-        {QDate(2013, 5, 4), 41398, 7, "Sa 04.05.13"},
-        {QDate(2026, 8, 19), 46253, 4, "Mi 19.08.26"},
+        {QDate(1899, 12, 30), 0, 7, "Sa 30.12.99"},   {QDate(1955, 10, 9), 20371, 1, "So 09.10.55"},
+        {QDate(2013, 5, 4), 41398, 7, "Sa 04.05.13"}, {QDate(2026, 8, 19), 46253, 4, "Mi 19.08.26"},
         {QDate(1899, 12, 29), -1, 6, "Fr 29.12.99"},
     };
     for (const auto& f : faelle) {
@@ -44,7 +42,8 @@ TEST(Zufall, FolgeIstBitgenau) {
     // S := S * 134775813 + 1 (mod 2^32), result = high half of S * n.
     Zufall z(4711);
     const std::uint32_t erwartet[] = {40, 29, 40, 28, 34, 42, 8, 27};
-    for (const auto e : erwartet) EXPECT_EQ(z.zahl(49), e);
+    for (const auto e : erwartet)
+        EXPECT_EQ(z.zahl(49), e);
     EXPECT_EQ(z.stand(), 2397736191u);
 
     z.setzen(0);
@@ -62,7 +61,7 @@ TEST(Meldungen, TabelleMitFestenPlaetzen) {
     const Meldungen m;
     EXPECT_EQ(m.zeilen().size(), Meldungen::Anzahl);
     EXPECT_EQ(m.text(0), QStringLiteral("Zahlenverteilung"));
-    EXPECT_EQ(m.text(12), QStringLiteral("Schein Nr "));  // trailing blank is part of it
+    EXPECT_EQ(m.text(12), QStringLiteral("Schein Nr ")); // trailing blank is part of it
     EXPECT_EQ(m.text(17), QStringLiteral("Berechnung der "));
     EXPECT_EQ(m.text(54), QStringLiteral("Scheinnummer?"));
     EXPECT_EQ(m.text(27), QString());
@@ -86,7 +85,7 @@ TEST(Optionen, VorgabenUndBereiche) {
     EXPECT_EQ(o.wert(QStringLiteral("RadioGroup2")), 3);
 
     EXPECT_TRUE(o.setzen(QStringLiteral("UpDown3"), 9));
-    EXPECT_EQ(o.upDown(3), 5);  // clamped into 0..5
+    EXPECT_EQ(o.upDown(3), 5); // clamped into 0..5
     EXPECT_TRUE(o.setzen(QStringLiteral("UpDown18"), 1));
     EXPECT_EQ(o.upDown(18), 4);
     EXPECT_TRUE(o.setzen(QStringLiteral("CheckBox8"), 7));
