@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "basis/Uhr.h"
 #include "platform/Dialoge.h"
 
 namespace {
@@ -240,8 +241,7 @@ void TForm1::FormShow() {
     m_stand->setzeEinstellungenGeladen(true);
 
     // The start date must lie at least a week before today, else the whole history.
-    if (QDateEdit* p = m_s.diagramm.DateTimePicker2;
-        !(p->date() <= QDate::currentDate().addDays(-7)))
+    if (QDateEdit* p = m_s.diagramm.DateTimePicker2; !(p->date() <= Uhr::heute().addDays(-7)))
         p->setDate(QDate(1955, 10, 9));
     if (m_s.internet.ProxyHostEdit->text().isEmpty())
         m_s.internet.ProxyPortEdit->setText(QStringLiteral("80"));
@@ -252,7 +252,7 @@ void TForm1::FormShow() {
         Dialoge::fehler(this, windowTitle(), f.text());
     }
     Zufall::programm().ausUhrSetzen();
-    setEnddatum(Datum::ausQDate(QDate::currentDate()));
+    setEnddatum(Uhr::heuteTag());
     m_navigation->SpeedButton5Click();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();

@@ -3,6 +3,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,8 +116,9 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
-    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate())
-                                  : datumArgument(heuteText, QStringLiteral("--today"));
+    if (!heuteText.isEmpty())
+        Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
+    k.heute = Uhr::heuteTag();
     k.von =
         vonText.isEmpty() ? Datum::ErsteZiehung : datumArgument(vonText, QStringLiteral("--from"));
     k.bis = bisText.isEmpty() ? k.heute : datumArgument(bisText, QStringLiteral("--to"));

@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Csv.h"
 #include "draws/Datenpflege.h"
@@ -37,7 +38,6 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& s
                                                    NavigationsSteuerung* navigation)
     : QObject(form), f(form), s(seiten), m_navigation(navigation) {
     setObjectName(QStringLiteral("AktualisierungsSteuerung"));
-    heute = [] { return Datum::ausQDate(QDate::currentDate()); };
     auto knopf = [this](QAbstractButton* b, void (AktualisierungsSteuerung::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
     };
@@ -111,7 +111,7 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     }
     if (!httpVorbereiten()) return;
     auftrag.startdatum = f->enddatum();
-    auftrag.heute = heute();
+    auftrag.heute = Uhr::heuteTag();
     auftrag.modus =
         neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
     m_datumVorher = f->enddatum();

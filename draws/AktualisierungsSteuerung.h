@@ -37,8 +37,6 @@ public:
     void ZiehungenExportierenClick();
 
     bool laeuft() const { return m_lauf != nullptr; }
-    // Today as the update sees it; tests fix it.
-    std::function<double()> heute;
 
 private:
     // The update; a rebuild replaces the database only when it reaches today.

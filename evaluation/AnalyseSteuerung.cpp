@@ -5,6 +5,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "evaluation/Analyse.h"
@@ -146,7 +147,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e->schein = m_tippschein->schein();
     e->losnr = f->stand().losnr();
     e->meldungen = f->meldungen();
-    e->heute = Datum::ausQDate(QDate::currentDate());
+    e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
         e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();

@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
@@ -236,7 +237,7 @@ void TippscheinSteuerung::SpeedButton13Click() {
 }
 
 void TippscheinSteuerung::SpeichernClick() {
-    const double heute = Datum::ausQDate(QDate::currentDate());
+    const double heute = Uhr::heuteTag();
     const auto pfad =
         Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
                                 Dialoge::filter(Tippdatei::Filter));

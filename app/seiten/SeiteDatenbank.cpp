@@ -3,6 +3,7 @@
 // historical analyses.
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
+#include "basis/Uhr.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 QWidget* ziehung() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox20"), u("Ziehung"));
     auto* l = new QHBoxLayout(g);
-    l->addWidget(datumswahl(QStringLiteral("DateTimePicker1"), QDate::currentDate()));
+    l->addWidget(datumswahl(QStringLiteral("DateTimePicker1"), Uhr::heute()));
     l->addWidget(speedButton(QStringLiteral("SpeedButton5"), {},
                              u("Bewertung des Tipps für die Ziehung des gewählten Datums"),
                              QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton)));
