@@ -1,6 +1,7 @@
 #include "draws/LoEingab.h"
 
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "platform/Dialoge.h"
 
 #include <QDateEdit>
@@ -54,7 +55,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u("Zahlen der Ziehung eingeben"));
     setModal(true);
 
-    DateTimePicker1 = new QDateEdit(QDate::currentDate());
+    DateTimePicker1 = new QDateEdit(Uhr::heute());
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

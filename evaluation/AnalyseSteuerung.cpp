@@ -5,6 +5,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "evaluation/Analyse.h"
@@ -87,14 +88,14 @@ private:
     qint64 m_naechste = 0;
 };
 
-AnalyseSteuerung::AnalyseSteuerung(TForm1* form, TippscheinSteuerung* tippschein,
+AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
+                                   TippscheinSteuerung* tippschein,
                                    NavigationsSteuerung* navigation)
-    : QObject(form), f(form), m_tippschein(tippschein), m_navigation(navigation) {
+    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn9")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn19")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn19Click);
+    connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
+    connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
+            &AnalyseSteuerung::BitBtn19Click);
 }
 
 bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
@@ -112,22 +113,21 @@ void AnalyseSteuerung::zurZiehung(int index, double datum) {
     m_navigation->SpeedButton5Click();
 }
 
-QAbstractButton* AnalyseSteuerung::startknopf(const char* name) {
+QAbstractButton* AnalyseSteuerung::startknopf(QAbstractButton* knopf) {
     // A second press of the running analysis's button stops it; a new analysis
     // starts on the drawing of the chosen date.
-    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QString::fromLatin1(name)));
     if (m_job) {
         if (f->jobs().knopf() == knopf) f->jobs().stoppen();
         return nullptr;
     }
-    if (!knopf || !f->jobs().bereit()) return nullptr;
+    if (!f->jobs().bereit()) return nullptr;
     const Ziehungsdatei datei(f->datenbankpfad());
     m_navigation->SpeedButton5Click(); // a missing database is reported there
     return datei.existiert() ? knopf : nullptr;
 }
 
 void AnalyseSteuerung::BitBtn9Click() {
-    auto* knopf = startknopf("BitBtn9");
+    auto* knopf = startknopf(s.datenbank.BitBtn9);
     if (!knopf) return;
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
@@ -147,7 +147,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e->schein = m_tippschein->schein();
     e->losnr = f->stand().losnr();
     e->meldungen = f->meldungen();
-    e->heute = Datum::ausQDate(QDate::currentDate());
+    e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
         e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
@@ -191,10 +191,9 @@ void AnalyseSteuerung::BitBtn9Click() {
 }
 
 void AnalyseSteuerung::BitBtn19Click() {
-    auto* knopf = startknopf("BitBtn19");
+    auto* knopf = startknopf(s.datenbank.BitBtn19);
     if (!knopf) return;
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    s.PageControl1->setCurrentIndex(0);
 
     const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(39), QStringLiteral("6"));
     if (!antwort) return;
