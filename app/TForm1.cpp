@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/Einstellungsabgleich.h"
 #include "app/seiten/Seiten.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     menueBauen();
 
     m_stand = new Spielstand(this);
+    m_einstellungen = new Einstellungsabgleich(this);
     m_anzeige = std::make_unique<Ziehungsanzeige>(Ziehungsanzeige::Labels{
         ctl<QLabel>(QStringLiteral("Label29")), ctl<QLabel>(QStringLiteral("Label35")),
         ctl<QLabel>(QStringLiteral("Label13")), ctl<QLabel>(QStringLiteral("Label77")),
@@ -210,30 +212,10 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    m_stand->setzeEinstellungenGeladen(false);
-    // The stored settings would be applied here, group by group; with none the
-    // controls keep their designed values. Both weekday boxes clear is not allowed.
-    auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
-    auto* mi = ctl<QCheckBox>(QStringLiteral("CheckBox17"));
-    if (sa && mi && !sa->isChecked() && !mi->isChecked()) {
-        sa->setChecked(true);
-        mi->setChecked(true);
-    }
-    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(m_stand->losnr().isEmpty()
-                       ? meldung(54)
-                       : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
-    m_stand->setzeEinstellungenGeladen(true);
-
-    // The start date must lie at least a week before today, else the whole history.
-    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))) {
-        const QDate heute = QDate::currentDate();
-        if (!(p->date() <= heute.addDays(-7))) p->setDate(QDate(1955, 10, 9));
-    }
-    if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"));
-        host && host->text().isEmpty())
-        if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
-            port->setText(QStringLiteral("80"));
+    // The stored settings, group by group (the weekday rule, the minimum size, the
+    // start-date and proxy-port rules included); without a store the controls keep
+    // their designed values.
+    m_einstellungen->laden();
 
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
@@ -259,7 +241,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-    // The settings would be written back here.
+    m_einstellungen->speichern();
 }
 
 void TForm1::PageControl1Change(int) {

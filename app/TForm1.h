@@ -20,6 +20,7 @@
 class QLabel;
 class QTabWidget;
 class NavigationsSteuerung;
+class Einstellungsabgleich;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    // The stored settings: loaded by FormShow, written by FormClose; the print values
+    // and the partial writes of the print run and the submission.
+    Einstellungsabgleich& einstellungen() const { return *m_einstellungen; }
 
     // Re-evaluates the tip sheet against the current drawing. The tip check installs
     // itself here; until then nothing happens.
@@ -96,6 +100,7 @@ private:
     Spielstand* m_stand = nullptr;
     std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;
+    Einstellungsabgleich* m_einstellungen = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height
