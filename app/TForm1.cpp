@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/Einstellungsabgleich.h"
 #include "app/seiten/Seiten.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     menueBauen();
 
     m_stand = new Spielstand(this);
+    m_einstellungen = new Einstellungsabgleich(this);
     m_anzeige = std::make_unique<Ziehungsanzeige>(
         Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
                                 m_s.super6.ziffern, m_s.spiel77.ziffern});
@@ -226,25 +228,10 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    m_stand->setzeEinstellungenGeladen(false);
-    // The stored settings would be applied here, group by group; with none the
-    // controls keep their designed values. Both weekday boxes clear is not allowed.
-    QCheckBox* sa = m_s.lottotipp.CheckBox16;
-    QCheckBox* mi = m_s.lottotipp.CheckBox17;
-    if (!sa->isChecked() && !mi->isChecked()) {
-        sa->setChecked(true);
-        mi->setChecked(true);
-    }
-    m_s.lottotipp.Losnummer->setText(
-        m_stand->losnr().isEmpty() ? meldung(54)
-                                   : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
-    m_stand->setzeEinstellungenGeladen(true);
-
-    // The start date must lie at least a week before today, else the whole history.
-    if (QDateEdit* p = m_s.diagramm.DateTimePicker2; !(p->date() <= Uhr::heute().addDays(-7)))
-        p->setDate(QDate(1955, 10, 9));
-    if (m_s.internet.ProxyHostEdit->text().isEmpty())
-        m_s.internet.ProxyPortEdit->setText(QStringLiteral("80"));
+    // The stored settings, group by group (the weekday rule, the minimum size, the
+    // start-date and proxy-port rules included); without a store the controls keep
+    // their designed values.
+    m_einstellungen->laden();
 
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
@@ -277,7 +264,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-    // The settings would be written back here.
+    m_einstellungen->speichern();
 }
 
 void TForm1::PageControl1Change(int) {

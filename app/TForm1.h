@@ -25,6 +25,7 @@ class QTabWidget;
 class NavigationsSteuerung;
 class StatistikSteuerung;
 class TippscheinSteuerung;
+class Einstellungsabgleich;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -80,6 +81,9 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    // The stored settings: loaded by FormShow, written by FormClose; the print values
+    // and the partial writes of the print run and the submission.
+    Einstellungsabgleich& einstellungen() const { return *m_einstellungen; }
 
     // Re-evaluates the tip sheet against the current drawing. The tip check installs
     // itself here; until then nothing happens.
@@ -115,6 +119,7 @@ private:
     TippscheinSteuerung* m_tippschein = nullptr;
     StatistikSteuerung* m_statistik = nullptr;
     Seiten m_s;
+    Einstellungsabgleich* m_einstellungen = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height
