@@ -11,6 +11,7 @@
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "stats/StatistikSteuerung.h"
+#include "tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,6 +231,10 @@ void TForm1::FormShow() {
         if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
             port->setText(QStringLiteral("80"));
 
+    // The folder of the tip files belongs to the program folder from the first start
+    // on, so the load dialog opens inside it. Without it the dialog shows the program
+    // folder, which is all a read-only folder can offer.
+    Tippdatei::ordnerAnlegen(m_ordner);
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
     } catch (const Fehler& f) {
