@@ -1,5 +1,6 @@
 #include "draws/LoEingab.h"
 
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "draws/Datenpflege.h"
 #include "platform/Dialoge.h"
@@ -55,7 +56,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u("Zahlen der Ziehung eingeben"));
     setModal(true);
 
-    DateTimePicker1 = new QDateEdit(QDate::currentDate());
+    DateTimePicker1 = new Datumsfeld;
+    DateTimePicker1->setDate(QDate::currentDate());
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

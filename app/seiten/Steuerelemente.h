@@ -3,6 +3,7 @@
 // and every handler find a control by its object name, so each helper takes the
 // designed name first and sets caption, hint (tooltip) and default in one place.
 #include <QDate>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -11,7 +12,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QHBoxLayout;
 class QLayout;
@@ -81,6 +81,33 @@ private:
 
     QList<QWidget*> m_felder;
     int m_breite = -1;
+};
+
+// A date field that also takes a date typed as a whole: with the whole text selected
+// (a click and Ctrl+A, or a double click) the digits and points typed make a new
+// text, taken on Enter or when the field is left ("01.05.2013", also "1.5.2013").
+// A text that is no date in the field's range brings the date before back. Otherwise
+// it works as every date field: Up/Down and the wheel step the section under the
+// cursor, typing into a section changes that section.
+class Datumsfeld : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit Datumsfeld(QWidget* parent = nullptr);
+
+    // True while a typed text waits for Enter.
+    bool tippt() const { return m_tippt; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void uebernehmen();
+
+    bool m_tippt = false;
+    bool m_tracking = true;
+    QString m_text;
+    QDate m_vorher;
 };
 
 namespace Steuerelemente {
