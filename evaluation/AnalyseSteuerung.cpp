@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
+#include "basis/Drossel.h"
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
 #include <QUrl>
@@ -31,23 +31,23 @@ class Analysefortschritt : public Analysebegleiter {
 public:
     enum class Art { Wiederholung, Aehnlichkeit };
     Analysefortschritt(AnalyseSteuerung& s, TForm1* f, Art art, double neueste)
-        : s(s), f(f), m_art(art), m_neueste(neueste), m_start(f->enddatum()) {
-        m_uhr.start();
-    }
+        : s(s), f(f), m_art(art), m_neueste(neueste), m_start(f->enddatum()) {}
 
     bool weiter(int erledigt, int gesamt, double datum) override {
-        if (m_uhr.elapsed() >= m_naechste) {
+        const bool erster = m_erster;
+        m_erster = false;
+        TForm1* fenster = f;
+        const bool jetzt = m_anzeige.melden([=, this] {
             if (m_art == Art::Aehnlichkeit) {
-                f->panel1(Datum::text(m_erster ? m_start + 10 : m_neueste));
-                f->panel2(Datum::text(datum));
+                fenster->panel1(Datum::text(erster ? m_start + 10 : m_neueste));
+                fenster->panel2(Datum::text(datum));
             } else {
-                f->panel1(Datum::text(datum) + QStringLiteral("  ") + QString::number(erledigt) +
-                          QLatin1Char('/') + QString::number(gesamt));
+                fenster->panel1(Datum::text(datum) + QStringLiteral("  ") +
+                                QString::number(erledigt) + QLatin1Char('/') +
+                                QString::number(gesamt));
             }
-            m_erster = false;
-            QApplication::processEvents();
-            m_naechste = m_uhr.elapsed() + Takt;
-        }
+        });
+        if (jetzt) QApplication::processEvents();
         return !s.m_stopp;
     }
 
@@ -67,8 +67,7 @@ private:
     double m_neueste;
     double m_start;
     bool m_erster = true;
-    QElapsedTimer m_uhr;
-    qint64 m_naechste = 0;
+    Drossel m_anzeige{Takt}; // shows the last pass when the run ends
 };
 
 AnalyseSteuerung::AnalyseSteuerung(TForm1* form) : QObject(form), f(form) {
