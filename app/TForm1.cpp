@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
@@ -53,12 +54,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
-    m_panel1 = new QLabel(this);
-    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setMinimumWidth(150);
-    m_panel2 = new QLabel(this);
-    m_panel2->setObjectName(QStringLiteral("StatusPanel2"));
-    m_panel2->setMinimumWidth(50);
+    m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
+    m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
@@ -193,10 +190,10 @@ std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
 }
 
 void TForm1::panel1(const QString& text) {
-    m_panel1->setText(text);
+    m_panel1->setzen(text);
 }
 void TForm1::panel2(const QString& text) {
-    m_panel2->setText(text);
+    m_panel2->setzen(text);
 }
 
 void TForm1::Komplettcheck() {
@@ -293,7 +290,9 @@ void TForm1::skalieren(int hoehe) {
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this && !w->toolTip().isEmpty()) panel2(w->toolTip());
+        // The panels' own tooltips repeat their texts; they are no hints.
+        if (w->window() == this && !w->toolTip().isEmpty() && w->parent() != statusBar())
+            panel2(w->toolTip());
     }
     return QMainWindow::eventFilter(o, e);
 }

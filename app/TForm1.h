@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
 
@@ -91,8 +92,8 @@ private:
     QStringList m_argumente;
     Meldungen m_meldungen;
     QTabWidget* m_seiten = nullptr;
-    QLabel* m_panel1 = nullptr;
-    QLabel* m_panel2 = nullptr;
+    Statusfeld* m_panel1 = nullptr;
+    Statusfeld* m_panel2 = nullptr;
     Spielstand* m_stand = nullptr;
     std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;

@@ -83,6 +83,24 @@ private:
     int m_breite = -1;
 };
 
+// A panel of the status bar: a text that does not fit is cut at a word's end with
+// "…" and shown whole as the panel's tooltip. Its width never pushes the window
+// wider: it takes what is left down to its designed minimum.
+class Statusfeld : public QLabel {
+public:
+    Statusfeld(const QString& name, int mindestbreite, QWidget* parent = nullptr);
+
+    // Text and tooltip in one go.
+    void setzen(const QString& text);
+    // The text as drawn now (cut when it does not fit).
+    QString gezeigt() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // A date field that also takes a date typed as a whole: with the whole text selected
 // (a click and Ctrl+A, or a double click) the digits and points typed make a new
 // text, taken on Enter or when the field is left ("01.05.2013", also "1.5.2013").
