@@ -161,9 +161,9 @@ QWidget* befehle() {
         return w;
     };
 
-    QPushButton* berechnen =
-        knopf(QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
-              u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    QPushButton* berechnen = startStoppKnopf(
+        QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
+        u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     breit(berechnen);
     l->addLayout(zeile({berechnen, upDown(8)}));
     l->addWidget(breit(speedButton(

@@ -1,5 +1,6 @@
 #include "app/seiten/Steuerelemente.h"
 
+#include "basis/Meldungen.h"
 #include "basis/Optionen.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,6 +156,48 @@ void LueckenLabel::paintEvent(QPaintEvent*) {
 void LueckenLabel::resizeEvent(QResizeEvent* e) {
     QLabel::resizeEvent(e);
     anordnen(nullptr, true);
+}
+
+Knopf::Knopf(const QString& name, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+}
+
+void Knopf::beschriftungen(const QStringList& captions) {
+    m_reserviert = captions;
+    updateGeometry();
+}
+
+QSize Knopf::sizeHint() const {
+    // As a push button measures itself, once for every caption it may show.
+    ensurePolished();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm = fontMetrics();
+    int symbol = 0;
+    int hoehe = 0;
+    if (!icon().isNull()) {
+        symbol = opt.iconSize.width() + 4;
+        hoehe = opt.iconSize.height();
+    }
+    QSize groesste;
+    QStringList alle = m_reserviert;
+    alle << text();
+    for (const QString& c : alle) {
+        // Qt sizes a button without caption (a stop requested) as if it read "XXXX".
+        const QSize t = fm.size(Qt::TextShowMnemonic, c.isEmpty() ? QStringLiteral("XXXX") : c);
+        const int w = symbol + (c.isEmpty() && symbol ? 0 : t.width());
+        const int h = std::max(hoehe, t.height());
+        opt.rect.setSize(QSize(w, h));
+        groesste = groesste.expandedTo(
+            style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(w, h), this));
+    }
+    return groesste;
+}
+
+QSize Knopf::minimumSizeHint() const {
+    // A push button is never narrower than its size hint.
+    return sizeHint();
 }
 
 Statusfeld::Statusfeld(const QString& name, int mindestbreite, QWidget* parent) : QLabel(parent) {
@@ -338,6 +382,14 @@ QPushButton* knopf(const QString& name, const QString& caption, const QString& h
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setAutoDefault(false);
+    return b;
+}
+
+Knopf* startStoppKnopf(const QString& name, const QString& caption, const QString& hint) {
+    auto* b = new Knopf(name, caption);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    b->beschriftungen({caption, Meldungen().text(16)});
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <initializer_list>
 
@@ -16,7 +17,6 @@ class QFrame;
 class QHBoxLayout;
 class QLayout;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QToolButton;
 class QVBoxLayout;
@@ -81,6 +81,23 @@ private:
 
     QList<QWidget*> m_felder;
     int m_breite = -1;
+};
+
+// A push button that keeps the width of its widest caption: a run turns "Tipps
+// &berechnen" into "Stoppen" and back, and the controls beside it must not move.
+class Knopf : public QPushButton {
+public:
+    Knopf(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+    // Every caption the button shows at times, in the language in force (a
+    // language switch hands the new ones); its width is that of the widest.
+    void beschriftungen(const QStringList& captions);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QStringList m_reserviert;
 };
 
 // A panel of the status bar: a text that does not fit is cut at a word's end with
@@ -157,6 +174,9 @@ QLineEdit* edit(const QString& name, const QString& text = {}, const QString& hi
 QToolButton* speedButton(const QString& name, const QString& caption, const QString& hint = {},
                          const QIcon& symbol = {});
 QPushButton* knopf(const QString& name, const QString& caption, const QString& hint = {});
+// A button whose caption turns into the stop caption (message 16, "Stoppen") while
+// its run goes on; it keeps the width of the wider of the two.
+Knopf* startStoppKnopf(const QString& name, const QString& caption, const QString& hint = {});
 
 // A date picker of the selection window: calendar popup, "dd.MM.yyyy", not before
 // the first drawing of the game (09.10.1955).

@@ -161,3 +161,32 @@ TEST(Hauptfenster, StatusleisteKuerztAmWortendeUndZeigtAllesImTooltip) {
     QApplication::sendEvent(w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1")), &betreten);
     EXPECT_EQ(panel->text(), hinweis);
 }
+
+TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
+    Fenster w(&ziehungen);
+    auto* knopf = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
+    auto* schein = w.f->ctl(QStringLiteral("GroupBox1"));
+    auto* tipps = w.f->ctl(QStringLiteral("GroupBox2"));
+    ASSERT_TRUE(knopf && schein && tipps);
+    for (const int hoehe : {TForm1::MinHoehe, 1000}) {
+        w.f->resize(hoehe == 1000 ? 1100 : TForm1::MinBreite, hoehe);
+        QApplication::processEvents();
+        const QRect vorher = tipps->geometry();
+        const QRect scheinVorher = schein->geometry();
+        const int breite = knopf->width();
+        for (const QString& text : {QStringLiteral("Stoppen"), QString(), knopf->text()}) {
+            const QString gemerkt = knopf->text();
+            knopf->setText(text);
+            QApplication::processEvents();
+            EXPECT_EQ(knopf->width(), breite) << text.toStdString() << " at " << hoehe;
+            EXPECT_EQ(tipps->geometry(), vorher) << text.toStdString();
+            EXPECT_EQ(schein->geometry(), scheinVorher) << text.toStdString();
+            knopf->setText(gemerkt);
+        }
+    }
+    // The analyses' buttons on "Datenbank" hold their long captions' width too.
+    auto* analyse = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn19"));
+    const int breite = analyse->sizeHint().width();
+    analyse->setText(QStringLiteral("Stoppen"));
+    EXPECT_EQ(analyse->sizeHint().width(), breite);
+}
