@@ -2,6 +2,7 @@
 
 #include "app/Einstellungsabgleich.h"
 #include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
@@ -12,6 +13,7 @@
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "stats/StatistikSteuerung.h"
+#include "tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,12 +64,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
-    m_panel1 = new QLabel(this);
-    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setMinimumWidth(150);
-    m_panel2 = new QLabel(this);
-    m_panel2->setObjectName(QStringLiteral("StatusPanel2"));
-    m_panel2->setMinimumWidth(50);
+    m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
+    m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
@@ -210,10 +208,10 @@ std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
 }
 
 void TForm1::panel1(const QString& text) {
-    m_panel1->setText(text);
+    m_panel1->setzen(text);
 }
 void TForm1::panel2(const QString& text) {
-    m_panel2->setText(text);
+    m_panel2->setzen(text);
 }
 
 void TForm1::Komplettcheck() {
@@ -233,6 +231,10 @@ void TForm1::FormShow() {
     // their designed values.
     m_einstellungen->laden();
 
+    // The folder of the tip files belongs to the program folder from the first start
+    // on, so the load dialog opens inside it. Without it the dialog shows the program
+    // folder, which is all a read-only folder can offer.
+    Tippdatei::ordnerAnlegen(m_ordner);
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
     } catch (const Fehler& f) {
@@ -291,7 +293,9 @@ void TForm1::skalieren(int hoehe) {
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this && !w->toolTip().isEmpty()) panel2(w->toolTip());
+        // The panels' own tooltips repeat their texts; they are no hints.
+        if (w->window() == this && !w->toolTip().isEmpty() && w->parent() != statusBar())
+            panel2(w->toolTip());
     }
     return QMainWindow::eventFilter(o, e);
 }

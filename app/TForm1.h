@@ -21,6 +21,7 @@
 #include <optional>
 
 class QLabel;
+class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
 class StatistikSteuerung;
@@ -109,8 +110,8 @@ private:
     QStringList m_argumente;
     Meldungen m_meldungen;
     QTabWidget* m_seiten = nullptr;
-    QLabel* m_panel1 = nullptr;
-    QLabel* m_panel2 = nullptr;
+    Statusfeld* m_panel1 = nullptr;
+    Statusfeld* m_panel2 = nullptr;
     Spielstand* m_stand = nullptr;
     Jobkoordinator* m_jobs = nullptr;
     bool m_schliessenNachJob = false;
