@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmars Kugelwerk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmars Kugelwerk"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velmars.kugelwerk"));
 
     // "--folder DIR" chooses the program folder; everything else is handed on
     // ("D file.ktp" prints a tip file and ends).

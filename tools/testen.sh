@@ -27,3 +27,7 @@ bauen_und_testen() {
 }
 bauen_und_testen build/test -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
 bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release
+
+echo "== Debian package"
+(cd build/release-test && cpack -G DEB)
+dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends
