@@ -64,7 +64,7 @@ TEST(Erststart, ZeigtDieMitgelieferteHistorie) {
     Erststart s(geliefert);
     EXPECT_TRUE(s.meldungen.isEmpty()) << s.meldungen.join('|').toStdString();
     EXPECT_EQ(dateiInhalt(s.ordner + QStringLiteral("/Zahlen08.dat")), geliefert);
-    EXPECT_EQ(s.f->Aktuell.AktIndex, static_cast<int>(historie.size()) - 1);
+    EXPECT_EQ(s.f->stand().aktuell().AktIndex, static_cast<int>(historie.size()) - 1);
     EXPECT_EQ(s.text("Label29"), Navigation::ziehungszeile(historie.back()));
     const auto* chart = s.f->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
     ASSERT_TRUE(chart);
