@@ -63,7 +63,7 @@ trap 'rm -rf "$tmp"' EXIT
 : >"$tmp/dateien"
 : >"$tmp/fehlt"
 while read -r p; do
-    case $p in "$quelle"/* | "$bau"/* | /work/wt/*/build/*) continue ;; esac
+    case $p in "$quelle"/* | "$bau"/*) continue ;; esac
     if [ -e "$p" ]; then
         [ -d "$p" ] || echo "$p" >>"$tmp/dateien"
     elif [[ $p == /nonexistent/tool/* ]]; then
@@ -97,7 +97,9 @@ sort -u "$tmp/nachgeschlagen" | comm -23 "$tmp/rest" - >"$tmp/fremd"
 # what every Debian system has.
 {
     apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
-        --no-breaks --no-replaces --no-enhances "${liste[@]}" 2>/dev/null | grep -v '^ ' | tr -d '<>'
+        --no-breaks --no-replaces --no-enhances "${liste[@]}" 2>/dev/null |
+        # package lines, and the installed providers of a virtual dependency (indented by four)
+        sed -n 's/^\([^ ]\)/\1/p; s/^    \([^ ]\)/\1/p' | tr -d '<>'
     dpkg-query -W -f='${Package} ${Essential} ${Priority}\n' |
         awk '$2 == "yes" || $3 == "required" {print $1}'
 } | sed 's/:.*//' | sort -u >"$tmp/gedeckt"
