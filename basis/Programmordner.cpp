@@ -15,10 +15,12 @@ QString installationsdaten(const QString& exeOrdner) {
 }
 
 // An installed program keeps nothing beside its executable, even where it could write there
-// (run as root, /usr/bin is writable): what it wrote would outlive its package.
+// (run as root, /usr/bin is writable): what it wrote would outlive its package. A database
+// that an earlier version did keep there stays in use.
 bool installiert(const QString& exeOrdner) {
     return QDir(exeOrdner).dirName() == QLatin1String("bin") &&
-           QFileInfo(installationsdaten(exeOrdner)).isDir();
+           QFileInfo(installationsdaten(exeOrdner)).isDir() &&
+           !QFileInfo::exists(exeOrdner + QStringLiteral("/Zahlen08.dat"));
 }
 
 } // namespace

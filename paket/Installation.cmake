@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that every file a desktop, the man
 # command and the program itself look for is there.
-#   cmake -DBAU=build -DZIEL=prefix -DAPP_ID=id -P Installation.cmake
+#   cmake -DBAU=build -DZIEL=prefix -DAPP_ID=id -DVERSION=x.y.z -P Installation.cmake
 file(REMOVE_RECURSE "${ZIEL}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BAU}" --prefix "${ZIEL}"
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -30,6 +30,12 @@ endif()
 math(EXPR rest "${groesse} % 32")
 if(NOT rest EQUAL 0)
   message(FATAL_ERROR "the delivered database is no whole number of drawings: ${groesse} bytes")
+endif()
+# The software centres show the release of the AppStream data: it must be this version.
+file(READ "${ZIEL}/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+string(FIND "${metainfo}" "<release version=\"${VERSION}\"" stelle)
+if(stelle LESS 0)
+  message(FATAL_ERROR "the AppStream data has no release ${VERSION}: add it to its <releases>")
 endif()
 # The installed command-line tool reads the delivered history.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)

@@ -60,6 +60,9 @@ TEST(Programmordner, InstalliertBleibtNichtsNebenDemProgramm) {
     EXPECT_EQ(Programmordner::bestimmen(entpackt.path()).pfad(), entpackt.path() + '/');
     // --folder on an installed program still finds the delivered files.
     EXPECT_TRUE(inst.programmordner().suchordner().contains(inst.daten + QLatin1Char('/')));
+    // A database kept beside the executable by an earlier version stays where it is.
+    Hilfe::datenbankSchreiben(inst.bin + QStringLiteral("/Zahlen08.dat"), historie);
+    EXPECT_EQ(Programmordner::bestimmen(inst.bin).pfad(), inst.bin + QLatin1Char('/'));
 }
 
 TEST(Lieferdatenbank, ErsterStartKopiertDieGelieferteHistorie) {
