@@ -13,9 +13,11 @@ inline constexpr double ErsteZiehung = 20371.0; // 09.10.1955
 inline constexpr double Regelwechsel = 41398.0; // 04.05.2013
 
 double ausQDate(const QDate& d);
+// An invalid QDate for a value that is no day at all (NaN, infinite, far out).
 QDate zuQDate(double tage);
+bool darstellbar(double tage);
 
-// Weekday numbered 1 = Sunday ... 7 = Saturday.
+// Weekday numbered 1 = Sunday ... 7 = Saturday; 0 for a value that is no day.
 int wochentag(double tage);
 int wochentag(const QDate& d);
 
@@ -28,6 +30,10 @@ QString text(double tage);
 QString textMitWochentag(double tage);
 // "yyyymmdd" as file names carry dates.
 QString dateiname(double tage);
+
+// Today by the computer's clock. Core logic gets its "today" as an argument; this
+// serves the bounds that keep damaged or hostile data out (and the defaults of them).
+double heute();
 
 // Parses "dd.mm.yyyy" (also d.m.yyyy); empty when the text is no valid date.
 std::optional<double> lesen(const QString& text);

@@ -1,5 +1,6 @@
 #include "tipfiles/Tippdatei.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -86,6 +87,8 @@ void zeilenAnwenden(const QStringList& zeilen, Tippschein& schein, QString& losn
         if (losnr.contains(QLatin1Char(','))) schein.setzeReihe(k, zeileTeilen(losnr));
     }
     if (weitere()) losnr = zeilen[naechste++];
+    // A ticket number is printed and shown: nothing of a file may steer a terminal.
+    losnr = Anzeigetext::bereinigt(losnr);
 }
 
 void Textladen(const QString& pfad, Tippschein& schein, QString& losnr) {
@@ -108,6 +111,7 @@ QString uebergabePfad(const Programmordner& ordner, double heute) {
 
 bool OnlineSpielClick(const Programmordner& ordner, double heute, const Tippschein& schein,
                       const QString& superzahl) {
+    schein.spielbarPruefen();
     const QString tipps = ordner.datei(QString::fromLatin1(Ordner));
     if (!QDir().mkpath(tipps))
         throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(tipps));

@@ -171,8 +171,8 @@ TEST(Tippdatei, Uebergabedatei) {
 
     // A file that cannot be written does not stop the hand-over, but it is not
     // reported as written either.
-    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp~"));
-    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp~/x")))
+    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp"));
+    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp/x")))
         .open(QIODevice::WriteOnly);
     EXPECT_FALSE(Tippdatei::OnlineSpielClick(ordner, heute + 1, s, q("7")));
 }
