@@ -5,6 +5,9 @@
 #include "basis/Fehler.h"
 #include "printing/Druckablauf.h"
 #include "printing/Losnummer.h"
+#include "printing/Scheindruck.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -114,6 +117,16 @@ int schein(CliKontext& k) {
     for (const auto& m : seite.marken)
         k.aus << zeile(m) << ';' << (m.aktiv ? "enabled" : "disabled") << '\n';
     k.aus << "cost;" << kostentext(kosten(kw, k.heute)) << '\n';
+
+    if (const QString pdf = k.wert(QStringLiteral("--pdf")); !pdf.isEmpty()) {
+        QString bild = Scheinlayouts::bilddatei(layout);
+        if (layout == Scheinlayouts::Selbstdefiniert) {
+            bild = d.positionierung[14];
+            if (!QFileInfo::exists(k.ordner.datei(bild))) bild = Scheinlayouts::bilddatei(0);
+        }
+        Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seite, d.schrift, {},
+                                  w.bild ? Scheindruck::bildLaden(k.ordner.datei(bild)) : QImage());
+    }
     return 0;
 }
 
