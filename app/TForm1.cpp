@@ -64,6 +64,12 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     menueBauen();
 
+    m_stand = new Spielstand(this);
+    m_anzeige = std::make_unique<Ziehungsanzeige>(Ziehungsanzeige::Labels{
+        ctl<QLabel>(QStringLiteral("Label29")), ctl<QLabel>(QStringLiteral("Label35")),
+        ctl<QLabel>(QStringLiteral("Label13")), ctl<QLabel>(QStringLiteral("Label77")),
+        ctl<QLabel>(QStringLiteral("Label79"))});
+
     // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
     new AktualisierungsSteuerung(this);
@@ -204,8 +210,7 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    EinstellungenGeladen = false;
-    MaxBerechnungslaeufe = 100000;
+    m_stand->setzeEinstellungenGeladen(false);
     // The stored settings would be applied here, group by group; with none the
     // controls keep their designed values. Both weekday boxes clear is not allowed.
     auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
@@ -215,16 +220,16 @@ void TForm1::FormShow() {
         mi->setChecked(true);
     }
     if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(Losnr.isEmpty() ? meldung(54) : Navigation::losnummerzeile(meldung(12), Losnr));
-    EinstellungenGeladen = true;
+        l->setText(m_stand->losnr().isEmpty()
+                       ? meldung(54)
+                       : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
+    m_stand->setzeEinstellungenGeladen(true);
 
     // The start date must lie at least a week before today, else the whole history.
     if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))) {
         const QDate heute = QDate::currentDate();
         if (!(p->date() <= heute.addDays(-7))) p->setDate(QDate(1955, 10, 9));
     }
-    if (auto* spin = ctl<QSpinBox>(QStringLiteral("UpDown7")))
-        MaxBerechnungslaeufe = spin->value() * 1000;
     if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"));
         host && host->text().isEmpty())
         if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))

@@ -69,17 +69,6 @@ AktualisierungsSteuerung::~AktualisierungsSteuerung() {
     delete m_lauf; // before the client it uses
 }
 
-void AktualisierungsSteuerung::setzeText(const char* label, const QString& text) {
-    if (auto* l = f->ctl<QLabel>(QString::fromLatin1(label))) l->setText(text);
-}
-
-void AktualisierungsSteuerung::anzeigen(const TZiehung& z) {
-    const QString zeile = ladezeile(z);
-    setzeText("Label29", zeile);
-    setzeText("Label35", zeile);
-    setzeText("Label13", Navigation::quersummenzeile(z));
-}
-
 QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe,
                                           const QString& wofuer) const {
     const auto* edit = f->ctl<QLineEdit>(QString::fromLatin1(feld));
@@ -154,13 +143,10 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(f->datenbankpfad()), auftrag, this);
     connect(lauf, &Aktualisierungslauf::panel1, f, &TForm1::panel1);
     connect(lauf, &Aktualisierungslauf::panel2, f, &TForm1::panel2);
-    connect(
-        lauf, &Aktualisierungslauf::ziehungEingelesen, this,
-        [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
-            anzeigen(z);
-            setzeText("Label77", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + super6);
-            setzeText("Label79", Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + spiel77);
-        });
+    connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
+            [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
+                f->ziehungsanzeige().eingelesen(z, spiel77, super6);
+            });
     connect(lauf, &Aktualisierungslauf::antwortFehlerhaft, this,
             [this](const QString& grund, const QString& antwort) {
                 Dialoge::fehler(f, f->windowTitle(), grund + QLatin1String("\n\n") + antwort);
@@ -176,7 +162,7 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
 void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
                                                      bool behalten, double datum) {
     frei();
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Label29"))) setzeText("Label35", l->text());
+    f->ziehungsanzeige().angleichen();
     if (!meldung.isEmpty()) f->panel1(meldung);
     if (ende == Ladeende::Dateifehler) Dialoge::fehler(f, f->windowTitle(), meldung);
     // After the update the picker lies past the newest drawing, so go to date shows
@@ -207,7 +193,8 @@ void AktualisierungsSteuerung::Button7Click() {
     if (!httpVorbereiten()) return;
     auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(f->datenbankpfad()), basis, this);
     connect(lauf, &Seitenaufbau::panel1, f, &TForm1::panel1);
-    connect(lauf, &Seitenaufbau::ziehungGelesen, this, &AktualisierungsSteuerung::anzeigen);
+    connect(lauf, &Seitenaufbau::ziehungGelesen, this,
+            [this](const TZiehung& z) { f->ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
         frei();
         if (!meldung.isEmpty()) f->panel1(meldung);
@@ -279,10 +266,10 @@ void AktualisierungsSteuerung::BitBtn8Click() {
 }
 
 void AktualisierungsSteuerung::BitBtn4Click() {
-    if (laeuft() || !f->Aktuell.vorhanden) return;
+    if (laeuft() || !f->stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->Aktuell.AktDatum);
+        Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
     } catch (const Fehler& fehler) {
         QApplication::restoreOverrideCursor();
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());

@@ -38,8 +38,6 @@ public:
 private:
     // The update; a rebuild replaces the database only when it reaches today.
     void aktualisieren(bool neuaufbau);
-    void anzeigen(const TZiehung& z);
-    void setzeText(const char* label, const QString& text);
     bool httpVorbereiten();
     QString adresse(const char* feld, const char* vorgabe, const QString& wofuer) const;
     void belegt(QObject* lauf);

@@ -24,7 +24,6 @@ protected:
 private:
     void schritt(Richtung richtung);
     void zeigen(const TZiehung& z, int index, Navigation::Ziffernform form);
-    void setzeText(const char* label, const QString& text);
 
     TForm1* f;
 };

@@ -153,7 +153,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e.fenster = f->fenster();
     e.optionen = f->optionen();
     e.schein = ts->schein();
-    e.losnr = f->Losnr;
+    e.losnr = f->stand().losnr();
     e.meldungen = f->meldungen();
     e.heute = Datum::ausQDate(QDate::currentDate());
     e.glueckszahl = *seed;
@@ -210,7 +210,7 @@ void AnalyseSteuerung::BitBtn19Click() {
     Aehnlichkeitseingabe e;
     e.fenster = f->fenster();
     e.schein = ts->schein();
-    e.losnr = f->Losnr;
+    e.losnr = f->stand().losnr();
     e.meldungen = f->meldungen();
     e.schwelle = schwelle;
 

@@ -106,10 +106,6 @@ GeneratorSteuerung::GeneratorSteuerung(TForm1* form) : QObject(form), f(form) {
         for (auto* kind : spin->findChildren<QLineEdit*>())
             kind->installEventFilter(this);
     }
-    // UpDown7Changing: the budget follows the up-down; a run takes it at its start.
-    if (QSpinBox* u7 = upDown(7))
-        connect(u7, &QSpinBox::valueChanged, this,
-                [this](int tausend) { f->MaxBerechnungslaeufe = tausend * 1000; });
     // Closing the window ends a run at its next attempt.
     f->installEventFilter(this);
 }
@@ -190,8 +186,7 @@ void GeneratorSteuerung::starten() {
     m_laeuft = true;
     m_stopp = false;
     m_knopf->setText(f->meldung(16));
-    f->EinstellungenGeladen = false;
-    f->MaxBerechnungslaeufe = e.optionen.upDown(7) * 1000;
+    f->stand().setzeEinstellungenGeladen(false);
     QList<QAbstractButton*> gesperrt;
     for (const char* name : {"BitBtn9", "BitBtn19"})
         if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)); b && b->isEnabled()) {
@@ -221,7 +216,7 @@ void GeneratorSteuerung::starten() {
 
     // Whatever ended the run, the window gets its state back.
     QApplication::restoreOverrideCursor();
-    f->EinstellungenGeladen = true;
+    f->stand().setzeEinstellungenGeladen(true);
     if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox8")))
         box->setChecked(e.optionen.an(8));
     for (const int nr : {4, 5, 6})

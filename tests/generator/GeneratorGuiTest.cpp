@@ -93,7 +93,7 @@ TEST(GeneratorGui, KnopfBerechnetDieReihenWieDerKern) {
     EXPECT_TRUE(w.reihe(13).first().isEmpty());
     EXPECT_EQ(w.panel1(), q("Tipps wurden neu berechnet"));
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
-    EXPECT_TRUE(w.f->EinstellungenGeladen);
+    EXPECT_TRUE(w.f->stand().einstellungenGeladen());
     EXPECT_EQ(Zufall::programm().stand(), z.stand());
     // The final check evaluated the new rows: a cross sum for every computed row.
     EXPECT_FALSE(w.f->ctl<QLabel>(q("Label36"))->text().isEmpty());
@@ -169,7 +169,7 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     for (int k = 1; k <= 14; ++k)
         EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
-    EXPECT_TRUE(w.f->EinstellungenGeladen);
+    EXPECT_TRUE(w.f->stand().einstellungenGeladen());
 }
 
 TEST(GeneratorGui, FehlerStelltDenKnopfWiederHer) {
@@ -185,7 +185,7 @@ TEST(GeneratorGui, FehlerStelltDenKnopfWiederHer) {
     EXPECT_TRUE(meldungen.first().contains(q("kein gültiger Integerwert")));
     EXPECT_FALSE(w.reihe(2).first().isEmpty()) << "the rows before it are on the sheet";
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
-    EXPECT_TRUE(w.f->EinstellungenGeladen);
+    EXPECT_TRUE(w.f->stand().einstellungenGeladen());
     EXPECT_TRUE(w.box(8)->isChecked());
     EXPECT_FALSE(w.g->laeuft());
 }
@@ -228,7 +228,7 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     EXPECT_EQ(zeilen.last(), q("10 Ziehungen"));
     EXPECT_EQ(w.knopf("BitBtn9")->text(),
               q("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
-    EXPECT_DOUBLE_EQ(w.f->Aktuell.AktDatum, alle->back().Datum)
+    EXPECT_DOUBLE_EQ(w.f->stand().aktuell().AktDatum, alle->back().Datum)
         << "the current drawing is the last one reached";
     EXPECT_FALSE(w.reihe(1).first().isEmpty()) << "the last pass's rows stay on the sheet";
 
@@ -264,7 +264,7 @@ TEST(AnalyseGui, AehnlichkeitSchreibtTestRtf) {
     const QByteArray rtf = datei.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("Treffer von Ziehungen in der Datenbank\\par"));
-    EXPECT_DOUBLE_EQ(w.f->Aktuell.AktDatum, alle->back().Datum);
+    EXPECT_DOUBLE_EQ(w.f->stand().aktuell().AktDatum, alle->back().Datum);
 
     Dialoge::naechsteAntworten({q("sechs")});
     w.knopf("BitBtn19")->click();
