@@ -13,7 +13,7 @@ namespace {
 
 // The stored print values. The command-line tool has no settings store of its own
 // yet, so these are the defaults a fresh installation starts with.
-Druckeinstellungen gespeicherteDruckwerte() {
+Druckwerte gespeicherteDruckwerte() {
     return {};
 }
 
@@ -60,7 +60,7 @@ QString zeile(const Beschriftung& b) {
 
 int schein(CliKontext& k) {
     k.keineArgumente("ticket");
-    Druckeinstellungen d = gespeicherteDruckwerte();
+    Druckwerte d = gespeicherteDruckwerte();
     // The ticket takes its rows whole or not at all: a number outside 1..49 is
     // refused here, before the sheet would drop it.
     for (const auto& [name, wert] : k.werte) {

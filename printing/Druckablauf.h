@@ -2,7 +2,7 @@
 // The steps of the print run that need no window: the day preset, the row count
 // and the ticket choices the run starts from.
 #include "generator/Tippschein.h"
-#include "printing/Druckeinstellungen.h"
+#include "printing/Druckwerte.h"
 #include "printing/Kosten.h"
 #include "printing/Platzierung.h"
 

@@ -20,7 +20,7 @@ QFont Scheindruck::schrift(const Druckschrift& s) {
 
 QColor Scheindruck::farbe(const Druckschrift& s) {
     // Negative values name system colours; the crosses then take the text colour.
-    if (s.DruckFontColor < 0) return Qt::black;
+    if (s.DruckFontColor <= 0) return Qt::black;
     const int v = s.DruckFontColor;
     return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
 }
@@ -31,7 +31,7 @@ Druckschrift Scheindruck::ausFont(const QFont& f, const QColor& c) {
     s.DruckFontSize = f.pointSize() > 0 ? f.pointSize() : 8;
     s.DruckSchrift = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) |
                      (f.strikeOut() ? 8 : 0);
-    s.DruckFontColor = c == QColor(Qt::black) ? -1 : (c.red() | c.green() << 8 | c.blue() << 16);
+    s.DruckFontColor = c.red() | c.green() << 8 | c.blue() << 16;
     return s;
 }
 

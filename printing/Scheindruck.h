@@ -2,7 +2,7 @@
 // The ticket page as one painter routine: every device (the preview, the printer,
 // a PDF file, an image in a test) gets the same picture at 96 page units per inch
 // from the top-left corner of the page. Qt Gui only, no widgets.
-#include "printing/Druckeinstellungen.h"
+#include "printing/Druckwerte.h"
 #include "printing/Platzierung.h"
 
 #include <QColor>
