@@ -34,3 +34,51 @@ void Druckablauf::tippdateiPruefen(const QString& pfad) {
     }
     tippreihenPruefen(reihen);
 }
+
+int Druckablauf::superzahlVorschlag(int option, int x, bool ausschluss, Zufall& zufall,
+                                    const Superzahlwerte& werte) {
+    auto kleinsteUeber = [](const std::array<int, 10>& h, std::optional<int> ueber) {
+        std::optional<int> d;
+        for (int i = 0; i < 10; ++i)
+            if ((!ueber || h[i] > *ueber) && (!d || h[i] < h[*d])) d = i;
+        return d;
+    };
+    if (option == 2) {
+        const auto a = werte.ausstehend();
+        int d = 0;
+        for (int i = 1; i < 10; ++i)
+            if (a[i] > a[d]) d = i;
+        return d;
+    }
+    if (option == 1) {
+        auto h = werte.haeufigkeit();
+        int d = *kleinsteUeber(h, std::nullopt);
+        if (!ausschluss) return d;
+        auto a = werte.ausstehend();
+        while (x >= a[d]) {
+            h = werte.haeufigkeit();
+            const auto naechste = kleinsteUeber(h, h[d]);
+            if (!naechste) break; // no digit is drawn more often: the proposal ends here
+            d = *naechste;
+            a = werte.ausstehend();
+        }
+        return d;
+    }
+    int d = int(zufall.zahl(10));
+    if (!ausschluss) return d;
+    const auto a = werte.ausstehend();
+    bool moeglich = false;
+    for (int v : a)
+        moeglich = moeglich || v >= x;
+    // Without any digit overdue long enough the first random digit stands.
+    while (moeglich && x > a[d])
+        d = int(zufall.zahl(10));
+    return d;
+}
+
+int Druckablauf::zehntelZuMillimeter(int zehntel) {
+    const int ganz = zehntel / 10;
+    const int rest = zehntel % 10;
+    if (rest > 5 || (rest == 5 && ganz % 2 == 1)) return ganz + 1;
+    return ganz;
+}

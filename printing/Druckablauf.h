@@ -6,6 +6,11 @@
 #include "printing/Kosten.h"
 #include "printing/Platzierung.h"
 
+#include "basis/Zufall.h"
+
+#include <array>
+#include <functional>
+
 namespace Druckablauf {
 
 // "Ich spiele nur Samstags" presets Saturday; otherwise the next drawing day:
@@ -19,6 +24,24 @@ int Reihenzahl(const Tippschein& schein);
 inline Spielwahl spielwahl(int ja) {
     return ja ? Spielwahl::Ja : Spielwahl::Nein;
 }
+
+// The Superzahl digit the print dialog proposes, by "Superzahl Option":
+// 0 a random digit, 1 the least drawn, 2 the longest overdue. With the exclusion of
+// recent Superzahlen (CheckBox33) a random digit must be overdue by at least x
+// drawings and the least drawn one by more than x; the next least drawn takes the
+// place of a rejected one. When no digit can meet the bound the proposal still
+// ends, with the last candidate. The statistics are asked for only when needed
+// (each run draws its chart on the chart page).
+struct Superzahlwerte {
+    std::function<std::array<int, 10>()> haeufigkeit; // bar i: how often i was drawn
+    std::function<std::array<int, 10>()> ausstehend;  // bar i: drawings since i was drawn
+};
+int superzahlVorschlag(int option, int x, bool ausschluss, Zufall& zufall,
+                       const Superzahlwerte& werte);
+
+// The rounding of the paper sizes: tenths of a millimetre to whole millimetres,
+// halves to the even neighbour (2105 -> 210, 2115 -> 212).
+int zehntelZuMillimeter(int zehntel);
 
 // A tip file is outside input: every filled field of its rows must be a number
 // 1..49, else Fehler names the row (the sheet itself would silently drop the field

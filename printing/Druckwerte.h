@@ -10,9 +10,9 @@
 
 struct Druckschrift {
     QString DruckFontName = QStringLiteral("Arial");
-    int DruckFontSize = 8;   // points
-    int DruckFontColor = 0;  // 0x00BBGGRR; 0 is the window-text black
-    int DruckSchrift = 1;    // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+    int DruckFontSize = 8;  // points
+    int DruckFontColor = 0; // 0x00BBGGRR; 0 is the window-text black
+    int DruckSchrift = 1;   // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     bool operator==(const Druckschrift&) const = default;
 };
 

@@ -312,3 +312,81 @@ TEST(Kosten, DatierteReihenpreise) {
 }
 
 } // namespace
+
+#include "printing/Druckablauf.h"
+
+namespace {
+
+TEST(Druckablauf, SuperzahlVorschlag) {
+    using A = std::array<int, 10>;
+    struct Fall {
+        const char* was;
+        int option, x;
+        bool ausschluss;
+        A haeufig, ausstehend;
+        int erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"longest overdue", 2, 1, false, {}, {3, 12, 12, 0, 1, 1, 1, 1, 1, 1}, 1},
+        {"least drawn, lowest on ties", 1, 1, false, {9, 5, 7, 5, 9, 9, 9, 9, 9, 9}, {}, 1},
+        // 1 and 3 share the lowest frequency: both rejected, 2 comes next.
+        {"least drawn, excluded while recent",
+         1,
+         2,
+         true,
+         {9, 5, 7, 5, 9, 9, 9, 9, 9, 9},
+         {5, 1, 3, 9, 5, 5, 5, 5, 5, 5},
+         2},
+        {"least drawn, nothing above",
+         1,
+         8,
+         true,
+         {5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         0},
+    };
+    for (const auto& f : faelle) {
+        Zufall z(1);
+        const Druckablauf::Superzahlwerte w{[&] { return f.haeufig; },
+                                            [&] { return f.ausstehend; }};
+        EXPECT_EQ(Druckablauf::superzahlVorschlag(f.option, f.x, f.ausschluss, z, w), f.erwartet)
+            << f.was;
+    }
+    // Random digits: with the exclusion only a digit overdue by at least x.
+    const A ausstehend{0, 0, 0, 0, 0, 0, 0, 4, 0, 0};
+    for (std::uint32_t seed = 0; seed < 50; ++seed) {
+        Zufall z(seed);
+        EXPECT_EQ(Druckablauf::superzahlVorschlag(0, 3, true, z, {{}, [&] { return ausstehend; }}),
+                  7);
+    }
+    // No digit can qualify: the proposal still ends, with the first random digit.
+    Zufall z(9), kopie(9);
+    EXPECT_EQ(Druckablauf::superzahlVorschlag(0, 8, true, z, {{}, [] { return A{}; }}),
+              int(kopie.zahl(10)));
+}
+
+TEST(Druckablauf, PapiergroessenHalbZurGeraden) {
+    for (const auto& [zehntel, mm] : std::vector<std::pair<int, int>>{
+             {2100, 210}, {2970, 297}, {2105, 210}, {2115, 212}, {2104, 210}, {2106, 211}, {0, 0}})
+        EXPECT_EQ(Druckablauf::zehntelZuMillimeter(zehntel), mm) << zehntel;
+}
+
+TEST(Druckablauf, TagesvorgabeUndReihenzahl) {
+    // 20.12.2026 is a Sunday.
+    const double sonntag = tag("20.12.2026");
+    for (int i = 0; i < 7; ++i) {
+        const auto t = Druckablauf::tagesvorgabe(false, sonntag + i);
+        EXPECT_EQ(t.mittwoch, i <= 3) << i;
+        EXPECT_EQ(t.samstag, i > 3) << i;
+        EXPECT_TRUE(Druckablauf::tagesvorgabe(true, sonntag + i).samstag);
+        EXPECT_FALSE(Druckablauf::tagesvorgabe(true, sonntag + i).mittwoch);
+    }
+    Tippschein s;
+    s.setzeReihe(1, reihe({1, 2, 3, 4, 5, 6}));
+    s.setzeReihe(5, {QString(), QStringLiteral("3"), {}, {}, {}, {}}); // first field empty
+    s.setzeReihe(12, reihe({1, 2, 3, 4, 5, 6}));
+    s.setzeReihe(13, reihe({1, 2, 3, 4, 5, 6})); // rows 13 and 14 cost nothing
+    EXPECT_EQ(Druckablauf::Reihenzahl(s), 2);
+}
+
+} // namespace
