@@ -10,6 +10,7 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
+#include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     new StatistikSteuerung(this);
     new GeneratorSteuerung(this);
     new AnalyseSteuerung(this);
+    new DruckSteuerung(this);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
