@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -215,7 +218,24 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
+    // platform; everything else stays a plain core application.
+    bool seite = false;
+    for (int i = 1; i < argc; ++i)
+        seite = seite || std::string_view(argv[i]) == "--pdf";
+    if (seite) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The tool's own lines are its output: Qt's notes about the session
+        // (no runtime folder, no display) stay out of it.
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+    }
+    std::unique_ptr<QCoreApplication> anwendung =
+        seite ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     int status = 1;
