@@ -77,6 +77,23 @@ std::optional<QString> basislinkPruefen(const QString& antwort) {
     return l;
 }
 
+Linkserverantwort linkserverAuswerten(const Abrufergebnis& e, const QString& partnerlink) {
+    using Art = Linkserverantwort::Art;
+    if (!e.antwort())
+        return {Art::Fehler,
+                QStringLiteral("Der Link-Server antwortet nicht: %1").arg(e.statustext)};
+    const QString body = QString::fromUtf8(e.inhalt);
+    if (e.status >= 400) {
+        if (body.contains(QLatin1String("Mitteilung"))) return {Art::Mitteilung, body};
+        return {Art::Basislink, partnerlink};
+    }
+    if (const auto l = basislinkPruefen(body)) return {Art::Basislink, *l};
+    return {Art::Fehler,
+            QStringLiteral("Der Link-Server hat keinen gültigen Link geliefert (nur "
+                           "http- oder https-Adressen ohne Leerzeichen, "
+                           "Anführungszeichen oder spitze Klammern werden geöffnet).")};
+}
+
 QString reihenparameter(int r, const Tippschein::Texte& texte) {
     QStringList t;
     for (const auto& x : texte)

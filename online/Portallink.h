@@ -3,6 +3,7 @@
 // The link server (or, when it fails, the partner link) gives a base link whose
 // query is an encoded portal address ending in "%26"; the rows, days and games
 // are appended in the same encoded form, so they continue that address's query.
+#include "draws/Abruf.h"
 #include "generator/Tippschein.h"
 
 #include <QByteArray>
@@ -49,6 +50,21 @@ QString linkserverPfad(int n);
 // or nothing when it is no http/https address or holds blanks, control characters,
 // quotes, angle brackets or a backslash: it ends up in a page and in a script.
 std::optional<QString> basislinkPruefen(const QString& antwort);
+
+// What the link server's answer means for the hand-over.
+struct Linkserverantwort {
+    enum class Art {
+        Basislink,  // text: the base link (checked)
+        Mitteilung, // text: a notice for the player (the body as it came)
+        Fehler,     // text: what went wrong; no link is opened
+    };
+    Art art = Art::Fehler;
+    QString text;
+};
+// No answer: Fehler with the client's reason. Status 400 or more: Mitteilung when
+// the body holds "Mitteilung", else the partner link. Otherwise the body must be
+// a valid base link (basislinkPruefen), else Fehler.
+Linkserverantwort linkserverAuswerten(const Abrufergebnis& e, const QString& partnerlink);
 
 // "%26kasten" r "%3D" and the six texts joined by "%2C".
 QString reihenparameter(int r, const Tippschein::Texte& texte);

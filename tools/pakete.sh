@@ -4,9 +4,10 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
-  libgl1-mesa-dev libcpp-httplib-dev
+  libgl1-mesa-dev libcpp-httplib-dev libcurl4-openssl-dev qtkeychain-qt6-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  python3 python3-aiosmtpd openssl
 )
 fehlend=()
 for p in "${pakete[@]}"; do

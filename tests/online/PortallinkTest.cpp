@@ -162,3 +162,47 @@ TEST(Portallink, PartnerLinkEndsInAnEncodedAmpersand) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Portallink, WhatTheLinkServerAnswerMeans) {
+    using Art = Portallink::Linkserverantwort::Art;
+    const QString partner = QStringLiteral("https://partner.example/k?x=1%26");
+    struct Fall {
+        const char* name;
+        Abrufergebnis ergebnis;
+        Art art;
+        const char* text; // empty: not checked
+    };
+    const auto antwort = [](int status, const char* body) {
+        return Abrufergebnis{Abrufergebnis::Art::Antwort, status, {}, QByteArray(body)};
+    };
+    const Fall faelle[] = {
+        {"base link", antwort(200, "https://p.example/k?a=1%26\r\n"), Art::Basislink,
+         "https://p.example/k?a=1%26"},
+        {"notice", antwort(503, "<h1>Mitteilung</h1>Wartung"), Art::Mitteilung,
+         "<h1>Mitteilung</h1>Wartung"},
+        {"error without notice: partner link", antwort(404, "weg"), Art::Basislink,
+         "https://partner.example/k?x=1%26"},
+        {"garbage", antwort(200, "\x01\x02<html>"), Art::Fehler, ""},
+        {"script address", antwort(200, "javascript:alert(1)"), Art::Fehler, ""},
+        {"nothing", antwort(200, ""), Art::Fehler, ""},
+        {"no answer",
+         Abrufergebnis{
+             Abrufergebnis::Art::Fehlgeschlagen, 0, QStringLiteral("zu viele Weiterleitungen"), {}},
+         Art::Fehler, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto a = Portallink::linkserverAuswerten(f.ergebnis, partner);
+        EXPECT_EQ(a.art, f.art);
+        if (*f.text) {
+            EXPECT_EQ(a.text, QString::fromUtf8(f.text));
+        }
+        if (f.art == Art::Fehler) {
+            EXPECT_FALSE(a.text.isEmpty());
+        }
+    }
+}
+
+} // namespace
