@@ -75,7 +75,7 @@ int mitschrift(CURL*, curl_infotype art, char* text, size_t groesse, void* daten
         if (t.startsWith(u("Connected to")))
             l->melden(u("Verbunden"));
         else if (t.startsWith(u("SSL connection using")))
-            l->melden(u("Verschlüsselt: ") + t.mid(20));
+            l->melden(u("Verschlüsselt: ") + t.mid(20).trimmed());
         break;
     }
     case CURLINFO_HEADER_OUT: {
