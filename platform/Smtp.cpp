@@ -2,8 +2,13 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <mutex>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Smtp {
 
@@ -24,6 +29,11 @@ struct Lauf {
     bool anmeldung = false; // inside AUTH: nothing we send is shown
     QByteArray rest;        // a server reply line not yet complete
 
+    // The connection's socket, so a cancel can cut it even while libcurl waits for
+    // a reply without calling back (the final answer to the mail is such a wait).
+    std::mutex sperre;
+    curl_socket_t socket = CURL_SOCKET_BAD;
+
     void melden(const QString& z) const {
         if (*fortschritt) (*fortschritt)(z);
     }
@@ -36,6 +46,21 @@ size_t lesen(char* puffer, size_t groesse, size_t anzahl, void* daten) {
     std::memcpy(puffer, d.constData() + l->gelesen, size_t(n));
     l->gelesen += n;
     return size_t(n);
+}
+
+curl_socket_t oeffnen(void* daten, curlsocktype, curl_sockaddr* adresse) {
+    auto* l = static_cast<Lauf*>(daten);
+    const curl_socket_t s = ::socket(adresse->family, adresse->socktype, adresse->protocol);
+    std::lock_guard lock(l->sperre);
+    l->socket = s;
+    return s;
+}
+
+int schliessen(void* daten, curl_socket_t s) {
+    auto* l = static_cast<Lauf*>(daten);
+    std::lock_guard lock(l->sperre);
+    if (l->socket == s) l->socket = CURL_SOCKET_BAD;
+    return ::close(s);
 }
 
 int weiter(void* daten, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -279,6 +304,10 @@ SmtpErgebnis senden(const SmtpZugang& zugang, const Mime::Nachricht& nachricht,
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, weiter);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &l);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, oeffnen);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &l);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, schliessen);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &l);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, mitschrift);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &l);
@@ -287,7 +316,32 @@ SmtpErgebnis senden(const SmtpZugang& zugang, const Mime::Nachricht& nachricht,
                  .arg(ziel->host)
                  .arg(ziel->port)
                  .arg(sofortTls ? u(" (TLS)") : QString()));
-    const CURLcode c = curl_easy_perform(curl);
+    std::mutex endeSperre;
+    std::condition_variable endeSignal;
+    bool vorbei = false;
+    bool abgebrochen = false;
+    std::thread wache;
+    if (abbrechen)
+        wache = std::thread([&] {
+            std::unique_lock lock(endeSperre);
+            while (!vorbei) {
+                if (abbrechen->load()) {
+                    std::lock_guard s(l.sperre);
+                    if (l.socket != CURL_SOCKET_BAD) ::shutdown(l.socket, SHUT_RDWR);
+                    abgebrochen = true;
+                    break;
+                }
+                endeSignal.wait_for(lock, std::chrono::milliseconds(100));
+            }
+        });
+    CURLcode c = curl_easy_perform(curl);
+    {
+        std::lock_guard lock(endeSperre);
+        vorbei = true;
+    }
+    endeSignal.notify_all();
+    if (wache.joinable()) wache.join();
+    if (abgebrochen && c != CURLE_OK) c = CURLE_ABORTED_BY_CALLBACK;
     curl_slist_free_all(empfaenger);
     curl_easy_cleanup(curl);
     if (c == CURLE_OK) {
