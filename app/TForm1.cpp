@@ -10,6 +10,7 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
+#include "online/OnlineSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     new StatistikSteuerung(this);
     new GeneratorSteuerung(this, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_tippschein, m_navigation);
+    new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);

@@ -95,6 +95,54 @@ std::optional<QString> ordnerVermutung(const QString& programmordner) {
     return basis + QStringLiteral("TastomatExe/tastomatexe.exe");
 }
 
+std::optional<QString> roboterFinden(const Einstellungsspeicher& benutzer,
+                                     const Einstellungsspeicher& system,
+                                     const QString& programmordner,
+                                     const std::function<bool(const QString&)>& existiert) {
+    for (const Einstellungsspeicher* s : {&benutzer, &system}) {
+        std::optional<QString> pfad;
+        try {
+            pfad = Einstellungsschluessel(const_cast<Einstellungsspeicher&>(*s),
+                                          Einstellungen::TastomatSettings)
+                       .text(QStringLiteral("Path"));
+        } catch (const Fehler&) {
+            continue; // stored as something else than a text: no record
+        }
+        if (pfad && !pfad->trimmed().isEmpty()) {
+            QString ordner = QDir::fromNativeSeparators(pfad->trimmed());
+            if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+            return ordner + QStringLiteral("TastomatExe.exe");
+        }
+    }
+    if (const auto v = ordnerVermutung(programmordner); v && existiert(*v)) return v;
+    return std::nullopt;
+}
+
+Roboterwerte roboterwerteLesen(const Einstellungsspeicher& speicher) {
+    const Einstellungsschluessel k(const_cast<Einstellungsspeicher&>(speicher),
+                                   Einstellungen::Tastomat);
+    const auto text = [&](const char* name) {
+        try {
+            return k.text(QString::fromLatin1(name)).value_or(QString());
+        } catch (const Fehler&) {
+            return QString();
+        }
+    };
+    return {text("LottoScript"), text("LottoZahl1"), text("LottoText1"), text("LottoZahl2"),
+            text("LottoText2")};
+}
+
+void roboterwerteSchreiben(Einstellungsspeicher& speicher, const Roboterwerte& w) {
+    Einstellungsstapel stapel(speicher);
+    Einstellungsschluessel k(speicher, Einstellungen::Tastomat);
+    k.textSchreiben(QStringLiteral("LottoScript"), w.skript);
+    k.textSchreiben(QStringLiteral("LottoZahl1"), w.zahl1);
+    k.textSchreiben(QStringLiteral("LottoText1"), w.text1);
+    k.textSchreiben(QStringLiteral("LottoZahl2"), w.zahl2);
+    k.textSchreiben(QStringLiteral("LottoText2"), w.text2);
+    stapel.festschreiben();
+}
+
 std::optional<QString> servername(const QString& vorlagePfad) {
     const QString name = QFileInfo(QDir::fromNativeSeparators(vorlagePfad)).fileName();
     static const QRegularExpression erlaubt(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*\\.kks$"),

@@ -2,6 +2,7 @@
 // Click scripts for the web robot ("Klickmeister"): a template of browser steps
 // whose placeholders are filled with the tip rows, the days, the games and the
 // ticket number, saved as "Tipps/yyyymmdd.kks" and handed to the robot.
+#include "basis/Einstellungen.h"
 #include "basis/Programmordner.h"
 #include "generator/Tippschein.h"
 #include "online/Portallink.h"
@@ -50,6 +51,23 @@ QStringList roboterArgumente(const QString& skript, const QString& zahl1, const 
 // folder up to "VELMAR" and the separator after it, then
 // "TastomatExe/tastomatexe.exe"; nothing when the folder names no "VELMAR".
 std::optional<QString> ordnerVermutung(const QString& programmordner);
+
+// The web robot's executable: the folder in "Path" of the key
+// "\SOFTWARE\Velmar\Tastomat\Settings" of the player's store, else of the
+// system-wide one, followed by "TastomatExe.exe"; else the folder guess when that
+// file exists. Nothing when no robot is known.
+std::optional<QString> roboterFinden(const Einstellungsspeicher& benutzer,
+                                     const Einstellungsspeicher& system,
+                                     const QString& programmordner,
+                                     const std::function<bool(const QString&)>& existiert);
+
+// The robot's values under "\SOFTWARE\Velmar\Tastomat" (missing ones empty).
+struct Roboterwerte {
+    QString skript; // LottoScript; empty: the default template
+    QString zahl1, text1, zahl2, text2;
+};
+Roboterwerte roboterwerteLesen(const Einstellungsspeicher& speicher);
+void roboterwerteSchreiben(Einstellungsspeicher& speicher, const Roboterwerte& w);
 
 // The template's name as the script server knows it ("Lotto_de_lotto.kks.txt"),
 // or nothing for a name that is no plain file name of a click script.

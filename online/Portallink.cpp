@@ -2,6 +2,7 @@
 
 #include "basis/Fehler.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 QString Partnerlink::basislink() const {
@@ -11,6 +12,32 @@ QString Partnerlink::basislink() const {
            QStringLiteral("&type=") + type + QStringLiteral("&tnb=") + tnb +
            QStringLiteral("&diurl=") +
            QString::fromLatin1(QUrl::toPercentEncoding(ziel, QByteArray(), "~"));
+}
+
+QString Partnerlink::werteText() const {
+    return QStringLiteral("ref=%1&site=%2&type=%3&tnb=%4&mc=%5&nr=%6")
+        .arg(ref, site, type, tnb, mc, partnernummer);
+}
+
+void Partnerlink::werteSetzen(const QString& text) {
+    for (const QString& paar : text.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const QString name = paar.section(QLatin1Char('='), 0, 0).trimmed();
+        // The values stand in a link: only what needs no encoding there.
+        QString wert = paar.section(QLatin1Char('='), 1).trimmed();
+        wert.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9._~-]")));
+        if (name == QLatin1String("ref"))
+            ref = wert;
+        else if (name == QLatin1String("site"))
+            site = wert;
+        else if (name == QLatin1String("type"))
+            type = wert;
+        else if (name == QLatin1String("tnb"))
+            tnb = wert;
+        else if (name == QLatin1String("mc"))
+            mc = wert;
+        else if (name == QLatin1String("nr"))
+            partnernummer = wert;
+    }
 }
 
 namespace Portallink {

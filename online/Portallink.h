@@ -36,6 +36,11 @@ struct Partnerlink {
     // host "/partner/klick?ref=…&site=…&type=…&tnb=…&diurl=" followed by the encoded
     // portal address "/lotto/in-den-warenkorb-legen?mc=…&".
     QString basislink() const;
+
+    // The values as one text "ref=…&site=…&type=…&tnb=…&mc=…&nr=…" (the field on
+    // "Internet-Optionen"); unknown or missing keys keep their defaults.
+    QString werteText() const;
+    void werteSetzen(const QString& text);
 };
 
 namespace Portallink {
