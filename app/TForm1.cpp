@@ -14,6 +14,7 @@
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "printing/DruckSteuerung.h"
+#include "online/OnlineSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
@@ -103,6 +104,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
     new DruckSteuerung(this);
+    new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
