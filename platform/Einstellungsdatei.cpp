@@ -260,44 +260,41 @@ void Einstellungsdatei::laden() {
     if (m_pfad.isEmpty()) return;
     QFile datei(m_pfad);
     if (!datei.exists()) return;
-    if (datei.size() > Hoechstgroesse) {
-        // Not read at all: set aside whole.
+    // Short enough for the status bar: the folder is the one the README names.
+    auto name = [](const QString& pfad) { return QFileInfo(pfad).fileName(); };
+    auto beiseite = [&](const char* warum) {
         const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
-        m_hinweis =
-            QStringLiteral("Die Einstellungsdatei %1 ist zu groß und wird nicht gelesen%2; "
-                           "es gelten die Vorgaben.")
-                .arg(m_pfad, neu.isEmpty() ? QString()
-                                           : QStringLiteral(" (beiseitegelegt als %1)").arg(neu));
+        m_hinweis = neu.isEmpty() ? QStringLiteral("Einstellungen %1; es gelten die Vorgaben.")
+                                        .arg(QLatin1String(warum))
+                                  : QStringLiteral("Einstellungen %1, als %2 beiseitegelegt; es "
+                                                   "gelten die Vorgaben.")
+                                        .arg(QLatin1String(warum), name(neu));
+    };
+    if (datei.size() > Hoechstgroesse) {
+        beiseite("zu groß"); // not even read
         return;
     }
     if (!datei.open(QIODevice::ReadOnly)) {
-        m_hinweis = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2; "
-                                   "es gelten die Vorgaben.")
-                        .arg(m_pfad, datei.errorString());
+        m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1); es gelten die Vorgaben.")
+                        .arg(datei.errorString());
         return;
     }
     const QByteArray inhalt = datei.readAll();
     datei.close();
     Gelesen g = lesenAus(inhalt);
     if (g.unbrauchbar) {
-        const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
-        m_hinweis =
-            QStringLiteral("Die Einstellungsdatei %1 ist unlesbar%2; es gelten die Vorgaben.")
-                .arg(m_pfad, neu.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" und wurde als %1 beiseitegelegt").arg(neu));
+        beiseite("unlesbar");
         return;
     }
     abschnitteSetzen(std::move(g.abschnitte));
     if (g.fehlerzeilen > 0) {
         const QString kopie = m_nurLesen ? QString() : beiseitelegen(true);
-        m_hinweis =
-            QStringLiteral("In der Einstellungsdatei %1 %2 übergangen%3.")
-                .arg(m_pfad,
-                     g.fehlerzeilen == 1
-                         ? QStringLiteral("wurde eine unlesbare Zeile")
-                         : QStringLiteral("wurden %1 unlesbare Zeilen").arg(g.fehlerzeilen),
-                     kopie.isEmpty() ? QString() : QStringLiteral(" (Kopie: %1)").arg(kopie));
+        m_hinweis = QStringLiteral("Einstellungen: %1 übergangen%2.")
+                        .arg(g.fehlerzeilen == 1
+                                 ? QStringLiteral("eine unlesbare Zeile")
+                                 : QStringLiteral("%1 unlesbare Zeilen").arg(g.fehlerzeilen),
+                             kopie.isEmpty() ? QString()
+                                             : QStringLiteral(", Kopie als %1").arg(name(kopie)));
     }
 }
 
