@@ -281,6 +281,7 @@ void Einstellungsdatei::laden() {
     }
     const QByteArray inhalt = datei.readAll();
     datei.close();
+    m_gelesen = inhalt;
     Gelesen g = lesenAus(inhalt);
     if (g.unbrauchbar) {
         beiseite("unlesbar");
@@ -308,11 +309,40 @@ QString Einstellungsdatei::beiseitelegen(bool kopieren) {
     return ok ? ziel : QString();
 }
 
+bool Einstellungsdatei::ablegen(const QString& schluessel, const QString& name,
+                                const std::optional<Einstellungswert>& wert) {
+    if (!EinstellungenImSpeicher::ablegen(schluessel, name, wert)) return false;
+    m_aenderungen.append({schluessel, name, wert});
+    return true;
+}
+
 void Einstellungsdatei::uebertragen() {
     if (m_nurLesen || m_pfad.isEmpty())
         throw Fehler(QStringLiteral("Die Einstellungen %1 können nur gelesen werden.").arg(m_pfad));
     const QString ordner = QFileInfo(m_pfad).absolutePath();
     if (!QDir().mkpath(ordner))
         throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner));
-    Dateien::atomarSchreiben(m_pfad, inhaltVon(abschnitte(), QStringLiteral("HKEY_CURRENT_USER")));
+
+    // The file as it is now, with this store's changes on top; the working copy when
+    // the file is gone or no store.
+    QList<Abschnitt> neu = abschnitte();
+    QFile datei(m_pfad);
+    if (datei.size() <= Hoechstgroesse && datei.open(QIODevice::ReadOnly)) {
+        const QByteArray jetzt = datei.readAll();
+        datei.close();
+        Gelesen g = lesenAus(jetzt);
+        if (!g.unbrauchbar) {
+            // A hand edit made since the last read loses its unreadable lines here:
+            // keep them aside as at start-up.
+            if (g.fehlerzeilen > 0 && jetzt != m_gelesen) beiseitelegen(true);
+            neu = std::move(g.abschnitte);
+            for (const auto& a : m_aenderungen)
+                ablegenIn(neu, a.schluessel, a.name, a.wert);
+        }
+    }
+    const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"));
+    Dateien::atomarSchreiben(m_pfad, inhalt);
+    m_gelesen = inhalt;
+    abschnitteSetzen(std::move(neu));
+    m_aenderungen.clear();
 }
