@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "app/seiten/Steuerelemente.h"
+#include "basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QAction>
@@ -46,8 +47,7 @@ void Einstellungsabgleich::laden() {
         melden(m_datei->pfad() + QStringLiteral(": ") + m_datei->hinweis());
     }
     const Einstellungsschluessel ridar(*m_datei, Einstellungen::Ridar);
-    const Einstellungsstand st =
-        Einstellungsschema::laden(ridar, Datum::ausQDate(QDate::currentDate()));
+    const Einstellungsstand st = Einstellungsschema::laden(ridar, Uhr::heuteTag());
     const Optionen& o = st.optionen;
 
     // In the order of the table: the check boxes (the weekday rule is applied), the
