@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/Sprachumschaltung.h"
 #include "app/seiten/Seiten.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -62,6 +63,9 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
 
+    m_sprachwahl = new Sprachwahl(this);
+    // The ticket-number label is composed from the messages: it follows the language.
+    connect(m_sprachwahl, &Sprachwahl::gewechselt, this, &TForm1::losnummerZeigen);
     menueBauen();
 
     // The handlers of each subsystem; each works on the controls it finds by name.
@@ -114,26 +118,7 @@ void TForm1::menueBauen() {
 
     auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
     sprache->setObjectName(QStringLiteral("Sprache1"));
-    // Shown in this order; the index is the one the settings store keeps.
-    const struct {
-        const char* name;
-        const char* text;
-        int index;
-    } sprachen[] = {{"Deutsch1", "Deutsch", 0},
-                    {"Englisch1", "Englisch", 1},
-                    {"Franzoesisch1", "Französisch", 2},
-                    {"Spanisch1", "Spanisch", 3},
-                    {"Tuerkisch1", "Türkisch", 4},
-                    {"Russisch1", "Russisch", 5},
-                    {"Polnisch1", "Polnisch", 8},
-                    {"Tschechisch1", "Tschechisch", 7},
-                    {"Niederlaendisch1", "Niederländisch", 6}};
-    for (const auto& s : sprachen) {
-        QAction* a = eintrag(sprache, s.name, u(s.text), {});
-        a->setCheckable(true);
-        a->setChecked(s.index == 0);
-        a->setData(s.index);
-    }
+    m_sprachwahl->menueBauen(sprache);
 
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -214,8 +199,9 @@ void TForm1::FormShow() {
         sa->setChecked(true);
         mi->setChecked(true);
     }
-    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(Losnr.isEmpty() ? meldung(54) : Navigation::losnummerzeile(meldung(12), Losnr));
+    // After the up-down and edit values: the stored language.
+    if (startSprache) m_sprachwahl->waehlen(*startSprache);
+    losnummerZeigen();
     EinstellungenGeladen = true;
 
     // The start date must lie at least a week before today, else the whole history.
@@ -246,6 +232,11 @@ void TForm1::FormShow() {
         if (auto* t = findChild<TippscheinSteuerung*>()) t->Textladen(m_argumente.at(1));
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TForm1::losnummerZeigen() {
+    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
+        l->setText(Losnr.isEmpty() ? meldung(54) : Navigation::losnummerzeile(meldung(12), Losnr));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

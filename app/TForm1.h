@@ -17,6 +17,7 @@
 class QLabel;
 class QTabWidget;
 class NavigationsSteuerung;
+class Sprachwahl;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -66,11 +67,16 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    Sprachwahl* sprachwahl() const { return m_sprachwahl; }
 
     // Re-evaluates the tip sheet against the current drawing. The tip check installs
     // itself here; until then nothing happens.
     std::function<void()> komplettcheckHook;
     void Komplettcheck();
+
+    // The stored language index ("Sprache", 0 … 8): the settings store sets it before the
+    // window is shown, and start-up runs that language's menu entry.
+    std::optional<int> startSprache;
 
     // The start-up sequence (run once by the first show event).
     void FormShow();
@@ -86,6 +92,7 @@ private:
     void FormClose();
     void PageControl1Change(int seite);
     void skalieren(int hoehe);
+    void losnummerZeigen();
 
     Programmordner m_ordner;
     QStringList m_argumente;
@@ -94,6 +101,7 @@ private:
     QLabel* m_panel1 = nullptr;
     QLabel* m_panel2 = nullptr;
     NavigationsSteuerung* m_navigation = nullptr;
+    Sprachwahl* m_sprachwahl = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height
