@@ -167,12 +167,40 @@ QString hint(const Element& e) {
     return {};
 }
 
-QByteArray schluesseldatei(const QList<QWidget*>& fenster) {
+namespace {
+QByteArray textdatei(const QStringList& zeilen) {
     QString text;
-    const auto neu = [&text](const QString& z) {
+    for (const QString& z : zeilen) {
         text += zeile(z);
         text += QLatin1String("\r\n");
-    };
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+// The radio groups each item file fills.
+struct Itemgruppen {
+    int nr;
+    const char* gruppen[2];
+};
+constexpr Itemgruppen itemgruppen[] = {{1, {"RadioGroup1", nullptr}},
+                                       {2, {"RadioGroup2", nullptr}},
+                                       {3, {"RadioGroup3", "RadioGroup4"}}};
+} // namespace
+
+QList<std::pair<QString, QByteArray>> deutscheDateien(TForm1* f) {
+    const QString de = QStringLiteral("de");
+    QList<std::pair<QString, QByteArray>> dateien;
+    dateien.append({Sprachdateien::meldungsdatei(de), textdatei(Meldungen::deutsch())});
+    for (const Itemgruppen& it : itemgruppen)
+        if (const QObject* g = f->ctl<QObject>(QString::fromLatin1(it.gruppen[0])))
+            dateien.append({Sprachdateien::itemdatei(it.nr, de),
+                            textdatei(g->property("items").toStringList())});
+    return dateien;
+}
+
+QByteArray schluesseldatei(const QList<QWidget*>& fenster) {
+    QStringList zeilen;
+    const auto neu = [&zeilen](const QString& z) { zeilen.append(z); };
     for (QWidget* w : fenster)
         besuchen(w, [&](const Element& e) {
             // A label without text and hint is filled at run time: a record would
@@ -186,7 +214,7 @@ QByteArray schluesseldatei(const QList<QWidget*>& fenster) {
             const QVariant z = e.objekt->property(Zeichensatz);
             neu(QString::number(z.isValid() ? z.toInt() : 1));
         });
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return textdatei(zeilen);
 }
 
 const QList<Laufzeitfenster>& laufzeitfenster() {
@@ -253,13 +281,7 @@ void Sprachwahl::DateiLaden1Click(const QString& schluesseldatei, const QString&
         m_texte = std::move(texte);
 
         const QString ordner = QFileInfo(schluesseldatei).absolutePath() + QLatin1Char('/');
-        const struct {
-            int nr;
-            const char* gruppen[2];
-        } items[] = {{1, {"RadioGroup1", nullptr}},
-                     {2, {"RadioGroup2", nullptr}},
-                     {3, {"RadioGroup3", "RadioGroup4"}}};
-        for (const auto& it : items) {
+        for (const Itemgruppen& it : itemgruppen) {
             const QString datei = ordner + Sprachdateien::itemdatei(it.nr, code);
             if (!QFileInfo(datei).isFile()) continue;
             const QStringList zeilen = Sprachdateien::lesen(datei);

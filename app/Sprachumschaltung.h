@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -44,6 +45,10 @@ QString hint(const Element& e);
 
 // The key file of the windows as UTF-8 with byte-order mark and CR LF line ends.
 QByteArray schluesseldatei(const QList<QWidget*>& fenster);
+
+// The German message and item files of the main window as it is built (name in the
+// folder "land" → content), so that a switch back to Deutsch restores every text.
+QList<std::pair<QString, QByteArray>> deutscheDateien(TForm1* hauptfenster);
 
 // Dialogs that exist only while they are open (built on demand); the key file lists
 // them after the windows of the running program, and a shown one takes the language.

@@ -6,13 +6,15 @@
 #include "basis/Programmordner.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
 // "--write-language-keys FILE": the key file of the language files from the windows as
-// they are built, so that it never drifts from them.
+// they are built, so that it never drifts from them, and beside it the German message
+// and item files.
 int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&fenster);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
@@ -22,6 +24,9 @@ int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
     }
     try {
         Dateien::atomarSchreiben(datei, Sprachumschaltung::schluesseldatei(alle));
+        const QString ordner = QFileInfo(datei).absolutePath() + QLatin1Char('/');
+        for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&fenster))
+            Dateien::atomarSchreiben(ordner + name, inhalt);
     } catch (const Fehler& f) {
         std::fprintf(stderr, "%s\n", qPrintable(f.text()));
         return 1;

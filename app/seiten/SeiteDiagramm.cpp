@@ -34,7 +34,12 @@ QWidget* baueSeiteDiagramm(TForm1*) {
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton34"), u("Super offen"),
                                   u("wie lange sind die einzelnen Sternzahlen überfällig")));
     leiste->addStretch(1);
-    leiste->addWidget(datumswahl(
+    // The start date and the animation get a row of their own: with the captions of
+    // some languages the statistic buttons alone fill the smallest window.
+    auto* zeile2 = new QHBoxLayout;
+    zeile2->setSpacing(2);
+    zeile2->addStretch(1);
+    zeile2->addWidget(datumswahl(
         QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
         u("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
           "berücksichtigt")));
@@ -47,9 +52,10 @@ QWidget* baueSeiteDiagramm(TForm1*) {
     QPushButton* stopp = knopf(QStringLiteral("BitBtn21"), {}, ablauf);
     stopp->setIcon(stil->standardIcon(QStyle::SP_MediaStop));
     stopp->hide();
-    leiste->addWidget(start);
-    leiste->addWidget(stopp);
+    zeile2->addWidget(start);
+    zeile2->addWidget(stopp);
     l->addLayout(leiste);
+    l->addLayout(zeile2);
 
     l->addWidget(diagrammPlatz(QStringLiteral("Chart1")), 1);
     return seite;

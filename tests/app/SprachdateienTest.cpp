@@ -133,3 +133,24 @@ TEST(Sprachdateien, LadenLiestBomUndLehntMuellAb) {
     gross.close();
     EXPECT_THROW(Sprachdateien::Texte::laden(k, QStringLiteral("nl")), Fehler);
 }
+TEST(Sprachdateien, GelieferteDateienPassenZumSchluessel) {
+    const QStringList k = Sprachdateien::lesen(land + QStringLiteral("bezeich.txt"));
+    ASSERT_EQ(k.size() % 5, 0);
+    // Deutsch has its message and item files, so a switch back restores every text.
+    EXPECT_EQ(Sprachdateien::lesen(land + Sprachdateien::meldungsdatei(QStringLiteral("de"))),
+              Meldungen::deutsch());
+    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
+        const QString code = QString::fromLatin1(Sprachdateien::sprache(i)->code);
+        if (i > 0) {
+            const QString u = land + QStringLiteral("bezeich.txt.") + code;
+            ASSERT_TRUE(QFile::exists(u)) << qPrintable(u);
+            EXPECT_EQ(Sprachdateien::lesen(u).size(), 2 * (k.size() / 5)) << qPrintable(code);
+        }
+        EXPECT_EQ(Sprachdateien::lesen(land + Sprachdateien::meldungsdatei(code)).size(),
+                  Meldungen::Anzahl)
+            << qPrintable(code);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_TRUE(QFile::exists(land + Sprachdateien::itemdatei(r, code)))
+                << r << qPrintable(code);
+    }
+}

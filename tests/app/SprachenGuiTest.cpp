@@ -165,6 +165,53 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     }
     QFile geliefert(QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/bezeich.txt"));
     ASSERT_TRUE(geliefert.open(QIODevice::ReadOnly));
+    const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
     EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
         << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&f)) {
+        QFile d(land + name);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
+        EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
+    }
+}
+
+TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
+    Fenster w;
+    const QString losnr = w.text("Losnummer");
+    const QStringList items =
+        w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList();
+    const auto meldungen = [&] {
+        QStringList m;
+        for (int n = 0; n < Meldungen::Anzahl; ++n)
+            m << w.f->meldung(n);
+        return m;
+    };
+    ASSERT_EQ(meldungen(), Meldungen::deutsch());
+
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_NE(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items"), items);
+
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    EXPECT_EQ(meldungen(), Meldungen::deutsch());
+    EXPECT_EQ(w.text("Losnummer"), losnr);
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Treffer"));
+    EXPECT_EQ(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList(),
+              items);
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
+}
+
+TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
+    Fenster w;
+    auto* edit1 = w.f->ctl<QLineEdit>(QStringLiteral("Edit1"));
+    edit1->setText(QStringLiteral("13"));
+    Dialoge::gezeigteMeldungen(); // start-up's note about the missing database
+    for (int i = 1; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        EXPECT_EQ(edit1->text(), QStringLiteral("13")) << i;
+        EXPECT_NE(w.text("Label42"), QStringLiteral("Treffer")) << i;
+        EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty()) << i;
+    }
 }
