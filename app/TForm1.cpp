@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Sprachumschaltung.h"
+#include "app/Verweise.h"
 #include "app/seiten/Seiten.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -122,7 +123,8 @@ void TForm1::menueBauen() {
 
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {});
+    new VerweisSteuerung(this,
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
 }
 
 Ziehungsfenster TForm1::fenster() const {
