@@ -2,22 +2,27 @@
 // The main window: a frame of seven pages, the menu and the status bar. The pages
 // are built in app/seiten; each subsystem keeps its handlers in a small class of
 // its own folder that works on the controls it finds here by name.
+#include "app/Jobkoordinator.h"
+#include "app/Spielstand.h"
 #include "basis/Meldungen.h"
 #include "basis/Optionen.h"
 #include "basis/Programmordner.h"
 #include "draws/Navigation.h"
+#include "draws/Ziehungsanzeige.h"
 #include "draws/Ziehungsdatei.h"
 #include "draws/Ziehungsfenster.h"
 
 #include <QMainWindow>
 #include <QTabWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QTabWidget;
 class NavigationsSteuerung;
 class Sprachwahl;
+class TippscheinSteuerung;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -37,23 +42,22 @@ public:
     }
 
     const Programmordner& programmordner() const { return m_ordner; }
-    QString datenbankpfad() const { return m_ordner.datei(Datenbankdatei); }
+    QString datenbankpfad() const { return m_ordner.datei(QString::fromLatin1(Datenbankdatei)); }
     // Every drawing of the database; a failure is shown in an error box and gives nothing.
     std::optional<Ziehungsliste> ziehungenLesen();
     Meldungen& meldungen() { return m_meldungen; }
     QString meldung(int n) const { return m_meldungen.text(n); }
 
-    // The state the pages share (names as the rest of the program uses them).
-    QString Datenbankdatei = QStringLiteral("Zahlen08.dat");
-    QString Sounddatei = QStringLiteral("yippee.wav");
-    bool EinstellungenGeladen = false;
-    int MaxBerechnungslaeufe = 100000;
-    QString Losnr;
-    // The player takes part in Spiel 77 / Super 6 / the Glücksspirale (0 or 1).
-    int Spiel77Ja = 0;
-    int Super6Ja = 0;
-    int GlueckJa = 0;
-    AktuelleZiehung Aktuell;
+    // The files of the program folder the window works with.
+    static constexpr const char* Datenbankdatei = "Zahlen08.dat";
+    static constexpr const char* Sounddatei = "yippee.wav";
+
+    // The state the subsystems share; the one writer of the drawing labels.
+    Spielstand& stand() { return *m_stand; }
+    const Spielstand& stand() const { return *m_stand; }
+    Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one place that starts long jobs, knows whether one runs and stops it.
+    Jobkoordinator& jobs() { return *m_jobs; }
 
     // The date window and weekday boxes as they stand on the pages now.
     Ziehungsfenster fenster() const;
@@ -100,8 +104,13 @@ private:
     QTabWidget* m_seiten = nullptr;
     QLabel* m_panel1 = nullptr;
     QLabel* m_panel2 = nullptr;
+    Spielstand* m_stand = nullptr;
+    Jobkoordinator* m_jobs = nullptr;
+    bool m_schliessenNachJob = false;
+    std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;
     Sprachwahl* m_sprachwahl = nullptr;
+    TippscheinSteuerung* m_tippschein = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height

@@ -35,22 +35,17 @@ bool NavigationsSteuerung::eventFilter(QObject* o, QEvent* e) {
     return QObject::eventFilter(o, e);
 }
 
-void NavigationsSteuerung::setzeText(const char* label, const QString& text) {
-    if (auto* l = f->ctl<QLabel>(QString::fromLatin1(label))) l->setText(text);
-}
-
 void NavigationsSteuerung::zeigen(const TZiehung& z, int index, Navigation::Ziffernform form) {
-    f->Aktuell.uebernehmen(z, index);
-    const QString zeile = Navigation::ziehungszeile(z);
-    setzeText("Label29", zeile);
-    setzeText("Label35", zeile);
-    setzeText("Label13", Navigation::quersummenzeile(z));
-    setzeText("Label77", Navigation::ziffernzeile(z.Datum, z.Super6, form));
-    setzeText("Label79", Navigation::ziffernzeile(z.Datum, z.Spiel77, form));
+    f->stand().uebernehmen(z, index);
+    f->ziehungsanzeige().aktuelle(z, form);
     f->setEnddatum(z.Datum);
 }
 
 void NavigationsSteuerung::SpeedButton5Click() {
+    zumDatum(true);
+}
+
+void NavigationsSteuerung::zumDatum(bool pruefen) {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         if (!datei.existiert()) {
@@ -66,17 +61,17 @@ void NavigationsSteuerung::SpeedButton5Click() {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
         return;
     }
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::SpeedButton6Click() {
-    schritt(Richtung::Zurueck);
+    schritt(Richtung::Zurueck, true);
 }
 void NavigationsSteuerung::SpeedButton7Click() {
-    schritt(Richtung::Vor);
+    schritt(Richtung::Vor, true);
 }
 
-void NavigationsSteuerung::schritt(Richtung richtung) {
+void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
     const Ziehungsfenster fenster = f->fenster();
     const auto alle = f->ziehungenLesen();
     if (!alle) return;
@@ -87,15 +82,18 @@ void NavigationsSteuerung::schritt(Richtung richtung) {
         if (!alt) box->setChecked(false);
         box->setVisible(alt);
     }
-    if (const auto index = Navigation::schritt(**alle, f->Aktuell.AktIndex, richtung, fenster))
+    if (const auto index =
+            Navigation::schritt(**alle, f->stand().aktuell().AktIndex, richtung, fenster))
         zeigen((**alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::LosnummerClick() {
+    const QString alt = f->stand().losnr();
     const QString antwort =
-        Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), f->Losnr)
-            .value_or(f->Losnr);
-    f->Losnr = antwort;
-    setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), f->Losnr));
+        Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), alt)
+            .value_or(alt);
+    f->stand().setzeLosnr(antwort);
+    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer")))
+        l->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
 }

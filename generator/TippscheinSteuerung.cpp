@@ -97,8 +97,12 @@ void TippscheinSteuerung::setzeText(const char* name, const QString& text) {
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {
-    const QLabel* l = m_reihenLabel[reihe - 1];
-    return l && l->palette().color(QPalette::WindowText) == Rot;
+    return m_sperren.gesperrt(reihe);
+}
+
+void TippscheinSteuerung::sperren(int reihe, bool an) {
+    m_sperren.setzeGesperrt(reihe, an);
+    if (QLabel* l = m_reihenLabel[reihe - 1]) schriftfarbe(l, an ? Rot : fensterText());
 }
 
 Tippschein TippscheinSteuerung::schein() const {
@@ -115,20 +119,26 @@ void TippscheinSteuerung::scheinZeigen(const Tippschein& s) {
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         for (int j = 1; j <= Tippschein::Felder; ++j)
             if (auto* e = feld(k, j); e && e->text() != s.text(k, j)) e->setText(s.text(k, j));
-        if (auto* l = m_reihenLabel[k - 1]) schriftfarbe(l, s.gesperrt(k) ? Rot : fensterText());
+        sperren(k, s.gesperrt(k));
     }
 }
 
 Spielteilnahme TippscheinSteuerung::spiele() const {
     // The game choices of the last print or submission dialog (1 = taking part).
-    return {f->Spiel77Ja == 1, f->Super6Ja == 1};
+    return {f->stand().spiel77Ja(), f->stand().super6Ja()};
 }
 
 int TippscheinSteuerung::Komplettcheck() {
     m_statistik = {};
-    if (!f->EinstellungenGeladen) return 0;
+    if (!f->stand().einstellungenGeladen()) return 0;
+    return pruefen();
+}
+
+int TippscheinSteuerung::pruefen() {
+    m_statistik = {};
+    const Spielstand& st = f->stand();
     const Komplettpruefung p =
-        ::Komplettcheck(schein(), f->Aktuell, f->Losnr, spiele(), f->meldung(12));
+        ::Komplettcheck(schein(), st.aktuell(), st.losnr(), spiele(), f->meldung(12));
     m_statistik = p.Trefferstatistik;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const Reihenpruefung& r = p.reihen[k - 1];
@@ -152,7 +162,8 @@ int TippscheinSteuerung::Komplettcheck() {
             schriftfarbe(los, p.losnummer->rot ? Rot : Schwarz);
         }
     }
-    if (p.gewonnen) Klang::abspielen(f->programmordner().lieferdatei(f->Sounddatei));
+    if (p.gewonnen)
+        Klang::abspielen(f->programmordner().lieferdatei(QString::fromLatin1(TForm1::Sounddatei)));
     return p.maxTreffer;
 }
 
@@ -163,7 +174,7 @@ void TippscheinSteuerung::Edit1Change(QLineEdit* feld) {
 }
 
 void TippscheinSteuerung::Edit1Exit() {
-    if (f->EinstellungenGeladen) Komplettcheck();
+    if (f->stand().einstellungenGeladen()) Komplettcheck();
 }
 
 bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
@@ -183,9 +194,7 @@ bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TippscheinSteuerung::Label30Click(int reihe) {
-    if (QLabel* l = m_reihenLabel[reihe - 1])
-        schriftfarbe(l, l->palette().color(QPalette::WindowText) == fensterText() ? Rot
-                                                                                  : fensterText());
+    sperren(reihe, !gesperrt(reihe));
 }
 
 void TippscheinSteuerung::SpeedButton11Click() {
@@ -196,10 +205,8 @@ void TippscheinSteuerung::SpeedButton11Click() {
         if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) l->clear();
         if (QLabel* l = label(Tippschein::reihen[k - 1].quersummenLabel)) l->clear();
     }
-    const bool geladen = f->EinstellungenGeladen;
-    f->EinstellungenGeladen = true;
-    Komplettcheck();
-    f->EinstellungenGeladen = geladen;
+    // Clearing is checked even before the settings are applied.
+    pruefen();
 }
 
 void TippscheinSteuerung::Loeschendertipp() {
@@ -251,7 +258,8 @@ void TippscheinSteuerung::SpeichernClick() {
                                 Dialoge::filter(Tippdatei::Filter));
     if (!pfad) return;
     try {
-        Tippdatei::speichern(Dialoge::mitEndung(*pfad, Tippdatei::Endung), schein(), f->Losnr);
+        Tippdatei::speichern(Dialoge::mitEndung(*pfad, Tippdatei::Endung), schein(),
+                             f->stand().losnr());
     } catch (const Fehler& fehler) {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
@@ -276,10 +284,10 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
         return false;
     }
     Tippschein s = schein();
-    QString losnr = f->Losnr;
+    QString losnr = f->stand().losnr();
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
     scheinZeigen(s);
-    f->Losnr = losnr;
+    f->stand().setzeLosnr(losnr);
     if (!losnr.isEmpty()) setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), losnr));
     return true;
 }
@@ -287,8 +295,9 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
 void TippscheinSteuerung::TippClick() {
     const Ziehungsfenster fenster = f->fenster();
     try {
-        const QStringList zeilen = Tipptext::zeilen(schein(), f->Aktuell.AktDatum, fenster.Samstag,
-                                                    fenster.Mittwoch, f->meldung(24));
+        const QStringList zeilen =
+            Tipptext::zeilen(schein(), f->stand().aktuell().AktDatum, fenster.Samstag,
+                             fenster.Mittwoch, f->meldung(24));
         const QString pfad = f->programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
         if (oeffnen) oeffnen(pfad);
@@ -314,23 +323,22 @@ void TippscheinSteuerung::SpeedButton4Click() {
         if (!stand.ziehung) return;
         const TZiehung& z = *stand.ziehung;
         // The examined drawing is displayed; the rest of the current drawing stays.
-        f->Aktuell.AktDatum = z.Datum;
+        AktuelleZiehung a = f->stand().aktuell();
+        a.AktDatum = z.Datum;
         for (int i = 0; i < 6; ++i)
-            f->Aktuell.AktZahlen[i + 1] = z.Zahlen[i];
-        f->Aktuell.AktZahlen[7] = z.Zusatzzahl;
-        f->Aktuell.AktZahlen[8] = z.Superzahl;
-        const QString zeile = Navigation::ziehungszeile(z);
-        setzeText("Label29", zeile);
-        setzeText("Label35", zeile);
-        setzeText("Label13", Navigation::quersummenzeile(z));
+            a.AktZahlen[i + 1] = z.Zahlen[i];
+        a.AktZahlen[7] = z.Zusatzzahl;
+        a.AktZahlen[8] = z.Superzahl;
+        f->stand().setzeAktuell(a);
+        f->ziehungsanzeige().geprueft(z);
         for (int k = 1; k <= Tippschein::Reihen; ++k)
             if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) {
                 l->setText(stand.trefferText[k - 1]);
                 schriftfarbe(l, stand.rot[k - 1] ? Rot : Schwarz);
             }
     };
-    const Suchanzeige ende =
-        Tippsuche(s, f->Losnr, *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
+    const Suchanzeige ende = Tippsuche(
+        s, f->stand().losnr(), *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
             anzeigen(stand);
             return Dialoge::frage(f, f->meldung(8),
                                   f->meldung(6) + Datum::text(stand.ziehung->Datum) +

@@ -24,7 +24,9 @@ public:
     // The sheet as its fields and row labels stand, and back (locks included).
     Tippschein schein() const;
     void scheinZeigen(const Tippschein& schein);
+    // Lock state of a row; the row label shows it in red.
     bool gesperrt(int reihe) const;
+    void sperren(int reihe, bool an);
 
     // The one number chooser of the program (the pool's list mode uses it too).
     TForm6* zahlenwahl() const { return m_form6; }
@@ -60,10 +62,12 @@ private:
     QLabel* label(int nr) const;
     void setzeText(const char* name, const QString& text);
     Spielteilnahme spiele() const;
+    int pruefen(); // the check, whether or not the settings are applied yet
 
     TForm1* f;
     TForm6* m_form6;
     std::array<std::array<QLineEdit*, Tippschein::Felder>, Tippschein::Reihen> m_felder{};
     std::array<QLabel*, Tippschein::Reihen> m_reihenLabel{};
+    Tippschein m_sperren; // only the lock flags are used; the texts live in the fields
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

@@ -53,8 +53,8 @@ TEST(Hauptfenster, StartZeigtDieNeuesteZiehung) {
     EXPECT_EQ(w.f->windowTitle(), QStringLiteral("Velmars Kugelwerk  6 aus 49 Deutschland"));
     EXPECT_GE(w.f->width(), TForm1::MinBreite);
     EXPECT_GE(w.f->height(), TForm1::MinHoehe);
-    EXPECT_TRUE(w.f->EinstellungenGeladen);
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    EXPECT_TRUE(w.f->stand().einstellungenGeladen());
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 11.05.13    22  23  24  25  26  27    S:2"));
     EXPECT_EQ(w.text("Label35"), w.text("Label29"));
     EXPECT_EQ(w.text("Label13"), QStringLiteral("QS: 147"));
@@ -71,23 +71,23 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
 
     w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2013, 4, 28));
     w.klick("SpeedButton5");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
     EXPECT_EQ(pruefungen, 1);
 
     w.klick("SpeedButton6"); // previous never goes below record 1
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     w.klick("SpeedButton7");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
     EXPECT_EQ(w.text("Label79"), QStringLiteral("Sa 04.05.13    1  2  3  4  5  6  7"));
     EXPECT_EQ(w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate(2013, 5, 4));
 
     // Saturday drawings only: next skips the Wednesday; the Super 6 page steps too.
     w.f->ctl<QCheckBox>(QStringLiteral("CheckBox17"))->setChecked(false);
     w.klick("SpeedButton18");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     w.klick("SpeedButton19");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
     EXPECT_EQ(pruefungen, 5);
 
     // A start date before the rule change shows the Zusatzzahl option, a later one hides it.
@@ -104,20 +104,20 @@ TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
               QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
     EXPECT_TRUE(QFile::exists(w.dir.filePath(QStringLiteral("Zahlen08.dat"))));
-    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+    EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
     w.klick("SpeedButton7"); // an empty file: nothing happens, nothing breaks
-    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+    EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
 }
 
 TEST(Hauptfenster, Losnummer) {
     Fenster w(&ziehungen);
     Dialoge::naechsteAntworten({QStringLiteral("7654321")});
     w.f->navigation()->LosnummerClick();
-    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+    EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Schein Nr : 7654321"));
     Dialoge::naechsteAntworten({QStringLiteral("<abbrechen>")});
     w.f->navigation()->LosnummerClick();
-    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+    EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
 }
 
 TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
