@@ -3,7 +3,7 @@
 // and "--check" lists every text that does not fit its control, so a translation that
 // is too long shows up without looking at every picture by hand.
 //
-//   kugelwerk-bilder --folder DIR --out DIR [--language 0..8] [--check]
+//   kugelwerk-bilder --folder DIR --out DIR [--language 0..8] [--check] [--tips FILE.ktp]
 #include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "draws/LoEingab.h"
@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     f.show();
     warten();
     f.sprachwahl()->waehlen(sprache);
+    if (const QString tipps = wert("--tips"); !tipps.isEmpty())
+        if (auto* t = f.findChild<TippscheinSteuerung*>()) t->Textladen(tipps);
     warten();
 
     int fehler = 0;
