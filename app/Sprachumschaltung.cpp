@@ -260,8 +260,15 @@ void Sprachwahl::menueBauen(QMenu* menue) {
 void Sprachwahl::waehlen(int index) {
     const Sprachdateien::Sprache* s = Sprachdateien::sprache(index);
     if (!s) return;
-    DateiLaden1Click(f->programmordner().lieferdatei(QStringLiteral("land/bezeich.txt")),
-                     QString::fromLatin1(s->code));
+    try {
+        laden(f->programmordner().lieferdatei(QStringLiteral("land/bezeich.txt")),
+              QString::fromLatin1(s->code));
+    } catch (const Fehler& fehler) {
+        // A file that cannot be read ends the switch: the language stays as it was.
+        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        emit gewechselt();
+        return;
+    }
     m_index = index;
     for (QAction* a : m_eintraege)
         a->setChecked(a->data().toInt() == index);
@@ -269,34 +276,38 @@ void Sprachwahl::waehlen(int index) {
 
 void Sprachwahl::DateiLaden1Click(const QString& schluesseldatei, const QString& code) {
     try {
-        auto texte = Sprachdateien::Texte::laden(schluesseldatei, code);
-        if (!texte) return;
-        ++m_generation;
-        texte->setCursor(0);
-        for (QWidget* w : fensterVon(f)) {
-            if (w != f) texte->setCursor(texte->erster(w->objectName()).value_or(texte->cursor()));
-            anwendenAb(w, *texte);
-            w->setProperty(Generation, m_generation);
-        }
-        m_texte = std::move(texte);
-
-        const QString ordner = QFileInfo(schluesseldatei).absolutePath() + QLatin1Char('/');
-        for (const Itemgruppen& it : itemgruppen) {
-            const QString datei = ordner + Sprachdateien::itemdatei(it.nr, code);
-            if (!QFileInfo(datei).isFile()) continue;
-            const QStringList zeilen = Sprachdateien::lesen(datei);
-            for (const char* g : it.gruppen)
-                if (QObject* gruppe = g ? f->ctl<QObject>(QString::fromLatin1(g)) : nullptr)
-                    gruppe->setProperty(
-                        "items",
-                        Sprachdateien::itemsAus(gruppe->property("items").toStringList(), zeilen));
-        }
-        const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
-        if (QFileInfo(meldungen).isFile())
-            f->meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
+        laden(schluesseldatei, code);
     } catch (const Fehler& fehler) {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        emit gewechselt();
     }
+}
+
+void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
+    auto texte = Sprachdateien::Texte::laden(schluesseldatei, code);
+    if (!texte) return;
+    ++m_generation;
+    texte->setCursor(0);
+    for (QWidget* w : fensterVon(f)) {
+        if (w != f) texte->setCursor(texte->erster(w->objectName()).value_or(texte->cursor()));
+        anwendenAb(w, *texte);
+        w->setProperty(Generation, m_generation);
+    }
+    m_texte = std::move(texte);
+
+    const QString ordner = QFileInfo(schluesseldatei).absolutePath() + QLatin1Char('/');
+    for (const Itemgruppen& it : itemgruppen) {
+        const QString datei = ordner + Sprachdateien::itemdatei(it.nr, code);
+        if (!QFileInfo(datei).isFile()) continue;
+        const QStringList zeilen = Sprachdateien::lesen(datei);
+        for (const char* g : it.gruppen)
+            if (QObject* gruppe = g ? f->ctl<QObject>(QString::fromLatin1(g)) : nullptr)
+                gruppe->setProperty("items", Sprachdateien::itemsAus(
+                                                 gruppe->property("items").toStringList(), zeilen));
+    }
+    const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
+    if (QFileInfo(meldungen).isFile())
+        f->meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
     emit gewechselt();
 }
 

@@ -82,6 +82,10 @@ public:
     // that cannot be read ends the switch with the error.
     void DateiLaden1Click(const QString& schluesseldatei, const QString& code);
 
+private:
+    // The loader's work; throws Fehler when a file exists but cannot be read.
+    void laden(const QString& schluesseldatei, const QString& code);
+
 signals:
     // After a switch: texts composed at run time should be composed again.
     void gewechselt();

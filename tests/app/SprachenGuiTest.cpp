@@ -151,6 +151,14 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
     w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("tr"));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
     EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
+
+    // Through the menu, a key file of junk keeps the language and its check mark.
+    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("land")));
+    ASSERT_TRUE(QFile::copy(junk.fileName(), w.pfad("land/bezeich.txt")));
+    w.f->sprachwahl()->waehlen(2);
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
+    EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->isChecked());
+    EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
 }
 
 TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
