@@ -19,6 +19,9 @@ struct Sprache {
     const char* menuename; // object name of the menu entry
     const char* text;      // its caption (UTF-8)
     const char* code;
+    const char* qtSprache; // the locale of Qt's own translations (standard dialogs)
+    const char* ja;        // the buttons of a yes/no question (UTF-8)
+    const char* nein;
 };
 const Sprache* sprachen(); // the nine, by index
 constexpr int AnzahlSprachen = 9;

@@ -16,11 +16,13 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace Sprachumschaltung {
 
@@ -241,6 +243,8 @@ Sprachwahl::Sprachwahl(TForm1* form) : QObject(form), f(form) {
     setObjectName(QStringLiteral("Sprachwahl"));
     // Dialogs built while the program runs take the language when they are shown.
     qApp->installEventFilter(this);
+    // The designed language is German, Qt's standard dialogs included.
+    qtTexte(QStringLiteral("de"));
 }
 
 void Sprachwahl::menueBauen(QMenu* menue) {
@@ -270,8 +274,28 @@ void Sprachwahl::waehlen(int index) {
         return;
     }
     m_index = index;
+    Dialoge::setzeFrageknoepfe(QString::fromUtf8(s->ja), QString::fromUtf8(s->nein));
+    qtTexte(QString::fromLatin1(s->qtSprache));
     for (QAction* a : m_eintraege)
         a->setChecked(a->data().toInt() == index);
+}
+
+void Sprachwahl::qtTexte(const QString& sprache) {
+    if (m_qt) {
+        QCoreApplication::removeTranslator(m_qt);
+        delete m_qt;
+        m_qt = nullptr;
+    }
+    // Qt's own strings are English; a missing translation package leaves them so.
+    auto* t = new QTranslator(this);
+    if (sprache != QLatin1String("en") &&
+        t->load(QStringLiteral("qtbase_") + sprache,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        m_qt = t;
+    } else {
+        delete t;
+    }
 }
 
 void Sprachwahl::DateiLaden1Click(const QString& schluesseldatei, const QString& code) {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QTranslator;
 class QWidget;
 class TForm1;
 
@@ -85,6 +86,7 @@ public:
 private:
     // The loader's work; throws Fehler when a file exists but cannot be read.
     void laden(const QString& schluesseldatei, const QString& code);
+    void qtTexte(const QString& sprache);
 
 signals:
     // After a switch: texts composed at run time should be composed again.
@@ -100,4 +102,6 @@ private:
     // The language last loaded; dialogs shown later take it from here.
     std::optional<Sprachdateien::Texte> m_texte;
     int m_generation = 0;
+    // Qt's own texts (standard buttons, file dialogs, calendar) in the chosen language.
+    QTranslator* m_qt = nullptr;
 };

@@ -7,7 +7,7 @@ pakete=(
   libgl1-mesa-dev libcpp-httplib-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
-  fonts-dejavu-core python3
+  fonts-dejavu-core python3 qt6-translations-l10n
 )
 fehlend=()
 for p in "${pakete[@]}"; do

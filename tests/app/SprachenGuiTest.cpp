@@ -200,6 +200,8 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(Dialoge::frageknoepfe(),
+              (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     EXPECT_NE(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items"), items);
 
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
@@ -209,6 +211,8 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     EXPECT_EQ(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList(),
               items);
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
+    EXPECT_EQ(Dialoge::frageknoepfe(),
+              (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 }
 
 TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
