@@ -1,4 +1,5 @@
 // Velmars Kugelwerk: the desktop program.
+#include "app/Anwendung.h"
 #include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
@@ -38,8 +39,7 @@ int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmars Kugelwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmars Kugelwerk"));
+    Anwendung::einrichten(app);
 
     // "--folder DIR" chooses the program folder; everything else is handed on
     // ("D file.ktp" prints a tip file and ends).

@@ -118,11 +118,12 @@ TEST(Sprachen, SuchgrenzeZeichensatzUndTippfelder) {
 
     // A character-set line with letters still lets caption and hint through.
     auto* sa = w.f->ctl<QCheckBox>(QStringLiteral("CheckBox16"));
+    const QVariant satzVorher = sa->property("zeichensatz");
     schreiben(k, satz("Form1", "CheckBox16", "Sa", "Samstag", "abc"));
     w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("xx"));
     EXPECT_EQ(sa->text(), QStringLiteral("Sa"));
     EXPECT_EQ(sa->toolTip(), QStringLiteral("Samstag"));
-    EXPECT_FALSE(sa->property("zeichensatz").isValid());
+    EXPECT_EQ(sa->property("zeichensatz"), satzVorher);
 }
 
 TEST(Sprachen, KurzeUndKaputteDateien) {
@@ -226,4 +227,20 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
         EXPECT_NE(w.text("Label42"), QStringLiteral("Treffer")) << i;
         EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty()) << i;
     }
+}
+
+TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
+    {
+        Fenster w;
+        w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->trigger();
+        w.f->close();
+    }
+    Fenster w;
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 5);
+    EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->isChecked());
+    EXPECT_EQ(w.f->meldung(54), QString::fromUtf8("Номер билета?"));
+    EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
+    // Back to German for whoever starts the next window in this process.
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    w.f->close();
 }
