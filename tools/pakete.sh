@@ -9,6 +9,7 @@ pakete=(
   qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
   python3 python3-aiosmtpd openssl
 )
