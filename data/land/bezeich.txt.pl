@@ -42,15 +42,15 @@ Zakład online przez stronę z linkami, potrzebny, gdy bezpośrednie otwarcie ni
 
 Użyj strony z linkami
 
-Link-Server
+Serwer linków
 
 
 
-Partner-Link
+Link partnera
 
 
 
-Partner-Werte
+Parametry partnera
 
 
 
@@ -58,11 +58,11 @@ Portal
 
 
 
-Online-Auswertung
+Analiza online
 
 
 
-Script-Server
+Serwer skryptów
 
 
 
@@ -544,7 +544,7 @@ Najnowsza aktualizacja jest zawsze na stronie
 
 &Zamknij
 
-Schein &drucken
+&Drukuj kupon
 
 Sprache/Language/Langue
 
@@ -588,7 +588,7 @@ OK
 
 &Anuluj
 
-Positionierung des Scheindruckes
+Położenie wydruku na kuponie
 
 
 
@@ -636,19 +636,19 @@ Positionierung des Scheindruckes
 
 
 
-Grundstuktur 6x2 oder 1x12
+Struktura podstawowa 6x2 lub 1x12
 
-Tipps in Blöcken mit Aufteilung 7x7
+Zakłady w blokach 7x7
 
-Zahlen eines Tipps waagerechte 49x1
+Liczby zakładu poziomo 49x1
 
 OK
 
-Druckeeinstellungen für den Lottoschein
+Ustawienia wydruku kuponu
 
-Samstag
+Sobota
 
-Mittwoch
+Środa
 
 Spiel 77
 
@@ -658,9 +658,9 @@ Glücksspirale
 
 Extra
 
-Schein zum Test mit anzeigen
+Pokaż też kupon (test)
 
-Kosten:
+Koszt:
 
 0,00 €
 
@@ -679,10 +679,10 @@ Kosten:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Utwórz nowy numer kuponu, który jeszcze nie padł
 
-Suchen ob diese Losnr schon gezogen wurde
-Auswahl der Landeslotterie 
+Sprawdź, czy ten numer kuponu już padł
+Wybór loterii regionalnej 
 
 Sachsen ... 
 
@@ -714,50 +714,48 @@ Schleswig Holstein
 
 Luxenburg
 
-Selbst definierte Positionierung
+Własne położenie
 
-anpassen
-
-
+Dopasuj
 
 
 
-Schriftart
 
 
-Drucker einrichten
+Czcionka
+
+
+Ustawienia drukarki
 210 x 297 mm
 
 Anuluj
 
-Drucken
+Drukuj
 
-Warenkorb
+Koszyk
 
 Klickmeister
 
-Tippschein abgeben bei...
+Złóż kupon przez...
 
-Nur Tippdatei
+Tylko plik zakładów
 
-Lotto-Portal
+Portal lotto
 
-Click-Script
+Skrypt kliknięć
 
-Mit "Klickmeister" wird der Tipp über ein Click-Script abgegeben, mit "Warenkorb" in den Warenkorb des Lotto-Portals gelegt.
+„Klickmeister” składa zakład skryptem kliknięć, „Koszyk” dodaje go do koszyka portalu lotto.
 
-Velmars Kugelwerk Email-Client
-
-
+Klient e-mail Velmars Kugelwerk
 
 
 
 
 
-Zertifikat nicht prüfen
-Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindung bleibt verschlüsselt, aber wer am anderen Ende sitzt, wird nicht geprüft.
 
 
+Nie sprawdzaj certyfikatu
+Tylko dla własnego serwera z certyfikatem samopodpisanym: połączenie pozostaje szyfrowane, ale nie jest sprawdzane, kto jest po drugiej stronie.
 
 
 
@@ -770,13 +768,15 @@ Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindun
 
 
 
-Empfangsbestätigung
 
-Text in HTML übernehmen
+
+Potwierdzenie przeczytania
+
+Przenieś tekst do HTML
 
 ...
 
-Send Mail
+Wyślij
 
 Wprowadź liczby losowania
 

@@ -42,27 +42,27 @@
 
 Через страницу ссылок
 
-Link-Server
+Сервер ссылок
 
 
 
-Partner-Link
+Партнёрская ссылка
 
 
 
-Partner-Werte
+Параметры партнёра
 
 
 
-Portal
+Портал
 
 
 
-Online-Auswertung
+Онлайн-анализ
 
 
 
-Script-Server
+Сервер скриптов
 
 
 
@@ -544,7 +544,7 @@ Kugelwerk  6 aus 49  V 0.1
 
 &Закрыть
 
-Schein &drucken
+&Печать билета
 
 Sprache/Language/Langue
 
@@ -588,7 +588,7 @@ OK
 
 &Отмена
 
-Positionierung des Scheindruckes
+Расположение печати на билете
 
 
 
@@ -636,19 +636,19 @@ Positionierung des Scheindruckes
 
 
 
-Grundstuktur 6x2 oder 1x12
+Базовая структура 6x2 или 1x12
 
-Tipps in Blöcken mit Aufteilung 7x7
+Ставки блоками 7x7
 
-Zahlen eines Tipps waagerechte 49x1
+Числа ставки в одну строку 49x1
 
 OK
 
-Druckeeinstellungen für den Lottoschein
+Настройки печати лотерейного билета
 
-Samstag
+Суббота
 
-Mittwoch
+Среда
 
 Spiel 77
 
@@ -656,11 +656,11 @@ Super 6
 
 Glücksspirale
 
-Extra
+Экстра
 
-Schein zum Test mit anzeigen
+Показать и бланк (тест)
 
-Kosten:
+Стоимость:
 
 0,00 €
 
@@ -679,10 +679,10 @@ Kosten:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Создать новый номер билета, который ещё не выпадал
 
-Suchen ob diese Losnr schon gezogen wurde
-Auswahl der Landeslotterie 
+Проверить, выпадал ли уже этот номер билета
+Выбор земельной лотереи 
 
 Sachsen ... 
 
@@ -714,50 +714,48 @@ Schleswig Holstein
 
 Luxenburg
 
-Selbst definierte Positionierung
+Своё расположение
 
-anpassen
-
-
+Настроить
 
 
 
-Schriftart
 
 
-Drucker einrichten
+Шрифт
+
+
+Настройка принтера
 210 x 297 mm
 
 Отмена
 
-Drucken
+Печать
 
-Warenkorb
+Корзина
 
 Klickmeister
 
-Tippschein abgeben bei...
+Подать билет через...
 
-Nur Tippdatei
+Только файл ставок
 
-Lotto-Portal
+Лото-портал
 
-Click-Script
+Клик-скрипт
 
-Mit "Klickmeister" wird der Tipp über ein Click-Script abgegeben, mit "Warenkorb" in den Warenkorb des Lotto-Portals gelegt.
+«Klickmeister» подаёт ставку через клик-скрипт, «Корзина» кладёт её в корзину лото-портала.
 
-Velmars Kugelwerk Email-Client
-
-
+Почтовый клиент Velmars Kugelwerk
 
 
 
 
 
-Zertifikat nicht prüfen
-Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindung bleibt verschlüsselt, aber wer am anderen Ende sitzt, wird nicht geprüft.
 
 
+Не проверять сертификат
+Только для собственного сервера с самоподписанным сертификатом: соединение остаётся зашифрованным, но подлинность другой стороны не проверяется.
 
 
 
@@ -770,13 +768,15 @@ Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindun
 
 
 
-Empfangsbestätigung
 
-Text in HTML übernehmen
+
+Уведомление о прочтении
+
+Перенести текст в HTML
 
 ...
 
-Send Mail
+Отправить
 
 Ввод чисел тиража
 

@@ -42,15 +42,15 @@ Apuesta en línea a través de una página de enlaces, necesaria si el acceso di
 
 Usar página de enlaces
 
-Link-Server
+Servidor de enlaces
 
 
 
-Partner-Link
+Enlace de socio
 
 
 
-Partner-Werte
+Parámetros de socio
 
 
 
@@ -58,11 +58,11 @@ Portal
 
 
 
-Online-Auswertung
+Evaluación en línea
 
 
 
-Script-Server
+Servidor de scripts
 
 
 
@@ -544,7 +544,7 @@ La última actualización está siempre en la web
 
 &Cerrar
 
-Schein &drucken
+&Imprimir boleto
 
 Sprache/Language/Langue
 
@@ -588,7 +588,7 @@ OK
 
 &Cancelar
 
-Positionierung des Scheindruckes
+Posición de la impresión en el boleto
 
 
 
@@ -636,19 +636,19 @@ Positionierung des Scheindruckes
 
 
 
-Grundstuktur 6x2 oder 1x12
+Estructura básica 6x2 o 1x12
 
-Tipps in Blöcken mit Aufteilung 7x7
+Apuestas en bloques de 7x7
 
-Zahlen eines Tipps waagerechte 49x1
+Números de una apuesta en fila 49x1
 
 OK
 
-Druckeeinstellungen für den Lottoschein
+Ajustes de impresión del boleto
 
-Samstag
+Sábado
 
-Mittwoch
+Miércoles
 
 Spiel 77
 
@@ -658,9 +658,9 @@ Glücksspirale
 
 Extra
 
-Schein zum Test mit anzeigen
+Mostrar también el boleto (prueba)
 
-Kosten:
+Coste:
 
 0,00 €
 
@@ -679,10 +679,10 @@ Kosten:
 
 
 
-Neu Losnummer welche noch nie gezogen wurde erzeugen
+Generar un nuevo número de boleto que nunca ha salido
 
-Suchen ob diese Losnr schon gezogen wurde
-Auswahl der Landeslotterie 
+Buscar si este número de boleto ya ha salido
+Selección de la lotería regional 
 
 Sachsen ... 
 
@@ -714,50 +714,48 @@ Schleswig Holstein
 
 Luxenburg
 
-Selbst definierte Positionierung
+Posición personalizada
 
-anpassen
-
-
+Ajustar
 
 
 
-Schriftart
 
 
-Drucker einrichten
+Fuente
+
+
+Configurar la impresora
 210 x 297 mm
 
 Cancelar
 
-Drucken
+Imprimir
 
-Warenkorb
+Cesta
 
 Klickmeister
 
-Tippschein abgeben bei...
+Entregar el boleto en...
 
-Nur Tippdatei
+Solo archivo de apuestas
 
-Lotto-Portal
+Portal de lotería
 
-Click-Script
+Script de clics
 
-Mit "Klickmeister" wird der Tipp über ein Click-Script abgegeben, mit "Warenkorb" in den Warenkorb des Lotto-Portals gelegt.
+«Klickmeister» envía la apuesta mediante un script de clics, «Cesta» la añade a la cesta del portal de lotería.
 
-Velmars Kugelwerk Email-Client
-
-
+Cliente de correo Velmars Kugelwerk
 
 
 
 
 
-Zertifikat nicht prüfen
-Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindung bleibt verschlüsselt, aber wer am anderen Ende sitzt, wird nicht geprüft.
 
 
+No verificar el certificado
+Solo para un servidor propio con certificado autofirmado: la conexión sigue cifrada, pero no se comprueba quién está al otro lado.
 
 
 
@@ -770,13 +768,15 @@ Nur für einen eigenen Server mit selbst ausgestelltem Zertifikat: die Verbindun
 
 
 
-Empfangsbestätigung
 
-Text in HTML übernehmen
+
+Confirmación de lectura
+
+Copiar texto a HTML
 
 ...
 
-Send Mail
+Enviar
 
 Introducir los números del sorteo
 
