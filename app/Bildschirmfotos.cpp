@@ -9,6 +9,12 @@
 #include "draws/LoEingab.h"
 #include "generator/TippscheinSteuerung.h"
 #include "generator/Zahlenwahl.h"
+#include "online/MainUnit.h"
+#include "online/OnlineSteuerung.h"
+#include "online/Scriptwahl.h"
+#include "printing/DruckSteuerung.h"
+#include "printing/TForm5.h"
+#include "printing/TForm8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,6 +144,29 @@ int main(int argc, char** argv) {
         TForm3 d(&f);
         d.show();
         foto(&d, QStringLiteral("Form3"));
+    }
+    // The dialogs at the smallest size their layout allows.
+    const auto klein = [&](QWidget* d, const QString& name) {
+        d->show();
+        warten();
+        d->resize(d->minimumSizeHint().expandedTo(d->minimumSize()));
+        foto(d, name);
+        d->hide();
+    };
+    if (auto* druck = f.findChild<DruckSteuerung*>()) {
+        TForm5* d = druck->form5();
+        klein(d, QStringLiteral("Form5"));
+        // The online submission shows the same dialog in its reduced form.
+        d->Abgabemodus();
+        klein(d, QStringLiteral("Form5-Abgabe"));
+        d->Druckmodus();
+        klein(druck->form8(), QStringLiteral("Form8"));
+    }
+    if (auto* online = f.findChild<OnlineSteuerung*>(); online && online->mailfenster())
+        klein(online->mailfenster(), QStringLiteral("MailerForm"));
+    {
+        THKSForm d(f.programmordner().datei(QString::fromLatin1(Klickskript::Ordner)), &f);
+        klein(&d, QStringLiteral("HKSForm"));
     }
     return pruefen && fehler ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "basis/Fehler.h"
 #include "draws/LoEingab.h"
+#include "online/Scriptwahl.h"
 #include "platform/Dialoge.h"
 
 #include <QAbstractButton>
@@ -222,6 +223,7 @@ QByteArray schluesseldatei(const QList<QWidget*>& fenster) {
 const QList<Laufzeitfenster>& laufzeitfenster() {
     static const QList<Laufzeitfenster> liste = {
         {"Form3", [] { return static_cast<QWidget*>(new TForm3); }},
+        {"HKSForm", [] { return static_cast<QWidget*>(new THKSForm(QString())); }},
     };
     return liste;
 }

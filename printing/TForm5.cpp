@@ -87,8 +87,11 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
 
     Label3 = new QLabel(u("Kosten:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    // The cost and the paper size (Label6) are written by the program: "tag" keeps the
+    // language files off them, a switch would put the designed text back.
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setProperty("tag", 1);
     QFont fett = Label4->font();
     fett.setBold(true);
     Label4->setFont(fett);
@@ -139,7 +142,9 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
     UpDown1 = aufAb(this, 1, 1, 0, 200);
     UpDown2 = aufAb(this, 2, 2, 0, 200);
     m_obenLabel = new QLabel(u("Oben:"), this);
+    m_obenLabel->setObjectName(QStringLiteral("Label1"));
     m_linksLabel = new QLabel(u("Links"), this);
+    m_linksLabel->setObjectName(QStringLiteral("Label2"));
     const auto& sachsen = Scheinlayouts::tabelle()[0];
     UpDown1->setValue(sachsen.oben);
     UpDown2->setValue(sachsen.links);
@@ -166,6 +171,7 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm5::ComboBox1Change);
     Label6 = new QLabel(this);
     Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setProperty("tag", 1);
 
     BitBtn1 =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u("Abbrechen"), this);

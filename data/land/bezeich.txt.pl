@@ -662,8 +662,6 @@ Pokaż też kupon (test)
 
 Koszt:
 
-0,00 €
-
 
 
 
@@ -722,12 +720,14 @@ Dopasuj
 
 
 
+Od góry:
+
+Od lewej
+
 Czcionka
 
 
 Ustawienia drukarki
-210 x 297 mm
-
 Anuluj
 
 Drukuj
@@ -815,6 +815,26 @@ Wprowadź liczby losowania
 
 
 
+
+
+
+
+
+
+
+
+
+OK
+
+Anuluj
+
+Wybierz skrypt do przekazania liczb!
+
+Plik skryptu kliknięć Velmars
+
+...
+
+Parametry 
 
 
 

@@ -662,8 +662,6 @@ Mostrar también el boleto (prueba)
 
 Coste:
 
-0,00 €
-
 
 
 
@@ -722,12 +720,14 @@ Ajustar
 
 
 
+Arriba:
+
+Izquierda
+
 Fuente
 
 
 Configurar la impresora
-210 x 297 mm
-
 Cancelar
 
 Imprimir
@@ -815,6 +815,26 @@ Introducir los números del sorteo
 
 
 
+
+
+
+
+
+
+
+
+
+OK
+
+Cancelar
+
+¡Elija el script para transferir los números!
+
+Archivo de script de clics Velmars
+
+...
+
+Parámetros 
 
 
 

@@ -2,7 +2,10 @@
 // Englisch → Deutsch with the delivered files, and the key file against the windows.
 #include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
+#include "online/Scriptwahl.h"
 #include "platform/Dialoge.h"
+#include "printing/DruckSteuerung.h"
+#include "printing/TForm5.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,11 +223,29 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
     Fenster w;
     auto* edit1 = w.f->ctl<QLineEdit>(QStringLiteral("Edit1"));
     edit1->setText(QStringLiteral("13"));
+    // The print dialog's cost and paper size are the program's own values.
+    TForm5* druck = w.f->findChild<DruckSteuerung*>()->form5();
+    druck->Reihenzahl = 4;
+    druck->setzeTage({true, false});
+    druck->kostenBerechnen();
+    const auto label = [druck](const char* name) {
+        return druck->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    const QString kosten = label("Label4"), papier = label("Label6");
+    ASSERT_NE(kosten, QStringLiteral("0,00 \u20ac"));
     Dialoge::gezeigteMeldungen(); // start-up's note about the missing database
     for (int i = 1; i < Sprachdateien::AnzahlSprachen; ++i) {
         w.f->sprachwahl()->waehlen(i);
         EXPECT_EQ(edit1->text(), QStringLiteral("13")) << i;
         EXPECT_NE(w.text("Label42"), QStringLiteral("Treffer")) << i;
+        EXPECT_EQ(label("Label4"), kosten) << i;
+        EXPECT_EQ(label("Label6"), papier) << i;
+        EXPECT_NE(label("Label1"), QStringLiteral("Oben:")) << i;
+        // The script choice is built when it is needed and takes the language on showing.
+        THKSForm skript(w.dir.path(), w.f.get());
+        skript.show();
+        EXPECT_NE(skript.windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"))
+            << i;
         EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty()) << i;
     }
 }
