@@ -47,6 +47,13 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     setWindowTitle(u("Velmars Kugelwerk Email-Client"));
     auto* raster = new QGridLayout(this);
     auto* links = new QFormLayout;
+    // Named labels: the language files find a control by its name.
+    int labelNr = 0;
+    const auto label = [this, &labelNr](const char* text) {
+        auto* l = new QLabel(u(text), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(++labelNr));
+        return l;
+    };
     m_host = feld(this, "EditHost");
     m_host->setPlaceholderText(u("smtp.example.org:587"));
     m_user = feld(this, "EditUser");
@@ -57,9 +64,9 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     m_nichtPruefen->setToolTip(u("Nur für einen eigenen Server mit selbst ausgestelltem "
                                  "Zertifikat: die Verbindung bleibt verschlüsselt, aber wer am "
                                  "anderen Ende sitzt, wird nicht geprüft."));
-    links->addRow(u("Host (SMTP server)"), m_host);
-    links->addRow(u("Username"), m_user);
-    links->addRow(u("Password"), m_pass);
+    links->addRow(label("Host (SMTP server)"), m_host);
+    links->addRow(label("Username"), m_user);
+    links->addRow(label("Password"), m_pass);
     links->addRow(QString(), m_nichtPruefen);
     m_from = feld(this, "EditFrom");
     m_fromName = feld(this, "EditFromName", u("Velmar Software"));
@@ -67,14 +74,14 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     m_toName = feld(this, "EditToName", u("Velmars Kugelwerk Tipp-Service"));
     m_cc = feld(this, "EditCC");
     m_bcc = feld(this, "EditBCC");
-    links->addRow(u("From-Email"), m_from);
-    links->addRow(u("From-Name"), m_fromName);
-    links->addRow(u("To-Email"), m_to);
-    links->addRow(u("To-Name"), m_toName);
-    links->addRow(u("CC  ...  Kopie Empfänger"), m_cc);
-    links->addRow(u("BCC  ...  Blind Kopie"), m_bcc);
+    links->addRow(label("From-Email"), m_from);
+    links->addRow(label("From-Name"), m_fromName);
+    links->addRow(label("To-Email"), m_to);
+    links->addRow(label("To-Name"), m_toName);
+    links->addRow(label("CC  ...  Kopie Empfänger"), m_cc);
+    links->addRow(label("BCC  ...  Blind Kopie"), m_bcc);
     m_betreff = feld(this, "EditSubject", u("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
-    links->addRow(u("Betreff"), m_betreff);
+    links->addRow(label("Betreff"), m_betreff);
     m_bestaetigung = new QCheckBox(u("Empfangsbestätigung"), this);
     m_bestaetigung->setObjectName(QStringLiteral("CheckBoxReceipt"));
     links->addRow(QString(), m_bestaetigung);
@@ -85,17 +92,16 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     m_html = memo(this, "MemoHtml");
     auto* html = new QPushButton(u("Text in HTML übernehmen"), this);
     html->setObjectName(QStringLiteral("Button1"));
-    rechts->addWidget(new QLabel(u("Text"), this));
+    rechts->addWidget(label("Text"));
     rechts->addWidget(m_text, 2);
     rechts->addWidget(html);
-    rechts->addWidget(new QLabel(u("HTML"), this));
+    rechts->addWidget(label("HTML"));
     rechts->addWidget(m_html, 2);
     raster->addLayout(rechts, 0, 1);
 
     auto* unten = new QGridLayout;
-    unten->addWidget(new QLabel(u("wählen sie Dateien welche als Anhang zu der Email gesendet "
-                                  "weren sollen"),
-                                this),
+    unten->addWidget(label("wählen sie Dateien welche als Anhang zu der Email gesendet "
+                           "weren sollen"),
                      0, 0);
     auto* waehlen = new QPushButton(u("..."), this);
     waehlen->setObjectName(QStringLiteral("Button2"));
@@ -230,27 +236,33 @@ void TMailerForm::SendClick() {
     m_lauf = std::make_unique<Lauf>();
     m_lauf->passwortMerken = !z.benutzer.isEmpty();
     const QString passwort = z.passwort;
-    connect(&m_lauf->beobachter, &QFutureWatcher<SmtpErgebnis>::finished, this, [this, passwort] {
-        const SmtpErgebnis e = m_lauf->beobachter.result();
-        const bool merken = m_lauf->passwortMerken;
-        // The watcher is the sender of this signal: it goes once the signal is over.
-        QMetaObject::invokeMethod(
-            this, [alt = m_lauf.release()] { delete alt; }, Qt::QueuedConnection);
-        m_senden->setText(u("Send Mail"));
-        for (const auto& [adresse, antwort] : e.abgelehnt)
-            Dialoge::fehler(this, windowTitle(), u("ERROR:") + antwort);
-        if (!e.gesendet) {
-            status(u("ERROR: ") + e.fehler);
-            if (!m_schliessenNachLauf) Dialoge::fehler(this, windowTitle(), e.fehler);
-        } else if (merken && !Geheimnisse::speichern(konto(), passwort)) {
-            status(u("Status: Kein Schlüsselbund erreichbar – das Passwort wird nicht gespeichert "
-                     "und beim nächsten Senden erfragt."));
-        }
-        emit sendungBeendet(e.gesendet);
-        // The end of a sent mail's connection closes the window; a failed one stays
-        // open to be corrected.
-        if (e.gesendet || m_schliessenNachLauf) close();
-    });
+    // The button shows "Abbrechen" while the mail goes out and then its caption in the
+    // language the window has.
+    const QString senden = m_senden->text();
+    connect(
+        &m_lauf->beobachter, &QFutureWatcher<SmtpErgebnis>::finished, this,
+        [this, passwort, senden] {
+            const SmtpErgebnis e = m_lauf->beobachter.result();
+            const bool merken = m_lauf->passwortMerken;
+            // The watcher is the sender of this signal: it goes once the signal is over.
+            QMetaObject::invokeMethod(
+                this, [alt = m_lauf.release()] { delete alt; }, Qt::QueuedConnection);
+            m_senden->setText(senden);
+            for (const auto& [adresse, antwort] : e.abgelehnt)
+                Dialoge::fehler(this, windowTitle(), u("ERROR:") + antwort);
+            if (!e.gesendet) {
+                status(u("ERROR: ") + e.fehler);
+                if (!m_schliessenNachLauf) Dialoge::fehler(this, windowTitle(), e.fehler);
+            } else if (merken && !Geheimnisse::speichern(konto(), passwort)) {
+                status(
+                    u("Status: Kein Schlüsselbund erreichbar – das Passwort wird nicht gespeichert "
+                      "und beim nächsten Senden erfragt."));
+            }
+            emit sendungBeendet(e.gesendet);
+            // The end of a sent mail's connection closes the window; a failed one stays
+            // open to be corrected.
+            if (e.gesendet || m_schliessenNachLauf) close();
+        });
     m_senden->setText(u("Abbrechen"));
     const std::atomic_bool* abbrechen = &m_lauf->abbrechen;
     m_lauf->beobachter.setFuture(QtConcurrent::run([this, z, nachricht, abbrechen] {

@@ -28,13 +28,20 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     }
     auto* raster = new QGridLayout;
     int zeile = 0;
+    // Named labels: the language files find a control by its name.
+    int labelNr = 0;
+    const auto label = [this, &labelNr](const char* text) {
+        auto* l = new QLabel(u(text), this);
+        l->setObjectName(QStringLiteral("Label%1").arg(++labelNr));
+        return l;
+    };
     // The grid values, one per line.
     for (const auto& [n, text] :
          std::initializer_list<std::pair<int, const char*>>{{1, "Feldhöhe:"},
                                                             {2, "Feldweite:"},
                                                             {3, "Links-Korrektur:"},
                                                             {4, "Korrektur 2.Reihe:"}}) {
-        raster->addWidget(new QLabel(u(text), this), zeile, 0);
+        raster->addWidget(label(text), zeile, 0);
         raster->addWidget(m_edit[n], zeile, 2);
         m_edit[n]->setMaximumWidth(60);
         ++zeile;
@@ -49,16 +56,16 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
           Marke{"Super 6  Nein:", 12, 11}, Marke{"Glücksspirale Ja:", 16, 18},
           Marke{"Glücksspirale Nein:", 22, 20}, Marke{"Mittwoch:", 13, 15},
           Marke{"Samstag:", 17, 19}, Marke{"Sa/Mi:", 21, 23}}) {
-        raster->addWidget(new QLabel(u(m.name), this), zeile, 0);
-        raster->addWidget(new QLabel(u("Oben:"), this), zeile, 1);
+        raster->addWidget(label(m.name), zeile, 0);
+        raster->addWidget(label("Oben:"), zeile, 1);
         raster->addWidget(m_edit[m.oben], zeile, 2);
-        raster->addWidget(new QLabel(u("Links:"), this), zeile, 3);
+        raster->addWidget(label("Links:"), zeile, 3);
         raster->addWidget(m_edit[m.links], zeile, 4);
         m_edit[m.oben]->setMaximumWidth(60);
         m_edit[m.links]->setMaximumWidth(60);
         ++zeile;
     }
-    raster->addWidget(new QLabel(u("Bilddatei des Scheines (jpg)"), this), zeile, 0);
+    raster->addWidget(label("Bilddatei des Scheines (jpg)"), zeile, 0);
     raster->addWidget(m_edit[14], zeile, 1, 1, 4);
 
     auto* gruppe = new QGroupBox(u("Grundstuktur 6x2 oder 1x12"), this);

@@ -636,6 +636,70 @@ Położenie wydruku na kuponie
 
 
 
+Wysokość kratki:
+
+Szerokość kratki:
+
+Korekta z lewej:
+
+Korekta 2. rzędu:
+
+Spiel 77 tak:
+
+Od góry:
+
+Od lewej:
+
+Spiel 77 nie:
+
+Od góry:
+
+Od lewej:
+
+Super 6 tak:
+
+Od góry:
+
+Od lewej:
+
+Super 6 nie:
+
+Od góry:
+
+Od lewej:
+
+Glücksspirale tak:
+
+Od góry:
+
+Od lewej:
+
+Glücksspirale nie:
+
+Od góry:
+
+Od lewej:
+
+Środa:
+
+Od góry:
+
+Od lewej:
+
+Sobota:
+
+Od góry:
+
+Od lewej:
+
+Sob/Śr:
+
+Od góry:
+
+Od lewej:
+
+Plik obrazu kuponu (jpg)
+
 Struktura podstawowa 6x2 lub 1x12
 
 Zakłady w blokach 7x7
@@ -756,6 +820,11 @@ Klient e-mail Velmars Kugelwerk
 
 Nie sprawdzaj certyfikatu
 Tylko dla własnego serwera z certyfikatem samopodpisanym: połączenie pozostaje szyfrowane, ale nie jest sprawdzane, kto jest po drugiej stronie.
+Host (serwer SMTP)
+
+Nazwa użytkownika
+
+Hasło
 
 
 
@@ -769,10 +838,31 @@ Tylko dla własnego serwera z certyfikatem samopodpisanym: połączenie pozostaj
 
 
 
+Od (e-mail)
+
+Od (nazwa)
+
+Do (e-mail)
+
+Do (nazwa)
+
+DW  ...  kopia
+
+UDW  ...  ukryta kopia
+
+
+
+Temat
 
 Potwierdzenie przeczytania
 
 Przenieś tekst do HTML
+
+Tekst
+
+HTML
+
+Wybierz pliki do wysłania jako załączniki e-maila
 
 ...
 

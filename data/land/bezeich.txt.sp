@@ -636,6 +636,70 @@ Posición de la impresión en el boleto
 
 
 
+Alto de casilla:
+
+Ancho de casilla:
+
+Corrección izquierda:
+
+Corrección 2.ª fila:
+
+Spiel 77 sí:
+
+Arriba:
+
+Izquierda:
+
+Spiel 77 no:
+
+Arriba:
+
+Izquierda:
+
+Super 6 sí:
+
+Arriba:
+
+Izquierda:
+
+Super 6 no:
+
+Arriba:
+
+Izquierda:
+
+Glücksspirale sí:
+
+Arriba:
+
+Izquierda:
+
+Glücksspirale no:
+
+Arriba:
+
+Izquierda:
+
+Miércoles:
+
+Arriba:
+
+Izquierda:
+
+Sábado:
+
+Arriba:
+
+Izquierda:
+
+Sáb/Mié:
+
+Arriba:
+
+Izquierda:
+
+Imagen del boleto (jpg)
+
 Estructura básica 6x2 o 1x12
 
 Apuestas en bloques de 7x7
@@ -756,6 +820,11 @@ Cliente de correo Velmars Kugelwerk
 
 No verificar el certificado
 Solo para un servidor propio con certificado autofirmado: la conexión sigue cifrada, pero no se comprueba quién está al otro lado.
+Host (servidor SMTP)
+
+Usuario
+
+Contraseña
 
 
 
@@ -769,10 +838,31 @@ Solo para un servidor propio con certificado autofirmado: la conexión sigue cif
 
 
 
+De (correo)
+
+De (nombre)
+
+Para (correo)
+
+Para (nombre)
+
+CC  ...  copia a
+
+CCO  ...  copia oculta a
+
+
+
+Asunto
 
 Confirmación de lectura
 
 Copiar texto a HTML
+
+Texto
+
+HTML
+
+Elija los archivos que se enviarán como adjuntos
 
 ...
 

@@ -146,6 +146,8 @@ TEST_F(MailerGui, CancelWhileTheServerIsSlow) {
     c<QLineEdit>(f, "EditTo")->setText(QStringLiteral("du@example.org"));
     c<QPlainTextEdit>(f, "MemoText")->setPlainText(QStringLiteral("a"));
     f.show();
+    // The caption a language file gave the button comes back after the send.
+    c<QPushButton>(f, "ButtonSend")->setText(QStringLiteral("Envoyer"));
     Ende ende(f);
     QElapsedTimer uhr;
     uhr.start();
@@ -155,6 +157,7 @@ TEST_F(MailerGui, CancelWhileTheServerIsSlow) {
     c<QPushButton>(f, "ButtonSend")->click();
     ASSERT_TRUE(ende.warten(10000));
     EXPECT_FALSE(*ende.gesendet);
+    EXPECT_EQ(c<QPushButton>(f, "ButtonSend")->text(), QStringLiteral("Envoyer"));
     EXPECT_LT(uhr.elapsed(), 15000);
     EXPECT_TRUE(
         c<QPlainTextEdit>(f, "MemoStatus")->toPlainText().contains(QStringLiteral("Abgebrochen")));
