@@ -1,5 +1,6 @@
 #include "printing/DruckSteuerung.h"
 
+#include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -39,7 +40,10 @@ DruckSteuerung::DruckSteuerung(TForm1* form)
     : QObject(form), f(form), m_form8(new TForm8(form)),
       m_form5(new TForm5(m_form8, &m_drucker, form)) {
     setObjectName(QStringLiteral("DruckSteuerung"));
+    // The online form's caption is a run-time message: it follows the language.
     m_form5->setzeAbgabetitel(f->meldung(37));
+    connect(f->sprachwahl(), &Sprachwahl::gewechselt, this,
+            [this] { m_form5->setzeAbgabetitel(f->meldung(37)); });
     ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
         Scheindruck::vorschau(f, p, s, sch, b);
     };

@@ -256,9 +256,11 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
 }
 
 void TForm5::modusSetzen(Modus m) {
+    // The print caption may come from a language file: it is kept for the way back.
+    if (m_modus == Modus::Druckmodus && m != Modus::Druckmodus) m_drucktitel = windowTitle();
     m_modus = m;
     const bool druck = m == Modus::Druckmodus;
-    setWindowTitle(druck ? u("Druckeeinstellungen für den Lottoschein") : m_abgabetitel);
+    setWindowTitle(druck ? m_drucktitel : m_abgabetitel);
     // Only the print has the third state of the games: no mark at all.
     for (QCheckBox* b : {CheckBox3, CheckBox4}) {
         if (!druck && b->checkState() == Qt::PartiallyChecked) b->setCheckState(Qt::Unchecked);

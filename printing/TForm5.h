@@ -109,6 +109,7 @@ private:
     Modus m_modus = Modus::Druckmodus;
     Ergebnis m_ergebnis = Abgebrochen;
     QString m_abgabetitel = QStringLiteral("Lottoschein Online Abgabe");
+    QString m_drucktitel = QString::fromUtf8("Druckeeinstellungen für den Lottoschein");
     int m_farbe = 0;
 
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7;

@@ -241,6 +241,13 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
         EXPECT_EQ(label("Label4"), kosten) << i;
         EXPECT_EQ(label("Label6"), papier) << i;
         EXPECT_NE(label("Label1"), QStringLiteral("Oben:")) << i;
+        // The online form and back: both captions in the chosen language.
+        const QString drucktitel = druck->windowTitle();
+        EXPECT_NE(drucktitel, QStringLiteral("Druckeeinstellungen für den Lottoschein")) << i;
+        druck->Abgabemodus();
+        EXPECT_EQ(druck->windowTitle(), w.f->meldung(37)) << i;
+        druck->Druckmodus();
+        EXPECT_EQ(druck->windowTitle(), drucktitel) << i;
         // The script choice is built when it is needed and takes the language on showing.
         THKSForm skript(w.dir.path(), w.f.get());
         skript.show();
