@@ -68,13 +68,27 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
         ctl<QLabel>(QStringLiteral("Label13")), ctl<QLabel>(QStringLiteral("Label77")),
         ctl<QLabel>(QStringLiteral("Label79"))});
 
+    // Created before the handlers, so it outlives the jobs they start.
+    m_jobs = new Jobkoordinator(
+        ctl<QAbstractButton>(QStringLiteral("SpeedButton8")),
+        [this](const QString& text) { panel2(text); }, this);
+    // What no job may meet while another runs: everything that starts a job, changes
+    // the database, or draws from the program's random sequence.
+    for (const char* name : {"BitBtn1", "SpeedButton10", "BitBtn2", "Button7", "BitBtn8", "BitBtn6",
+                             "BitBtn3", "ZiehungenImportieren", "ZiehungenExportieren", "BitBtn4",
+                             "BitBtn9", "BitBtn19", "SpeedButton13"})
+        m_jobs->sperren({ctl(QString::fromLatin1(name))});
+    connect(m_jobs, &Jobkoordinator::belegtGeaendert, this, [this](bool laeuft) {
+        if (!laeuft && m_schliessenNachJob) QTimer::singleShot(0, this, &QWidget::close);
+    });
+
     // The handlers of each subsystem; each works on the controls it finds by name.
     m_navigation = new NavigationsSteuerung(this);
     new AktualisierungsSteuerung(this);
-    new TippscheinSteuerung(this);
+    m_tippschein = new TippscheinSteuerung(this);
     new StatistikSteuerung(this);
-    new GeneratorSteuerung(this);
-    new AnalyseSteuerung(this);
+    new GeneratorSteuerung(this, m_tippschein, m_navigation);
+    new AnalyseSteuerung(this, m_tippschein, m_navigation);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -250,12 +264,19 @@ void TForm1::FormShow() {
 
     // Command-line mode "D file.ktp": load the tips, print them, close.
     if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D")) {
-        if (auto* t = findChild<TippscheinSteuerung*>()) t->Textladen(m_argumente.at(1));
+        m_tippschein->Textladen(m_argumente.at(1));
         QTimer::singleShot(0, this, &QWidget::close);
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // A running job is stopped first; the window closes once it is over.
+    if (m_jobs->laeuft()) {
+        m_schliessenNachJob = true;
+        m_jobs->stoppen();
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
 }

@@ -2,6 +2,7 @@
 // The main window: a frame of seven pages, the menu and the status bar. The pages
 // are built in app/seiten; each subsystem keeps its handlers in a small class of
 // its own folder that works on the controls it finds here by name.
+#include "app/Jobkoordinator.h"
 #include "app/Spielstand.h"
 #include "basis/Meldungen.h"
 #include "basis/Optionen.h"
@@ -21,6 +22,7 @@ class QLabel;
 class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
+class TippscheinSteuerung;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -54,6 +56,8 @@ public:
     Spielstand& stand() { return *m_stand; }
     const Spielstand& stand() const { return *m_stand; }
     Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one place that starts long jobs, knows whether one runs and stops it.
+    Jobkoordinator& jobs() { return *m_jobs; }
 
     // The date window and weekday boxes as they stand on the pages now.
     Ziehungsfenster fenster() const;
@@ -95,8 +99,11 @@ private:
     Statusfeld* m_panel1 = nullptr;
     Statusfeld* m_panel2 = nullptr;
     Spielstand* m_stand = nullptr;
+    Jobkoordinator* m_jobs = nullptr;
+    bool m_schliessenNachJob = false;
     std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;
+    TippscheinSteuerung* m_tippschein = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height

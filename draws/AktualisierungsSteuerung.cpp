@@ -29,15 +29,6 @@ QString u(const char* text) {
     return QString::fromUtf8(text);
 }
 
-const char* const Sperrknoepfe[] = {"BitBtn1",
-                                    "SpeedButton10",
-                                    "BitBtn2",
-                                    "Button7",
-                                    "BitBtn8",
-                                    "BitBtn6",
-                                    "BitBtn3",
-                                    "ZiehungenImportieren",
-                                    "ZiehungenExportieren"};
 const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
@@ -54,7 +45,6 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form) : QObject(form)
     // The menu entry "Aktualisieren" clicks BitBtn1.
     knopf("BitBtn1", &AktualisierungsSteuerung::DazerOderevaClick);
     knopf("SpeedButton10", &AktualisierungsSteuerung::DazerOderevaClick);
-    knopf("SpeedButton8", &AktualisierungsSteuerung::SpeedButton8Click);
     knopf("BitBtn2", &AktualisierungsSteuerung::BitBtn2Click);
     knopf("Button7", &AktualisierungsSteuerung::Button7Click);
     knopf("BitBtn8", &AktualisierungsSteuerung::BitBtn8Click);
@@ -62,7 +52,6 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form) : QObject(form)
     knopf("BitBtn3", &AktualisierungsSteuerung::BitBtn3Click);
     knopf("ZiehungenImportieren", &AktualisierungsSteuerung::ZiehungenImportierenClick);
     knopf("ZiehungenExportieren", &AktualisierungsSteuerung::ZiehungenExportierenClick);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
@@ -96,29 +85,17 @@ bool AktualisierungsSteuerung::httpVorbereiten() {
     return true;
 }
 
-void AktualisierungsSteuerung::belegt(QObject* lauf) {
+bool AktualisierungsSteuerung::belegt(Job* lauf) {
     m_lauf = lauf;
-    for (const char* name : Sperrknoepfe)
-        if (auto* w = f->ctl<QWidget>(QString::fromLatin1(name))) w->setEnabled(false);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->show();
+    return f->jobs().beginnen(lauf);
 }
 
 void AktualisierungsSteuerung::frei() {
-    if (m_lauf) m_lauf->deleteLater();
-    m_lauf = nullptr;
-    for (const char* name : Sperrknoepfe)
-        if (auto* w = f->ctl<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
+    m_lauf = nullptr; // the coordinator deletes the job
 }
 
 void AktualisierungsSteuerung::SpeedButton8Click() {
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
-    if (auto* a = qobject_cast<Aktualisierungslauf*>(m_lauf))
-        a->stoppen();
-    else if (auto* s = qobject_cast<Seitenaufbau*>(m_lauf))
-        s->stoppen();
-    else if (auto* h = qobject_cast<Hochladelauf*>(m_lauf))
-        h->stoppen();
+    f->jobs().stoppen();
 }
 
 void AktualisierungsSteuerung::DazerOderevaClick() {
@@ -126,7 +103,7 @@ void AktualisierungsSteuerung::DazerOderevaClick() {
 }
 
 void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     Aktualisierungslauf::Auftrag auftrag;
     try {
         auftrag.basis = adresse("DatenserverEdit", Endpunkte::Datenserver, u("Datenserver"));
@@ -156,7 +133,6 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
                 aktualisierungBeendet(ende, meldung, neuaufbau && !lauf->ersetzt(), lauf->datum());
             });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
@@ -172,14 +148,14 @@ void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QStrin
 }
 
 void AktualisierungsSteuerung::BitBtn2Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
                           Datum::text(f->enddatum()) + u(" aus dem Internet neu aufbauen??");
     if (Dialoge::frage(f, Loeschtitel, frage)) aktualisieren(true);
 }
 
 void AktualisierungsSteuerung::Button7Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     if (!Dialoge::frage(f, Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
                           "dem Internet neu aufbauen??")))
@@ -203,11 +179,10 @@ void AktualisierungsSteuerung::Button7Click() {
             Dialoge::fehler(f, f->windowTitle(), meldung);
     });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::BitBtn3Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     QString basis;
     Ziehungsliste alle;
     try {
@@ -230,11 +205,10 @@ void AktualisierungsSteuerung::BitBtn3Click() {
                               .arg(gestoppt ? u(" (gestoppt)") : QString()));
             });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::BitBtn8Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const Ziehungsdatei datei(f->datenbankpfad());
     double gemerkt = f->enddatum();
     {
@@ -266,7 +240,7 @@ void AktualisierungsSteuerung::BitBtn8Click() {
 }
 
 void AktualisierungsSteuerung::BitBtn4Click() {
-    if (laeuft() || !f->stand().aktuell().vorhanden) return;
+    if (!f->jobs().bereit() || !f->stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
@@ -279,7 +253,7 @@ void AktualisierungsSteuerung::BitBtn4Click() {
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const auto pfad =
         Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
                               u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));

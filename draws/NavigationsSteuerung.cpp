@@ -42,6 +42,10 @@ void NavigationsSteuerung::zeigen(const TZiehung& z, int index, Navigation::Ziff
 }
 
 void NavigationsSteuerung::SpeedButton5Click() {
+    zumDatum(true);
+}
+
+void NavigationsSteuerung::zumDatum(bool pruefen) {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         if (!datei.existiert()) {
@@ -57,17 +61,17 @@ void NavigationsSteuerung::SpeedButton5Click() {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
         return;
     }
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::SpeedButton6Click() {
-    schritt(Richtung::Zurueck);
+    schritt(Richtung::Zurueck, true);
 }
 void NavigationsSteuerung::SpeedButton7Click() {
-    schritt(Richtung::Vor);
+    schritt(Richtung::Vor, true);
 }
 
-void NavigationsSteuerung::schritt(Richtung richtung) {
+void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
     const Ziehungsfenster fenster = f->fenster();
     const auto alle = f->ziehungenLesen();
     if (!alle) return;
@@ -81,7 +85,7 @@ void NavigationsSteuerung::schritt(Richtung richtung) {
     if (const auto index =
             Navigation::schritt(**alle, f->stand().aktuell().AktIndex, richtung, fenster))
         zeigen((**alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::LosnummerClick() {

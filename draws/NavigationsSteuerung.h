@@ -18,11 +18,15 @@ public:
     void SpeedButton7Click(); // next
     void LosnummerClick();
 
+    // Go to date and the steps without the check of the sheet at the end (the
+    // generator moves through the last drawings before it fills the sheet).
+    void zumDatum(bool pruefen);
+    void schritt(Richtung richtung, bool pruefen);
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void schritt(Richtung richtung);
     void zeigen(const TZiehung& z, int index, Navigation::Ziffernform form);
 
     TForm1* f;
