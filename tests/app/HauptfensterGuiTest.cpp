@@ -12,6 +12,8 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -189,4 +191,20 @@ TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
     const int breite = analyse->sizeHint().width();
     analyse->setText(QStringLiteral("Stoppen"));
     EXPECT_EQ(analyse->sizeHint().width(), breite);
+}
+
+TEST(Hauptfenster, BerechnungPasstInDieKleinsteBreite) {
+    Fenster w(&ziehungen);
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    auto* reiter = w.f->ctl<QTabWidget>(QStringLiteral("PageControl2"));
+    ASSERT_TRUE(seiten && reiter);
+    seiten->setCurrentIndex(1);
+    for (int i = 0; i < reiter->count(); ++i) {
+        reiter->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* rolle = qobject_cast<QScrollArea*>(reiter->widget(i));
+        ASSERT_TRUE(rolle) << i;
+        EXPECT_EQ(rolle->horizontalScrollBar()->maximum(), 0)
+            << reiter->tabText(i).toStdString() << " is wider than the page";
+    }
 }
