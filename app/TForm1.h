@@ -90,7 +90,8 @@ private:
     void menueBauen();
     void FormClose();
     void PageControl1Change(int seite);
-    void skalieren(int hoehe);
+    void skalieren();
+    void tabreiterStil();
 
     Programmordner m_ordner;
     QStringList m_argumente;
@@ -106,5 +107,6 @@ private:
     TippscheinSteuerung* m_tippschein = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
-    double m_basisSchrift = 0; // point size of the pages at the designed height
+    double m_faktor = 1.0; // the pages' scale: the product of new height / LetzteHoehe
+    bool m_skalierungOffen = false;
 };
