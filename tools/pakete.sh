@@ -8,6 +8,7 @@ pakete=(
   libgl1-mesa-dev libcpp-httplib-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  openbox xdotool wmctrl x11-utils imagemagick
 )
 fehlend=()
 for p in "${pakete[@]}"; do
