@@ -3,6 +3,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
@@ -128,8 +129,9 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
-    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate())
-                                  : datumArgument(heuteText, QStringLiteral("--today"));
+    if (!heuteText.isEmpty())
+        Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
+    k.heute = Uhr::heuteTag();
 
     // Every command starts where the window stands after its start-up; options override.
     k.einstellungen = std::make_shared<Einstellungsdatei>(

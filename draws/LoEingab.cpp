@@ -2,6 +2,7 @@
 
 #include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "draws/Datenpflege.h"
 #include "platform/Dialoge.h"
 
@@ -57,7 +58,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     DateTimePicker1 = new Datumsfeld;
-    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker1->setDate(Uhr::heute());
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

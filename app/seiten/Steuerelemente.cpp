@@ -2,6 +2,7 @@
 
 #include "basis/Meldungen.h"
 #include "basis/Optionen.h"
+#include "stats/Diagrammansicht.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -405,13 +406,8 @@ QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hi
     return d;
 }
 
-QFrame* diagrammPlatz(const QString& name) {
-    auto* f = new QFrame;
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    f->setMinimumSize(200, 150);
-    return f;
+Diagrammansicht* diagramm(const QString& name, const QString& serie) {
+    return new Diagrammansicht(name, serie);
 }
 
 QFrame* panel(const QString& name, QHBoxLayout** zeile) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+class Diagrammansicht;
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
@@ -182,8 +183,8 @@ Knopf* startStoppKnopf(const QString& name, const QString& caption, const QStrin
 // the first drawing of the game (09.10.1955).
 QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hint = {});
 
-// The place of a chart; the chart view takes it over.
-QFrame* diagrammPlatz(const QString& name);
+// A chart view; serie is the name of its data series.
+Diagrammansicht* diagramm(const QString& name, const QString& serie);
 
 // A bordered panel whose contents are laid out in a row.
 QFrame* panel(const QString& name, QHBoxLayout** zeile = nullptr);
@@ -193,6 +194,14 @@ QGroupBox* gruppe(const QString& name, const QString& titel);
 // Small painted symbols for the glyph buttons (no icon theme is needed).
 enum class Symbol { Diagramm, Brief };
 QIcon symbol(Symbol art);
+
+// A control the page builder itself created under this name. A name that is not
+// there is a fault of the builder, reported at once rather than skipped.
+template <class T> T* eigenes(QWidget* seite, const char* name) {
+    T* c = seite->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qFatal("page %s has no control %s", qPrintable(seite->objectName()), name);
+    return c;
+}
 
 // A row of widgets (nullptr adds stretch) and a widget in a scroll area that only
 // scrolls when the page is smaller than its contents.
