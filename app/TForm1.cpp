@@ -14,6 +14,8 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
+#include "online/OnlineSteuerung.h"
+#include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
@@ -102,6 +104,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
+    new DruckSteuerung(this);
+    new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);

@@ -1,9 +1,13 @@
 // kugelwerk-server: the program's own data server. It serves a drawing history to
 // the update and the rebuild of the program and takes uploaded drawings into a
 // review file; nothing that arrives over the network changes what it serves.
+#include "basis/Anzeigetext.h"
 #include "basis/Fehler.h"
+#include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Datenbestand.h"
+#include "server/Pforte.h"
+#include "server/Zwischenspeicher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,13 +18,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
 constexpr int Vorgabeport = 8049;
 
 const char* Hilfe =
-    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N]\n"
+    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N] [--adresse URL]\n"
+    "                        [--scripts ORDNER] [--mitteilung TEXT]\n"
     "\n"
     "Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank\n"
     "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank\n"
@@ -32,6 +39,11 @@ const char* Hilfe =
     "  --bind ADRESSE    die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser\n"
     "                    Rechner; 0.0.0.0 für alle Netze)\n"
     "  --port N          der Port (Vorgabe 8049; 0 wählt einen freien)\n"
+    "  --adresse URL     wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT);\n"
+    "                    die Links des Link-Servers zeigen dorthin\n"
+    "  --scripts ORDNER  die Click-Script-Vorlagen des Script-Servers (Vorgabe: der\n"
+    "                    Ordner Script neben dem Programm)\n"
+    "  --mitteilung TEXT der Link-Server antwortet mit dieser Mitteilung (Status 503)\n"
     "\n"
     "Sobald er Verbindungen annimmt, schreibt er eine Zeile \"listening;ADRESSE;PORT\".\n"
     "Im Programm gehört http://ADRESSE:PORT auf der Seite \"Internet-Optionen\" in die\n"
@@ -43,12 +55,33 @@ const char* Hilfe =
     "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...\n"
     "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei DATEI-eingereicht.csv\n"
     "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
-    "      die Ergebnisseite der N-ten Ausspielung\n";
+    "      die Ergebnisseite der N-ten Ausspielung\n"
+    "  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n"
+    "      der Basislink zum Portal dieses Servers (Link-Server)\n"
+    "  /partner/klick?...&diurl=...   weiter zur Portalseite\n"
+    "  /lotto/in-den-warenkorb-legen?...   was das Portal erhalten hat\n"
+    "  /auswerten.asp?Z1_1=...&Z14_6=...   Treffer der Tipps in den neuesten Ziehungen\n"
+    "  /scripts/NAME.kks.txt   die Click-Script-Vorlage NAME.kks\n";
 
-httplib::Server* laufenderServer = nullptr;
+// SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
+// in the middle of another thread's work): it closes every connection and stops
+// the server, which then returns from listening at once.
+sigset_t endesignale() {
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGTERM);
+    sigaddset(&s, SIGINT);
+    return s;
+}
 
-void beenden(int) {
-    if (laufenderServer) laufenderServer->stop();
+void aufEndeWarten(httplib::Server& server, Pforte& pforte) {
+    std::thread([&server, &pforte] {
+        const sigset_t s = endesignale();
+        int signal = 0;
+        sigwait(&s, &signal);
+        pforte.schliessen();
+        server.stop();
+    }).detach();
 }
 
 Datenserver::Parameter parameter(const httplib::Request& req) {
@@ -59,13 +92,37 @@ Datenserver::Parameter parameter(const httplib::Request& req) {
     return p;
 }
 
-void senden(httplib::Response& res, const Antwort& a) {
-    res.status = a.status;
-    res.set_content(a.inhalt.constData(), std::size_t(a.inhalt.size()), a.art);
+void senden(const httplib::Request& req, httplib::Response& res, const Antwort& a) {
+    Zwischenspeicher::senden(req, res, a);
+}
+
+// The pages of the hand-over: link server, portal, evaluation and script server.
+void registrieren(httplib::Server& server, const Abgabeseiten::Einstellungen& seiten,
+                  Datenbestand& bestand) {
+    server.Get("/lotto/lotto.asp", [seiten](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::linkserver(seiten, parameter(req)));
+    });
+    server.Get("/partner/klick", [](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::partnerklick(parameter(req)));
+    });
+    server.Get("/lotto/in-den-warenkorb-legen",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   senden(req, res, Abgabeseiten::portal(parameter(req)));
+               });
+    server.Get("/auswerten.asp", [&bestand](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::auswertung(*bestand.aktuell(), parameter(req)));
+    });
+    server.Get(
+        R"(/scripts/([^/]+))", [seiten](const httplib::Request& req, httplib::Response& res) {
+            const std::string& n = req.matches[1];
+            senden(req, res,
+                   Abgabeseiten::skript(seiten, QString::fromUtf8(n.data(), qsizetype(n.size()))));
+        });
 }
 
 int fehler(const QString& text) {
-    std::fprintf(stderr, "kugelwerk-server: %s\n", qPrintable(text));
+    // Texts may quote the data file: nothing of it may steer the terminal.
+    std::fprintf(stderr, "kugelwerk-server: %s\n", qPrintable(Anzeigetext::bereinigt(text)));
     return 1;
 }
 
@@ -75,6 +132,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString daten, adresse = QStringLiteral("127.0.0.1");
+    Abgabeseiten::Einstellungen seiten;
+    seiten.skriptordner =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
     int port = Vorgabeport;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -83,12 +143,19 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a != QLatin1String("--data") && a != QLatin1String("--bind") &&
-            a != QLatin1String("--port"))
+            a != QLatin1String("--port") && a != QLatin1String("--adresse") &&
+            a != QLatin1String("--scripts") && a != QLatin1String("--mitteilung"))
             return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
         if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
         const QString w = args[++i];
         if (a == QLatin1String("--data")) {
             daten = w;
+        } else if (a == QLatin1String("--adresse")) {
+            seiten.adresse = w;
+        } else if (a == QLatin1String("--scripts")) {
+            seiten.skriptordner = QFileInfo(w).absoluteFilePath();
+        } else if (a == QLatin1String("--mitteilung")) {
+            seiten.mitteilung = w;
         } else if (a == QLatin1String("--bind")) {
             adresse = w;
         } else {
@@ -107,16 +174,33 @@ int main(int argc, char** argv) {
         bestand = std::make_unique<Datenbestand>(info.absoluteFilePath());
     } catch (const Fehler& f) {
         return fehler(f.text());
+    } catch (const std::exception& e) {
+        return fehler(QStringLiteral("%1 kann nicht gelesen werden: %2")
+                          .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
+
+    // Before any thread starts, so that every thread inherits the blocked signals.
+    const sigset_t signale = endesignale();
+    pthread_sigmask(SIG_BLOCK, &signale, nullptr);
     Eingang eingang(
         info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
 
+    Pforte pforte;
     httplib::Server server;
+    server.new_task_queue = pforte.warteschlange();
     server.set_payload_max_length(64 * 1024);
     // Small answers on kept-alive connections: no waiting for the next segment.
     server.set_tcp_nodelay(true);
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
+    server.set_read_timeout(5, 0);
+    server.set_write_timeout(5, 0);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (!Pforte::vorDerWeiterleitung(req)) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 503;
+        res.set_header("Retry-After", "5");
+        res.set_content("Der Server ist ausgelastet; bitte in ein paar Sekunden noch einmal.\n",
+                        "text/plain; charset=utf-8");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // Anything unexpected inside a handler is this server's fault, not a missing
     // drawing: 503, never the 500 the program reads as "not there yet".
     server.set_exception_handler(
@@ -125,14 +209,14 @@ int main(int argc, char** argv) {
             res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
         });
     server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
+        senden(req, res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
     });
     server.Get("/zahlen/VevezIZ_eintragen.asp",
                [&](const httplib::Request& req, httplib::Response& res) {
-                   senden(res, Antworten::hochladen(eingang, parameter(req)));
+                   senden(req, res, Antworten::hochladen(eingang, parameter(req)));
                });
     server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
+        senden(req, res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
     });
 
     const std::string host = adresse.toStdString();
@@ -141,16 +225,19 @@ int main(int argc, char** argv) {
     else if (!server.bind_to_port(host, port))
         port = -1;
     if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
+    if (seiten.adresse.isEmpty())
+        seiten.adresse =
+            QStringLiteral("http://%1:%2")
+                .arg(adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : adresse)
+                .arg(port);
+    registrieren(server, seiten, *bestand);
 
-    laufenderServer = &server;
-    std::signal(SIGINT, beenden);
-    std::signal(SIGTERM, beenden);
+    aufEndeWarten(server, pforte);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
                  bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
                  qPrintable(eingang.pfad()));
     std::printf("listening;%s;%d\n", host.c_str(), port);
     std::fflush(stdout);
     const bool ok = server.listen_after_bind();
-    laufenderServer = nullptr;
     return ok ? 0 : 1;
 }

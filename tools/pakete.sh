@@ -6,10 +6,11 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
-  qt6-translations-l10n
+  qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
   librsvg2-bin desktop-file-utils appstream file
+  python3 python3-aiosmtpd openssl
   openbox xdotool wmctrl x11-utils imagemagick
 )
 if [ "${1:-}" = "--liste" ]; then
