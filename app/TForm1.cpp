@@ -236,8 +236,9 @@ void TForm1::FormShow() {
         mi->setChecked(true);
     }
     m_s.lottotipp.Losnummer->setText(
-        m_stand->losnr().isEmpty() ? meldung(54)
-                                   : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
+        m_stand->losnr().isEmpty()
+            ? meldung(Meldung::Scheinnummer)
+            : Navigation::losnummerzeile(meldung(Meldung::ScheinNr), m_stand->losnr()));
     m_stand->setzeEinstellungenGeladen(true);
 
     // The start date must lie at least a week before today, else the whole history.

@@ -15,7 +15,7 @@ inline constexpr double Regelwechsel = 41398.0; // 04.05.2013
 double ausQDate(const QDate& d);
 QDate zuQDate(double tage);
 
-// Weekday numbered 1 = Sunday ... 7 = Saturday.
+// Weekday numbered 1 = Sunday ... 7 = Saturday (the numbers of Wochentag below).
 int wochentag(double tage);
 int wochentag(const QDate& d);
 
@@ -33,3 +33,14 @@ QString dateiname(double tage);
 std::optional<double> lesen(const QString& text);
 
 } // namespace Datum
+
+// The weekday numbers of Datum::wochentag.
+namespace Wochentag {
+inline constexpr int Sonntag = 1;
+inline constexpr int Montag = 2;
+inline constexpr int Dienstag = 3;
+inline constexpr int Mittwoch = 4;
+inline constexpr int Donnerstag = 5;
+inline constexpr int Freitag = 6;
+inline constexpr int Samstag = 7;
+} // namespace Wochentag

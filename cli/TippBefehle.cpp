@@ -39,7 +39,8 @@ int pruefen(CliKontext& k) {
     const Meldungen m;
     const Spielteilnahme spiele{k.hatSchalter(QStringLiteral("--spiel77ja")),
                                 k.hatSchalter(QStringLiteral("--super6ja"))};
-    const Komplettpruefung p = Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(12));
+    const Komplettpruefung p =
+        Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(Meldung::ScheinNr));
 
     k.aus << "drawing;" << (akt.vorhanden ? Navigation::ziehungszeile(akt.ziehung) : QString())
           << '\n';
@@ -57,8 +58,10 @@ int pruefen(CliKontext& k) {
               << '\n';
 
     // The label as start-up leaves it, unless the check writes it.
-    Losnummernzeile los{
-        t.losnr.isEmpty() ? m.text(54) : Navigation::losnummerzeile(m.text(12), t.losnr), false};
+    Losnummernzeile los{t.losnr.isEmpty()
+                            ? m.text(Meldung::Scheinnummer)
+                            : Navigation::losnummerzeile(m.text(Meldung::ScheinNr), t.losnr),
+                        false};
     if (p.losnummer) los = *p.losnummer;
     k.aus << "losnummer;" << los.text << ';' << farbe(los.rot) << '\n';
     k.aus << "max;" << p.maxTreffer << '\n';

@@ -3,6 +3,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "basis/Uhr.h"
 
 #include <QCoreApplication>
@@ -155,7 +156,7 @@ const QList<Befehl>& alleBefehle() {
 Ziehungsliste CliKontext::ziehungen() const {
     const auto d = datei();
     if (!d.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+        throw Fehler((QString::fromUtf8(Texte::ErstZiehungenLesen) + QStringLiteral(" (%1 fehlt)"))
                          .arg(d.pfad()));
     return d.lesen();
 }

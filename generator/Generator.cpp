@@ -2,6 +2,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "draws/Navigation.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ Ziehungsbytes bytes(const TZiehung& z) {
 }
 
 QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldungen& m) {
-    QString s = QString::number(reihe) + QLatin1Char('.') + m.text(24) + QStringLiteral(":  ");
+    QString s =
+        QString::number(reihe) + QLatin1Char('.') + m.text(Meldung::Tipp) + QStringLiteral(":  ");
     s += QString::number(c[0]) + QLatin1Char(' ');
     for (int i = 1; i < 6; ++i) {
         s += QString::number(c[i]);
@@ -51,7 +53,7 @@ struct Start {
 // The drawing that go to date finds becomes the end date of everything that follows.
 Start erfassen(const Generatoreingabe& e) {
     if (!e.ziehungen || e.ziehungen->empty())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
     s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
@@ -113,11 +115,11 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
 
     // Fewer than six different numbers can never fill a row.
     if (r.pool.verschiedene() < 6) {
-        r.status = m.text(25);
+        r.status = m.text(Meldung::ParameterAendern);
         return r;
     }
 
-    begleiter.status(m.text(23));
+    begleiter.status(m.text(Meldung::BeginnTippberechnung));
     begleiter.beginn();
 
     const auto index = Trefferindex::fuer(e.ziehungen);
@@ -199,7 +201,8 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
         begleiter.reihe(reihe, c, quersumme);
     }
 
-    r.status = versuche < budget ? m.text(26) : m.text(25);
+    r.status =
+        versuche < budget ? m.text(Meldung::TippsNeuBerechnet) : m.text(Meldung::ParameterAendern);
     return r;
 }
 

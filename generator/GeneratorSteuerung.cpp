@@ -206,7 +206,7 @@ void GeneratorSteuerung::starten() {
     });
     m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!f->jobs().beginnen(job, m_knopf, f->meldung(16))) {
+    if (!f->jobs().beginnen(job, m_knopf, f->meldung(Meldung::Stoppen))) {
         QApplication::restoreOverrideCursor();
         m_job = nullptr;
     }

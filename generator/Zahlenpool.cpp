@@ -1,6 +1,7 @@
 #include "generator/Zahlenpool.h"
 
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "stats/Statistik.h"
 
 #include <cfenv>
@@ -62,7 +63,7 @@ int runden(double wert) {
 }
 
 QString keineGanzzahl(const QString& text) {
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+    return Texte::keinIntegerwert(text);
 }
 
 namespace {
@@ -98,7 +99,9 @@ public:
     }
 
 private:
-    void beginn(int meldung) { begleiter.status(m.text(17) + QLatin1Char(' ') + m.text(meldung)); }
+    void beginn(int meldung) {
+        begleiter.status(m.text(Meldung::BerechnungDer) + QLatin1Char(' ') + m.text(meldung));
+    }
 
     void grenzen(int unten, int oben, bool einBlank = false) {
         begleiter.status(QStringLiteral("Min: ") + QString::number(unten) +

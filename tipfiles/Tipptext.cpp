@@ -7,7 +7,8 @@
 namespace Tipptext {
 
 double naechsteZiehung(double aktDatum, bool samstag, bool mittwoch) {
-    if (samstag && mittwoch) return aktDatum + (Datum::wochentag(aktDatum) == 4 ? 3 : 4);
+    if (samstag && mittwoch)
+        return aktDatum + (Datum::wochentag(aktDatum) == Wochentag::Mittwoch ? 3 : 4);
     return aktDatum + 7;
 }
 
