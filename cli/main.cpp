@@ -139,8 +139,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.optionen.setzen(QStringLiteral("CheckBox17"), k.mittwoch);
     for (const auto& s : setzungen)
         setzeOption(k, s);
-    k.samstag = k.optionen.an(16);
-    k.mittwoch = k.optionen.an(17);
+    k.samstag = k.optionen.an(OptionBox::Samstag);
+    k.mittwoch = k.optionen.an(OptionBox::Mittwoch);
     return befehl->ausfuehren(k);
 }
 

@@ -88,7 +88,7 @@ public:
         }
         ergebnisse.resize(weg.size());
 
-        const bool nurNachTreffern = e.optionen.an(31);
+        const bool nurNachTreffern = e.optionen.an(OptionBox::NurNachDreier);
         int threads =
             e.threads > 0 ? e.threads : static_cast<int>(std::thread::hardware_concurrency());
         threads = std::clamp(threads, 1, 16);

@@ -65,7 +65,8 @@ Start erfassen(const Generatoreingabe& e) {
     }
     // A step shows the Zusatzzahl option only while the window reaches back before
     // 04.05.2013, and clears it otherwise.
-    s.zusatzzahlAus = e.fenster.Startdatum >= Datum::Regelwechsel && e.optionen.an(35);
+    s.zusatzzahlAus =
+        e.fenster.Startdatum >= Datum::Regelwechsel && e.optionen.an(OptionBox::Zusatzzahl);
     s.fenster = e.fenster;
     s.fenster.Enddatum = alle[s.index].Datum;
     return s;
@@ -105,7 +106,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     r.letzte = s.letzte;
     r.aktIndex = s.index;
     r.zusatzzahlAus = s.zusatzzahlAus;
-    r.budget = o.upDown(7) * 1000;
+    r.budget = o.upDown(OptionUpDown::Berechnungslaeufe) * 1000;
     r.schein = e.schein;
     r.schein.ungesperrteLeeren();
 
@@ -131,7 +132,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     k.letzte = s.letzte;
 
     const int budget = r.budget;
-    const int gewuenscht = o.upDown(8);
+    const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
     const int poolgroesse = r.pool.groesse();
     const auto& eintraege = r.pool.eintraege();
     int& versuche = r.versuche;
