@@ -1,16 +1,20 @@
 #include "app/TForm1.h"
 
+#include "app/Einstellungsabgleich.h"
 #include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
 #include "draws/AktualisierungsSteuerung.h"
+#include "draws/Lieferdatenbank.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "stats/StatistikSteuerung.h"
+#include "tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,12 +65,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
-    m_panel1 = new QLabel(this);
-    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setMinimumWidth(150);
-    m_panel2 = new QLabel(this);
-    m_panel2->setObjectName(QStringLiteral("StatusPanel2"));
-    m_panel2->setMinimumWidth(50);
+    m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
+    m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
@@ -74,6 +74,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     menueBauen();
 
     m_stand = new Spielstand(this);
+    m_einstellungen = new Einstellungsabgleich(this);
     m_anzeige = std::make_unique<Ziehungsanzeige>(
         Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
                                 m_s.super6.ziffern, m_s.spiel77.ziffern});
@@ -208,10 +209,10 @@ std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
 }
 
 void TForm1::panel1(const QString& text) {
-    m_panel1->setText(text);
+    m_panel1->setzen(text);
 }
 void TForm1::panel2(const QString& text) {
-    m_panel2->setText(text);
+    m_panel2->setzen(text);
 }
 
 void TForm1::Komplettcheck() {
@@ -226,32 +227,23 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    m_stand->setzeEinstellungenGeladen(false);
-    // The stored settings would be applied here, group by group; with none the
-    // controls keep their designed values. Both weekday boxes clear is not allowed.
-    QCheckBox* sa = m_s.lottotipp.CheckBox16;
-    QCheckBox* mi = m_s.lottotipp.CheckBox17;
-    if (!sa->isChecked() && !mi->isChecked()) {
-        sa->setChecked(true);
-        mi->setChecked(true);
-    }
-    m_s.lottotipp.Losnummer->setText(
-        m_stand->losnr().isEmpty()
-            ? meldung(Meldung::Scheinnummer)
-            : Navigation::losnummerzeile(meldung(Meldung::ScheinNr), m_stand->losnr()));
-    m_stand->setzeEinstellungenGeladen(true);
+    // The stored settings, group by group (the weekday rule, the minimum size, the
+    // start-date and proxy-port rules included); without a store the controls keep
+    // their designed values.
+    m_einstellungen->laden();
 
-    // The start date must lie at least a week before today, else the whole history.
-    if (QDateEdit* p = m_s.diagramm.DateTimePicker2; !(p->date() <= Uhr::heute().addDays(-7)))
-        p->setDate(QDate(1955, 10, 9));
-    if (m_s.internet.ProxyHostEdit->text().isEmpty())
-        m_s.internet.ProxyPortEdit->setText(QStringLiteral("80"));
-
+    // The folder of the tip files belongs to the program folder from the first start
+    // on, so the load dialog opens inside it. Without it the dialog shows the program
+    // folder, which is all a read-only folder can offer.
+    Tippdatei::ordnerAnlegen(m_ordner);
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
     } catch (const Fehler& f) {
         Dialoge::fehler(this, windowTitle(), f.text());
     }
+    // A new program folder starts with the history delivered with the program.
+    if (const auto b = Lieferdatenbank::bereitstellen(m_ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
     Zufall::programm().ausUhrSetzen();
     setEnddatum(Uhr::heuteTag());
     m_navigation->SpeedButton5Click();
@@ -278,7 +270,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
-    // The settings would be written back here.
+    m_einstellungen->speichern();
 }
 
 void TForm1::PageControl1Change(int) {
@@ -305,7 +297,9 @@ void TForm1::skalieren(int hoehe) {
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this && !w->toolTip().isEmpty()) panel2(w->toolTip());
+        // The panels' own tooltips repeat their texts; they are no hints.
+        if (w->window() == this && !w->toolTip().isEmpty() && w->parent() != statusBar())
+            panel2(w->toolTip());
     }
     return QMainWindow::eventFilter(o, e);
 }

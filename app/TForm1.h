@@ -21,10 +21,12 @@
 #include <optional>
 
 class QLabel;
+class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
 class StatistikSteuerung;
 class TippscheinSteuerung;
+class Einstellungsabgleich;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -80,6 +82,9 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    // The stored settings: loaded by FormShow, written by FormClose; the print values
+    // and the partial writes of the print run and the submission.
+    Einstellungsabgleich& einstellungen() const { return *m_einstellungen; }
 
     // Re-evaluates the tip sheet against the current drawing. The tip check installs
     // itself here; until then nothing happens.
@@ -105,8 +110,8 @@ private:
     QStringList m_argumente;
     Meldungen m_meldungen;
     QTabWidget* m_seiten = nullptr;
-    QLabel* m_panel1 = nullptr;
-    QLabel* m_panel2 = nullptr;
+    Statusfeld* m_panel1 = nullptr;
+    Statusfeld* m_panel2 = nullptr;
     Spielstand* m_stand = nullptr;
     Jobkoordinator* m_jobs = nullptr;
     bool m_schliessenNachJob = false;
@@ -115,6 +120,7 @@ private:
     TippscheinSteuerung* m_tippschein = nullptr;
     StatistikSteuerung* m_statistik = nullptr;
     Seiten m_s;
+    Einstellungsabgleich* m_einstellungen = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height

@@ -17,7 +17,9 @@ std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
     if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
     const auto s = Generator::glueckszahl(text);
-    if (!s) throw Fehler(Meldungen().text(34) + QStringLiteral(": \"") + text + QLatin1Char('"'));
+    if (!s)
+        throw Fehler(Meldungen().text(Meldung::FehlerZufallszahl) + QStringLiteral(": \"") + text +
+                     QLatin1Char('"'));
     return *s;
 }
 

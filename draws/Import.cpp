@@ -58,6 +58,8 @@ QString ersteZeile(const QString& text) {
     return z;
 }
 
+} // namespace
+
 // A Zahlen08.dat: whole records only, each a plausible drawing in date order.
 bool istDatenbank(const QByteArray& inhalt) {
     if (inhalt.size() % TZiehung::Groesse != 0) return false;
@@ -73,8 +75,6 @@ bool istDatenbank(const QByteArray& inhalt) {
     }
     return true;
 }
-
-} // namespace
 
 QString formatname(Format f) {
     switch (f) {

@@ -29,4 +29,7 @@ Gelesen dateiLesen(const QString& pfad);
 
 std::vector<TZiehung> ergebnisexportLesen(const QString& text);
 
+// A Zahlen08.dat: whole records only, each a plausible drawing in date order.
+bool istDatenbank(const QByteArray& inhalt);
+
 } // namespace Import

@@ -4,6 +4,7 @@
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
+#include "basis/Drossel.h"
 #include "basis/Fehler.h"
 #include "basis/Meldungen.h"
 #include "basis/Uhr.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
 #include <QUrl>
@@ -38,28 +38,27 @@ public:
     Analysefortschritt(Rechenjob& job, TForm1* f, Art art, double neueste, double start,
                        Meldungen meldungen)
         : job(job), f(f), m_art(art), m_neueste(neueste), m_start(start),
-          m_meldungen(std::move(meldungen)) {
-        m_uhr.start();
-    }
+          m_meldungen(std::move(meldungen)) {}
 
     bool weiter(int erledigt, int gesamt, double datum) override {
-        if (m_uhr.elapsed() >= m_naechste) {
+        const bool erster = m_erster;
+        m_erster = false;
+        TForm1* fenster = f;
+        m_anzeige.melden([=, this] {
             if (m_art == Art::Aehnlichkeit) {
-                const QString links = Datum::text(m_erster ? m_start + 10 : m_neueste);
+                const QString links = Datum::text(erster ? m_start + 10 : m_neueste);
                 const QString rechts = Datum::text(datum);
-                job.melden([f = f, links, rechts] {
-                    f->panel1(links);
-                    f->panel2(rechts);
+                job.melden([fenster, links, rechts] {
+                    fenster->panel1(links);
+                    fenster->panel2(rechts);
                 });
             } else {
                 const QString text = Datum::text(datum) + QStringLiteral("  ") +
                                      QString::number(erledigt) + QLatin1Char('/') +
                                      QString::number(gesamt);
-                job.melden([f = f, text] { f->panel1(text); });
+                job.melden([fenster, text] { fenster->panel1(text); });
             }
-            m_erster = false;
-            m_naechste = m_uhr.elapsed() + Takt;
-        }
+        });
         return !job.stoppGewuenscht();
     }
 
@@ -85,8 +84,7 @@ private:
     double m_start;
     Meldungen m_meldungen;
     bool m_erster = true;
-    QElapsedTimer m_uhr;
-    qint64 m_naechste = 0;
+    Drossel m_anzeige{Takt}; // shows the last pass when the run ends
 };
 
 AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,

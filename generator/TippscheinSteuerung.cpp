@@ -254,9 +254,12 @@ void TippscheinSteuerung::SpeichernClick() {
 }
 
 void TippscheinSteuerung::LadenClick() {
-    const auto pfad = Dialoge::dateiOeffnen(
-        f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
-        Dialoge::filter(Tippdatei::Filter));
+    // The dialog opens inside "Tipps" with no file name typed; a folder that went
+    // missing since the start is set up again (else the program folder is shown).
+    const QString ordner =
+        Tippdatei::ordnerAnlegen(f->programmordner()).value_or(f->programmordner().pfad());
+    const auto pfad =
+        Dialoge::dateiOeffnen(f, f->windowTitle(), ordner, Dialoge::filter(Tippdatei::Filter));
     if (pfad) Textladen(*pfad);
     // Loaded or not, the sheet is checked against the drawing of the chosen date.
     m_navigation->SpeedButton5Click();

@@ -95,12 +95,13 @@ QWidget* analysen() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox23"), u("Historische Analyse"));
     auto* l = new QVBoxLayout(g);
     const QString hint = u("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
-    l->addWidget(knopf(QStringLiteral("BitBtn9"),
-                       u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
-                       hint));
+    l->addWidget(startStoppKnopf(
+        QStringLiteral("BitBtn9"),
+        u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint));
     l->addWidget(optionsBox(31));
-    l->addWidget(knopf(QStringLiteral("BitBtn19"),
-                       u("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint));
+    l->addWidget(startStoppKnopf(QStringLiteral("BitBtn19"),
+                                 u("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+                                 hint));
     return g;
 }
 

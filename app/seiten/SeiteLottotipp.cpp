@@ -172,9 +172,9 @@ QWidget* befehle(SeiteLottotipp& s) {
         return w;
     };
 
-    QPushButton* berechnen =
-        knopf(QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
-              u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    QPushButton* berechnen = startStoppKnopf(
+        QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
+        u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     breit(berechnen);
     s.BitBtn4 = berechnen;
     s.UpDown8 = upDown(8);
