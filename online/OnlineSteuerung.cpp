@@ -247,13 +247,14 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
                             },
                             this);
                         connect(job, &Job::abgeschlossen, this, [this](Job* j) {
+                            m_countdown = nullptr;
                             if (!j->erfolgreich()) m_form->panel1(j->meldung());
                         });
                         m_countdown = job;
+                        // The coordinator owns the job from here (and deletes a refused one).
                         if (!m_form->jobs().beginnen(job, nullptr, u("Stoppen"))) {
                             // Another job runs: no countdown to stop, the link opens now.
                             m_countdown = nullptr;
-                            delete job;
                             linkOeffnen(links[1]);
                         }
                     });
