@@ -1,13 +1,60 @@
 // Velmars Kugelwerk: the desktop program.
+#include "app/Anwendung.h"
 #include "app/TForm1.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "basis/Programmordner.h"
+#include "printing/Kommandozeilendruck.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// "D file.ktp" prints without any window: a window-less platform, and Qt's notes
+// about the session stay off stderr, which carries only the one line of a failure.
+bool druckmodus(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "--folder" || a == "--pdf") {
+            ++i;
+            continue;
+        }
+        return a == "D";
+    }
+    return false;
+}
+
+int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
+    Kommandozeilendruck::Auftrag a;
+    a.tippdatei = argumente.value(1);
+    a.pdf = pdf;
+    a.heute = Datum::ausQDate(QDate::currentDate());
+    // The stored print values and options; until the settings store is read here
+    // they are the defaults of a fresh installation.
+    try {
+        if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        Kommandozeilendruck::drucken(a);
+        return 0;
+    } catch (const Fehler& f) {
+        std::fprintf(stderr, "kugelwerk: %s\n", qPrintable(f.text().simplified()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kugelwerk: %s\n", e.what());
+    }
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const bool drucken = druckmodus(argc, argv);
+    if (drucken) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmars Kugelwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmars Kugelwerk"));
+    Anwendung::einrichten(app);
 
     // "--folder DIR" chooses the program folder; everything else is handed on
     // ("D file.ktp" prints a tip file and ends).
@@ -18,6 +65,13 @@ int main(int argc, char** argv) {
         ordner = argumente.at(i + 1);
         argumente.remove(i, 2);
     }
+    QString pdf;
+    if (const auto i = argumente.indexOf(QStringLiteral("--pdf"));
+        i >= 0 && i + 1 < argumente.size()) {
+        pdf = argumente.at(i + 1);
+        argumente.remove(i, 2);
+    }
+    if (drucken) return kommandozeilendruck(argumente, pdf);
     TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner),
                    argumente);
     fenster.show();

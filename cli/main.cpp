@@ -1,15 +1,20 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
 #include "cli/Kontext.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -132,8 +137,9 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
-    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate())
-                                  : datumArgument(heuteText, QStringLiteral("--today"));
+    if (!heuteText.isEmpty())
+        Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
+    k.heute = Uhr::heuteTag();
 
     // Every command starts where the window stands after its start-up; options override.
     k.einstellungen = std::make_shared<Einstellungsdatei>(
@@ -216,16 +222,35 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
+    // platform; everything else stays a plain core application.
+    bool seite = false;
+    for (int i = 1; i < argc; ++i)
+        seite = seite || std::string_view(argv[i]) == "--pdf";
+    if (seite) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The tool's own lines are its output: Qt's notes about the session
+        // (no runtime folder, no display) stay out of it.
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+    }
+    std::unique_ptr<QCoreApplication> anwendung =
+        seite ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     int status = 1;
     try {
         status = ausfuehren(app.arguments().mid(1), aus, fehler);
     } catch (const Fehler& f) {
-        fehler << "kugelwerk-cli: " << f.text() << '\n';
+        // Error texts quote files and answers: nothing of them may steer the terminal.
+        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(f.text()) << '\n';
     } catch (const std::exception& e) {
-        fehler << "kugelwerk-cli: " << e.what() << '\n';
+        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(QString::fromLocal8Bit(e.what()))
+               << '\n';
     }
     aus.flush();
     fehler.flush();

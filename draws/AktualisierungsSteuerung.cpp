@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Csv.h"
 #include "draws/Datenpflege.h"
@@ -33,47 +34,44 @@ const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
 
-AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form) : QObject(form), f(form) {
+AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& seiten,
+                                                   NavigationsSteuerung* navigation)
+    : QObject(form), f(form), s(seiten), m_navigation(navigation) {
     setObjectName(QStringLiteral("AktualisierungsSteuerung"));
-    heute = [] { return Datum::ausQDate(QDate::currentDate()); };
-    auto knopf = [this](const char* name, void (AktualisierungsSteuerung::*handler)()) {
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
-        else if (auto* a = f->findChild<QAction*>(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, handler);
+    auto knopf = [this](QAbstractButton* b, void (AktualisierungsSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
     // The menu entry "Aktualisieren" clicks BitBtn1.
-    knopf("BitBtn1", &AktualisierungsSteuerung::DazerOderevaClick);
-    knopf("SpeedButton10", &AktualisierungsSteuerung::DazerOderevaClick);
-    knopf("BitBtn2", &AktualisierungsSteuerung::BitBtn2Click);
-    knopf("Button7", &AktualisierungsSteuerung::Button7Click);
-    knopf("BitBtn8", &AktualisierungsSteuerung::BitBtn8Click);
-    knopf("BitBtn6", &AktualisierungsSteuerung::BitBtn4Click);
-    knopf("BitBtn3", &AktualisierungsSteuerung::BitBtn3Click);
-    knopf("ZiehungenImportieren", &AktualisierungsSteuerung::ZiehungenImportierenClick);
-    knopf("ZiehungenExportieren", &AktualisierungsSteuerung::ZiehungenExportierenClick);
+    const SeiteDatenbank& db = s.datenbank;
+    knopf(db.BitBtn1, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(s.lottotipp.SpeedButton10, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(db.BitBtn2, &AktualisierungsSteuerung::BitBtn2Click);
+    knopf(db.Button7, &AktualisierungsSteuerung::Button7Click);
+    knopf(db.BitBtn8, &AktualisierungsSteuerung::BitBtn8Click);
+    knopf(db.BitBtn6, &AktualisierungsSteuerung::BitBtn4Click);
+    knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
+    knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
+    knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
     delete m_lauf; // before the client it uses
 }
 
-QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe,
+QString AktualisierungsSteuerung::adresse(const QLineEdit* feld, const char* vorgabe,
                                           const QString& wofuer) const {
-    const auto* edit = f->ctl<QLineEdit>(QString::fromLatin1(feld));
-    const QString text = edit ? edit->text().trimmed() : QString();
+    const QString text = feld->text().trimmed();
     return Endpunkte::basis(text.isEmpty() ? QString::fromLatin1(vorgabe) : text, wofuer);
 }
 
 bool AktualisierungsSteuerung::httpVorbereiten() {
     HttpEinstellungen e;
-    if (const auto* host = f->ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
-        e.proxyHost = host->text().trimmed();
+    e.proxyHost = s.internet.ProxyHostEdit->text().trimmed();
     if (!e.proxyHost.isEmpty()) {
-        const auto* port = f->ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"));
+        const QLineEdit* port = s.internet.ProxyPortEdit;
         bool ok = false;
-        const int p = port ? port->text().trimmed().toInt(&ok) : 80;
-        if (port && (!ok || p < 1 || p > 65535)) {
+        const int p = port->text().trimmed().toInt(&ok);
+        if (!ok || p < 1 || p > 65535) {
             Dialoge::fehler(
                 f, f->windowTitle(),
                 u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
@@ -106,13 +104,14 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     if (!f->jobs().bereit()) return;
     Aktualisierungslauf::Auftrag auftrag;
     try {
-        auftrag.basis = adresse("DatenserverEdit", Endpunkte::Datenserver, u("Datenserver"));
+        auftrag.basis =
+            adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
     if (!httpVorbereiten()) return;
     auftrag.startdatum = f->enddatum();
-    auftrag.heute = heute();
+    auftrag.heute = Uhr::heuteTag();
     auftrag.modus =
         neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
     m_datumVorher = f->enddatum();
@@ -144,7 +143,7 @@ void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QStrin
     // After the update the picker lies past the newest drawing, so go to date shows
     // it; a rebuild that kept the old database goes back to where it started.
     f->setEnddatum(behalten ? m_datumVorher : datum);
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::BitBtn2Click() {
@@ -162,7 +161,8 @@ void AktualisierungsSteuerung::Button7Click() {
         return;
     QString basis;
     try {
-        basis = adresse("ErgebnisseitenEdit", Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
+        basis =
+            adresse(s.internet.ErgebnisseitenEdit, Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
@@ -186,7 +186,7 @@ void AktualisierungsSteuerung::BitBtn3Click() {
     QString basis;
     Ziehungsliste alle;
     try {
-        basis = adresse("DatenserverEdit", Endpunkte::Datenserver, u("Datenserver"));
+        basis = adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
         alle = Ziehungsdatei(f->datenbankpfad()).lesen();
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
@@ -236,7 +236,7 @@ void AktualisierungsSteuerung::BitBtn8Click() {
         }
     }
     f->setEnddatum(gemerkt);
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::BitBtn4Click() {
@@ -249,7 +249,7 @@ void AktualisierungsSteuerung::BitBtn4Click() {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
     QApplication::restoreOverrideCursor();
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
@@ -261,10 +261,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         const auto gelesen = Import::dateiLesen(*pfad);
-        const auto alt =
-            datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
-        const auto e = Datenpflege::zusammenfuehren(*alt, gelesen.ziehungen);
-        datei.neuSchreiben(e.liste);
+        const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
         Dialoge::info(f, u("Ziehungen importieren"),
                       u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
                           .arg(gelesen.ziehungen.size())
@@ -276,7 +273,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
         return Dialoge::fehler(f, u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));
     }
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::ZiehungenExportierenClick() {
@@ -285,9 +282,9 @@ void AktualisierungsSteuerung::ZiehungenExportierenClick() {
         u("CSV-Dateien (*.csv)"));
     if (!pfad) return;
     try {
-        const auto alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-        Dateien::atomarSchreiben(*pfad, Csv::schreiben(*alle));
-        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(alle->size()).arg(*pfad));
+        const Ziehungsdatei datei(f->datenbankpfad());
+        Dateien::atomarSchreiben(*pfad, Datenpflege::exportieren(datei));
+        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(datei.lesen()->size()).arg(*pfad));
     } catch (const Fehler& fehler) {
         Dialoge::fehler(f, u("Ziehungen exportieren"), fehler.text());
     }

@@ -5,12 +5,16 @@
 // the manual entry (BitBtn8), the deletion (BitBtn6), the upload (BitBtn3) and the
 // import and export of drawing files. The network jobs start through the window's
 // job coordinator, which disables what they must not meet and routes the stop.
+#include "app/seiten/Seiten.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 class Http;
+class QLineEdit;
+class NavigationsSteuerung;
 class Job;
 class TForm1;
 struct TZiehung;
@@ -19,7 +23,7 @@ enum class Ladeende;
 class AktualisierungsSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit AktualisierungsSteuerung(TForm1* form);
+    AktualisierungsSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation);
     ~AktualisierungsSteuerung() override;
 
     void DazerOderevaClick(); // update
@@ -33,20 +37,20 @@ public:
     void ZiehungenExportierenClick();
 
     bool laeuft() const { return m_lauf != nullptr; }
-    // Today as the update sees it; tests fix it.
-    std::function<double()> heute;
 
 private:
     // The update; a rebuild replaces the database only when it reaches today.
     void aktualisieren(bool neuaufbau);
     bool httpVorbereiten();
-    QString adresse(const char* feld, const char* vorgabe, const QString& wofuer) const;
+    QString adresse(const QLineEdit* feld, const char* vorgabe, const QString& wofuer) const;
     // Starts the job through the coordinator; false when another job runs.
     bool belegt(Job* lauf);
     void frei();
     void aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum);
 
     TForm1* f;
+    const Seiten& s;
+    NavigationsSteuerung* m_navigation;
     std::unique_ptr<Http> m_http;
     QPointer<Job> m_lauf;
     double m_datumVorher = 0;

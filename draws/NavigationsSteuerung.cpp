@@ -11,24 +11,22 @@
 #include <QEvent>
 #include <QLabel>
 
-NavigationsSteuerung::NavigationsSteuerung(TForm1* form) : QObject(form), f(form) {
-    auto knopf = [this](const char* name, void (NavigationsSteuerung::*handler)()) {
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
+NavigationsSteuerung::NavigationsSteuerung(TForm1* form, const Seiten& seiten)
+    : QObject(form), f(form), s(seiten) {
+    auto knopf = [this](QAbstractButton* b, void (NavigationsSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
-    knopf("SpeedButton5", &NavigationsSteuerung::SpeedButton5Click);
-    for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"})
-        knopf(name, &NavigationsSteuerung::SpeedButton6Click);
-    for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"})
-        knopf(name, &NavigationsSteuerung::SpeedButton7Click);
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer"))) {
-        l->installEventFilter(this);
-        l->setCursor(Qt::PointingHandCursor);
-    }
+    knopf(s.datenbank.SpeedButton5, &NavigationsSteuerung::SpeedButton5Click);
+    for (QAbstractButton* b : {s.lottotipp.SpeedButton6, s.super6.zurueck, s.spiel77.zurueck})
+        knopf(b, &NavigationsSteuerung::SpeedButton6Click);
+    for (QAbstractButton* b : {s.lottotipp.SpeedButton7, s.super6.vor, s.spiel77.vor})
+        knopf(b, &NavigationsSteuerung::SpeedButton7Click);
+    s.lottotipp.Losnummer->installEventFilter(this);
+    s.lottotipp.Losnummer->setCursor(Qt::PointingHandCursor);
 }
 
 bool NavigationsSteuerung::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QLatin1String("Losnummer")) {
+    if (e->type() == QEvent::MouseButtonRelease && o == s.lottotipp.Losnummer) {
         LosnummerClick();
         return true;
     }
@@ -77,7 +75,8 @@ void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
     if (!alle) return;
     // The Zusatzzahl option only makes sense while the window reaches back into
     // the years that had a Zusatzzahl.
-    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox35"))) {
+    {
+        QCheckBox* box = s.berechnung.CheckBox35;
         const bool alt = fenster.Startdatum < Datum::Regelwechsel;
         if (!alt) box->setChecked(false);
         box->setVisible(alt);
@@ -94,6 +93,5 @@ void NavigationsSteuerung::LosnummerClick() {
         Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), alt)
             .value_or(alt);
     f->stand().setzeLosnr(antwort);
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
+    s.lottotipp.Losnummer->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
 }

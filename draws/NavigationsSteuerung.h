@@ -2,6 +2,7 @@
 // The handlers of the current drawing: go to date, previous, next and the ticket
 // number. They read the pickers and weekday boxes, move the current drawing with
 // the core navigation and write the drawing labels.
+#include "app/seiten/Seiten.h"
 #include "draws/Navigation.h"
 
 #include <QObject>
@@ -11,7 +12,7 @@ class TForm1;
 class NavigationsSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit NavigationsSteuerung(TForm1* form);
+    NavigationsSteuerung(TForm1* form, const Seiten& seiten);
 
     void SpeedButton5Click(); // go to date
     void SpeedButton6Click(); // previous
@@ -30,4 +31,5 @@ private:
     void zeigen(const TZiehung& z, int index, Navigation::Ziffernform form);
 
     TForm1* f;
+    const Seiten& s;
 };

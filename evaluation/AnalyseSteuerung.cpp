@@ -4,7 +4,9 @@
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
+#include "basis/Drossel.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "evaluation/Analyse.h"
@@ -16,7 +18,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
 #include <QUrl>
@@ -36,28 +37,27 @@ public:
     Analysefortschritt(Rechenjob& job, TForm1* f, Art art, double neueste, double start,
                        Meldungen meldungen)
         : job(job), f(f), m_art(art), m_neueste(neueste), m_start(start),
-          m_meldungen(std::move(meldungen)) {
-        m_uhr.start();
-    }
+          m_meldungen(std::move(meldungen)) {}
 
     bool weiter(int erledigt, int gesamt, double datum) override {
-        if (m_uhr.elapsed() >= m_naechste) {
+        const bool erster = m_erster;
+        m_erster = false;
+        TForm1* fenster = f;
+        m_anzeige.melden([=, this] {
             if (m_art == Art::Aehnlichkeit) {
-                const QString links = Datum::text(m_erster ? m_start + 10 : m_neueste);
+                const QString links = Datum::text(erster ? m_start + 10 : m_neueste);
                 const QString rechts = Datum::text(datum);
-                job.melden([f = f, links, rechts] {
-                    f->panel1(links);
-                    f->panel2(rechts);
+                job.melden([fenster, links, rechts] {
+                    fenster->panel1(links);
+                    fenster->panel2(rechts);
                 });
             } else {
                 const QString text = Datum::text(datum) + QStringLiteral("  ") +
                                      QString::number(erledigt) + QLatin1Char('/') +
                                      QString::number(gesamt);
-                job.melden([f = f, text] { f->panel1(text); });
+                job.melden([fenster, text] { fenster->panel1(text); });
             }
-            m_erster = false;
-            m_naechste = m_uhr.elapsed() + Takt;
-        }
+        });
         return !job.stoppGewuenscht();
     }
 
@@ -83,18 +83,17 @@ private:
     double m_start;
     Meldungen m_meldungen;
     bool m_erster = true;
-    QElapsedTimer m_uhr;
-    qint64 m_naechste = 0;
+    Drossel m_anzeige{Takt}; // shows the last pass when the run ends
 };
 
-AnalyseSteuerung::AnalyseSteuerung(TForm1* form, TippscheinSteuerung* tippschein,
+AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
+                                   TippscheinSteuerung* tippschein,
                                    NavigationsSteuerung* navigation)
-    : QObject(form), f(form), m_tippschein(tippschein), m_navigation(navigation) {
+    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn9")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn19")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn19Click);
+    connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
+    connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
+            &AnalyseSteuerung::BitBtn19Click);
 }
 
 bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
@@ -112,22 +111,21 @@ void AnalyseSteuerung::zurZiehung(int index, double datum) {
     m_navigation->SpeedButton5Click();
 }
 
-QAbstractButton* AnalyseSteuerung::startknopf(const char* name) {
+QAbstractButton* AnalyseSteuerung::startknopf(QAbstractButton* knopf) {
     // A second press of the running analysis's button stops it; a new analysis
     // starts on the drawing of the chosen date.
-    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QString::fromLatin1(name)));
     if (m_job) {
         if (f->jobs().knopf() == knopf) f->jobs().stoppen();
         return nullptr;
     }
-    if (!knopf || !f->jobs().bereit()) return nullptr;
+    if (!f->jobs().bereit()) return nullptr;
     const Ziehungsdatei datei(f->datenbankpfad());
     m_navigation->SpeedButton5Click(); // a missing database is reported there
     return datei.existiert() ? knopf : nullptr;
 }
 
 void AnalyseSteuerung::BitBtn9Click() {
-    auto* knopf = startknopf("BitBtn9");
+    auto* knopf = startknopf(s.datenbank.BitBtn9);
     if (!knopf) return;
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
@@ -147,7 +145,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e->schein = m_tippschein->schein();
     e->losnr = f->stand().losnr();
     e->meldungen = f->meldungen();
-    e->heute = Datum::ausQDate(QDate::currentDate());
+    e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
         e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
@@ -191,10 +189,9 @@ void AnalyseSteuerung::BitBtn9Click() {
 }
 
 void AnalyseSteuerung::BitBtn19Click() {
-    auto* knopf = startknopf("BitBtn19");
+    auto* knopf = startknopf(s.datenbank.BitBtn19);
     if (!knopf) return;
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    s.PageControl1->setCurrentIndex(0);
 
     const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(39), QStringLiteral("6"));
     if (!antwort) return;

@@ -5,6 +5,7 @@
 // "Stoppen" and ends it, and the dates reached show in the status bar. The report
 // is written and opened with the system's default program.
 #include "app/Rechenjob.h"
+#include "app/seiten/Seiten.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,7 @@ class TippscheinSteuerung;
 class AnalyseSteuerung : public QObject {
     Q_OBJECT
 public:
-    AnalyseSteuerung(TForm1* form, TippscheinSteuerung* tippschein,
+    AnalyseSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
                      NavigationsSteuerung* navigation);
 
     void BitBtn9Click();  // generator replay, report "Test.txt" in the current folder
@@ -31,11 +32,12 @@ public:
 private:
     void zurZiehung(int index, double datum);
     // The button of the analysis when it may start now; nothing otherwise.
-    QAbstractButton* startknopf(const char* name);
+    QAbstractButton* startknopf(QAbstractButton* knopf);
     // Starts job as the analysis of knopf; false when the coordinator refused it.
     bool beginnen(Rechenjob* job, QAbstractButton* knopf);
 
     TForm1* f;
+    const Seiten& s;
     TippscheinSteuerung* m_tippschein;
     NavigationsSteuerung* m_navigation;
     QPointer<Rechenjob> m_job;

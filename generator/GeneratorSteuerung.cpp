@@ -25,8 +25,7 @@ namespace {
 constexpr qint64 Takt = 30; // ms
 
 void lottotippZeigen(TForm1* f) {
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    f->seiten().PageControl1->setCurrentIndex(0);
 }
 
 } // namespace
@@ -63,21 +62,18 @@ public:
         m_kandidat = true;
     }
     void lockerung(const QString& name, int wert) override {
+        // The core names the option control it relaxed, as the settings store does.
         job.melden([f = f, name, wert] {
             if (auto* box = f->ctl<QCheckBox>(name)) box->setChecked(wert != 0);
             if (auto* spin = f->ctl<QSpinBox>(name)) spin->setValue(wert);
         });
     }
     void reihe(int k, const Kandidat& c, std::optional<int> quersumme) override {
-        job.melden([f = f, k, c, quersumme] {
+        job.melden([&t = s->s.lottotipp.tipps, k, c, quersumme] {
             for (int sp = 1; sp <= Tippschein::Felder; ++sp)
-                if (auto* e =
-                        f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, sp))))
-                    e->setText(c[sp - 1] ? QString::number(c[sp - 1]) : QString());
-            if (quersumme)
-                if (auto* l = f->ctl<QLabel>(
-                        QStringLiteral("Label%1").arg(Tippschein::reihen[k - 1].quersummenLabel)))
-                    l->setText(QString::number(*quersumme));
+                t.felder[k - 1][sp - 1]->setText(c[sp - 1] ? QString::number(c[sp - 1])
+                                                           : QString());
+            if (quersumme) t.quersummenLabel[k - 1]->setText(QString::number(*quersumme));
         });
     }
     Listenentscheid liste(Werteliste& l) override {
@@ -112,23 +108,18 @@ private:
     int m_quersumme = 0;
 };
 
-GeneratorSteuerung::GeneratorSteuerung(TForm1* form, TippscheinSteuerung* tippschein,
+GeneratorSteuerung::GeneratorSteuerung(TForm1* form, const Seiten& seiten,
+                                       TippscheinSteuerung* tippschein,
                                        NavigationsSteuerung* navigation)
-    : QObject(form), f(form), m_tippschein(tippschein), m_navigation(navigation) {
-    m_knopf = f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
-    if (m_knopf)
-        connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
-    for (const int nr : {3, 9, 15, 16}) {
-        QSpinBox* spin = upDown(nr);
-        if (!spin) continue;
+    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation),
+      m_knopf(seiten.lottotipp.BitBtn4) {
+    connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
+    const SeiteBerechnung& b = s.berechnung;
+    for (QSpinBox* spin : {b.UpDown3, b.UpDown9, b.UpDown15, b.UpDown16}) {
         spin->installEventFilter(this);
         for (auto* kind : spin->findChildren<QLineEdit*>())
             kind->installEventFilter(this);
     }
-}
-
-QSpinBox* GeneratorSteuerung::upDown(int nr) const {
-    return f->ctl<QSpinBox>(QStringLiteral("UpDown%1").arg(nr));
 }
 
 bool GeneratorSteuerung::eventFilter(QObject*, QEvent* e) {
@@ -153,16 +144,13 @@ void GeneratorSteuerung::koppeln() {
     auto setzen = [](QSpinBox* s, const Reihenregeln::Bereich& b) {
         s->setRange(b.min, std::max(b.min, b.max));
     };
-    if (auto* u3 = upDown(3), *u9 = upDown(9); u3 && u9) {
-        const auto k = Reihenregeln::koppeln39(u3->value(), u9->value());
-        setzen(u3, k.upDown3);
-        setzen(u9, k.upDown9);
-    }
-    if (auto* u15 = upDown(15), *u16 = upDown(16); u15 && u16) {
-        const auto k = Reihenregeln::koppeln1516(u15->value(), u16->value());
-        setzen(u15, k.upDown15);
-        setzen(u16, k.upDown16);
-    }
+    const SeiteBerechnung& b = s.berechnung;
+    const auto k39 = Reihenregeln::koppeln39(b.UpDown3->value(), b.UpDown9->value());
+    setzen(b.UpDown3, k39.upDown3);
+    setzen(b.UpDown9, k39.upDown9);
+    const auto k1516 = Reihenregeln::koppeln1516(b.UpDown15->value(), b.UpDown16->value());
+    setzen(b.UpDown15, k1516.upDown15);
+    setzen(b.UpDown16, k1516.upDown16);
 }
 
 void GeneratorSteuerung::Label28Click() {
@@ -176,7 +164,7 @@ void GeneratorSteuerung::Label28Click() {
 }
 
 void GeneratorSteuerung::starten() {
-    if (!m_knopf || !f->jobs().bereit()) return;
+    if (!f->jobs().bereit()) return;
     const Ziehungsdatei datei(f->datenbankpfad());
     if (!datei.existiert()) {
         m_navigation->SpeedButton5Click(); // tells the user to read the drawings first
@@ -228,10 +216,11 @@ void GeneratorSteuerung::beendet(const Generatoreingabe& e, const QString& fehle
     // Whatever ended the run, the window gets its state back.
     m_job = nullptr;
     QApplication::restoreOverrideCursor();
-    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox8")))
-        box->setChecked(e.optionen.an(8));
-    for (const int nr : {4, 5, 6})
-        if (auto* spin = upDown(nr)) spin->setValue(e.optionen.upDown(nr));
+    const SeiteBerechnung& b = s.berechnung;
+    b.CheckBox8->setChecked(e.optionen.an(8));
+    b.UpDown4->setValue(e.optionen.upDown(4));
+    b.UpDown5->setValue(e.optionen.upDown(5));
+    b.UpDown6->setValue(e.optionen.upDown(6));
 
     if (!fehler.isEmpty()) {
         f->Komplettcheck();

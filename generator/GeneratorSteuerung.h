@@ -7,6 +7,7 @@
 #include "generator/Generator.h"
 
 #include "app/Rechenjob.h"
+#include "app/seiten/Seiten.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,7 @@ class TippscheinSteuerung;
 class GeneratorSteuerung : public QObject {
     Q_OBJECT
 public:
-    GeneratorSteuerung(TForm1* form, TippscheinSteuerung* tippschein,
+    GeneratorSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
                        NavigationsSteuerung* navigation);
 
     void Label28Click(); // start, or stop a run that is going on
@@ -36,12 +37,12 @@ private:
     void starten();
     void beendet(const Generatoreingabe& e, const QString& fehler);
     void koppeln();
-    QSpinBox* upDown(int nr) const;
 
     TForm1* f;
+    const Seiten& s;
     TippscheinSteuerung* m_tippschein;
     NavigationsSteuerung* m_navigation;
-    QAbstractButton* m_knopf = nullptr;
+    QAbstractButton* m_knopf;
     QPointer<Rechenjob> m_job;
     Generatorergebnis m_ergebnis;
 };

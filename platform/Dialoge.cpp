@@ -1,5 +1,7 @@
 #include "platform/Dialoge.h"
 
+#include "basis/Anzeigetext.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -16,6 +18,7 @@ struct Skript {
     bool aktiv = false;
     QStringList antworten;
     QStringList meldungen;
+    QString ordner;
 } skript;
 
 std::optional<QString> naechste() {
@@ -23,7 +26,9 @@ std::optional<QString> naechste() {
     return skript.antworten.takeFirst();
 }
 
-void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text) {
+void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& roh) {
+    // Texts may quote a server's answer or a file: no control character gets through.
+    const QString text = Anzeigetext::bereinigt(roh);
     if (skript.aktiv) {
         skript.meldungen << text;
         return;
@@ -71,6 +76,7 @@ std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QStr
 
 std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
                                     const QString& filter) {
+    skript.ordner = ordner;
     if (skript.aktiv) {
         const auto a = naechste();
         if (!a || *a == Abbrechen) return std::nullopt;
@@ -116,6 +122,10 @@ QStringList gezeigteMeldungen() {
 
 bool skriptAktiv() {
     return skript.aktiv;
+}
+
+QString letzterOrdner() {
+    return skript.ordner;
 }
 
 } // namespace Dialoge

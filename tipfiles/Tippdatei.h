@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Tippdatei {
 
@@ -44,12 +45,17 @@ void Textladen(const QString& pfad, Tippschein& schein, QString& losnr);
 // The hand-over tip file: one line per row whose first field is filled, the six
 // fields and the Superzahl digit joined by ","; no header, no ticket number.
 QByteArray uebergabeInhalt(const Tippschein& schein, const QString& superzahl);
+// The folder "Tipps" in the program folder, created when missing; the tip files of
+// the load dialog and the hand-over files live there. Returns its path, or nothing
+// when it cannot be created.
+std::optional<QString> ordnerAnlegen(const Programmordner& ordner);
+
 // "Tipps/yyyymmdd.ktp" in the program folder, dated today; the click-script writer
 // derives the path it puts into its scripts from the same rule.
 QString uebergabePfad(const Programmordner& ordner, double heute);
 // Writes the hand-over file, creating "Tipps" when missing (a folder that cannot be
-// created raises Fehler). An error while writing the file itself does not stop the
-// hand-over: it returns false and the caller decides whether to say so.
+// created, or a row with a number twice, raises Fehler). An error while writing the file itself
+// does not stop the hand-over: it returns false and the caller decides whether to say so.
 bool OnlineSpielClick(const Programmordner& ordner, double heute, const Tippschein& schein,
                       const QString& superzahl);
 

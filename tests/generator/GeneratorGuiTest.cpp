@@ -1,6 +1,7 @@
 // "Tipps &berechnen" and the historical analyses in the real main window.
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
+#include "basis/Datum.h"
 #include "basis/Zufall.h"
 #include "evaluation/Analyse.h"
 #include "evaluation/AnalyseSteuerung.h"
@@ -290,6 +291,10 @@ TEST(AnalyseGui, AehnlichkeitSchreibtTestRtf) {
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("Treffer von Ziehungen in der Datenbank\\par"));
     EXPECT_DOUBLE_EQ(w.f->stand().aktuell().AktDatum, alle->back().Datum);
+    // However quickly it ran, the status bar shows the last pass, not the first.
+    EXPECT_EQ(w.panel1(), Datum::text(alle->back().Datum));
+    EXPECT_EQ(w.f->findChild<QLabel*>(q("StatusPanel2"))->text(),
+              Datum::text((*alle)[alle->size() - 2].Datum));
 
     Dialoge::naechsteAntworten({q("sechs")});
     w.drueckenUndAbwarten("BitBtn19");

@@ -128,6 +128,33 @@ TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
     EXPECT_EQ(w.geoeffnet.size(), 1);
 }
 
+TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP();
+    Fenster w;
+    w.online->abgabedialog = nullptr; // the real print dialog
+    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    ASSERT_TRUE(s.laeuft());
+    w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
+    w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
+    QString titel;
+    QTimer::singleShot(300, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        titel = d->windowTitle();
+        d->findChild<QAbstractButton*>(QStringLiteral("InWarenkorb"))->click();
+    });
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !w.geoeffnet.isEmpty(); });
+    EXPECT_EQ(titel, QStringLiteral("Lottoschein Online Abgabe"));
+    ASSERT_EQ(w.geoeffnet.size(), 1);
+    const QString link = w.geoeffnet[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(link.contains(QStringLiteral("%26spielscheinnummer%3D") + w.f->stand().losnr()))
+        << link.toStdString();
+    EXPECT_EQ(w.f->stand().losnr().size(), 7);
+    EXPECT_TRUE(
+        w.f->ctl<QLabel>(QStringLiteral("Losnummer"))->text().endsWith(w.f->stand().losnr()));
+}
+
 TEST(AbgabeGui, NoticeShownAsPlainText) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
@@ -164,7 +191,9 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     Dialoge::naechsteAntworten({QStringLiteral("Nein")});
     w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
     w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
-    EXPECT_FALSE(QDir(w.dir.filePath(QStringLiteral("Tipps"))).exists());
+    EXPECT_TRUE(QDir(w.dir.filePath(QStringLiteral("Tipps")))
+                    .entryList({QStringLiteral("*.kks"), QStringLiteral("*.ktp")}, QDir::Files)
+                    .isEmpty());
 
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
         .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));

@@ -171,10 +171,20 @@ TEST(Tippdatei, Uebergabedatei) {
 
     // A file that cannot be written does not stop the hand-over, but it is not
     // reported as written either.
-    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp~"));
-    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp~/x")))
+    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp"));
+    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp/x")))
         .open(QIODevice::WriteOnly);
     EXPECT_FALSE(Tippdatei::OnlineSpielClick(ordner, heute + 1, s, q("7")));
+
+    // A row with a number twice is refused by name, and nothing is written.
+    s.setzeReihe(9, {q("7"), q("7"), q("7"), q("7"), q("7"), q("7")});
+    try {
+        Tippdatei::OnlineSpielClick(ordner, heute + 2, s, q("7"));
+        ADD_FAILURE() << "a row with a number twice was handed over";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().contains(q("9. Tipp"))) << f.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Tippdatei::uebergabePfad(ordner, heute + 2)));
 }
 
 TEST(Tipptext, BogenMitUeberschriftUndReihen) {
@@ -196,8 +206,10 @@ TEST(Tipptext, BogenMitUeberschriftUndReihen) {
     } faelle[] = {
         {"04.05.2013", true, true, "08.05.2013"}, // Saturday, both boxes
         {"08.05.2013", true, true, "11.05.2013"}, // Wednesday
-        {"05.05.2013", true, true, "09.05.2013"}, // Sunday: + 4
-        {"04.05.2013", true, false, "11.05.2013"}, {"08.05.2013", false, true, "15.05.2013"},
+        {"25.12.1955", true, true, "28.12.1955"}, // Sunday: the Wednesday after
+        {"04.05.2013", true, false, "11.05.2013"},  {"08.05.2013", false, true, "15.05.2013"},
+        {"25.12.1955", true, false, "31.12.1955"},  // Sunday, Saturdays only: the Saturday after
+        {"04.05.2013", false, false, "11.05.2013"}, // no box: a week on
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Datum::text(Tipptext::naechsteZiehung(d(f.aktuell), f.sa, f.mi)), q(f.naechste))
