@@ -146,7 +146,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         einstellungsOption.isEmpty() ? Einstellungsdatei::benutzerpfad()
                                      : QFileInfo(einstellungsOption).absoluteFilePath());
     if (!k.einstellungen->hinweis().isEmpty())
-        fehler << "kugelwerk-cli: " << k.einstellungen->hinweis() << '\n';
+        fehler << "kugelwerk-cli: " << k.einstellungen->pfad() << ": " << k.einstellungen->hinweis()
+               << '\n';
     k.stand = Einstellungsschema::laden(
         Einstellungsschluessel(*k.einstellungen, Einstellungen::Ridar), k.heute);
     k.optionen = k.stand.optionen;

@@ -6,11 +6,13 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
-  qt6-translations-l10n
+  qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
-  libcurl4-openssl-dev qtkeychain-qt6-dev python3 python3-aiosmtpd openssl
+  python3 python3-aiosmtpd openssl
+  openbox xdotool wmctrl x11-utils imagemagick
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"
