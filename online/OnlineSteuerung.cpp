@@ -5,6 +5,7 @@
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Job.h"
+#include "basis/Uhr.h"
 #include "generator/TippscheinSteuerung.h"
 #include "online/MainUnit.h"
 #include "online/Scriptwahl.h"
@@ -225,8 +226,7 @@ void OnlineSteuerung::uebergabeAusForm5() {
 void OnlineSteuerung::SpeedButton17Click(int uebergabe, const Abgabeauswahl& auswahl) {
     switch (uebergabe) {
     case 0:
-        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(),
-                                         Datum::ausQDate(QDate::currentDate()),
+        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(), Uhr::heuteTag(),
                                          m_tippschein->schein(), auswahl.losnr.right(1)))
             m_form->panel2(u("Die Übergabedatei konnte nicht geschrieben werden."));
         break;
@@ -370,7 +370,7 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         Klickskript::roboterwerteSchreiben(speicher, werte);
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
         const Tippschein schein = m_tippschein->schein();
-        const double heute = Datum::ausQDate(QDate::currentDate());
+        const double heute = Uhr::heuteTag();
         const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
             Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
             return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
@@ -419,6 +419,6 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 void OnlineSteuerung::SpeedButton16Click() {
     m_mail->tippmail(m_tippschein->schein(),
                      adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     QDate::currentDate());
+                     Uhr::heute());
     m_mail->exec();
 }
