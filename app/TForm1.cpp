@@ -1,6 +1,9 @@
 #include "app/TForm1.h"
 
 #include "app/Einstellungsabgleich.h"
+#include "app/Skalierung.h"
+#include "app/Sprachumschaltung.h"
+#include "app/Verweise.h"
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
@@ -13,8 +16,8 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
-#include "printing/DruckSteuerung.h"
 #include "online/OnlineSteuerung.h"
+#include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
@@ -30,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "basis/Uhr.h"
 #include "platform/Dialoge.h"
@@ -62,8 +66,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_seiten->addTab(m_s.super6.seite, QStringLiteral("Super6"));
     m_seiten->addTab(m_s.spiel77.seite, QStringLiteral("Spiel 77"));
     m_seiten->addTab(m_s.internet.seite, QStringLiteral("Internet-Optionen"));
-    // Narrower tabs, so that all seven fit side by side in the smallest window.
-    m_seiten->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+    tabreiterStil();
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
@@ -73,10 +76,15 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
 
+    m_sprachwahl = new Sprachwahl(this);
+    // The ticket-number label is composed from the messages: it follows the language.
+    connect(m_sprachwahl, &Sprachwahl::gewechselt, this, &TForm1::losnummerZeigen);
     menueBauen();
 
     m_stand = new Spielstand(this);
     m_einstellungen = new Einstellungsabgleich(this);
+    // Start-up runs the menu entry of the stored language.
+    m_einstellungen->spracheAnwenden = [this](int index) { m_sprachwahl->waehlen(index); };
     m_anzeige = std::make_unique<Ziehungsanzeige>(
         Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
                                 m_s.super6.ziffern, m_s.spiel77.ziffern});
@@ -109,7 +117,6 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
     LetzteHoehe = MinHoehe;
-    m_basisSchrift = m_seiten->font().pointSizeF();
     qApp->installEventFilter(this);
 }
 
@@ -146,30 +153,12 @@ void TForm1::menueBauen() {
 
     auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
     sprache->setObjectName(QStringLiteral("Sprache1"));
-    // Shown in this order; the index is the one the settings store keeps.
-    const struct {
-        const char* name;
-        const char* text;
-        int index;
-    } sprachen[] = {{"Deutsch1", "Deutsch", 0},
-                    {"Englisch1", "Englisch", 1},
-                    {"Franzoesisch1", "Französisch", 2},
-                    {"Spanisch1", "Spanisch", 3},
-                    {"Tuerkisch1", "Türkisch", 4},
-                    {"Russisch1", "Russisch", 5},
-                    {"Polnisch1", "Polnisch", 8},
-                    {"Tschechisch1", "Tschechisch", 7},
-                    {"Niederlaendisch1", "Niederländisch", 6}};
-    for (const auto& s : sprachen) {
-        QAction* a = eintrag(sprache, s.name, u(s.text), {});
-        a->setCheckable(true);
-        a->setChecked(s.index == 0);
-        a->setData(s.index);
-    }
+    m_sprachwahl->menueBauen(sprache);
 
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {});
+    new VerweisSteuerung(this,
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
 }
 
 Ziehungsfenster TForm1::fenster() const {
@@ -261,6 +250,13 @@ void TForm1::FormShow() {
     }
 }
 
+void TForm1::losnummerZeigen() {
+    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
+        l->setText(m_stand->losnr().isEmpty()
+                       ? meldung(54)
+                       : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     // A running job is stopped first; the window closes once it is over.
     if (m_jobs->laeuft()) {
@@ -285,20 +281,40 @@ void TForm1::PageControl1Change(int) {
 void TForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (height() != LetzteHoehe) {
-        skalieren(height());
+        m_faktor *= static_cast<double>(height()) / LetzteHoehe;
         LetzteHoehe = height();
+        // A drag sends many sizes; the pages follow the last one.
+        if (!m_skalierungOffen) {
+            m_skalierungOffen = true;
+            QTimer::singleShot(0, this, &TForm1::skalieren);
+        }
     }
 }
 
-void TForm1::skalieren(int hoehe) {
-    // The pages' fonts follow the window height; the layouts carry the sizes along.
-    if (m_basisSchrift <= 0) return;
-    QFont f = m_seiten->font();
-    f.setPointSizeF(std::max(6.0, m_basisSchrift * hoehe / MinHoehe));
-    m_seiten->setFont(f);
+void TForm1::skalieren() {
+    // The page control and everything on it, and the status bar's panels, grow and
+    // shrink with the window's height; the width changes nothing.
+    m_skalierungOffen = false;
+    Skalierung::anwenden(m_seiten, m_faktor);
+    Skalierung::anwenden(statusBar(), m_faktor);
+    tabreiterStil();
+}
+
+void TForm1::tabreiterStil() {
+    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
+    m_seiten->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    // A control that appears later (a language switch rebuilds radio buttons) takes
+    // the scale in force.
+    if (e->type() == QEvent::Polish && m_faktor != 1.0 && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (m_seiten->isAncestorOf(w) || statusBar()->isAncestorOf(w))
+            Skalierung::widgetAnwenden(w, m_faktor);
+    }
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         // The panels' own tooltips repeat their texts; they are no hints.

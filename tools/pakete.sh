@@ -9,8 +9,10 @@ pakete=(
   qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
   python3 python3-aiosmtpd openssl
+  openbox xdotool wmctrl x11-utils imagemagick
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"
