@@ -7,6 +7,7 @@ pakete=(
   libgl1-mesa-dev libcpp-httplib-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  clang libfuzzer-14-dev
 )
 fehlend=()
 for p in "${pakete[@]}"; do

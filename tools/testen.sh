@@ -23,3 +23,6 @@ bauen_und_testen() {
 }
 bauen_und_testen build/test -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
 bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release
+
+echo "== Fuzzing"
+bash tools/fuzzen.sh 20
