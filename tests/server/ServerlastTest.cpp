@@ -196,19 +196,31 @@ TEST(Serverlast, VierzigLangsameKlientenUndSigterm) {
     EXPECT_LT(uhr.elapsed(), 3000);
 }
 
-TEST(Serverlast, NurGewoehnlicheDateienAlsDaten) {
+TEST(Serverlast, NurGewoehnlicheUndHeileDateienAlsDaten) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& daten : {QStringLiteral("/dev/zero"), fifo, dir.path()}) {
+    // A database with 7,7,7,7,7,7 and Superzahl 255: the server must not serve it.
+    const QString beschaedigt = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    auto z = Hilfe::ziehung("03.10.2015", {7, 7, 7, 7, 7, 7});
+    z.Superzahl = 255;
+    Hilfe::datenbankSchreiben(beschaedigt, {z});
+    const struct {
+        QString daten;
+        const char* meldung;
+    } faelle[] = {{QStringLiteral("/dev/zero"), "keine gew"},
+                  {fifo, "keine gew"},
+                  {dir.path(), "keine gew"},
+                  {beschaedigt, "Datensatz 1"}};
+    for (const auto& [daten, meldung] : faelle) {
         QProcess p;
         p.start(QStringLiteral(KUGELWERK_SERVER),
                 {QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")});
         ASSERT_TRUE(p.waitForFinished(10000)) << daten.toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << daten.toStdString();
         EXPECT_EQ(p.exitCode(), 1) << daten.toStdString();
-        EXPECT_TRUE(p.readAllStandardError().contains("keine gew")) << daten.toStdString();
+        EXPECT_TRUE(p.readAllStandardError().contains(meldung)) << daten.toStdString();
     }
 }
 
