@@ -1,4 +1,5 @@
 // Velmars Kugelwerk: the desktop program.
+#include "app/Anwendung.h"
 #include "app/TForm1.h"
 #include "basis/Programmordner.h"
 
@@ -6,8 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmars Kugelwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmars Kugelwerk"));
+    Anwendung::einrichten(app);
 
     // "--folder DIR" chooses the program folder; everything else is handed on
     // ("D file.ktp" prints a tip file and ends).

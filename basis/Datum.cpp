@@ -25,10 +25,6 @@ QDate zuQDate(double tage) {
     return QDate::fromJulianDay(static_cast<qint64>(std::floor(tage)) + Nullpunkt);
 }
 
-double heute() {
-    return ausQDate(QDate::currentDate());
-}
-
 int wochentag(const QDate& d) {
     return d.dayOfWeek() % 7 + 1;
 }

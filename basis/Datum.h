@@ -31,10 +31,6 @@ QString textMitWochentag(double tage);
 // "yyyymmdd" as file names carry dates.
 QString dateiname(double tage);
 
-// Today by the computer's clock. Core logic gets its "today" as an argument; this
-// serves the bounds that keep damaged or hostile data out (and the defaults of them).
-double heute();
-
 // Parses "dd.mm.yyyy" (also d.m.yyyy); empty when the text is no valid date.
 std::optional<double> lesen(const QString& text);
 

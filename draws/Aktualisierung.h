@@ -6,6 +6,7 @@
 // The rebuild ("Datenbank neu anlegen") runs the same requests from a chosen date
 // but collects the drawings and replaces the database only when it reaches today;
 // a stopped or failed rebuild leaves the old database as it was.
+#include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
@@ -14,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-class Aktualisierungslauf : public QObject {
+class Aktualisierungslauf : public Job {
     Q_OBJECT
 public:
     enum class Modus { Ergaenzen, Neuaufbau };
@@ -32,9 +33,9 @@ public:
     // Takes the database's lock for the whole job; when another program holds it,
     // or the database holds damaged records (an update would append behind them),
     // the job ends at once as Dateifehler.
-    void starten();
+    void starten() override;
     // Cancels the running request; the job ends without asking for another day.
-    void stoppen();
+    void stoppen() override;
 
     bool laeuft() const { return m_laeuft; }
     // The next day the job would have asked for (the end position of DateTimePicker1).

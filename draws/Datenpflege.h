@@ -4,6 +4,7 @@
 // the file functions read the database, apply them and write it back through a
 // temporary file (or append), so a failure leaves the file as it was.
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
 
@@ -32,6 +33,15 @@ Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu);
 // The record the entry dialog starts from: the one dated exactly datum, else the last.
 std::optional<std::size_t> vorlage(std::span<const TZiehung> alle, double datum);
 
+// The values the Zusatzzahl of a drawing of that date may take: 1..49 before the
+// rule change of 04.05.2013, only 0 ("none") from that day on.
+struct Bereich {
+    int min = 0;
+    int max = 0;
+    bool operator==(const Bereich&) const = default;
+};
+Bereich zusatzzahlBereich(double datum);
+
 // The six numbers ascending, as a typed-in drawing is stored.
 TZiehung sortiert(TZiehung z);
 
@@ -55,19 +65,19 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
 // deleting the date of a damaged record is allowed, that is the repair). The file
 // must exist for a deletion; an entry creates it when it is missing.
 Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu,
-                      double heute = Datum::heute());
-int loeschen(const Ziehungsdatei& datei, double datum, double heute = Datum::heute());
+                      double heute = Uhr::heuteTag());
+int loeschen(const Ziehungsdatei& datei, double datum, double heute = Uhr::heuteTag());
 
 // Imported drawings into the database: merged in (zusammenfuehren; refused while
 // the database holds damaged records) or replacing it. A list without a single
 // drawing changes nothing and raises Fehler: an empty file must not wipe the history.
 Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,
-                             bool zusammenfuehren, double heute = Datum::heute());
+                             bool zusammenfuehren, double heute = Uhr::heuteTag());
 
 // The whole database as CSV; refused while it holds damaged records, which the
 // import would not take back.
-QByteArray exportieren(const Ziehungsdatei& datei, double heute = Datum::heute());
+QByteArray exportieren(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
 // Every stored drawing for the upload to the data server; refused like the export.
-Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute = Datum::heute());
+Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
 
 } // namespace Datenpflege

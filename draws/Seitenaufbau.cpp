@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Ergebnisseite.h"
 
@@ -17,8 +18,8 @@ QString u(const char* text) {
 } // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),
-      m_heute(Datum::heute()) {}
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),
+      m_heute(Uhr::heuteTag()) {}
 
 int Seitenaufbau::hoechstSeiten(double heute) {
     // One page per drawing day: two a week since the first drawing, and a margin.
@@ -117,4 +118,5 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     }
     m_sperre.reset();
     emit beendet(ende, meldung.trimmed());
+    abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
 }

@@ -5,6 +5,7 @@
 // holds the database's lock from start to end. A page whose date lies before the
 // first drawing or after today, and more pages than there can have been drawings
 // since 1955, end it as malformed: an endless or lying server cannot fill memory.
+#include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
@@ -13,13 +14,13 @@
 #include <optional>
 #include <vector>
 
-class Seitenaufbau : public QObject {
+class Seitenaufbau : public Job {
     Q_OBJECT
 public:
     Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent = nullptr);
 
-    void starten();
-    void stoppen();
+    void starten() override;
+    void stoppen() override;
     // The day the page dates are checked against (default: the computer's today).
     void setzeHeute(double heute) { m_heute = heute; }
     // The most pages a rebuild reads up to heute.

@@ -3,6 +3,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ Ziehungsliste Ziehungsdatei::lesen() const {
         auto it = cache.eintraege.constFind(m_pfad);
         if (it != cache.eintraege.constEnd() && it->first == vorher) return it->second;
     }
-    const qint64 hoechst = hoechstanzahl(Datum::heute());
+    const qint64 hoechst = hoechstanzahl(Uhr::heuteTag());
     if (vorher.groesse / TZiehung::Groesse > hoechst)
         throw lesefehler(m_pfad, u("Sie hält mehr Datensätze, als es seit 1955 Ziehungen geben "
                                    "kann; sie ist keine Ziehungsdatei."));
@@ -112,7 +113,7 @@ Ziehungsliste Ziehungsdatei::lesen() const {
 Ziehungsdatei::Leser::Leser(const QString& pfad) : m_datei(pfad) {
     if (!QFileInfo(pfad).isFile()) throw lesefehler(pfad, u("Sie ist keine gewöhnliche Datei."));
     if (!m_datei.open(QIODevice::ReadOnly)) throw lesefehler(pfad, m_datei.errorString());
-    m_rest = std::min(m_datei.size() / TZiehung::Groesse, hoechstanzahl(Datum::heute()));
+    m_rest = std::min(m_datei.size() / TZiehung::Groesse, hoechstanzahl(Uhr::heuteTag()));
 }
 
 qint64 Ziehungsdatei::hoechstanzahl(double heute) {

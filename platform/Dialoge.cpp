@@ -18,6 +18,7 @@ struct Skript {
     bool aktiv = false;
     QStringList antworten;
     QStringList meldungen;
+    QString ordner;
 } skript;
 
 std::optional<QString> naechste() {
@@ -75,6 +76,7 @@ std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QStr
 
 std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
                                     const QString& filter) {
+    skript.ordner = ordner;
     if (skript.aktiv) {
         const auto a = naechste();
         if (!a || *a == Abbrechen) return std::nullopt;
@@ -120,6 +122,10 @@ QStringList gezeigteMeldungen() {
 
 bool skriptAktiv() {
     return skript.aktiv;
+}
+
+QString letzterOrdner() {
+    return skript.ordner;
 }
 
 } // namespace Dialoge

@@ -1,6 +1,7 @@
 // The main window as a player meets it: start-up, go to date, previous/next,
 // the ticket number, the frame's hint line and scaling.
 #include "app/TForm1.h"
+#include "app/seiten/Steuerelemente.h"
 #include "draws/NavigationsSteuerung.h"
 #include "platform/Dialoge.h"
 #include "tests/Hilfen.h"
@@ -53,8 +54,8 @@ TEST(Hauptfenster, StartZeigtDieNeuesteZiehung) {
     EXPECT_EQ(w.f->windowTitle(), QStringLiteral("Velmars Kugelwerk  6 aus 49 Deutschland"));
     EXPECT_GE(w.f->width(), TForm1::MinBreite);
     EXPECT_GE(w.f->height(), TForm1::MinHoehe);
-    EXPECT_TRUE(w.f->EinstellungenGeladen);
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    EXPECT_TRUE(w.f->stand().einstellungenGeladen());
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 11.05.13    22  23  24  25  26  27    S:2"));
     EXPECT_EQ(w.text("Label35"), w.text("Label29"));
     EXPECT_EQ(w.text("Label13"), QStringLiteral("QS: 147"));
@@ -71,23 +72,23 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
 
     w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2013, 4, 28));
     w.klick("SpeedButton5");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
     EXPECT_EQ(pruefungen, 1);
 
     w.klick("SpeedButton6"); // previous never goes below record 1
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 1);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     w.klick("SpeedButton7");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
     EXPECT_EQ(w.text("Label79"), QStringLiteral("Sa 04.05.13    1  2  3  4  5  6  7"));
     EXPECT_EQ(w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->date(), QDate(2013, 5, 4));
 
     // Saturday drawings only: next skips the Wednesday; the Super 6 page steps too.
     w.f->ctl<QCheckBox>(QStringLiteral("CheckBox17"))->setChecked(false);
     w.klick("SpeedButton18");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 4);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     w.klick("SpeedButton19");
-    EXPECT_EQ(w.f->Aktuell.AktIndex, 2);
+    EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
     EXPECT_EQ(pruefungen, 5);
 
     // A start date before the rule change shows the Zusatzzahl option, a later one hides it.
@@ -104,20 +105,20 @@ TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
               QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
     EXPECT_TRUE(QFile::exists(w.dir.filePath(QStringLiteral("Zahlen08.dat"))));
-    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+    EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
     w.klick("SpeedButton7"); // an empty file: nothing happens, nothing breaks
-    EXPECT_FALSE(w.f->Aktuell.vorhanden);
+    EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
 }
 
 TEST(Hauptfenster, Losnummer) {
     Fenster w(&ziehungen);
     Dialoge::naechsteAntworten({QStringLiteral("7654321")});
     w.f->navigation()->LosnummerClick();
-    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+    EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Schein Nr : 7654321"));
     Dialoge::naechsteAntworten({QStringLiteral("<abbrechen>")});
     w.f->navigation()->LosnummerClick();
-    EXPECT_EQ(w.f->Losnr, QStringLiteral("7654321"));
+    EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
 }
 
 TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
@@ -130,4 +131,62 @@ TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
     w.f->resize(900, w.f->height()); // width changes scale nothing
     QApplication::processEvents();
     EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
+}
+
+TEST(Hauptfenster, StatusleisteKuerztAmWortendeUndZeigtAllesImTooltip) {
+    Fenster w(&ziehungen);
+    const QString hinweis = QString::fromUtf8(
+        "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren, "
+        "so lang, dass er in keinem kleinen Fenster Platz hat");
+    w.f->panel2(hinweis);
+    QApplication::processEvents();
+    auto* panel = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(w.f->width(), TForm1::MinBreite) << "a long text never widens the window";
+    EXPECT_EQ(panel->text(), hinweis);
+    EXPECT_EQ(panel->toolTip(), hinweis);
+    const QString gezeigt = panel->gezeigt();
+    ASSERT_TRUE(gezeigt.endsWith(QString::fromUtf8("…"))) << gezeigt.toStdString();
+    const QString kopf = gezeigt.chopped(1);
+    EXPECT_TRUE(hinweis.startsWith(kopf));
+    EXPECT_EQ(hinweis.at(kopf.size()), QLatin1Char(' ')) << "cut at a word's end";
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(gezeigt), panel->contentsRect().width());
+
+    // Wide enough, the whole text shows; hovering a panel leaves the hint line alone.
+    w.f->resize(1900, w.f->height());
+    QApplication::processEvents();
+    EXPECT_EQ(panel->gezeigt(), hinweis);
+    w.f->panel1(QStringLiteral("Beginn der Tippberechnung"));
+    QEvent betreten(QEvent::Enter);
+    QApplication::sendEvent(w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1")), &betreten);
+    EXPECT_EQ(panel->text(), hinweis);
+}
+
+TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
+    Fenster w(&ziehungen);
+    auto* knopf = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
+    auto* schein = w.f->ctl(QStringLiteral("GroupBox1"));
+    auto* tipps = w.f->ctl(QStringLiteral("GroupBox2"));
+    ASSERT_TRUE(knopf && schein && tipps);
+    for (const int hoehe : {TForm1::MinHoehe, 1000}) {
+        w.f->resize(hoehe == 1000 ? 1100 : TForm1::MinBreite, hoehe);
+        QApplication::processEvents();
+        const QRect vorher = tipps->geometry();
+        const QRect scheinVorher = schein->geometry();
+        const int breite = knopf->width();
+        for (const QString& text : {QStringLiteral("Stoppen"), QString(), knopf->text()}) {
+            const QString gemerkt = knopf->text();
+            knopf->setText(text);
+            QApplication::processEvents();
+            EXPECT_EQ(knopf->width(), breite) << text.toStdString() << " at " << hoehe;
+            EXPECT_EQ(tipps->geometry(), vorher) << text.toStdString();
+            EXPECT_EQ(schein->geometry(), scheinVorher) << text.toStdString();
+            knopf->setText(gemerkt);
+        }
+    }
+    // The analyses' buttons on "Datenbank" hold their long captions' width too.
+    auto* analyse = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn19"));
+    const int breite = analyse->sizeHint().width();
+    analyse->setText(QStringLiteral("Stoppen"));
+    EXPECT_EQ(analyse->sizeHint().width(), breite);
 }

@@ -5,6 +5,7 @@
 
 #include "app/TForm1.h"
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "draws/AktualisierungsSteuerung.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
@@ -74,9 +75,10 @@ struct Fenster {
     QAbstractButton* knopf(const char* name) const {
         return f->ctl<QAbstractButton>(QString::fromLatin1(name));
     }
+    ~Fenster() { Uhr::festsetzen({}); }
     void heute(const char* datum) {
-        const double d = tag(datum);
-        s->heute = [d] { return d; };
+        Uhr::festsetzen(
+            QDate::fromString(QString::fromLatin1(datum), QStringLiteral("dd.MM.yyyy")));
     }
     void abwarten() const {
         QElapsedTimer uhr;
@@ -117,7 +119,7 @@ TEST(AktualisierungFenster, AktualisierenBisHeute) {
     EXPECT_TRUE(w.knopf("SpeedButton8")->isHidden());
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
     // The go to date at the end makes the new drawing current.
-    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));
+    EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("07.10.2015"));
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Mi 07.10.15    40  2  17  9  33  5    S:3"));
     EXPECT_EQ(w.text("Label35"), w.text("Label29"));
     EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received ")));
@@ -247,7 +249,7 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     EXPECT_EQ(alle[2].Datum, tag("05.10.2015"));
     EXPECT_EQ(alle[2].Zahlen, (std::array<std::uint8_t, 6>{2, 5, 9, 17, 33, 40}));
     EXPECT_EQ(alle[2].Spiel77, historie[2].Spiel77);
-    EXPECT_EQ(w.f->Aktuell.AktDatum,
+    EXPECT_EQ(w.f->stand().aktuell().AktDatum,
               tag("07.10.2015")); // back on the drawing the dialog started from
 
     // Twice the same number is refused; abort changes nothing.
@@ -265,10 +267,10 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     // Deleting the newest drawing makes the one before it current.
     w.f->setEnddatum(tag("31.12.2015"));
     w.knopf("SpeedButton5")->click();
-    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("10.10.2015"));
+    EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("10.10.2015"));
     w.knopf("BitBtn6")->click();
     EXPECT_EQ(w.gespeichert().size(), 4u);
-    EXPECT_EQ(w.f->Aktuell.AktDatum, tag("07.10.2015"));
+    EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("07.10.2015"));
 
     // An empty database takes its first drawing through the dialog too.
     Fenster leer({});
@@ -282,7 +284,7 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     ASSERT_EQ(leer.gespeichert().size(), 1u);
     EXPECT_EQ(leer.gespeichert()[0].Datum, tag("10.10.2015"));
     EXPECT_EQ(leer.gespeichert()[0].Zahlen, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(leer.f->Aktuell.AktDatum, tag("10.10.2015"));
+    EXPECT_EQ(leer.f->stand().aktuell().AktDatum, tag("10.10.2015"));
 }
 
 TEST(AktualisierungFenster, ImportierenUndExportieren) {

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,8 +132,8 @@ TEST(TippscheinGui, TippenUndVerlassenZeigtTrefferUndFarben) {
     EXPECT_EQ(b.quersumme(2)->text(), q(""));
 
     // A ticket number with the Superzahl and a Spiel 77 game taking part.
-    b.f->Losnr = q("1234567");
-    b.f->Spiel77Ja = 1;
+    b.f->stand().setzeLosnr(q("1234567"));
+    b.f->stand().setzeSpiele(true, false, false);
     b.reiheTippen(3, {q("8"), q("15"), q("1"), q("2"), q("3"), q("4")});
     Blatt::verlassen(b.feld(3, 6));
     EXPECT_EQ(b.treffer(3)->text(), q("2 + S"));
@@ -239,7 +241,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     Blatt b;
     b.reiheTippen(1, {q("8"), q("15"), q("22"), q("30"), q("40"), q("41")});
     b.reiheTippen(4, {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")});
-    b.f->Losnr = q("7654321");
+    b.f->stand().setzeLosnr(q("7654321"));
     const QString pfad = b.dir.filePath(q("tipps"));
     Dialoge::naechsteAntworten({pfad});
     b.klick("SpeedButton14");
@@ -251,13 +253,20 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.labelKlick(4);
     b.reiheTippen(2, {q("9"), q("9"), q("9"), q("9"), q("9"), q("9")});
     b.reiheTippen(4, {q("7"), q("7"), q("7"), q("7"), q("7"), q("7")});
-    b.f->Losnr.clear();
+    b.f->stand().setzeLosnr({});
+    // The load dialog starts inside "Tipps", which the start set up (and a load sets
+    // up again when it went missing since).
+    const QString tipps = b.dir.filePath(q("Tipps"));
+    EXPECT_TRUE(QFileInfo(tipps).isDir());
+    QDir(tipps).removeRecursively();
     Dialoge::naechsteAntworten({pfad + q(".ktp")});
     b.klick("SpeedButton15");
+    EXPECT_TRUE(QFileInfo(tipps).isDir());
+    EXPECT_EQ(QDir(Dialoge::letzterOrdner()), QDir(tipps));
     EXPECT_EQ(b.reihe(1).value(5), q("41"));
     EXPECT_EQ(b.reihe(2).value(0), q("")) << "unlocked rows cleared, then the file's empty row";
     EXPECT_EQ(b.reihe(4).value(0), q("1")) << "a locked row is overwritten by the file";
-    EXPECT_EQ(b.f->Losnr, q("7654321"));
+    EXPECT_EQ(b.f->stand().losnr(), q("7654321"));
     EXPECT_EQ(b.treffer(1)->text(), q("6")) << "loading ends with go to date and the check";
 
     // A file that cannot be read: the error names it, the unlocked rows are cleared.
@@ -298,7 +307,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
               q("Sa 04.05.13    8  15  22  30  40  41    S:7"));
     EXPECT_EQ(b.treffer(1)->text(), q("6"));
     EXPECT_EQ(b.treffer(4)->text(), q("6")) << "rows after the stop still show the drawing before";
-    EXPECT_EQ(b.f->Aktuell.AktDatum, *Datum::lesen(q("04.05.2013")));
+    EXPECT_EQ(b.f->stand().aktuell().AktDatum, *Datum::lesen(q("04.05.2013")));
     const auto* chart = b.f->ctl<Diagrammansicht>(q("Chart1"));
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->diagramm().balken.size(), 10u);

@@ -1,0 +1,321 @@
+#include "platform/Einstellungsdatei.h"
+
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Uhr.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Unterpfad = QStringLiteral("kugelwerk/kugelwerk.reg");
+
+QString ohneWurzel(QString pfad) {
+    // "HKEY_CURRENT_USER\SOFTWARE\..." and "\SOFTWARE\..." name the same key here.
+    if (pfad.startsWith(QLatin1String("HKEY_"), Qt::CaseInsensitive) ||
+        pfad.startsWith(QLatin1String("HKCU"), Qt::CaseInsensitive) ||
+        pfad.startsWith(QLatin1String("HKLM"), Qt::CaseInsensitive)) {
+        const auto i = pfad.indexOf(QLatin1Char('\\'));
+        pfad = i < 0 ? QString() : pfad.mid(i);
+    }
+    if (!pfad.startsWith(QLatin1Char('\\'))) pfad.prepend(QLatin1Char('\\'));
+    while (pfad.size() > 1 && pfad.endsWith(QLatin1Char('\\')))
+        pfad.chop(1);
+    return pfad;
+}
+
+// A quoted string from position i (at the opening quote); moves i past the closing
+// quote. Nothing when the quote is not closed.
+std::optional<QString> zitat(const QString& zeile, qsizetype& i) {
+    if (i >= zeile.size() || zeile[i] != QLatin1Char('"')) return std::nullopt;
+    QString text;
+    for (++i; i < zeile.size(); ++i) {
+        const QChar c = zeile[i];
+        if (c == QLatin1Char('"')) {
+            ++i;
+            return text;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < zeile.size()) {
+            const QChar n = zeile[++i];
+            text += n == QLatin1Char('n') ? QChar(u'\n') : n == QLatin1Char('r') ? QChar(u'\r') : n;
+            continue;
+        }
+        text += c;
+    }
+    return std::nullopt;
+}
+
+QString maskiert(const QString& text) {
+    QString m;
+    m.reserve(text.size() + 2);
+    m += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            m += QLatin1Char('\\') + c;
+        else if (c == QChar(u'\n'))
+            m += QLatin1String("\\n");
+        else if (c == QChar(u'\r'))
+            m += QLatin1String("\\r");
+        else
+            m += c;
+    }
+    m += QLatin1Char('"');
+    return m;
+}
+
+std::optional<Einstellungswert> wertLesen(QString text) {
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('"'))) {
+        qsizetype i = 0;
+        auto t = zitat(text, i);
+        if (!t || !text.mid(i).trimmed().isEmpty()) return std::nullopt;
+        return Einstellungswert::ausText(*t);
+    }
+    if (text.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        const QString ziffern = text.mid(6).trimmed();
+        bool ok = false;
+        const uint z = ziffern.toUInt(&ok, 16);
+        // More than 32 bits, signs and blanks are no dword.
+        if (!ok || ziffern.isEmpty() || ziffern.size() > 8 || ziffern.startsWith(QLatin1Char('+')))
+            return std::nullopt;
+        return Einstellungswert::ausZahl(qint32(z));
+    }
+    if (text.startsWith(QLatin1String("hex:"), Qt::CaseInsensitive)) {
+        QByteArray bytes;
+        const QString rest = text.mid(4).trimmed();
+        if (rest.isEmpty()) return Einstellungswert::ausBytes(bytes);
+        for (const auto& teil : rest.split(QLatin1Char(','))) {
+            const QString t = teil.trimmed();
+            bool ok = false;
+            const uint b = t.toUInt(&ok, 16);
+            if (!ok || t.isEmpty() || t.size() > 2) return std::nullopt;
+            bytes.append(char(b));
+        }
+        return Einstellungswert::ausBytes(bytes);
+    }
+    return std::nullopt;
+}
+
+QString wertSchreiben(const Einstellungswert& w) {
+    switch (w.art) {
+    case Einstellungswert::Art::Zahl:
+        return QStringLiteral("dword:%1").arg(quint32(w.zahl), 8, 16, QLatin1Char('0'));
+    case Einstellungswert::Art::Text:
+        return maskiert(w.text);
+    case Einstellungswert::Art::Bytes:
+        return QStringLiteral("hex:") + QString::fromLatin1(w.bytes.toHex(','));
+    }
+    return {};
+}
+
+void einfuegen(QList<EinstellungenImSpeicher::Abschnitt>& abschnitte, int abschnitt,
+               const QString& name, const Einstellungswert& wert) {
+    auto& werte = abschnitte[abschnitt].werte;
+    for (auto& [n, w] : werte)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            w = wert; // the last of two equal names wins, as an import does
+            return;
+        }
+    werte.append({name, wert});
+}
+
+} // namespace
+
+Einstellungsdatei::Gelesen Einstellungsdatei::lesenAus(const QByteArray& inhalt) {
+    Gelesen g;
+    if (inhalt.size() > Hoechstgroesse) {
+        g.unbrauchbar = true;
+        return g;
+    }
+    QString text = Dateien::textDekodieren(inhalt);
+    // No text file holds a NUL: this is binary junk.
+    if (text.contains(QChar(u'\0'))) {
+        g.unbrauchbar = true;
+        return g;
+    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList roh = text.split(QLatin1Char('\n'));
+
+    int abschnitt = -1;
+    int gute = 0;
+    for (qsizetype z = 0; z < roh.size(); ++z) {
+        QString zeile = roh[z].trimmed();
+        // A long hex value may go on over lines ending in a backslash.
+        while (zeile.endsWith(QLatin1Char('\\')) &&
+               zeile.contains(QLatin1String("=hex"), Qt::CaseInsensitive) && z + 1 < roh.size()) {
+            zeile.chop(1);
+            zeile += roh[++z].trimmed();
+        }
+        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char(';')) ||
+            zeile.startsWith(QLatin1Char('#')))
+            continue;
+        if (zeile == QLatin1String("REGEDIT4") ||
+            zeile.startsWith(QLatin1String("Windows Registry Editor"))) {
+            ++gute;
+            continue;
+        }
+        if (zeile.startsWith(QLatin1Char('[')) && zeile.endsWith(QLatin1Char(']'))) {
+            const QString pfad = zeile.mid(1, zeile.size() - 2).trimmed();
+            if (pfad.startsWith(QLatin1Char('-'))) { // a deletion in an export: no key here
+                abschnitt = -1;
+                ++gute;
+                continue;
+            }
+            const QString normal = ohneWurzel(pfad);
+            abschnitt = -1;
+            for (qsizetype a = 0; a < g.abschnitte.size(); ++a)
+                if (g.abschnitte[a].pfad.compare(normal, Qt::CaseInsensitive) == 0) abschnitt = a;
+            if (abschnitt < 0) {
+                g.abschnitte.append({normal, {}});
+                abschnitt = int(g.abschnitte.size() - 1);
+            }
+            ++gute;
+            continue;
+        }
+        // "Name"=value or @=value (the key's default value).
+        QString name;
+        qsizetype i = 0;
+        if (zeile.startsWith(QLatin1Char('@'))) {
+            i = 1;
+            name = QStringLiteral("@");
+        } else if (auto n = zitat(zeile, i)) {
+            name = *n;
+        } else {
+            ++g.fehlerzeilen;
+            continue;
+        }
+        while (i < zeile.size() && zeile[i].isSpace())
+            ++i;
+        if (abschnitt < 0 || i >= zeile.size() || zeile[i] != QLatin1Char('=')) {
+            ++g.fehlerzeilen;
+            continue;
+        }
+        const QString wertText = zeile.mid(i + 1).trimmed();
+        if (wertText == QLatin1String("-")) { // a deletion in an export
+            ++gute;
+            continue;
+        }
+        const auto wert = wertLesen(wertText);
+        if (!wert) {
+            ++g.fehlerzeilen;
+            continue;
+        }
+        einfuegen(g.abschnitte, abschnitt, name, *wert);
+        ++gute;
+    }
+    if (gute == 0 && g.fehlerzeilen > 0) {
+        g.unbrauchbar = true;
+        g.abschnitte.clear();
+    }
+    return g;
+}
+
+QByteArray Einstellungsdatei::inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel) {
+    QString text = QStringLiteral(
+        "; Velmars Kugelwerk - Einstellungen (UTF-8, von Hand bearbeitbar)\n"
+        "; \"Name\"=dword:0000000c  Schalter (0/1) und Zahlen, 32 Bit hexadezimal\n"
+        "; \"Name\"=\"Text\"          Texte, darin \\\\ \\\" \\n \\r\n"
+        "; \"Name\"=hex:..          Datum (8 Bytes, Double little-endian), Schriftstil (1 Byte)\n");
+    for (const auto& a : abschnitte) {
+        text += QStringLiteral("\n[%1%2]\n").arg(wurzel, a.pfad);
+        for (const auto& [name, wert] : a.werte)
+            text += (name == QLatin1String("@") ? name : maskiert(name)) + QLatin1Char('=') +
+                    wertSchreiben(wert) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+Einstellungsdatei::Einstellungsdatei(QString pfad, bool nurLesen)
+    : m_pfad(std::move(pfad)), m_nurLesen(nurLesen) {
+    laden();
+}
+
+QString Einstellungsdatei::benutzerpfad() {
+    // A relative value is invalid by the XDG rules and is ignored.
+    QString basis = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (basis.isEmpty() || QDir::isRelativePath(basis))
+        basis = QDir::homePath() + QStringLiteral("/.config");
+    return QDir(basis).filePath(Unterpfad);
+}
+
+QString Einstellungsdatei::systempfad() {
+    QString ordner = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (ordner.isEmpty()) ordner = QStringLiteral("/etc/xdg");
+    for (const auto& o : ordner.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isRelativePath(o)) continue;
+        const QString pfad = QDir(o).filePath(Unterpfad);
+        if (QFileInfo(pfad).isFile()) return pfad;
+    }
+    return {};
+}
+
+Einstellungsdatei Einstellungsdatei::systemweit() {
+    return Einstellungsdatei(systempfad(), true);
+}
+
+void Einstellungsdatei::laden() {
+    if (m_pfad.isEmpty()) return;
+    QFile datei(m_pfad);
+    if (!datei.exists()) return;
+    if (datei.size() > Hoechstgroesse) {
+        // Not read at all: set aside whole.
+        const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
+        m_hinweis =
+            QStringLiteral("Die Einstellungsdatei %1 ist zu groß und wird nicht gelesen%2; "
+                           "es gelten die Vorgaben.")
+                .arg(m_pfad, neu.isEmpty() ? QString()
+                                           : QStringLiteral(" (beiseitegelegt als %1)").arg(neu));
+        return;
+    }
+    if (!datei.open(QIODevice::ReadOnly)) {
+        m_hinweis = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2; "
+                                   "es gelten die Vorgaben.")
+                        .arg(m_pfad, datei.errorString());
+        return;
+    }
+    const QByteArray inhalt = datei.readAll();
+    datei.close();
+    Gelesen g = lesenAus(inhalt);
+    if (g.unbrauchbar) {
+        const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
+        m_hinweis =
+            QStringLiteral("Die Einstellungsdatei %1 ist unlesbar%2; es gelten die Vorgaben.")
+                .arg(m_pfad, neu.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" und wurde als %1 beiseitegelegt").arg(neu));
+        return;
+    }
+    abschnitteSetzen(std::move(g.abschnitte));
+    if (g.fehlerzeilen > 0) {
+        const QString kopie = m_nurLesen ? QString() : beiseitelegen(true);
+        m_hinweis =
+            QStringLiteral("In der Einstellungsdatei %1 %2 übergangen%3.")
+                .arg(m_pfad,
+                     g.fehlerzeilen == 1
+                         ? QStringLiteral("wurde eine unlesbare Zeile")
+                         : QStringLiteral("wurden %1 unlesbare Zeilen").arg(g.fehlerzeilen),
+                     kopie.isEmpty() ? QString() : QStringLiteral(" (Kopie: %1)").arg(kopie));
+    }
+}
+
+QString Einstellungsdatei::beiseitelegen(bool kopieren) {
+    const QString basis = m_pfad + QStringLiteral("-defekt-") + Datum::dateiname(Uhr::heuteTag());
+    QString ziel = basis;
+    for (int n = 2; QFileInfo::exists(ziel); ++n)
+        ziel = basis + QStringLiteral("-%1").arg(n);
+    const bool ok = kopieren ? QFile::copy(m_pfad, ziel) : QFile::rename(m_pfad, ziel);
+    return ok ? ziel : QString();
+}
+
+void Einstellungsdatei::uebertragen() {
+    if (m_nurLesen || m_pfad.isEmpty())
+        throw Fehler(QStringLiteral("Die Einstellungen %1 können nur gelesen werden.").arg(m_pfad));
+    const QString ordner = QFileInfo(m_pfad).absolutePath();
+    if (!QDir().mkpath(ordner))
+        throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner));
+    Dateien::atomarSchreiben(m_pfad, inhaltVon(abschnitte(), QStringLiteral("HKEY_CURRENT_USER")));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The settings store on disk: one human-readable, hand-editable text file in the
+// manner of a registry export, so the five stored types stay visible:
+//
+//   ; comment
+//   [HKEY_CURRENT_USER\SOFTWARE\Velmar\Ridar]
+//   "UpDown8"=dword:0000000c          flag or integer, 32 bits in hexadecimal
+//   "Losnummer"="1234567"             text; \\ \" \n \r are escaped
+//   "DateTimePicker2"=hex:00,00,00,00,00,e6,e3,40   date: little-endian double
+//   "DruckSchrift"=hex:03                            style: one byte
+//
+// The per-user file is $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg (~/.config when the
+// variable is unset); the "local machine" one is kugelwerk/kugelwerk.reg in the first
+// folder of $XDG_CONFIG_DIRS (/etc/xdg) that has it, read only. A real export of the
+// Windows registry (UTF-16 with a byte-order mark, the REGEDIT header) reads as well.
+//
+// Every write replaces the whole file atomically (temporary file, flush, rename).
+// A file that is no store at all (binary junk, far too large, not one readable line)
+// is renamed to "<name>-defekt-yyyymmdd" and the store starts empty; lines that
+// cannot be read are skipped, the rest is used, and a copy of the file is kept under
+// that name so a hand edit is not lost at the next write. Either way hinweis() says
+// so once.
+#include "basis/Einstellungen.h"
+
+class Einstellungsdatei : public EinstellungenImSpeicher {
+public:
+    // Reads the file now; a missing file is an empty store.
+    explicit Einstellungsdatei(QString pfad, bool nurLesen = false);
+
+    static QString benutzerpfad();
+    // Empty when no folder of $XDG_CONFIG_DIRS holds the file.
+    static QString systempfad();
+    // The system-wide store, read only (empty when there is none).
+    static Einstellungsdatei systemweit();
+
+    const QString& pfad() const { return m_pfad; }
+    // What went wrong reading the file, for the status bar; empty when nothing did.
+    const QString& hinweis() const { return m_hinweis; }
+
+    // The file format without the file.
+    struct Gelesen {
+        QList<Abschnitt> abschnitte;
+        int fehlerzeilen = 0;
+        bool unbrauchbar = false; // no store at all
+    };
+    static Gelesen lesenAus(const QByteArray& inhalt);
+    static QByteArray inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel);
+
+    // Larger files are no store of this program.
+    static constexpr qint64 Hoechstgroesse = 8 * 1024 * 1024;
+
+protected:
+    void uebertragen() override;
+
+private:
+    void laden();
+    QString beiseitelegen(bool kopieren);
+
+    QString m_pfad;
+    bool m_nurLesen;
+    QString m_hinweis;
+};

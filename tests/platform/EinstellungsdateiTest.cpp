@@ -1,0 +1,239 @@
+// The settings file on disk: every type survives it, hand edits and exports read,
+// broken files are set aside, a failed write leaves the old file.
+#include "platform/Einstellungsdatei.h"
+#include "tests/Hilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+struct Ordner {
+    QTemporaryDir dir;
+    QString pfad = dir.filePath(q("kugelwerk/kugelwerk.reg"));
+    void schreiben(const QByteArray& inhalt) const {
+        QDir().mkpath(dir.filePath(q("kugelwerk")));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QByteArray inhalt() const {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList beiseite() const {
+        return QDir(dir.filePath(q("kugelwerk")))
+            .entryList({q("kugelwerk.reg-defekt-*")}, QDir::Files, QDir::Name);
+    }
+};
+
+} // namespace
+
+TEST(Einstellungsdatei, JederTypUeberstehtDieDatei) {
+    Ordner o;
+    const QString texte[] = {q("C:\\Programme\\\"Kugelwerk\""), q("zwei\nZeilen\r"), q(""),
+                             q("Glücksspirale ĞŞ €"), q("  Blanks  ")};
+    {
+        Einstellungsdatei d(o.pfad);
+        EXPECT_TRUE(d.hinweis().isEmpty());
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        Einstellungsstapel stapel(d);
+        k.flagSchreiben(q("Chekcbox3"), true);
+        k.ganzzahlSchreiben(q("Neg"), -2147483647 - 1);
+        k.ganzzahlSchreiben(q("height"), 700);
+        for (int i = 0; i < 5; ++i)
+            k.textSchreiben(q("Text%1").arg(i), texte[i]);
+        k.datumSchreiben(q("DateTimePicker2"), 45650);
+        k.stilSchreiben(q("DruckSchrift"), 0x0f);
+        k.rohSchreiben(q("Quote\"Name"), Einstellungswert::ausBytes({}));
+        Einstellungsschluessel(d, Einstellungen::TastomatSettings)
+            .textSchreiben(q("Pfad"), q("/x"));
+        stapel.festschreiben();
+    }
+    const QString text = QString::fromUtf8(o.inhalt());
+    EXPECT_TRUE(text.contains(q("[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\n")));
+    EXPECT_TRUE(text.contains(q("\"height\"=dword:000002bc\n")));
+    EXPECT_TRUE(text.contains(q("\"Neg\"=dword:80000000\n")));
+    EXPECT_TRUE(text.contains(q("\"DruckSchrift\"=hex:0f\n")));
+    EXPECT_TRUE(text.contains(q("\"Text0\"=\"C:\\\\Programme\\\\\\\"Kugelwerk\\\"\"\n")));
+
+    Einstellungsdatei d(o.pfad);
+    EXPECT_TRUE(d.hinweis().isEmpty()) << d.hinweis().toStdString();
+    Einstellungsschluessel k(d, Einstellungen::Ridar);
+    EXPECT_EQ(k.flag(q("Chekcbox3")), true);
+    EXPECT_EQ(k.ganzzahl(q("Neg")), -2147483647 - 1);
+    EXPECT_EQ(k.ganzzahl(q("height")), 700);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(k.text(q("Text%1").arg(i)), texte[i]) << i;
+    EXPECT_EQ(k.datum(q("DateTimePicker2")), 45650.0);
+    EXPECT_EQ(k.stil(q("DruckSchrift")), 0x0f);
+    EXPECT_EQ(k.roh(q("quote\"name")), Einstellungswert::ausBytes({}));
+    EXPECT_EQ(k.namen().first(), q("Chekcbox3"));
+    EXPECT_EQ(Einstellungsschluessel(d, Einstellungen::TastomatSettings).text(q("Pfad")), q("/x"));
+}
+
+TEST(Einstellungsdatei, VonHandBearbeitetUndAlsExportGelesen) {
+    Ordner o;
+    const QByteArray hand = "; von Hand\r\n"
+                            "Windows Registry Editor Version 5.00\r\n\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Velmar\\Ridar\\]\r\n"
+                            "  \"UpDown8\" = dword:E \r\n"
+                            "\"DateTimePicker2\"=hex:00,00,00,00,\\\r\n"
+                            "  00,e6,e3,40\r\n"
+                            "\"UpDown8\"=dword:0000000d\r\n"
+                            "\"Weg\"=-\r\n"
+                            "@=\"Vorgabe\"\r\n"
+                            "[-HKEY_CURRENT_USER\\Software\\Alt]\r\n";
+    o.schreiben(hand);
+    Einstellungsdatei d(o.pfad);
+    EXPECT_TRUE(d.hinweis().isEmpty()) << d.hinweis().toStdString();
+    Einstellungsschluessel k(d, Einstellungen::Ridar);
+    EXPECT_EQ(k.ganzzahl(q("updown8")), 13) << "the later of two equal names wins";
+    EXPECT_EQ(k.datum(q("DateTimePicker2")), 40752.0);
+    EXPECT_EQ(k.text(q("@")), q("Vorgabe"));
+    EXPECT_FALSE(k.existiert(q("Weg")));
+    EXPECT_EQ(d.schluessel().size(), 1);
+
+    // The same as a UTF-16 export of the Windows registry.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    o.schreiben(utf16(QString::fromLatin1(hand)));
+    EXPECT_EQ(
+        Einstellungsschluessel(*std::make_unique<Einstellungsdatei>(o.pfad), Einstellungen::Ridar)
+            .ganzzahl(q("UpDown8")),
+        13);
+}
+
+TEST(Einstellungsdatei, UnlesbareZeilenWerdenUebergangenDerRestBleibt) {
+    const char* schlecht[] = {
+        "\"OhneGleich\" dword:00000001",
+        "OhneAnfuehrung=dword:1",
+        "\"Offen=\"text",
+        "\"Zahl\"=dword:xyz",
+        "\"Zuviel\"=dword:1ffffffff",
+        "\"Leer\"=dword:",
+        "\"Byte\"=hex:100",
+        "\"Art\"=hex(7):41,00",
+        "\"Rest\"=\"a\" b",
+        "einfach nur Text",
+        "\"Minus\"=dword:-1",
+    };
+    for (const char* zeile : schlecht) {
+        Ordner o;
+        o.schreiben(QByteArray("[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\n\"UpDown1\"=dword:"
+                               "00000030\n") +
+                    zeile + "\n\"Losnummer\"=\"7\"\n");
+        {
+            Einstellungsdatei d(o.pfad);
+            Einstellungsschluessel k(d, Einstellungen::Ridar);
+            EXPECT_EQ(k.ganzzahl(q("UpDown1")), 48) << zeile;
+            EXPECT_EQ(k.text(q("Losnummer")), q("7")) << zeile;
+            EXPECT_EQ(k.namen().size(), 2) << zeile;
+            EXPECT_TRUE(d.hinweis().contains(q("unlesbare Zeile"))) << zeile;
+            // The hand edit stays on disk under the set-aside name, and the store is
+            // still written in place.
+            ASSERT_EQ(o.beiseite().size(), 1) << zeile;
+            k.ganzzahlSchreiben(q("UpDown2"), 50);
+        }
+        EXPECT_TRUE(Einstellungsdatei(o.pfad).hinweis().isEmpty()) << zeile;
+        QFile kopie(o.dir.filePath(q("kugelwerk/") + o.beiseite().first()));
+        ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(kopie.readAll().contains(zeile));
+    }
+
+    // A value line before any key is no value of any key.
+    Ordner o;
+    o.schreiben("\"Vorher\"=dword:1\n[\\SOFTWARE\\Velmar\\Ridar]\n\"Nachher\"=dword:2\n");
+    Einstellungsdatei d(o.pfad);
+    EXPECT_EQ(d.namen(Einstellungen::Ridar), QStringList{q("Nachher")});
+    EXPECT_FALSE(d.hinweis().isEmpty());
+}
+
+TEST(Einstellungsdatei, KeinSpeicherWirdBeiseitegelegt) {
+    QByteArray riesig(Einstellungsdatei::Hoechstgroesse + 1, 'x');
+    QByteArray bin;
+    for (int i = 0; i < 4096; ++i)
+        bin.append(char((i * 7919) & 0xff));
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"binary junk", bin},
+        {"huge", riesig},
+        {"junk without NUL", "\x89PNG garbage\nmore garbage"},
+        {"NUL inside a good file", QByteArray("[\\SOFTWARE\\Velmar\\Ridar]\n\"a\"=\"\0\"\n", 32)}};
+    for (const auto& f : faelle) {
+        Ordner o;
+        o.schreiben(f.inhalt);
+        Einstellungsdatei d(o.pfad);
+        EXPECT_TRUE(d.schluessel().isEmpty()) << f.name;
+        EXPECT_FALSE(d.hinweis().isEmpty()) << f.name;
+        EXPECT_FALSE(QFile::exists(o.pfad)) << f.name;
+        ASSERT_EQ(o.beiseite().size(), 1) << f.name;
+        EXPECT_EQ(QFileInfo(o.dir.filePath(q("kugelwerk/") + o.beiseite().first())).size(),
+                  f.inhalt.size())
+            << f.name;
+        // The next start finds a sound store.
+        Einstellungsschluessel(d, Einstellungen::Ridar).ganzzahlSchreiben(q("UpDown3"), 1);
+        EXPECT_TRUE(Einstellungsdatei(o.pfad).hinweis().isEmpty()) << f.name;
+    }
+}
+
+TEST(Einstellungsdatei, EinGescheitertesSchreibenLaesstDieAlteDatei) {
+    Ordner o;
+    {
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel(d, Einstellungen::Ridar).ganzzahlSchreiben(q("UpDown8"), 5);
+    }
+    const QByteArray vorher = o.inhalt();
+    // The temporary file cannot be written: the disk is full (this stops root as well
+    // as any user).
+    Einstellungsdatei d(o.pfad);
+    Einstellungsschluessel k(d, Einstellungen::Ridar);
+    {
+        const Hilfe::Schreibgrenze voll(0);
+        EXPECT_THROW(k.ganzzahlSchreiben(q("UpDown8"), 9), Fehler);
+    }
+    EXPECT_EQ(o.inhalt(), vorher);
+    EXPECT_EQ(Einstellungsdatei(o.pfad).namen(Einstellungen::Ridar), QStringList{q("UpDown8")});
+
+    Einstellungsdatei nurLesen(o.pfad, true);
+    EXPECT_THROW(
+        Einstellungsschluessel(nurLesen, Einstellungen::Ridar).ganzzahlSchreiben(q("a"), 1),
+        Fehler);
+}
+
+TEST(Einstellungsdatei, PfadeNachXdg) {
+    QTemporaryDir dir;
+    const QByteArray altHome = qgetenv("XDG_CONFIG_HOME"), altDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(Einstellungsdatei::benutzerpfad(), dir.filePath(q("kugelwerk/kugelwerk.reg")));
+    qputenv("XDG_CONFIG_HOME", "relativ/ungueltig");
+    EXPECT_EQ(Einstellungsdatei::benutzerpfad(),
+              QDir::homePath() + q("/.config/kugelwerk/kugelwerk.reg"));
+
+    QDir().mkpath(dir.filePath(q("b/kugelwerk")));
+    QFile f(dir.filePath(q("b/kugelwerk/kugelwerk.reg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmar\\Tastomat]\n\"Pfad\"=\"/opt/robot\"\n");
+    f.close();
+    qputenv("XDG_CONFIG_DIRS", (dir.filePath(q("a")) + q(":") + dir.filePath(q("b"))).toUtf8());
+    EXPECT_EQ(Einstellungsdatei::systempfad(), f.fileName());
+    auto system = Einstellungsdatei::systemweit();
+    EXPECT_EQ(Einstellungsschluessel(system, Einstellungen::Tastomat).text(q("Pfad")),
+              q("/opt/robot"));
+    qputenv("XDG_CONFIG_DIRS", dir.filePath(q("a")).toUtf8());
+    EXPECT_TRUE(Einstellungsdatei::systempfad().isEmpty());
+    EXPECT_TRUE(Einstellungsdatei::systemweit().schluessel().isEmpty());
+
+    qputenv("XDG_CONFIG_HOME", altHome);
+    qputenv("XDG_CONFIG_DIRS", altDirs);
+    if (altHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    if (altDirs.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
+}
