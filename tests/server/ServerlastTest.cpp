@@ -95,11 +95,9 @@ struct Kleinserver {
     explicit Kleinserver(Pforte::Grenzen g) : pforte(g) {
         server.new_task_queue = pforte.warteschlange();
         server.set_read_timeout(5, 0);
-        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-            if (!Pforte::vorDerWeiterleitung(req))
-                return httplib::Server::HandlerResponse::Unhandled;
-            res.status = 503;
-            return httplib::Server::HandlerResponse::Handled;
+        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+            Pforte::anfrageZaehmen(req);
+            return httplib::Server::HandlerResponse::Unhandled;
         });
         server.Get("/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(100, 'x'), "text/plain");
@@ -132,8 +130,6 @@ TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
     Pforte::Grenzen g;
     g.arbeiter = 4;
     g.frist = 1500ms;
-    g.abweiser = 1;
-    g.abweisfrist = 500ms;
     Kleinserver s(g);
     ASSERT_GT(s.port, 0);
     EXPECT_EQ(s.holen(), 200);
