@@ -10,7 +10,7 @@ pakete=(
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
   librsvg2-bin desktop-file-utils appstream file
-  clang libfuzzer-14-dev
+  clang libfuzzer-14-dev libclang-rt-14-dev
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"
