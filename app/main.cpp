@@ -1,11 +1,85 @@
 // Velmars Kugelwerk: the desktop program.
 #include "app/Anwendung.h"
+#include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
+#include "basis/Dateien.h"
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
 #include "basis/Programmordner.h"
+#include "basis/Uhr.h"
+#include "printing/Kommandozeilendruck.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+// "D file.ktp" prints without any window: a window-less platform, and Qt's notes
+// about the session stay off stderr, which carries only the one line of a failure.
+bool druckmodus(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "--folder" || a == "--pdf") {
+            ++i;
+            continue;
+        }
+        return a == "D";
+    }
+    return false;
+}
+
+int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
+    Kommandozeilendruck::Auftrag a;
+    a.tippdatei = argumente.value(1);
+    a.pdf = pdf;
+    a.heute = Uhr::heuteTag();
+    // The stored print values and options; until the settings store is read here
+    // they are the defaults of a fresh installation.
+    try {
+        if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        Kommandozeilendruck::drucken(a);
+        return 0;
+    } catch (const Fehler& f) {
+        std::fprintf(stderr, "kugelwerk: %s\n", qPrintable(f.text().simplified()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kugelwerk: %s\n", e.what());
+    }
+    return 1;
+}
+
+// "--write-language-keys FILE": the key file of the language files from the windows as
+// they are built, so that it never drifts from them, and beside it the German message
+// and item files.
+int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
+    QList<QWidget*> alle = Sprachumschaltung::fensterVon(&fenster);
+    std::vector<std::unique_ptr<QWidget>> laufzeit;
+    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+        laufzeit.emplace_back(l.bauen());
+        alle.append(laufzeit.back().get());
+    }
+    try {
+        Dateien::atomarSchreiben(datei, Sprachumschaltung::schluesseldatei(alle));
+        const QString ordner = QFileInfo(datei).absolutePath() + QLatin1Char('/');
+        for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&fenster))
+            Dateien::atomarSchreiben(ordner + name, inhalt);
+    } catch (const Fehler& f) {
+        std::fprintf(stderr, "%s\n", qPrintable(f.text()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const bool drucken = druckmodus(argc, argv);
+    if (drucken) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
 
@@ -18,8 +92,22 @@ int main(int argc, char** argv) {
         ordner = argumente.at(i + 1);
         argumente.remove(i, 2);
     }
+    QString pdf;
+    if (const auto i = argumente.indexOf(QStringLiteral("--pdf"));
+        i >= 0 && i + 1 < argumente.size()) {
+        pdf = argumente.at(i + 1);
+        argumente.remove(i, 2);
+    }
+    if (drucken) return kommandozeilendruck(argumente, pdf);
+    QString schluessel;
+    if (const auto i = argumente.indexOf(QStringLiteral("--write-language-keys"));
+        i >= 0 && i + 1 < argumente.size()) {
+        schluessel = argumente.at(i + 1);
+        argumente.remove(i, 2);
+    }
     TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner),
                    argumente);
+    if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
     fenster.show();
     return app.exec();
 }

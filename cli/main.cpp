@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -98,7 +101,11 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         if (wertOption) {
             if (i + 1 >= args.size()) throw Fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
             const QString w = args[++i];
-            if (a == QLatin1String("--folder"))
+            // After the command, its own options win over global ones of the same
+            // name ("mail --to ADDR" is an address, not the end date).
+            if (befehl && befehl->wertOptionen.contains(a))
+                k.werte.append({a, w});
+            else if (a == QLatin1String("--folder"))
                 ordnerOption = w;
             else if (a == QLatin1String("--db"))
                 dbOption = w;
@@ -139,7 +146,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         einstellungsOption.isEmpty() ? Einstellungsdatei::benutzerpfad()
                                      : QFileInfo(einstellungsOption).absoluteFilePath());
     if (!k.einstellungen->hinweis().isEmpty())
-        fehler << "kugelwerk-cli: " << k.einstellungen->hinweis() << '\n';
+        fehler << "kugelwerk-cli: " << k.einstellungen->pfad() << ": " << k.einstellungen->hinweis()
+               << '\n';
     k.stand = Einstellungsschema::laden(
         Einstellungsschluessel(*k.einstellungen, Einstellungen::Ridar), k.heute);
     k.optionen = k.stand.optionen;
@@ -215,7 +223,24 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
+    // platform; everything else stays a plain core application.
+    bool seite = false;
+    for (int i = 1; i < argc; ++i)
+        seite = seite || std::string_view(argv[i]) == "--pdf";
+    if (seite) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The tool's own lines are its output: Qt's notes about the session
+        // (no runtime folder, no display) stay out of it.
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+    }
+    std::unique_ptr<QCoreApplication> anwendung =
+        seite ? std::make_unique<QGuiApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     int status = 1;

@@ -3,7 +3,6 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
-#include "basis/Uhr.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
 
@@ -59,10 +58,10 @@ QString ersteZeile(const QString& text) {
     return z;
 }
 
-// Looks like a Zahlen08.dat: whole records only, the first of them dated on a day
-// a calendar can hold. Whether every record is a drawing is checked afterwards, so
+// A Zahlen08.dat: whole records only, the first of them dated on a day a
+// calendar can hold. Whether every record is a drawing is checked afterwards, so
 // that a damaged database is named as such.
-bool siehtAusWieDatenbank(const QByteArray& inhalt) {
+bool istDatenbank(const QByteArray& inhalt) {
     if (inhalt.isEmpty() || inhalt.size() % TZiehung::Groesse != 0) return false;
     const auto erste = Ziehungsdatei::entpacken(inhalt.left(TZiehung::Groesse)).front();
     return erste.Datum >= 1 && erste.Datum < 2958466 && erste.Datum == std::floor(erste.Datum);
@@ -97,7 +96,7 @@ Gelesen erkennen(const QByteArray& inhalt) {
         QRegularExpression::MultilineOption);
     if (exportzeile.match(text).hasMatch())
         return {Format::Ergebnisexport, ergebnisexportLesen(text)};
-    if (siehtAusWieDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
+    if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
     if (erste.startsWith(QLatin1String("date,")))
         return {Format::Csv,
                 Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
@@ -108,16 +107,6 @@ Gelesen erkennen(const QByteArray& inhalt) {
 }
 
 } // namespace
-
-bool istDatenbank(const QByteArray& inhalt) {
-    if (!siehtAusWieDatenbank(inhalt)) return false;
-    try {
-        pruefen(Ziehungsdatei::entpacken(inhalt), Format::Datenbank, Uhr::heuteTag());
-    } catch (const Fehler&) {
-        return false;
-    }
-    return true;
-}
 
 QString formatname(Format f) {
     switch (f) {

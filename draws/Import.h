@@ -34,7 +34,4 @@ Gelesen dateiLesen(const QString& pfad, double heute = Uhr::heuteTag());
 
 std::vector<TZiehung> ergebnisexportLesen(const QString& text);
 
-// A Zahlen08.dat: whole records only, each a plausible drawing in date order.
-bool istDatenbank(const QByteArray& inhalt);
-
 } // namespace Import

@@ -51,7 +51,13 @@ Bereitstellung bereitstellen(const Programmordner& ordner) {
         return leerBeginnen(ziel, u("Die mitgelieferte Ziehungsdatei %1 kann nicht gelesen "
                                     "werden: %2")
                                       .arg(quelle, datei.errorString()));
-    if (inhalt.isEmpty() || !Import::istDatenbank(inhalt))
+    // Every record must be a drawing, in date order, as an import would have it.
+    bool heil = false;
+    try {
+        heil = !inhalt.isEmpty() && Import::lesen(inhalt).format == Import::Format::Datenbank;
+    } catch (const Fehler&) {
+    }
+    if (!heil)
         return leerBeginnen(ziel,
                             u("Die mitgelieferte Ziehungsdatei %1 ist beschädigt.").arg(quelle));
     try {

@@ -243,13 +243,13 @@ TEST(EinstellungenFenster, GroesseNurImNormalzustandUndEinFehlschlagVerliertNich
     EXPECT_EQ(st.hoehe, 600);
     EXPECT_EQ(st.optionen.upDown(8), 5);
 
-    // The store cannot be rewritten (the disk is full): the window still closes and the
-    // store keeps what it held.
+    // The store cannot be rewritten (the disk is full): the window still closes and
+    // the store keeps what it held.
     const QByteArray vorher = u.inhalt();
     auto f = u.starten();
     f->ctl<QSpinBox>(q("UpDown8"))->setValue(9);
     {
-        const Hilfe::Schreibgrenze voll(0);
+        Hilfe::Schreibgrenze voll(16);
         Umgebung::schliessen(*f);
     }
     EXPECT_FALSE(f->isVisible());

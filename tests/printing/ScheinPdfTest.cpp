@@ -1,0 +1,69 @@
+// The ticket page as a PDF: every "x" lies where the page units say (1 unit = 0.75 pt).
+#include "tests/Hilfen.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Wort {
+    double x, y;
+};
+
+std::vector<Wort> kreuzeImPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<Wort> w;
+    static const QRegularExpression re(
+        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>x</word>)re"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        w.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return w;
+}
+
+} // namespace
+
+TEST(ScheinPdf, KreuzeLiegenAufDenSeiteneinheiten) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schein.pdf"));
+    for (const char* struktur : {"0", "1"}) {
+        const auto a = Hilfe::cli(
+            {QStringLiteral("--today"), QStringLiteral("24.12.2026"), QStringLiteral("ticket"),
+             QStringLiteral("--layout"), QStringLiteral("8"), QStringLiteral("--structure"),
+             QString::fromLatin1(struktur), QStringLiteral("--row"),
+             QStringLiteral("1=1,9,17,25,33,49"), QStringLiteral("--row"),
+             QStringLiteral("3=7,8,,16,17,18"), QStringLiteral("--sa"), QStringLiteral("--spiel77"),
+             QStringLiteral("grey"), QStringLiteral("--image"), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        EXPECT_TRUE(a.fehler.isEmpty()) << a.fehler.toStdString();
+
+        // What the page should carry: every label the command reports as printing.
+        std::vector<Wort> erwartet;
+        for (const auto& z : a.zeilen) {
+            const auto t = z.split(QLatin1Char(';'));
+            const bool druckt = t.size() >= 4 && t[3] == QLatin1String("x") &&
+                                (t.size() == 4 || t[4] == QLatin1String("enabled"));
+            if (druckt) erwartet.push_back({t[1].toInt() * 0.75, t[2].toInt() * 0.75});
+        }
+        ASSERT_EQ(erwartet.size(),
+                  11u + 3u); // crosses, Saturday, the no boxes of Super 6 and Glücksspirale
+        auto gefunden = kreuzeImPdf(pdf);
+        ASSERT_EQ(gefunden.size(), erwartet.size());
+        for (const auto& e : erwartet) {
+            const auto it = std::find_if(gefunden.begin(), gefunden.end(), [&](const Wort& g) {
+                return std::abs(g.x - e.x) < 0.5 && std::abs(g.y - e.y) < 1.0;
+            });
+            EXPECT_NE(it, gefunden.end()) << struktur << ": no x at " << e.x << ", " << e.y;
+            if (it != gefunden.end()) gefunden.erase(it);
+        }
+    }
+}
