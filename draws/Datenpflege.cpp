@@ -156,4 +156,10 @@ QByteArray exportieren(const Ziehungsdatei& datei, double heute) {
     return Csv::schreiben(*alle);
 }
 
+Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute) {
+    auto alle = datei.lesen();
+    datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Das Hochladen"));
+    return alle;
+}
+
 } // namespace Datenpflege

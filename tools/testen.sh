@@ -32,3 +32,6 @@ echo "== Debian package"
 rm -f build/release-test/kugelwerk_*.deb
 (cd build/release-test && cpack -G DEB)
 dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends
+
+echo "== Fuzzing"
+bash tools/fuzzen.sh 20
