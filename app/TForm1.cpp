@@ -1,6 +1,8 @@
 #include "app/TForm1.h"
 
+#include "app/Einstellungsabgleich.h"
 #include "app/seiten/Seiten.h"
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
@@ -12,6 +14,7 @@
 #include "generator/TippscheinSteuerung.h"
 #include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
+#include "tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +29,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "basis/Uhr.h"
 #include "platform/Dialoge.h"
 
 namespace {
@@ -41,24 +45,28 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
 
     m_seiten = new QTabWidget(this);
     m_seiten->setObjectName(QStringLiteral("PageControl1"));
-    m_seiten->addTab(baueSeiteLottotipp(this), QStringLiteral("Lottotipp"));
-    m_seiten->addTab(baueSeiteBerechnung(this), QStringLiteral("Berechnung"));
-    m_seiten->addTab(baueSeiteDiagramm(this), QStringLiteral("Diagramm"));
-    m_seiten->addTab(baueSeiteDatenbank(this), QStringLiteral("Datenbank"));
-    m_seiten->addTab(baueSeiteSuper6(this), QStringLiteral("Super6"));
-    m_seiten->addTab(baueSeiteSpiel77(this), QStringLiteral("Spiel 77"));
-    m_seiten->addTab(baueSeiteInternet(this), QStringLiteral("Internet-Optionen"));
+    m_s.PageControl1 = m_seiten;
+    m_s.lottotipp = baueSeiteLottotipp();
+    m_s.berechnung = baueSeiteBerechnung();
+    m_s.diagramm = baueSeiteDiagramm();
+    m_s.datenbank = baueSeiteDatenbank();
+    m_s.super6 = baueSeiteSuper6();
+    m_s.spiel77 = baueSeiteSpiel77();
+    m_s.internet = baueSeiteInternet();
+    m_seiten->addTab(m_s.lottotipp.seite, QStringLiteral("Lottotipp"));
+    m_seiten->addTab(m_s.berechnung.seite, QStringLiteral("Berechnung"));
+    m_seiten->addTab(m_s.diagramm.seite, QStringLiteral("Diagramm"));
+    m_seiten->addTab(m_s.datenbank.seite, QStringLiteral("Datenbank"));
+    m_seiten->addTab(m_s.super6.seite, QStringLiteral("Super6"));
+    m_seiten->addTab(m_s.spiel77.seite, QStringLiteral("Spiel 77"));
+    m_seiten->addTab(m_s.internet.seite, QStringLiteral("Internet-Optionen"));
     // Narrower tabs, so that all seven fit side by side in the smallest window.
     m_seiten->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
-    m_panel1 = new QLabel(this);
-    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setMinimumWidth(150);
-    m_panel2 = new QLabel(this);
-    m_panel2->setObjectName(QStringLiteral("StatusPanel2"));
-    m_panel2->setMinimumWidth(50);
+    m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
+    m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
@@ -66,19 +74,34 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     menueBauen();
 
     m_stand = new Spielstand(this);
-    m_anzeige = std::make_unique<Ziehungsanzeige>(Ziehungsanzeige::Labels{
-        ctl<QLabel>(QStringLiteral("Label29")), ctl<QLabel>(QStringLiteral("Label35")),
-        ctl<QLabel>(QStringLiteral("Label13")), ctl<QLabel>(QStringLiteral("Label77")),
-        ctl<QLabel>(QStringLiteral("Label79"))});
+    m_einstellungen = new Einstellungsabgleich(this);
+    m_anzeige = std::make_unique<Ziehungsanzeige>(
+        Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
+                                m_s.super6.ziffern, m_s.spiel77.ziffern});
 
-    // The handlers of each subsystem; each works on the controls it finds by name.
-    m_navigation = new NavigationsSteuerung(this);
-    new AktualisierungsSteuerung(this);
-    new TippscheinSteuerung(this);
-    new StatistikSteuerung(this);
-    new GeneratorSteuerung(this);
-    new AnalyseSteuerung(this);
-    new DruckSteuerung(this);
+    // The jobs belong to the handlers that start them; the coordinator only watches.
+    m_jobs = new Jobkoordinator(
+        m_s.lottotipp.SpeedButton8, [this](const QString& text) { panel2(text); }, this);
+    // What no job may meet while another runs: everything that starts a job, changes
+    // the database, or draws from the program's random sequence.
+    const SeiteDatenbank& db = m_s.datenbank;
+    const SeiteLottotipp& lt = m_s.lottotipp;
+    m_jobs->sperren({db.BitBtn1, lt.SpeedButton10, db.BitBtn2, db.Button7, db.BitBtn8, db.BitBtn6,
+                     db.BitBtn3, db.ZiehungenImportieren, db.ZiehungenExportieren, lt.BitBtn4,
+                     db.BitBtn9, db.BitBtn19, lt.SpeedButton13});
+    connect(m_jobs, &Jobkoordinator::belegtGeaendert, this, [this](bool laeuft) {
+        if (!laeuft && m_schliessenNachJob) QTimer::singleShot(0, this, &QWidget::close);
+    });
+
+    // The handlers of each subsystem; each gets the typed controls of the pages and
+    // the other handlers it calls.
+    m_navigation = new NavigationsSteuerung(this, m_s);
+    new AktualisierungsSteuerung(this, m_s, m_navigation);
+    m_statistik = new StatistikSteuerung(this, m_s);
+    m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
+    new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
+    new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
+    new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -110,14 +133,12 @@ void TForm1::menueBauen() {
     datei->addSeparator();
     QAction* schliessen = eintrag(datei, "Schliessen1", u("S&chließen"), {});
     // The menu forwards to the buttons of the pages, which own the work.
-    auto weiter = [this](QAction* a, const char* knopf) {
-        connect(a, &QAction::triggered, this, [this, knopf] {
-            if (auto* b = ctl<QAbstractButton>(QString::fromLatin1(knopf))) b->click();
-        });
+    auto weiter = [this](QAction* a, QAbstractButton* knopf) {
+        connect(a, &QAction::triggered, knopf, &QAbstractButton::click);
     };
-    weiter(aktualisieren, "BitBtn1");
-    weiter(berechnen, "BitBtn4");
-    weiter(abgeben, "OnlineTipp");
+    weiter(aktualisieren, m_s.datenbank.BitBtn1);
+    weiter(berechnen, m_s.lottotipp.BitBtn4);
+    weiter(abgeben, m_s.lottotipp.OnlineTipp);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
@@ -149,9 +170,8 @@ void TForm1::menueBauen() {
 }
 
 Ziehungsfenster TForm1::fenster() const {
-    const auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
-    const auto* mi = ctl<QCheckBox>(QStringLiteral("CheckBox17"));
-    return {startdatum(), enddatum(), sa && sa->isChecked(), mi && mi->isChecked()};
+    return {startdatum(), enddatum(), m_s.lottotipp.CheckBox16->isChecked(),
+            m_s.lottotipp.CheckBox17->isChecked()};
 }
 
 Optionen TForm1::optionen() const {
@@ -169,19 +189,15 @@ Optionen TForm1::optionen() const {
 }
 
 double TForm1::startdatum() const {
-    const auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"));
-    return p ? Datum::ausQDate(p->date()) : Datum::ErsteZiehung;
+    return Datum::ausQDate(m_s.diagramm.DateTimePicker2->date());
 }
 
 double TForm1::enddatum() const {
-    // A reader that cannot read the end date uses today.
-    const auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1"));
-    return p ? Datum::ausQDate(p->date()) : Datum::ausQDate(QDate::currentDate());
+    return Datum::ausQDate(m_s.datenbank.DateTimePicker1->date());
 }
 
 void TForm1::setEnddatum(double datum) {
-    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker1")))
-        p->setDate(Datum::zuQDate(datum));
+    m_s.datenbank.DateTimePicker1->setDate(Datum::zuQDate(datum));
 }
 
 std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
@@ -194,10 +210,10 @@ std::optional<Ziehungsliste> TForm1::ziehungenLesen() {
 }
 
 void TForm1::panel1(const QString& text) {
-    m_panel1->setText(text);
+    m_panel1->setzen(text);
 }
 void TForm1::panel2(const QString& text) {
-    m_panel2->setText(text);
+    m_panel2->setzen(text);
 }
 
 void TForm1::Komplettcheck() {
@@ -212,63 +228,52 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    m_stand->setzeEinstellungenGeladen(false);
-    // The stored settings would be applied here, group by group; with none the
-    // controls keep their designed values. Both weekday boxes clear is not allowed.
-    auto* sa = ctl<QCheckBox>(QStringLiteral("CheckBox16"));
-    auto* mi = ctl<QCheckBox>(QStringLiteral("CheckBox17"));
-    if (sa && mi && !sa->isChecked() && !mi->isChecked()) {
-        sa->setChecked(true);
-        mi->setChecked(true);
-    }
-    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(m_stand->losnr().isEmpty()
-                       ? meldung(54)
-                       : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
-    m_stand->setzeEinstellungenGeladen(true);
+    // The stored settings, group by group (the weekday rule, the minimum size, the
+    // start-date and proxy-port rules included); without a store the controls keep
+    // their designed values.
+    m_einstellungen->laden();
 
-    // The start date must lie at least a week before today, else the whole history.
-    if (auto* p = ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))) {
-        const QDate heute = QDate::currentDate();
-        if (!(p->date() <= heute.addDays(-7))) p->setDate(QDate(1955, 10, 9));
-    }
-    if (auto* host = ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"));
-        host && host->text().isEmpty())
-        if (auto* port = ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
-            port->setText(QStringLiteral("80"));
-
+    // The folder of the tip files belongs to the program folder from the first start
+    // on, so the load dialog opens inside it. Without it the dialog shows the program
+    // folder, which is all a read-only folder can offer.
+    Tippdatei::ordnerAnlegen(m_ordner);
     try {
         Ziehungsdatei::altdateiKonvertieren(m_ordner.pfad());
     } catch (const Fehler& f) {
         Dialoge::fehler(this, windowTitle(), f.text());
     }
     Zufall::programm().ausUhrSetzen();
-    setEnddatum(Datum::ausQDate(QDate::currentDate()));
+    setEnddatum(Uhr::heuteTag());
     m_navigation->SpeedButton5Click();
     // The number frequency chart (its toolbar button is SpeedButton200).
-    if (auto* b = ctl<QAbstractButton>(QStringLiteral("SpeedButton200"))) b->click();
+    m_s.diagramm.SpeedButton200->click();
 
     // Command-line mode "D file.ktp": load the tips, print them, close.
     if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D")) {
-        if (auto* t = findChild<TippscheinSteuerung*>()) t->Textladen(m_argumente.at(1));
+        m_tippschein->Textladen(m_argumente.at(1));
         QTimer::singleShot(0, this, &QWidget::close);
     }
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // A running job is stopped first; the window closes once it is over.
+    if (m_jobs->laeuft()) {
+        m_schliessenNachJob = true;
+        m_jobs->stoppen();
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
 }
 
 void TForm1::FormClose() {
-    // The settings would be written back here.
+    m_einstellungen->speichern();
 }
 
 void TForm1::PageControl1Change(int) {
     // A page change ends the chart animation.
-    if (auto* t = findChild<QTimer*>(QStringLiteral("Timer1"))) t->stop();
-    if (auto* w = ctl(QStringLiteral("BitBtn20"))) w->show();
-    if (auto* w = ctl(QStringLiteral("BitBtn21"))) w->hide();
+    m_statistik->animationAnhalten();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -290,7 +295,9 @@ void TForm1::skalieren(int hoehe) {
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (w->window() == this && !w->toolTip().isEmpty()) panel2(w->toolTip());
+        // The panels' own tooltips repeat their texts; they are no hints.
+        if (w->window() == this && !w->toolTip().isEmpty() && w->parent() != statusBar())
+            panel2(w->toolTip());
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The main window: a frame of seven pages, the menu and the status bar. The pages
-// are built in app/seiten; each subsystem keeps its handlers in a small class of
-// its own folder that works on the controls it finds here by name.
+// are built in app/seiten and hand back typed pointers to their controls; each
+// subsystem keeps its handlers in a small class of its own folder that gets those
+// pointers, the shared state (Spielstand) and the job coordinator from here.
+#include "app/Jobkoordinator.h"
 #include "app/Spielstand.h"
+#include "app/seiten/Seiten.h"
 #include "basis/Meldungen.h"
 #include "basis/Optionen.h"
 #include "basis/Programmordner.h"
@@ -18,8 +21,12 @@
 #include <optional>
 
 class QLabel;
+class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
+class StatistikSteuerung;
+class TippscheinSteuerung;
+class Einstellungsabgleich;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -32,11 +39,17 @@ public:
 
     // A control of the main window by its designed name; nullptr when it has none
     // of that name. The pages are searched, then the window's own direct children
-    // (timers, handlers): the dialogs reuse many of the main window's names.
+    // (timers, handlers): the dialogs reuse many of the main window's names. Only
+    // for users to whom the name is the contract: the settings store, the language
+    // loader, the option table (optionen()), the generator's relaxations (core names
+    // the option it changes) and tests. Handlers use seiten().
     template <class T = QWidget> T* ctl(const QString& name) const {
         if (T* c = m_seiten ? m_seiten->findChild<T*>(name) : nullptr) return c;
         return findChild<T*>(name, Qt::FindDirectChildrenOnly);
     }
+
+    // The pages' controls, typed.
+    const Seiten& seiten() const { return m_s; }
 
     const Programmordner& programmordner() const { return m_ordner; }
     QString datenbankpfad() const { return m_ordner.datei(QString::fromLatin1(Datenbankdatei)); }
@@ -53,10 +66,13 @@ public:
     Spielstand& stand() { return *m_stand; }
     const Spielstand& stand() const { return *m_stand; }
     Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one place that starts long jobs, knows whether one runs and stops it.
+    Jobkoordinator& jobs() { return *m_jobs; }
 
     // The date window and weekday boxes as they stand on the pages now.
     Ziehungsfenster fenster() const;
-    // The values of all option controls.
+    // The values of all option controls (found by their option key, the name the
+    // settings store uses too).
     Optionen optionen() const;
     double startdatum() const; // DateTimePicker2
     double enddatum() const;   // DateTimePicker1
@@ -66,6 +82,9 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    // The stored settings: loaded by FormShow, written by FormClose; the print values
+    // and the partial writes of the print run and the submission.
+    Einstellungsabgleich& einstellungen() const { return *m_einstellungen; }
 
     // Re-evaluates the tip sheet against the current drawing. The tip check installs
     // itself here; until then nothing happens.
@@ -91,11 +110,17 @@ private:
     QStringList m_argumente;
     Meldungen m_meldungen;
     QTabWidget* m_seiten = nullptr;
-    QLabel* m_panel1 = nullptr;
-    QLabel* m_panel2 = nullptr;
+    Statusfeld* m_panel1 = nullptr;
+    Statusfeld* m_panel2 = nullptr;
     Spielstand* m_stand = nullptr;
+    Jobkoordinator* m_jobs = nullptr;
+    bool m_schliessenNachJob = false;
     std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;
+    TippscheinSteuerung* m_tippschein = nullptr;
+    StatistikSteuerung* m_statistik = nullptr;
+    Seiten m_s;
+    Einstellungsabgleich* m_einstellungen = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
     double m_basisSchrift = 0; // point size of the pages at the designed height

@@ -1,8 +1,12 @@
 // Velmars Kugelwerk: the desktop program.
+#include "app/Anwendung.h"
+#include "app/Einstellungsschema.h"
 #include "app/TForm1.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Programmordner.h"
+#include "basis/Uhr.h"
+#include "platform/Einstellungsdatei.h"
 #include "printing/Kommandozeilendruck.h"
 
 #include <QApplication>
@@ -29,11 +33,15 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     Kommandozeilendruck::Auftrag a;
     a.tippdatei = argumente.value(1);
     a.pdf = pdf;
-    a.heute = Datum::ausQDate(QDate::currentDate());
-    // The stored print values and options; until the settings store is read here
-    // they are the defaults of a fresh installation.
+    a.heute = Uhr::heuteTag();
     try {
         if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        // The stored print values and options, read as the window's start-up reads them.
+        Einstellungsdatei datei(Einstellungsdatei::benutzerpfad(), true);
+        const Einstellungsstand st =
+            Einstellungsschema::laden(Einstellungsschluessel(datei, Einstellungen::Ridar), a.heute);
+        a.werte = druckwerte(st);
+        a.optionen = st.optionen;
         Kommandozeilendruck::drucken(a);
         return 0;
     } catch (const Fehler& f) {
@@ -53,8 +61,7 @@ int main(int argc, char** argv) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmars Kugelwerk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmars Kugelwerk"));
+    Anwendung::einrichten(app);
 
     // "--folder DIR" chooses the program folder; everything else is handed on
     // ("D file.ktp" prints a tip file and ends).

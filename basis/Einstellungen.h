@@ -125,6 +125,7 @@ public:
         : m_speicher(speicher), m_pfad(std::move(pfad)) {}
 
     const QString& pfad() const { return m_pfad; }
+    Einstellungsspeicher& speicher() const { return m_speicher; }
     bool existiert(const QString& name) const { return m_speicher.lesen(m_pfad, name).has_value(); }
     std::optional<Einstellungswert> roh(const QString& name) const {
         return m_speicher.lesen(m_pfad, name);

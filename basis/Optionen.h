@@ -42,6 +42,7 @@ public:
     static bool bekannt(const QString& name);
 
     const QHash<QString, int>& alle() const { return m_werte; }
+    bool operator==(const Optionen&) const = default;
 
 private:
     QHash<QString, int> m_werte;

@@ -1,5 +1,6 @@
 #pragma once
 // What every command of kugelwerk-cli gets: the global options as core values.
+#include "app/Einstellungsschema.h"
 #include "basis/Optionen.h"
 #include "basis/Programmordner.h"
 #include "draws/Ziehungsdatei.h"
@@ -8,6 +9,9 @@
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
+
+class Einstellungsdatei;
 
 struct CliKontext {
     Programmordner ordner;
@@ -17,7 +21,11 @@ struct CliKontext {
     double heute = 0;    // --today
     bool samstag = true; // --days
     bool mittwoch = true;
-    Optionen optionen; // --set Name=Value
+    Optionen optionen; // the stored options, then --set Name=Value
+    // The settings store (--settings FILE, else the user's) and what start-up read from
+    // it: the stored tip sheet, ticket number and games stand unless options replace them.
+    std::shared_ptr<Einstellungsdatei> einstellungen;
+    Einstellungsstand stand;
     // Options of later commands: every "--name value" in order, and the flags given.
     QList<QPair<QString, QString>> werte;
     QStringList schalter;

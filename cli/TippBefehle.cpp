@@ -37,8 +37,10 @@ int pruefen(CliKontext& k) {
     const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
     const Meldungen m;
-    const Spielteilnahme spiele{k.hatSchalter(QStringLiteral("--spiel77ja")),
-                                k.hatSchalter(QStringLiteral("--super6ja"))};
+    // The stored games take part as in the window; the switches add them.
+    const Spielteilnahme spiele{
+        k.stand.Spiel77Ja != 0 || k.hatSchalter(QStringLiteral("--spiel77ja")),
+        k.stand.Super6Ja != 0 || k.hatSchalter(QStringLiteral("--super6ja"))};
     const Komplettpruefung p = Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(12));
 
     k.aus << "drawing;" << (akt.vorhanden ? Navigation::ziehungszeile(akt.ziehung) : QString())

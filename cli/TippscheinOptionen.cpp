@@ -34,7 +34,7 @@ void reiheSetzen(CliTippschein& t, const QString& wert) {
 } // namespace
 
 CliTippschein tippscheinAusOptionen(const CliKontext& k) {
-    CliTippschein t;
+    CliTippschein t{k.stand.schein, k.stand.Losnr};
     for (const auto& [name, wert] : k.werte) {
         if (name == QLatin1String("--sheet")) {
             Tippdatei::Textladen(QFileInfo(wert).absoluteFilePath(), t.schein, t.losnr);

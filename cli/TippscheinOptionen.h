@@ -1,5 +1,6 @@
 #pragma once
-// The tip sheet of a command, built from the global options in the order given:
+// The tip sheet of a command: the stored sheet and ticket number, then the global
+// options in the order given:
 //   --sheet FILE.ktp   loads a tip file as the load button does (unlocked rows
 //                      cleared first, then the file's rows and ticket number)
 //   --row K=a,b,c,d,e,f  sets row K's six fields as if typed

@@ -3,6 +3,8 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
+#include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +26,7 @@ const QStringList globaleWertOptionen = {
     QStringLiteral("--folder"), QStringLiteral("--db"),    QStringLiteral("--from"),
     QStringLiteral("--to"),     QStringLiteral("--days"),  QStringLiteral("--set"),
     QStringLiteral("--today"),  QStringLiteral("--sheet"), QStringLiteral("--row"),
-    QStringLiteral("--lock"),   QStringLiteral("--losnr")};
+    QStringLiteral("--lock"),   QStringLiteral("--losnr"), QStringLiteral("--settings")};
 
 void hilfe(QTextStream& aus) {
     aus << "Aufruf: kugelwerk-cli [globale Optionen] BEFEHL [Argumente]\n\n"
@@ -35,7 +37,9 @@ void hilfe(QTextStream& aus) {
            "  --to DD.MM.YYYY       Enddatum (Vorgabe: heute)\n"
            "  --days sa,mi|sa|mi    Wochentage (Vorgabe: beide)\n"
            "  --set Name=Wert       Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2\n"
-           "  --today DD.MM.YYYY    das Datum, das als heute gilt\n\n"
+           "  --today DD.MM.YYYY    das Datum, das als heute gilt\n"
+           "  --settings FILE       Einstellungsdatei (Vorgabe: "
+           "$XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)\n\n"
            "Befehle:\n";
     for (const auto& b : alleBefehle())
         aus << "  " << b.aufruf << '\n';
@@ -57,21 +61,29 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     CliKontext k{.ordner = {},
                  .datenbank = {},
                  .optionen = {},
+                 .einstellungen = {},
+                 .stand = {},
                  .werte = {},
                  .schalter = {},
                  .argumente = {},
                  .aus = aus,
                  .fehler = fehler};
     const Befehl* befehl = nullptr;
-    QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText;
+    QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
     QStringList setzungen;
+    bool nurArgumente = false; // after "--" (a text value may begin with "--")
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+        if (befehl && !nurArgumente && a == QLatin1String("--") &&
+            befehl->name == QLatin1String("settings")) {
+            nurArgumente = true;
+            continue;
+        }
+        if (!nurArgumente && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
             hilfe(aus);
             return 0;
         }
-        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
+        if (nurArgumente || !a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
             if (!befehl) {
                 for (const auto& b : alleBefehle())
                     if (a == QLatin1String(b.name)) befehl = &b;
@@ -102,6 +114,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
                 heuteText = w;
             else if (a == QLatin1String("--set"))
                 setzungen << w;
+            else if (a == QLatin1String("--settings"))
+                einstellungsOption = w;
             else
                 k.werte.append({a, w});
         } else if (befehl && befehl->schalter.contains(a)) {
@@ -118,12 +132,27 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
-    k.heute = heuteText.isEmpty() ? Datum::ausQDate(QDate::currentDate())
-                                  : datumArgument(heuteText, QStringLiteral("--today"));
-    k.von =
-        vonText.isEmpty() ? Datum::ErsteZiehung : datumArgument(vonText, QStringLiteral("--from"));
+    if (!heuteText.isEmpty())
+        Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
+    k.heute = Uhr::heuteTag();
+
+    // Every command starts where the window stands after its start-up; options override.
+    k.einstellungen = std::make_shared<Einstellungsdatei>(
+        einstellungsOption.isEmpty() ? Einstellungsdatei::benutzerpfad()
+                                     : QFileInfo(einstellungsOption).absoluteFilePath());
+    if (!k.einstellungen->hinweis().isEmpty())
+        fehler << "kugelwerk-cli: " << k.einstellungen->hinweis() << '\n';
+    k.stand = Einstellungsschema::laden(
+        Einstellungsschluessel(*k.einstellungen, Einstellungen::Ridar), k.heute);
+    k.optionen = k.stand.optionen;
+    k.samstag = k.optionen.an(16);
+    k.mittwoch = k.optionen.an(17);
+
+    k.von = vonText.isEmpty() ? k.stand.DateTimePicker2
+                              : datumArgument(vonText, QStringLiteral("--from"));
     k.bis = bisText.isEmpty() ? k.heute : datumArgument(bisText, QStringLiteral("--to"));
     if (!tageText.isEmpty()) {
+        k.samstag = k.mittwoch = true;
         const QString t = tageText.toLower().remove(QLatin1Char(' '));
         if (t == QLatin1String("sa,mi") || t == QLatin1String("mi,sa"))
             k.samstag = k.mittwoch = true;

@@ -31,8 +31,7 @@ bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>&
 
 Aktualisierungslauf::Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
                                          QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_datei(std::move(datei)),
-      m_auftrag(std::move(auftrag)) {}
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_auftrag(std::move(auftrag)) {}
 
 void Aktualisierungslauf::starten() {
     if (m_laeuft) return;
@@ -137,4 +136,5 @@ void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
         meldung = u("Aktualisierung gestoppt.");
     }
     emit beendet(ende, meldung.trimmed());
+    abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
 }

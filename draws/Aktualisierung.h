@@ -6,6 +6,7 @@
 // The rebuild ("Datenbank neu anlegen") runs the same requests from a chosen date
 // but collects the drawings and replaces the database only when it reaches today;
 // a stopped or failed rebuild leaves the old database as it was.
+#include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
@@ -13,7 +14,7 @@
 #include <QObject>
 #include <vector>
 
-class Aktualisierungslauf : public QObject {
+class Aktualisierungslauf : public Job {
     Q_OBJECT
 public:
     enum class Modus { Ergaenzen, Neuaufbau };
@@ -28,9 +29,9 @@ public:
     Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
                         QObject* parent = nullptr);
 
-    void starten();
+    void starten() override;
     // Cancels the running request; the job ends without asking for another day.
-    void stoppen();
+    void stoppen() override;
 
     bool laeuft() const { return m_laeuft; }
     // The next day the job would have asked for (the end position of DateTimePicker1).

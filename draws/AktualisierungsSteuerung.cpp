@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Csv.h"
 #include "draws/Datenpflege.h"
@@ -29,62 +30,48 @@ QString u(const char* text) {
     return QString::fromUtf8(text);
 }
 
-const char* const Sperrknoepfe[] = {"BitBtn1",
-                                    "SpeedButton10",
-                                    "BitBtn2",
-                                    "Button7",
-                                    "BitBtn8",
-                                    "BitBtn6",
-                                    "BitBtn3",
-                                    "ZiehungenImportieren",
-                                    "ZiehungenExportieren"};
 const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
 
-AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form) : QObject(form), f(form) {
+AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& seiten,
+                                                   NavigationsSteuerung* navigation)
+    : QObject(form), f(form), s(seiten), m_navigation(navigation) {
     setObjectName(QStringLiteral("AktualisierungsSteuerung"));
-    heute = [] { return Datum::ausQDate(QDate::currentDate()); };
-    auto knopf = [this](const char* name, void (AktualisierungsSteuerung::*handler)()) {
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
-        else if (auto* a = f->findChild<QAction*>(QString::fromLatin1(name)))
-            connect(a, &QAction::triggered, this, handler);
+    auto knopf = [this](QAbstractButton* b, void (AktualisierungsSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
     // The menu entry "Aktualisieren" clicks BitBtn1.
-    knopf("BitBtn1", &AktualisierungsSteuerung::DazerOderevaClick);
-    knopf("SpeedButton10", &AktualisierungsSteuerung::DazerOderevaClick);
-    knopf("SpeedButton8", &AktualisierungsSteuerung::SpeedButton8Click);
-    knopf("BitBtn2", &AktualisierungsSteuerung::BitBtn2Click);
-    knopf("Button7", &AktualisierungsSteuerung::Button7Click);
-    knopf("BitBtn8", &AktualisierungsSteuerung::BitBtn8Click);
-    knopf("BitBtn6", &AktualisierungsSteuerung::BitBtn4Click);
-    knopf("BitBtn3", &AktualisierungsSteuerung::BitBtn3Click);
-    knopf("ZiehungenImportieren", &AktualisierungsSteuerung::ZiehungenImportierenClick);
-    knopf("ZiehungenExportieren", &AktualisierungsSteuerung::ZiehungenExportierenClick);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
+    const SeiteDatenbank& db = s.datenbank;
+    knopf(db.BitBtn1, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(s.lottotipp.SpeedButton10, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(db.BitBtn2, &AktualisierungsSteuerung::BitBtn2Click);
+    knopf(db.Button7, &AktualisierungsSteuerung::Button7Click);
+    knopf(db.BitBtn8, &AktualisierungsSteuerung::BitBtn8Click);
+    knopf(db.BitBtn6, &AktualisierungsSteuerung::BitBtn4Click);
+    knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
+    knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
+    knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
     delete m_lauf; // before the client it uses
 }
 
-QString AktualisierungsSteuerung::adresse(const char* feld, const char* vorgabe,
+QString AktualisierungsSteuerung::adresse(const QLineEdit* feld, const char* vorgabe,
                                           const QString& wofuer) const {
-    const auto* edit = f->ctl<QLineEdit>(QString::fromLatin1(feld));
-    const QString text = edit ? edit->text().trimmed() : QString();
+    const QString text = feld->text().trimmed();
     return Endpunkte::basis(text.isEmpty() ? QString::fromLatin1(vorgabe) : text, wofuer);
 }
 
 bool AktualisierungsSteuerung::httpVorbereiten() {
     HttpEinstellungen e;
-    if (const auto* host = f->ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
-        e.proxyHost = host->text().trimmed();
+    e.proxyHost = s.internet.ProxyHostEdit->text().trimmed();
     if (!e.proxyHost.isEmpty()) {
-        const auto* port = f->ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"));
+        const QLineEdit* port = s.internet.ProxyPortEdit;
         bool ok = false;
-        const int p = port ? port->text().trimmed().toInt(&ok) : 80;
-        if (port && (!ok || p < 1 || p > 65535)) {
+        const int p = port->text().trimmed().toInt(&ok);
+        if (!ok || p < 1 || p > 65535) {
             Dialoge::fehler(
                 f, f->windowTitle(),
                 u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
@@ -96,29 +83,17 @@ bool AktualisierungsSteuerung::httpVorbereiten() {
     return true;
 }
 
-void AktualisierungsSteuerung::belegt(QObject* lauf) {
+bool AktualisierungsSteuerung::belegt(Job* lauf) {
     m_lauf = lauf;
-    for (const char* name : Sperrknoepfe)
-        if (auto* w = f->ctl<QWidget>(QString::fromLatin1(name))) w->setEnabled(false);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->show();
+    return f->jobs().beginnen(lauf);
 }
 
 void AktualisierungsSteuerung::frei() {
-    if (m_lauf) m_lauf->deleteLater();
-    m_lauf = nullptr;
-    for (const char* name : Sperrknoepfe)
-        if (auto* w = f->ctl<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
+    m_lauf = nullptr; // the coordinator deletes the job
 }
 
 void AktualisierungsSteuerung::SpeedButton8Click() {
-    if (auto* stopp = f->ctl<QWidget>(QStringLiteral("SpeedButton8"))) stopp->hide();
-    if (auto* a = qobject_cast<Aktualisierungslauf*>(m_lauf))
-        a->stoppen();
-    else if (auto* s = qobject_cast<Seitenaufbau*>(m_lauf))
-        s->stoppen();
-    else if (auto* h = qobject_cast<Hochladelauf*>(m_lauf))
-        h->stoppen();
+    f->jobs().stoppen();
 }
 
 void AktualisierungsSteuerung::DazerOderevaClick() {
@@ -126,16 +101,17 @@ void AktualisierungsSteuerung::DazerOderevaClick() {
 }
 
 void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     Aktualisierungslauf::Auftrag auftrag;
     try {
-        auftrag.basis = adresse("DatenserverEdit", Endpunkte::Datenserver, u("Datenserver"));
+        auftrag.basis =
+            adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
     if (!httpVorbereiten()) return;
     auftrag.startdatum = f->enddatum();
-    auftrag.heute = heute();
+    auftrag.heute = Uhr::heuteTag();
     auftrag.modus =
         neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
     m_datumVorher = f->enddatum();
@@ -156,7 +132,6 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
                 aktualisierungBeendet(ende, meldung, neuaufbau && !lauf->ersetzt(), lauf->datum());
             });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
@@ -168,25 +143,26 @@ void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QStrin
     // After the update the picker lies past the newest drawing, so go to date shows
     // it; a rebuild that kept the old database goes back to where it started.
     f->setEnddatum(behalten ? m_datumVorher : datum);
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::BitBtn2Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
                           Datum::text(f->enddatum()) + u(" aus dem Internet neu aufbauen??");
     if (Dialoge::frage(f, Loeschtitel, frage)) aktualisieren(true);
 }
 
 void AktualisierungsSteuerung::Button7Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     if (!Dialoge::frage(f, Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
                           "dem Internet neu aufbauen??")))
         return;
     QString basis;
     try {
-        basis = adresse("ErgebnisseitenEdit", Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
+        basis =
+            adresse(s.internet.ErgebnisseitenEdit, Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
@@ -203,15 +179,14 @@ void AktualisierungsSteuerung::Button7Click() {
             Dialoge::fehler(f, f->windowTitle(), meldung);
     });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::BitBtn3Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     QString basis;
     Ziehungsliste alle;
     try {
-        basis = adresse("DatenserverEdit", Endpunkte::Datenserver, u("Datenserver"));
+        basis = adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
         alle = Ziehungsdatei(f->datenbankpfad()).lesen();
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
@@ -230,11 +205,10 @@ void AktualisierungsSteuerung::BitBtn3Click() {
                               .arg(gestoppt ? u(" (gestoppt)") : QString()));
             });
     belegt(lauf);
-    lauf->starten();
 }
 
 void AktualisierungsSteuerung::BitBtn8Click() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const Ziehungsdatei datei(f->datenbankpfad());
     double gemerkt = f->enddatum();
     {
@@ -262,11 +236,11 @@ void AktualisierungsSteuerung::BitBtn8Click() {
         }
     }
     f->setEnddatum(gemerkt);
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::BitBtn4Click() {
-    if (laeuft() || !f->stand().aktuell().vorhanden) return;
+    if (!f->jobs().bereit() || !f->stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
@@ -275,11 +249,11 @@ void AktualisierungsSteuerung::BitBtn4Click() {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
     QApplication::restoreOverrideCursor();
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
-    if (laeuft()) return;
+    if (!f->jobs().bereit()) return;
     const auto pfad =
         Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
                               u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
@@ -302,7 +276,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
         return Dialoge::fehler(f, u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));
     }
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 void AktualisierungsSteuerung::ZiehungenExportierenClick() {

@@ -3,14 +3,19 @@
 // (BitBtn1, SpeedButton10, menu "Aktualisieren"), its stop button SpeedButton8,
 // "Datenbank neu anlegen" (BitBtn2), "Datenbank komplett neu aufbauen" (Button7),
 // the manual entry (BitBtn8), the deletion (BitBtn6), the upload (BitBtn3) and the
-// import and export of drawing files. One network job runs at a time; while it
-// runs, the buttons that would change the database are disabled.
+// import and export of drawing files. The network jobs start through the window's
+// job coordinator, which disables what they must not meet and routes the stop.
+#include "app/seiten/Seiten.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 class Http;
+class QLineEdit;
+class NavigationsSteuerung;
+class Job;
 class TForm1;
 struct TZiehung;
 enum class Ladeende;
@@ -18,7 +23,7 @@ enum class Ladeende;
 class AktualisierungsSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit AktualisierungsSteuerung(TForm1* form);
+    AktualisierungsSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation);
     ~AktualisierungsSteuerung() override;
 
     void DazerOderevaClick(); // update
@@ -32,20 +37,21 @@ public:
     void ZiehungenExportierenClick();
 
     bool laeuft() const { return m_lauf != nullptr; }
-    // Today as the update sees it; tests fix it.
-    std::function<double()> heute;
 
 private:
     // The update; a rebuild replaces the database only when it reaches today.
     void aktualisieren(bool neuaufbau);
     bool httpVorbereiten();
-    QString adresse(const char* feld, const char* vorgabe, const QString& wofuer) const;
-    void belegt(QObject* lauf);
+    QString adresse(const QLineEdit* feld, const char* vorgabe, const QString& wofuer) const;
+    // Starts the job through the coordinator; false when another job runs.
+    bool belegt(Job* lauf);
     void frei();
     void aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum);
 
     TForm1* f;
+    const Seiten& s;
+    NavigationsSteuerung* m_navigation;
     std::unique_ptr<Http> m_http;
-    QPointer<QObject> m_lauf;
+    QPointer<Job> m_lauf;
     double m_datumVorher = 0;
 };

@@ -51,6 +51,11 @@ std::optional<std::size_t> vorlage(std::span<const TZiehung> alle, double datum)
     return alle.size() - 1;
 }
 
+Bereich zusatzzahlBereich(double datum) {
+    if (datum >= Datum::Regelwechsel) return {0, 0};
+    return {1, 49};
+}
+
 TZiehung sortiert(TZiehung z) {
     std::sort(z.Zahlen.begin(), z.Zahlen.end());
     return z;

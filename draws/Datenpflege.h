@@ -31,6 +31,15 @@ Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu);
 // The record the entry dialog starts from: the one dated exactly datum, else the last.
 std::optional<std::size_t> vorlage(std::span<const TZiehung> alle, double datum);
 
+// The values the Zusatzzahl of a drawing of that date may take: 1..49 before the
+// rule change of 04.05.2013, only 0 ("none") from that day on.
+struct Bereich {
+    int min = 0;
+    int max = 0;
+    bool operator==(const Bereich&) const = default;
+};
+Bereich zusatzzahlBereich(double datum);
+
 // The six numbers ascending, as a typed-in drawing is stored.
 TZiehung sortiert(TZiehung z);
 

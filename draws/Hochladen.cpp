@@ -6,7 +6,7 @@
 
 Hochladelauf::Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen,
                            QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_basis(std::move(basis)),
+    : Job(parent), m_abrufer(abrufer), m_basis(std::move(basis)),
       m_ziehungen(std::move(ziehungen)) {}
 
 void Hochladelauf::starten() {
@@ -25,6 +25,7 @@ void Hochladelauf::weiter() {
     if (m_stopp || m_naechste >= m_ziehungen.size()) {
         m_laeuft = false;
         emit beendet(m_angenommen, m_abgelehnt, m_stopp);
+        abschliessen(!m_stopp && m_abgelehnt == 0);
         return;
     }
     emit fortschritt(static_cast<int>(m_naechste), static_cast<int>(m_ziehungen.size()));

@@ -2,20 +2,21 @@
 // "Export nach Text": sends every stored drawing to the data server, one request
 // each, in file order. The server's answers do not change anything here; the job
 // only counts what was accepted.
+#include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 
 #include <QObject>
 #include <vector>
 
-class Hochladelauf : public QObject {
+class Hochladelauf : public Job {
     Q_OBJECT
 public:
     Hochladelauf(Abrufer& abrufer, QString basis, std::vector<TZiehung> ziehungen,
                  QObject* parent = nullptr);
 
-    void starten();
-    void stoppen();
+    void starten() override;
+    void stoppen() override;
     bool laeuft() const { return m_laeuft; }
 
 signals:

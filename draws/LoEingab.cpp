@@ -1,6 +1,9 @@
 #include "draws/LoEingab.h"
 
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
+#include "draws/Datenpflege.h"
 #include "platform/Dialoge.h"
 
 #include <QDateEdit>
@@ -54,7 +57,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u("Zahlen der Ziehung eingeben"));
     setModal(true);
 
-    DateTimePicker1 = new QDateEdit(QDate::currentDate());
+    DateTimePicker1 = new Datumsfeld;
+    DateTimePicker1->setDate(Uhr::heute());
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -65,9 +69,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
         zahlen->addWidget(m_zahlen[i] = upDown(i + 1, 1, 49, 49));
     zahlen->addSpacing(8);
     zahlen->addWidget(label(u("Z:")));
-    // 0 stands for "no Zusatzzahl", as every drawing since 04.05.2013 is stored.
-    zahlen->addWidget(m_zahlen[6] = upDown(7, 0, 49, 49));
-    m_zahlen[6]->setSpecialValueText(u("–"));
+    zahlen->addWidget(m_zahlen[6] = upDown(7, 1, 49, 49));
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm3::zusatzzahlBegrenzen);
+    zusatzzahlBegrenzen();
     zahlen->addWidget(label(u("S:")));
     zahlen->addWidget(m_zahlen[7] = upDown(8, 0, 9, 9));
 
@@ -107,6 +111,15 @@ void TForm3::vorbelegen(const TZiehung& z) {
         m_spiel77[i]->setText(z.Spiel77[i] <= 9 ? QString::number(z.Spiel77[i]) : QString());
     for (int i = 0; i < 6; ++i)
         m_super6[i]->setText(z.Super6[i] <= 9 ? QString::number(z.Super6[i]) : QString());
+}
+
+void TForm3::zusatzzahlBegrenzen() {
+    // Drawings from 04.05.2013 on have no Zusatzzahl: the field holds 0, shown as "–".
+    const auto b = Datenpflege::zusatzzahlBereich(Datum::ausQDate(DateTimePicker1->date()));
+    QSpinBox* z = m_zahlen[6];
+    z->setSpecialValueText(b.max == 0 ? u("–") : QString());
+    z->setRange(b.min, b.max);
+    z->setEnabled(b.max > 0);
 }
 
 void TForm3::setDatum(double datum) {

@@ -1,8 +1,8 @@
 #pragma once
 // TForm3 "Zahlen der Ziehung eingeben": the dialog for typing in or correcting one
 // drawing. It checks what was typed before it closes with OK: six different
-// numbers 1..49, a Zusatzzahl (0 = none), a Superzahl and one digit in every
-// Spiel 77 and Super 6 field.
+// numbers 1..49, a Zusatzzahl (1..49 before 04.05.2013, 0 = none from then on), a Superzahl and one
+// digit in every Spiel 77 and Super 6 field.
 #include "draws/TZiehung.h"
 
 #include <QDialog>
@@ -25,6 +25,9 @@ public:
     void accept() override;
 
 private:
+    // The Zusatzzahl field follows the date: 1..49 before 04.05.2013, else none.
+    void zusatzzahlBegrenzen();
+
     QDateEdit* DateTimePicker1;
     std::array<QSpinBox*, 8> m_zahlen{}; // UpDown1..UpDown6, UpDown7 (Z), UpDown8 (S)
     std::array<QLineEdit*, 7> m_spiel77{};

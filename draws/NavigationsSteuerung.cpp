@@ -11,24 +11,22 @@
 #include <QEvent>
 #include <QLabel>
 
-NavigationsSteuerung::NavigationsSteuerung(TForm1* form) : QObject(form), f(form) {
-    auto knopf = [this](const char* name, void (NavigationsSteuerung::*handler)()) {
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
+NavigationsSteuerung::NavigationsSteuerung(TForm1* form, const Seiten& seiten)
+    : QObject(form), f(form), s(seiten) {
+    auto knopf = [this](QAbstractButton* b, void (NavigationsSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
-    knopf("SpeedButton5", &NavigationsSteuerung::SpeedButton5Click);
-    for (const char* name : {"SpeedButton6", "SpeedButton30", "SpeedButton19"})
-        knopf(name, &NavigationsSteuerung::SpeedButton6Click);
-    for (const char* name : {"SpeedButton7", "SpeedButton18", "SpeedButton20"})
-        knopf(name, &NavigationsSteuerung::SpeedButton7Click);
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer"))) {
-        l->installEventFilter(this);
-        l->setCursor(Qt::PointingHandCursor);
-    }
+    knopf(s.datenbank.SpeedButton5, &NavigationsSteuerung::SpeedButton5Click);
+    for (QAbstractButton* b : {s.lottotipp.SpeedButton6, s.super6.zurueck, s.spiel77.zurueck})
+        knopf(b, &NavigationsSteuerung::SpeedButton6Click);
+    for (QAbstractButton* b : {s.lottotipp.SpeedButton7, s.super6.vor, s.spiel77.vor})
+        knopf(b, &NavigationsSteuerung::SpeedButton7Click);
+    s.lottotipp.Losnummer->installEventFilter(this);
+    s.lottotipp.Losnummer->setCursor(Qt::PointingHandCursor);
 }
 
 bool NavigationsSteuerung::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && o->objectName() == QLatin1String("Losnummer")) {
+    if (e->type() == QEvent::MouseButtonRelease && o == s.lottotipp.Losnummer) {
         LosnummerClick();
         return true;
     }
@@ -42,6 +40,10 @@ void NavigationsSteuerung::zeigen(const TZiehung& z, int index, Navigation::Ziff
 }
 
 void NavigationsSteuerung::SpeedButton5Click() {
+    zumDatum(true);
+}
+
+void NavigationsSteuerung::zumDatum(bool pruefen) {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         if (!datei.existiert()) {
@@ -57,23 +59,24 @@ void NavigationsSteuerung::SpeedButton5Click() {
         Dialoge::fehler(f, f->windowTitle(), fehler.text());
         return;
     }
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::SpeedButton6Click() {
-    schritt(Richtung::Zurueck);
+    schritt(Richtung::Zurueck, true);
 }
 void NavigationsSteuerung::SpeedButton7Click() {
-    schritt(Richtung::Vor);
+    schritt(Richtung::Vor, true);
 }
 
-void NavigationsSteuerung::schritt(Richtung richtung) {
+void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
     const Ziehungsfenster fenster = f->fenster();
     const auto alle = f->ziehungenLesen();
     if (!alle) return;
     // The Zusatzzahl option only makes sense while the window reaches back into
     // the years that had a Zusatzzahl.
-    if (auto* box = f->ctl<QCheckBox>(QStringLiteral("CheckBox35"))) {
+    {
+        QCheckBox* box = s.berechnung.CheckBox35;
         const bool alt = fenster.Startdatum < Datum::Regelwechsel;
         if (!alt) box->setChecked(false);
         box->setVisible(alt);
@@ -81,7 +84,7 @@ void NavigationsSteuerung::schritt(Richtung richtung) {
     if (const auto index =
             Navigation::schritt(**alle, f->stand().aktuell().AktIndex, richtung, fenster))
         zeigen((**alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
-    f->Komplettcheck();
+    if (pruefen) f->Komplettcheck();
 }
 
 void NavigationsSteuerung::LosnummerClick() {
@@ -90,6 +93,5 @@ void NavigationsSteuerung::LosnummerClick() {
         Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), alt)
             .value_or(alt);
     f->stand().setzeLosnr(antwort);
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
+    s.lottotipp.Losnummer->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
 }

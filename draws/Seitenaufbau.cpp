@@ -15,7 +15,7 @@ QString u(const char* text) {
 } // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
-    : QObject(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)) {}
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)) {}
 
 void Seitenaufbau::starten() {
     if (m_laeuft) return;
@@ -89,4 +89,5 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
         meldung += unveraendert;
     }
     emit beendet(ende, meldung.trimmed());
+    abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
 }

@@ -2,6 +2,7 @@
 // "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until a
 // page without a drawing and then replaces the database with what they held. The
 // database stays as it was when the rebuild is stopped or a page fails.
+#include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
@@ -9,13 +10,13 @@
 #include <QObject>
 #include <vector>
 
-class Seitenaufbau : public QObject {
+class Seitenaufbau : public Job {
     Q_OBJECT
 public:
     Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent = nullptr);
 
-    void starten();
-    void stoppen();
+    void starten() override;
+    void stoppen() override;
     bool laeuft() const { return m_laeuft; }
     int gelesen() const { return static_cast<int>(m_neu.size()); }
 

@@ -1,9 +1,12 @@
 #include "evaluation/AnalyseSteuerung.h"
 
+#include "app/Rechenjob.h"
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
+#include "basis/Drossel.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "evaluation/Analyse.h"
@@ -15,128 +18,115 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTabWidget>
 #include <QUrl>
 
 namespace {
 
-// How often a running analysis shows where it is and lets the window's events run.
+// How often a running analysis shows where it is.
 constexpr qint64 Takt = 50; // ms
 
 } // namespace
 
+// Progress and questions of an analysis, on the worker: the progress reaches the
+// status bar as queued calls, the question waits for the window's answer.
 class Analysefortschritt : public Analysebegleiter {
 public:
     enum class Art { Wiederholung, Aehnlichkeit };
-    Analysefortschritt(AnalyseSteuerung& s, TForm1* f, Art art, double neueste)
-        : s(s), f(f), m_art(art), m_neueste(neueste), m_start(f->enddatum()) {
-        m_uhr.start();
-    }
+    Analysefortschritt(Rechenjob& job, TForm1* f, Art art, double neueste, double start,
+                       Meldungen meldungen)
+        : job(job), f(f), m_art(art), m_neueste(neueste), m_start(start),
+          m_meldungen(std::move(meldungen)) {}
 
     bool weiter(int erledigt, int gesamt, double datum) override {
-        if (m_uhr.elapsed() >= m_naechste) {
+        const bool erster = m_erster;
+        m_erster = false;
+        TForm1* fenster = f;
+        m_anzeige.melden([=, this] {
             if (m_art == Art::Aehnlichkeit) {
-                f->panel1(Datum::text(m_erster ? m_start + 10 : m_neueste));
-                f->panel2(Datum::text(datum));
+                const QString links = Datum::text(erster ? m_start + 10 : m_neueste);
+                const QString rechts = Datum::text(datum);
+                job.melden([fenster, links, rechts] {
+                    fenster->panel1(links);
+                    fenster->panel2(rechts);
+                });
             } else {
-                f->panel1(Datum::text(datum) + QStringLiteral("  ") + QString::number(erledigt) +
-                          QLatin1Char('/') + QString::number(gesamt));
+                const QString text = Datum::text(datum) + QStringLiteral("  ") +
+                                     QString::number(erledigt) + QLatin1Char('/') +
+                                     QString::number(gesamt);
+                job.melden([fenster, text] { fenster->panel1(text); });
             }
-            m_erster = false;
-            QApplication::processEvents();
-            m_naechste = m_uhr.elapsed() + Takt;
-        }
-        return !s.m_stopp;
+        });
+        return !job.stoppGewuenscht();
     }
 
     bool fortsetzen(double datum) override {
-        QApplication::restoreOverrideCursor();
-        const bool ja = Dialoge::frage(f, f->meldung(8),
-                                       f->meldung(6) + Datum::text(datum) + QStringLiteral("  ") +
-                                           f->meldung(7));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return ja;
+        const QString titel = m_meldungen.text(8);
+        const QString frage =
+            m_meldungen.text(6) + Datum::text(datum) + QStringLiteral("  ") + m_meldungen.text(7);
+        return job.imFenster<bool>(
+            [f = f, titel, frage] {
+                QApplication::restoreOverrideCursor();
+                const bool ja = Dialoge::frage(f, titel, frage);
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                return ja;
+            },
+            false);
     }
 
 private:
-    AnalyseSteuerung& s;
+    Rechenjob& job;
     TForm1* f;
     Art m_art;
     double m_neueste;
     double m_start;
+    Meldungen m_meldungen;
     bool m_erster = true;
-    QElapsedTimer m_uhr;
-    qint64 m_naechste = 0;
+    Drossel m_anzeige{Takt}; // shows the last pass when the run ends
 };
 
-AnalyseSteuerung::AnalyseSteuerung(TForm1* form) : QObject(form), f(form) {
+AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
+                                   TippscheinSteuerung* tippschein,
+                                   NavigationsSteuerung* navigation)
+    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn9")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("BitBtn19")))
-        connect(b, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn19Click);
-    f->installEventFilter(this);
+    connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
+    connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
+            &AnalyseSteuerung::BitBtn19Click);
 }
 
-bool AnalyseSteuerung::eventFilter(QObject* o, QEvent* e) {
-    if (o == f && e->type() == QEvent::Close && laeuft()) m_stopp = true;
-    return false;
-}
-
-TippscheinSteuerung* AnalyseSteuerung::tippschein() const {
-    return f->findChild<TippscheinSteuerung*>();
-}
-
-void AnalyseSteuerung::beginnen(QAbstractButton* knopf) {
-    m_knopf = knopf;
-    m_stopp = false;
-    m_beschriftung = knopf->text();
-    knopf->setText(f->meldung(16));
-    for (const char* name : {"BitBtn4", "BitBtn9", "BitBtn19"})
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name));
-            b && b != knopf && b->isEnabled()) {
-            b->setEnabled(false);
-            m_gesperrt << b;
-        }
+bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
+    m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void AnalyseSteuerung::beenden() {
+    if (f->jobs().beginnen(job, knopf, f->meldung(16))) return true;
     QApplication::restoreOverrideCursor();
-    if (m_knopf) m_knopf->setText(m_beschriftung);
-    for (auto* b : m_gesperrt)
-        b->setEnabled(true);
-    m_gesperrt.clear();
-    m_knopf = nullptr;
+    m_job = nullptr;
+    return false;
 }
 
 void AnalyseSteuerung::zurZiehung(int index, double datum) {
     if (index < 0) return;
     f->setEnddatum(datum);
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
-QAbstractButton* AnalyseSteuerung::startknopf(const char* name) {
+QAbstractButton* AnalyseSteuerung::startknopf(QAbstractButton* knopf) {
     // A second press of the running analysis's button stops it; a new analysis
     // starts on the drawing of the chosen date.
-    auto* knopf = qobject_cast<QAbstractButton*>(f->ctl(QString::fromLatin1(name)));
-    if (laeuft()) {
-        if (m_knopf == knopf) m_stopp = true;
+    if (m_job) {
+        if (f->jobs().knopf() == knopf) f->jobs().stoppen();
         return nullptr;
     }
-    NavigationsSteuerung* nav = f->navigation();
-    if (!tippschein() || !nav || !knopf) return nullptr;
+    if (!f->jobs().bereit()) return nullptr;
     const Ziehungsdatei datei(f->datenbankpfad());
-    nav->SpeedButton5Click(); // a missing database is reported there
+    m_navigation->SpeedButton5Click(); // a missing database is reported there
     return datei.existiert() ? knopf : nullptr;
 }
 
 void AnalyseSteuerung::BitBtn9Click() {
-    auto* knopf = startknopf("BitBtn9");
+    auto* knopf = startknopf(s.datenbank.BitBtn9);
     if (!knopf) return;
-    TippscheinSteuerung* ts = tippschein();
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
     const auto antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
@@ -149,53 +139,59 @@ void AnalyseSteuerung::BitBtn9Click() {
     }
     f->panel2(f->meldung(31) + QLatin1Char(' ') + antwort->trimmed());
 
-    Wiederholungseingabe e;
-    e.fenster = f->fenster();
-    e.optionen = f->optionen();
-    e.schein = ts->schein();
-    e.losnr = f->stand().losnr();
-    e.meldungen = f->meldungen();
-    e.heute = Datum::ausQDate(QDate::currentDate());
-    e.glueckszahl = *seed;
-
-    beginnen(knopf);
-    QString fehler;
-    Wiederholungsergebnis r;
+    auto e = std::make_shared<Wiederholungseingabe>();
+    e->fenster = f->fenster();
+    e->optionen = f->optionen();
+    e->schein = m_tippschein->schein();
+    e->losnr = f->stand().losnr();
+    e->meldungen = f->meldungen();
+    e->heute = Uhr::heuteTag();
+    e->glueckszahl = *seed;
     try {
-        e.ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
-        Analysefortschritt fortschritt(*this, f, Analysefortschritt::Art::Wiederholung, 0);
-        r = Analyse::generatorWiederholung(e, fortschritt);
+        e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
     } catch (const Fehler& x) {
-        fehler = x.text();
-    }
-    beenden();
-    f->panel1(QString());
-    if (!fehler.isEmpty()) {
-        Dialoge::fehler(f, f->windowTitle(), fehler);
-        return;
-    }
-    if (r.abgebrochen) return;
-
-    ts->scheinZeigen(r.schein);
-    if (r.zufallBenutzt) Zufall::programm().setzen(r.zufallsstand);
-    zurZiehung(r.aktIndex, r.aktIndex >= 0 ? (*e.ziehungen)[r.aktIndex].Datum : 0);
-    const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("Test.txt"));
-    try {
-        Dateien::atomarSchreiben(pfad,
-                                 Analyse::alsText(Analyse::wiederholungsbericht(r, e.meldungen)));
-    } catch (const Fehler& x) {
+        f->panel1(QString());
         Dialoge::fehler(f, f->windowTitle(), x.text());
         return;
     }
-    if (oeffnen) oeffnen(pfad);
+
+    auto r = std::make_shared<Wiederholungsergebnis>();
+    auto* job = new Rechenjob(
+        [e, r, f = f](Rechenjob& j) {
+            Analysefortschritt fortschritt(j, f, Analysefortschritt::Art::Wiederholung, 0, 0,
+                                           e->meldungen);
+            *r = Analyse::generatorWiederholung(*e, fortschritt);
+        },
+        this);
+    connect(job, &Job::abgeschlossen, this, [this, e, r, job] {
+        m_job = nullptr;
+        QApplication::restoreOverrideCursor();
+        f->panel1(QString());
+        if (!job->fehler().isEmpty()) {
+            Dialoge::fehler(f, f->windowTitle(), job->fehler());
+            return;
+        }
+        if (r->abgebrochen) return;
+        m_tippschein->scheinZeigen(r->schein);
+        if (r->zufallBenutzt) Zufall::programm().setzen(r->zufallsstand);
+        zurZiehung(r->aktIndex, r->aktIndex >= 0 ? (*e->ziehungen)[r->aktIndex].Datum : 0);
+        const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("Test.txt"));
+        try {
+            Dateien::atomarSchreiben(
+                pfad, Analyse::alsText(Analyse::wiederholungsbericht(*r, e->meldungen)));
+        } catch (const Fehler& x) {
+            Dialoge::fehler(f, f->windowTitle(), x.text());
+            return;
+        }
+        if (oeffnen) oeffnen(pfad);
+    });
+    beginnen(job, knopf);
 }
 
 void AnalyseSteuerung::BitBtn19Click() {
-    auto* knopf = startknopf("BitBtn19");
+    auto* knopf = startknopf(s.datenbank.BitBtn19);
     if (!knopf) return;
-    TippscheinSteuerung* ts = tippschein();
-    if (auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    s.PageControl1->setCurrentIndex(0);
 
     const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(39), QStringLiteral("6"));
     if (!antwort) return;
@@ -207,40 +203,48 @@ void AnalyseSteuerung::BitBtn19Click() {
         return;
     }
 
-    Aehnlichkeitseingabe e;
-    e.fenster = f->fenster();
-    e.schein = ts->schein();
-    e.losnr = f->stand().losnr();
-    e.meldungen = f->meldungen();
-    e.schwelle = schwelle;
-
-    beginnen(knopf);
-    QString fehler;
-    Aehnlichkeitsergebnis r;
+    auto e = std::make_shared<Aehnlichkeitseingabe>();
+    e->fenster = f->fenster();
+    e->schein = m_tippschein->schein();
+    e->losnr = f->stand().losnr();
+    e->meldungen = f->meldungen();
+    e->schwelle = schwelle;
     try {
-        e.ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
-        const double neueste = e.ziehungen->empty() ? 0 : e.ziehungen->back().Datum;
-        Analysefortschritt fortschritt(*this, f, Analysefortschritt::Art::Aehnlichkeit, neueste);
-        r = Analyse::aehnlichkeit(e, fortschritt);
-    } catch (const Fehler& x) {
-        fehler = x.text();
-    }
-    beenden();
-    if (!fehler.isEmpty()) {
-        Dialoge::fehler(f, f->windowTitle(), fehler);
-        return;
-    }
-    ts->scheinZeigen(r.schein);
-    zurZiehung(r.aktIndex, r.aktIndex >= 0 ? (*e.ziehungen)[r.aktIndex].Datum : 0);
-    if (r.abgebrochen) return;
-
-    const QString pfad = f->programmordner().datei(QStringLiteral("Test.rtf"));
-    try {
-        Dateien::atomarSchreiben(pfad,
-                                 Analyse::alsRtf(Analyse::aehnlichkeitsbericht(r, e.meldungen)));
+        e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
     } catch (const Fehler& x) {
         Dialoge::fehler(f, f->windowTitle(), x.text());
         return;
     }
-    if (oeffnen) oeffnen(pfad);
+    const double neueste = e->ziehungen->empty() ? 0 : e->ziehungen->back().Datum;
+    const double start = f->enddatum();
+
+    auto r = std::make_shared<Aehnlichkeitsergebnis>();
+    auto* job = new Rechenjob(
+        [e, r, f = f, neueste, start](Rechenjob& j) {
+            Analysefortschritt fortschritt(j, f, Analysefortschritt::Art::Aehnlichkeit, neueste,
+                                           start, e->meldungen);
+            *r = Analyse::aehnlichkeit(*e, fortschritt);
+        },
+        this);
+    connect(job, &Job::abgeschlossen, this, [this, e, r, job] {
+        m_job = nullptr;
+        QApplication::restoreOverrideCursor();
+        if (!job->fehler().isEmpty()) {
+            Dialoge::fehler(f, f->windowTitle(), job->fehler());
+            return;
+        }
+        m_tippschein->scheinZeigen(r->schein);
+        zurZiehung(r->aktIndex, r->aktIndex >= 0 ? (*e->ziehungen)[r->aktIndex].Datum : 0);
+        if (r->abgebrochen) return;
+        const QString pfad = f->programmordner().datei(QStringLiteral("Test.rtf"));
+        try {
+            Dateien::atomarSchreiben(
+                pfad, Analyse::alsRtf(Analyse::aehnlichkeitsbericht(*r, e->meldungen)));
+        } catch (const Fehler& x) {
+            Dialoge::fehler(f, f->windowTitle(), x.text());
+            return;
+        }
+        if (oeffnen) oeffnen(pfad);
+    });
+    beginnen(job, knopf);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // The handler of "Tipps &berechnen" (BitBtn4; the menu item "&Berechnen" clicks it)
-// and the coupled up-downs of the row rules. A run works in core on the window's
-// thread and lets the window's events run between its attempts, so the same button,
-// now "Stoppen", ends it at once; the run reports its rows, relaxations and
-// candidates here and this class writes them into the controls.
+// and the coupled up-downs of the row rules. A run works in core on a worker
+// through the window's job coordinator; the same button, meanwhile "Stoppen", ends
+// it. The run reports its rows, relaxations and candidates as queued calls, and
+// this class writes them into the controls.
 #include "generator/Generator.h"
 
-#include <QObject>
+#include "app/Rechenjob.h"
+#include "app/seiten/Seiten.h"
 
+#include <QObject>
+#include <QPointer>
+
+class NavigationsSteuerung;
 class QAbstractButton;
 class QSpinBox;
 class TForm1;
@@ -16,10 +21,11 @@ class TippscheinSteuerung;
 class GeneratorSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit GeneratorSteuerung(TForm1* form);
+    GeneratorSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
+                       NavigationsSteuerung* navigation);
 
     void Label28Click(); // start, or stop a run that is going on
-    bool laeuft() const { return m_laeuft; }
+    bool laeuft() const { return m_job != nullptr; }
     // The last run's result (for the status and for tests).
     const Generatorergebnis& letzterLauf() const { return m_ergebnis; }
 
@@ -29,13 +35,14 @@ protected:
 private:
     friend class Fensterbegleiter;
     void starten();
+    void beendet(const Generatoreingabe& e, const QString& fehler);
     void koppeln();
-    TippscheinSteuerung* tippschein() const;
-    QSpinBox* upDown(int nr) const;
 
     TForm1* f;
-    QAbstractButton* m_knopf = nullptr;
-    bool m_laeuft = false;
-    bool m_stopp = false;
+    const Seiten& s;
+    TippscheinSteuerung* m_tippschein;
+    NavigationsSteuerung* m_navigation;
+    QAbstractButton* m_knopf;
+    QPointer<Rechenjob> m_job;
     Generatorergebnis m_ergebnis;
 };

@@ -4,6 +4,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
@@ -13,6 +14,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Klang.h"
 #include "stats/Diagrammansicht.h"
+#include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 #include "tipfiles/Tipptext.h"
 
@@ -56,44 +58,32 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 
 } // namespace
 
-TippscheinSteuerung::TippscheinSteuerung(TForm1* form)
-    : QObject(form), f(form), m_form6(new TForm6(form)) {
+TippscheinSteuerung::TippscheinSteuerung(TForm1* form, const Seiten& seiten,
+                                         NavigationsSteuerung* navigation,
+                                         StatistikSteuerung* statistik)
+    : QObject(form), f(form), t(seiten.lottotipp.tipps), m_losnummer(seiten.lottotipp.Losnummer),
+      m_navigation(navigation), m_statistikSteuerung(statistik), m_form6(new TForm6(form)) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        for (int s = 1; s <= Tippschein::Felder; ++s) {
-            auto* e = f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s)));
-            m_felder[k - 1][s - 1] = e;
-            if (!e) continue;
+        for (QLineEdit* e : t.felder[k - 1]) {
             connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e); });
             e->installEventFilter(this);
         }
-        if (auto* l = label(Tippschein::reihen[k - 1].reihenLabel)) {
-            m_reihenLabel[k - 1] = l;
-            schriftfarbe(l, fensterText());
-            l->installEventFilter(this);
-        }
-        if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("Tipp%1Edit").arg(k)))
-            connect(b, &QAbstractButton::clicked, this, [this, k] { TippEdit(k); });
+        schriftfarbe(t.reihenLabel[k - 1], fensterText());
+        t.reihenLabel[k - 1]->installEventFilter(this);
+        connect(t.bearbeiten[k - 1], &QAbstractButton::clicked, this, [this, k] { TippEdit(k); });
     }
-    auto knopf = [this](const char* name, void (TippscheinSteuerung::*handler)()) {
-        if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-            connect(b, &QAbstractButton::clicked, this, handler);
+    auto knopf = [this](QAbstractButton* b, void (TippscheinSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
-    knopf("SpeedButton11", &TippscheinSteuerung::Loeschendertipp);
-    knopf("SpeedButton13", &TippscheinSteuerung::SpeedButton13Click);
-    knopf("SpeedButton14", &TippscheinSteuerung::SpeichernClick);
-    knopf("SpeedButton15", &TippscheinSteuerung::LadenClick);
-    knopf("Button1", &TippscheinSteuerung::TippClick);
-    knopf("SpeedButton4", &TippscheinSteuerung::SpeedButton4Click);
+    const SeiteLottotipp& l = seiten.lottotipp;
+    knopf(l.SpeedButton11, &TippscheinSteuerung::Loeschendertipp);
+    knopf(l.SpeedButton13, &TippscheinSteuerung::SpeedButton13Click);
+    knopf(l.SpeedButton14, &TippscheinSteuerung::SpeichernClick);
+    knopf(l.SpeedButton15, &TippscheinSteuerung::LadenClick);
+    knopf(l.Button1, &TippscheinSteuerung::TippClick);
+    knopf(l.SpeedButton4, &TippscheinSteuerung::SpeedButton4Click);
     f->komplettcheckHook = [this] { Komplettcheck(); };
-}
-
-QLabel* TippscheinSteuerung::label(int nr) const {
-    return f->ctl<QLabel>(QStringLiteral("Label%1").arg(nr));
-}
-
-void TippscheinSteuerung::setzeText(const char* name, const QString& text) {
-    if (auto* l = f->ctl<QLabel>(QString::fromLatin1(name))) l->setText(text);
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {
@@ -102,14 +92,14 @@ bool TippscheinSteuerung::gesperrt(int reihe) const {
 
 void TippscheinSteuerung::sperren(int reihe, bool an) {
     m_sperren.setzeGesperrt(reihe, an);
-    if (QLabel* l = m_reihenLabel[reihe - 1]) schriftfarbe(l, an ? Rot : fensterText());
+    schriftfarbe(t.reihenLabel[reihe - 1], an ? Rot : fensterText());
 }
 
 Tippschein TippscheinSteuerung::schein() const {
     Tippschein s;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            if (const auto* e = feld(k, j)) s.setzeText(k, j, e->text());
+            s.setzeText(k, j, feld(k, j)->text());
         s.setzeGesperrt(k, gesperrt(k));
     }
     return s;
@@ -118,7 +108,7 @@ Tippschein TippscheinSteuerung::schein() const {
 void TippscheinSteuerung::scheinZeigen(const Tippschein& s) {
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            if (auto* e = feld(k, j); e && e->text() != s.text(k, j)) e->setText(s.text(k, j));
+            if (QLineEdit* e = feld(k, j); e->text() != s.text(k, j)) e->setText(s.text(k, j));
         sperren(k, s.gesperrt(k));
     }
 }
@@ -142,25 +132,20 @@ int TippscheinSteuerung::pruefen() {
     m_statistik = p.Trefferstatistik;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const Reihenpruefung& r = p.reihen[k - 1];
-        const auto& def = Tippschein::reihen[k - 1];
         for (int j = 1; j <= Tippschein::Felder; ++j) {
             QLineEdit* e = feld(k, j);
-            if (!e) continue;
             if (e->text() != r.texte[j - 1]) e->setText(r.texte[j - 1]);
             const int mark = r.ausgewertet ? r.ergebnis.Markierung[j - 1] : 0;
             hintergrund(e, mark == 1 ? Hellgruen : mark == 2 ? Gelb : feldHintergrund());
         }
-        if (QLabel* treffer = label(def.trefferLabel)) {
-            treffer->setText(r.trefferText);
-            schriftfarbe(treffer, r.rot ? Rot : Schwarz);
-        }
-        if (QLabel* qs = label(def.quersummenLabel)) qs->setText(r.quersummenText);
+        QLabel* treffer = t.trefferLabel[k - 1];
+        treffer->setText(r.trefferText);
+        schriftfarbe(treffer, r.rot ? Rot : Schwarz);
+        t.quersummenLabel[k - 1]->setText(r.quersummenText);
     }
     if (p.losnummer) {
-        if (QLabel* los = f->ctl<QLabel>(QStringLiteral("Losnummer"))) {
-            los->setText(p.losnummer->text);
-            schriftfarbe(los, p.losnummer->rot ? Rot : Schwarz);
-        }
+        m_losnummer->setText(p.losnummer->text);
+        schriftfarbe(m_losnummer, p.losnummer->rot ? Rot : Schwarz);
     }
     if (p.gewonnen)
         Klang::abspielen(f->programmordner().lieferdatei(QString::fromLatin1(TForm1::Sounddatei)));
@@ -184,7 +169,7 @@ bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) Edit1Exit();
     } else if (e->type() == QEvent::MouseButtonRelease) {
         for (int k = 1; k <= Tippschein::Reihen; ++k)
-            if (o == m_reihenLabel[k - 1] &&
+            if (o == t.reihenLabel[k - 1] &&
                 static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 Label30Click(k);
                 return true;
@@ -201,9 +186,9 @@ void TippscheinSteuerung::SpeedButton11Click() {
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         if (gesperrt(k)) continue;
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            if (auto* e = feld(k, j)) e->clear();
-        if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) l->clear();
-        if (QLabel* l = label(Tippschein::reihen[k - 1].quersummenLabel)) l->clear();
+            feld(k, j)->clear();
+        t.trefferLabel[k - 1]->clear();
+        t.quersummenLabel[k - 1]->clear();
     }
     // Clearing is checked even before the settings are applied.
     pruefen();
@@ -220,7 +205,7 @@ void TippscheinSteuerung::TippEdit(int reihe) {
     d.alleLeeren();
     Tippschein::Texte texte;
     for (int j = 1; j <= Tippschein::Felder; ++j)
-        if (const auto* e = feld(reihe, j)) texte[j - 1] = e->text();
+        texte[j - 1] = feld(reihe, j)->text();
     for (const int n : Zahlenwahl::reihenMarkierung(texte)) {
         d.setzeAn(n, true);
         d.setzeFarbe(n, TForm6::gelb());
@@ -228,7 +213,7 @@ void TippscheinSteuerung::TippEdit(int reihe) {
     if (d.exec() == TForm6::Ok) {
         const auto neu = Zahlenwahl::auswahlUebernehmen(d.auswahl(), texte);
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            if (auto* e = feld(reihe, j)) e->setText(neu[j - 1]);
+            feld(reihe, j)->setText(neu[j - 1]);
     }
     d.listenmodus();
     for (int n = 1; n <= 49; ++n)
@@ -252,7 +237,7 @@ void TippscheinSteuerung::SpeedButton13Click() {
 }
 
 void TippscheinSteuerung::SpeichernClick() {
-    const double heute = Datum::ausQDate(QDate::currentDate());
+    const double heute = Uhr::heuteTag();
     const auto pfad =
         Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
                                 Dialoge::filter(Tippdatei::Filter));
@@ -266,12 +251,15 @@ void TippscheinSteuerung::SpeichernClick() {
 }
 
 void TippscheinSteuerung::LadenClick() {
-    const auto pfad = Dialoge::dateiOeffnen(
-        f, f->windowTitle(), f->programmordner().datei(QString::fromLatin1(Tippdatei::Ordner)),
-        Dialoge::filter(Tippdatei::Filter));
+    // The dialog opens inside "Tipps" with no file name typed; a folder that went
+    // missing since the start is set up again (else the program folder is shown).
+    const QString ordner =
+        Tippdatei::ordnerAnlegen(f->programmordner()).value_or(f->programmordner().pfad());
+    const auto pfad =
+        Dialoge::dateiOeffnen(f, f->windowTitle(), ordner, Dialoge::filter(Tippdatei::Filter));
     if (pfad) Textladen(*pfad);
     // Loaded or not, the sheet is checked against the drawing of the chosen date.
-    f->navigation()->SpeedButton5Click();
+    m_navigation->SpeedButton5Click();
 }
 
 bool TippscheinSteuerung::Textladen(const QString& pfad) {
@@ -288,7 +276,7 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
     scheinZeigen(s);
     f->stand().setzeLosnr(losnr);
-    if (!losnr.isEmpty()) setzeText("Losnummer", Navigation::losnummerzeile(f->meldung(12), losnr));
+    if (!losnr.isEmpty()) m_losnummer->setText(Navigation::losnummerzeile(f->meldung(12), losnr));
     return true;
 }
 
@@ -331,11 +319,11 @@ void TippscheinSteuerung::SpeedButton4Click() {
         a.AktZahlen[8] = z.Superzahl;
         f->stand().setzeAktuell(a);
         f->ziehungsanzeige().geprueft(z);
-        for (int k = 1; k <= Tippschein::Reihen; ++k)
-            if (QLabel* l = label(Tippschein::reihen[k - 1].trefferLabel)) {
-                l->setText(stand.trefferText[k - 1]);
-                schriftfarbe(l, stand.rot[k - 1] ? Rot : Schwarz);
-            }
+        for (int k = 1; k <= Tippschein::Reihen; ++k) {
+            QLabel* l = t.trefferLabel[k - 1];
+            l->setText(stand.trefferText[k - 1]);
+            schriftfarbe(l, stand.rot[k - 1] ? Rot : Schwarz);
+        }
     };
     const Suchanzeige ende = Tippsuche(
         s, f->stand().losnr(), *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
@@ -345,6 +333,5 @@ void TippscheinSteuerung::SpeedButton4Click() {
                                       QStringLiteral("   ") + f->meldung(7));
         });
     anzeigen(ende);
-    if (auto* chart = f->ctl<Diagrammansicht>(QStringLiteral("Chart1")))
-        chart->zeigen(suchdiagramm());
+    if (Diagrammansicht* chart = m_statistikSteuerung->chart1()) chart->zeigen(suchdiagramm());
 }

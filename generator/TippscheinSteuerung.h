@@ -4,6 +4,7 @@
 // edit buttons through the number chooser, the lucky number, tip files, the text
 // sheet and the history search. The check of the sheet against the current
 // drawing is installed as the main window's Komplettcheck.
+#include "app/seiten/Seiten.h"
 #include "evaluation/Tippcheck.h"
 #include "generator/Tippschein.h"
 
@@ -11,7 +12,9 @@
 #include <array>
 #include <functional>
 
+class NavigationsSteuerung;
 class QLabel;
+class StatistikSteuerung;
 class QLineEdit;
 class TForm1;
 class TForm6;
@@ -19,7 +22,8 @@ class TForm6;
 class TippscheinSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit TippscheinSteuerung(TForm1* form);
+    TippscheinSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation,
+                        StatistikSteuerung* statistik);
 
     // The sheet as its fields and row labels stand, and back (locks included).
     Tippschein schein() const;
@@ -58,16 +62,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QLineEdit* feld(int reihe, int spalte) const { return m_felder[reihe - 1][spalte - 1]; }
-    QLabel* label(int nr) const;
-    void setzeText(const char* name, const QString& text);
+    QLineEdit* feld(int reihe, int spalte) const { return t.felder[reihe - 1][spalte - 1]; }
     Spielteilnahme spiele() const;
     int pruefen(); // the check, whether or not the settings are applied yet
 
     TForm1* f;
+    const Tippfelder& t;
+    QLabel* m_losnummer;
+    NavigationsSteuerung* m_navigation;
+    StatistikSteuerung* m_statistikSteuerung;
     TForm6* m_form6;
-    std::array<std::array<QLineEdit*, Tippschein::Felder>, Tippschein::Reihen> m_felder{};
-    std::array<QLabel*, Tippschein::Reihen> m_reihenLabel{};
     Tippschein m_sperren; // only the lock flags are used; the texts live in the fields
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

@@ -5,6 +5,7 @@
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "platform/Dialoge.h"
 
@@ -164,9 +165,9 @@ bool TForm6::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TForm6::SpeedButton1Click() {
-    const auto pfad = Dialoge::dateiSpeichern(
-        this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-        Dialoge::filter(WertelisteDatei::Filter));
+    const auto pfad =
+        Dialoge::dateiSpeichern(this, windowTitle(), WertelisteDatei::vorschlag(Uhr::heuteTag()),
+                                Dialoge::filter(WertelisteDatei::Filter));
     if (!pfad) return;
     Werteliste l = liste();
     const QByteArray bytes = WertelisteDatei::schreiben(l);
@@ -179,9 +180,9 @@ void TForm6::SpeedButton1Click() {
 }
 
 void TForm6::SpeedButton2Click() {
-    const auto pfad = Dialoge::dateiOeffnen(
-        this, windowTitle(), WertelisteDatei::vorschlag(Datum::ausQDate(QDate::currentDate())),
-        Dialoge::filter(WertelisteDatei::Filter));
+    const auto pfad =
+        Dialoge::dateiOeffnen(this, windowTitle(), WertelisteDatei::vorschlag(Uhr::heuteTag()),
+                              Dialoge::filter(WertelisteDatei::Filter));
     if (!pfad) return;
     try {
         setzeListe(WertelisteDatei::lesen(Dateien::zeilenLesen(*pfad)));

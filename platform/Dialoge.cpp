@@ -16,6 +16,7 @@ struct Skript {
     bool aktiv = false;
     QStringList antworten;
     QStringList meldungen;
+    QString ordner;
 } skript;
 
 std::optional<QString> naechste() {
@@ -71,6 +72,7 @@ std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QStr
 
 std::optional<QString> dateiOeffnen(QWidget* eltern, const QString& titel, const QString& ordner,
                                     const QString& filter) {
+    skript.ordner = ordner;
     if (skript.aktiv) {
         const auto a = naechste();
         if (!a || *a == Abbrechen) return std::nullopt;
@@ -116,6 +118,10 @@ QStringList gezeigteMeldungen() {
 
 bool skriptAktiv() {
     return skript.aktiv;
+}
+
+QString letzterOrdner() {
+    return skript.ordner;
 }
 
 } // namespace Dialoge

@@ -34,5 +34,7 @@ void naechsteAntworten(const QStringList& antworten);
 // The texts of the message boxes shown since the last call, then forgets them.
 QStringList gezeigteMeldungen();
 bool skriptAktiv();
+// The folder the last open dialog started in.
+QString letzterOrdner();
 
 } // namespace Dialoge

@@ -2,6 +2,7 @@
 
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 
 #include <QDate>
 #include <QDir>
@@ -302,8 +303,7 @@ void Einstellungsdatei::laden() {
 }
 
 QString Einstellungsdatei::beiseitelegen(bool kopieren) {
-    const QString basis = m_pfad + QStringLiteral("-defekt-") +
-                          Datum::dateiname(Datum::ausQDate(QDate::currentDate()));
+    const QString basis = m_pfad + QStringLiteral("-defekt-") + Datum::dateiname(Uhr::heuteTag());
     QString ziel = basis;
     for (int n = 2; QFileInfo::exists(ziel); ++n)
         ziel = basis + QStringLiteral("-%1").arg(n);

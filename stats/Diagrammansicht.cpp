@@ -49,18 +49,15 @@ void Diagrammansicht::setKopfzeilen(const QStringList& zeilen) {
 }
 
 std::pair<int, int> Diagrammansicht::sichtbarerBereich() const {
+    // Exactly the range the statistic set: the smallest value lies on the category
+    // axis, the largest at the top. An automatic axis takes the bars' range with 0.
     int lo = m_diagramm.minimum;
     int hi = m_diagramm.maximum;
     if (m_diagramm.automatisch) {
         lo = std::min(lo, 0);
         hi = std::max(hi, 0);
-    } else {
-        // A little room below the smallest value, so that its bar still shows; the
-        // statistic's range itself stays as it is for every reader.
-        const int rand = std::max(1, (hi - lo) / 20);
-        lo = lo >= 0 ? std::max(0, lo - rand) : lo - rand;
     }
-    if (hi <= lo) hi = lo + 1; // an empty range still gets an axis
+    if (hi <= lo) hi = lo + 1; // all bars equal: the axis still has a height
     return {lo, hi};
 }
 
@@ -108,19 +105,26 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
                static_cast<int>(std::lround(std::clamp(anteil, 0.0, 1.0) * flaeche.height()));
     };
 
-    // Value axis: grid lines at round steps, at least two line heights apart.
+    // Value axis: both ends labelled, grid lines at round steps between them, at
+    // least two line heights apart and never crowding an end's label.
     const int schritt = schrittweite((hi - lo) * 2.0 * zeile / flaeche.height());
     const QColor gitter = palette().color(QPalette::Mid).lighter(130);
-    for (long long w =
-             static_cast<long long>(std::ceil(lo / static_cast<double>(schritt))) * schritt;
-         w <= hi; w += schritt) {
+    auto marke = [&](long long w) {
         const int y = yPixel(static_cast<double>(w));
         p.setPen(gitter);
         p.drawLine(flaeche.left(), y, flaeche.right(), y);
         p.setPen(palette().color(QPalette::Text));
         p.drawText(QRect(0, y - zeile / 2, links - 6, zeile), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(w));
-    }
+    };
+    marke(lo);
+    marke(hi);
+    for (long long w =
+             static_cast<long long>(std::ceil(lo / static_cast<double>(schritt))) * schritt;
+         w < hi; w += schritt)
+        if (std::abs(yPixel(static_cast<double>(w)) - yPixel(lo)) >= zeile &&
+            std::abs(yPixel(static_cast<double>(w)) - yPixel(hi)) >= zeile)
+            marke(w);
 
     if (!balken.empty()) {
         // Whole-pixel slots, so that equal values get equal bars at any width.
@@ -132,8 +136,11 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
             const int luecke = x1 - x0 >= 3 ? std::max(1, static_cast<int>((x1 - x0) * 0.3)) : 0;
             const int x = x0 + (luecke + 1) / 2;
             const int breite = std::max(1, x1 - x0 - luecke);
-            const int y = yPixel(balken[i].y);
-            if (y >= basis) continue;
+            // On a fixed axis a bar at its minimum keeps a sliver, so that its place
+            // does not look empty; on an automatic axis 0 is no bar.
+            int y = yPixel(balken[i].y);
+            if (y >= basis && m_diagramm.automatisch) continue;
+            y = std::min(y, basis - 2);
             const QColor c = farbe(balken[i].farbe);
             p.fillRect(QRect(x, y, breite, basis - y), c);
             if (breite >= 5) {

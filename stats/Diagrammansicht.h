@@ -27,8 +27,8 @@ public:
     void setKopfzeilen(const QStringList& zeilen);
     const QStringList& kopfzeilen() const { return m_kopf; }
 
-    // The value range the axis shows: the statistic's range with a little room
-    // below its minimum, or for an automatic axis the bars' range with 0 in it.
+    // The value range the axis shows: exactly the statistic's range, or for an
+    // automatic axis the bars' range with 0 in it.
     std::pair<int, int> sichtbarerBereich() const;
 
     QSize sizeHint() const override { return {480, 300}; }

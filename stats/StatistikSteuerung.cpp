@@ -1,6 +1,7 @@
 #include "stats/StatistikSteuerung.h"
 
 #include "app/TForm1.h"
+#include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "draws/Ziehungsdatei.h"
@@ -28,110 +29,90 @@ struct Wartecursor {
     Wartecursor& operator=(const Wartecursor&) = delete;
 };
 
-const char* const klickLabels[] = {"Label88", "Label89", "Label91", "Label90"};
-
 } // namespace
 
-StatistikSteuerung::StatistikSteuerung(TForm1* form) : QObject(form), f(form) {
+StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
+    : QObject(form), f(form), s(seiten) {
     setObjectName(QStringLiteral("StatistikSteuerung"));
-    m_chart1 = ersetzen("Chart1", "Series2");
-    m_chart2 = ersetzen("Chart2", "Series3");
-    m_chart3 = ersetzen("Chart3", "BarSeries1");
+    m_chart1 = s.diagramm.Chart1;
+    m_chart2 = s.super6.diagramm;
+    m_chart3 = s.spiel77.diagramm;
     const QStringList onlineHinweis = {
         QString::fromUtf8(
             "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
         QString::fromUtf8("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
     for (auto* c : {m_chart2, m_chart3})
-        if (c) c->setKopfzeilen(onlineHinweis);
+        c->setKopfzeilen(onlineHinweis);
 
-    // A direct child of the window, where the page change finds it to stop it.
+    // A direct child of the window, as the animation's timer always was.
     m_timer = new QTimer(f);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(150);
     connect(m_timer, &QTimer::timeout, this, &StatistikSteuerung::Timer1Timer);
 
+    const SeiteDiagramm& d = s.diagramm;
+    const SeiteBerechnung& b = s.berechnung;
+    const SeiteDatenbank& db = s.datenbank;
     // The chart page's toolbar.
-    knopf("SpeedButton200", [this] { SpeedButton2Click(); });
-    knopf("SpeedButton900", [this] { SpeedButton9Click(); });
-    knopf("SpeedButton33", [this] { SuperseltenClick(); });
-    knopf("SpeedButton34", [this] { Button8Click(); });
-    knopf("BitBtn20", [this] { BitBtn20Click(); });
-    knopf("BitBtn21", [this] { BitBtn21Click(); });
+    knopf(d.SpeedButton200, [this] { SpeedButton2Click(); });
+    knopf(d.SpeedButton900, [this] { SpeedButton9Click(); });
+    knopf(d.SpeedButton33, [this] { SuperseltenClick(); });
+    knopf(d.SpeedButton34, [this] { Button8Click(); });
+    knopf(d.BitBtn20, [this] { BitBtn20Click(); });
+    knopf(d.BitBtn21, [this] { BitBtn21Click(); });
     // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
-    knopf("SpeedButton26", [this] {
+    knopf(b.SpeedButton26, [this] {
         SpeedButton2Click();
         diagrammseiteZeigen();
     });
-    knopf("Superselten", [this] { SuperseltenClick(); });
-    knopf("SuperAus", [this] { Button8Click(); });
-    knopf("Button8", [this] { Button8Click(); });
-    knopf("SpeedButton17", [this] { Label88Click(); });
-    for (const char* n : {"SpeedButton9", "Button5", "SpeedButton22"})
-        knopf(n, [this] { Button5Click(); });
-    for (const char* n : {"SpeedButton1", "Button2", "SpeedButton21", "SpeedButton23"})
-        knopf(n, [this] { Button2Click(); });
-    for (const char* n : {"SpeedButton3", "Button3", "SpeedButton27", "SpeedButton24"})
-        knopf(n, [this] { Button3Click(); });
-    for (const char* n : {"SpeedButton2", "Button4", "SpeedButton28", "SpeedButton25"})
-        knopf(n, [this] { Button4Click(); });
-    for (const char* n : {"Button9", "SpeedButton29"})
-        knopf(n, [this] { Button9Click(); });
-    for (const char* n : {"Button10", "SpeedButton32"})
-        knopf(n, [this] { Button10Click(); });
-    for (const char* n : {"Button11", "SpeedButton31"})
-        knopf(n, [this] { Button11Click(); });
-    knopf("Button6", [this] { Button6Click(); });
+    knopf(b.Superselten, [this] { SuperseltenClick(); });
+    knopf(b.SuperAus, [this] { Button8Click(); });
+    knopf(db.Button8, [this] { Button8Click(); });
+    knopf(b.SpeedButton17, [this] { Label88Click(); });
+    for (QAbstractButton* k : {d.SpeedButton9, db.Button5, b.SpeedButton22})
+        knopf(k, [this] { Button5Click(); });
+    for (QAbstractButton* k : {d.SpeedButton1, db.Button2, b.SpeedButton21, b.SpeedButton23})
+        knopf(k, [this] { Button2Click(); });
+    for (QAbstractButton* k : {d.SpeedButton3, db.Button3, b.SpeedButton27, b.SpeedButton24})
+        knopf(k, [this] { Button3Click(); });
+    for (QAbstractButton* k : {d.SpeedButton2, db.Button4, b.SpeedButton28, b.SpeedButton25})
+        knopf(k, [this] { Button4Click(); });
+    for (QAbstractButton* k : {db.Button9, b.SpeedButton29})
+        knopf(k, [this] { Button9Click(); });
+    for (QAbstractButton* k : {db.Button10, b.SpeedButton32})
+        knopf(k, [this] { Button10Click(); });
+    for (QAbstractButton* k : {db.Button11, b.SpeedButton31})
+        knopf(k, [this] { Button11Click(); });
+    knopf(s.lottotipp.Button6, [this] { Button6Click(); });
 
     // Position buttons of the digit pages, left to right, then "all".
-    const char* const super6[] = {"BitBtn33", "BitBtn34", "BitBtn32", "BitBtn31",
-                                  "BitBtn30", "BitBtn10", "BitBtn35"};
-    for (int i = 0; i < 7; ++i)
-        knopf(super6[i], [this, i] { Verteilung(i + 1); });
-    const char* const spiel77[] = {"BitBtn14", "BitBtn15", "BitBtn13", "BitBtn12",
-                                   "BitBtn11", "BitBtn17", "BitBtn18", "BitBtn16"};
-    for (int i = 0; i < 8; ++i)
-        knopf(spiel77[i], [this, i] { Verteilung77(i + 1); });
+    for (int i = 0; i < static_cast<int>(s.super6.knoepfe.size()); ++i)
+        knopf(s.super6.knoepfe[i], [this, i] { Verteilung(i + 1); });
+    for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
+        knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
 
-    for (const char* name : klickLabels)
-        if (auto* l = f->ctl<QLabel>(QString::fromLatin1(name))) {
-            l->installEventFilter(this);
-            l->setCursor(Qt::PointingHandCursor);
-        }
-}
-
-Diagrammansicht* StatistikSteuerung::ersetzen(const char* platz, const char* serie) {
-    QWidget* alt = f->ctl(QString::fromLatin1(platz));
-    if (!alt) return nullptr;
-    if (auto* schon = qobject_cast<Diagrammansicht*>(alt)) return schon;
-    QWidget* eltern = alt->parentWidget();
-    auto* neu = new Diagrammansicht(QString::fromLatin1(platz), QString::fromLatin1(serie), eltern);
-    if (eltern && eltern->layout()) {
-        delete eltern->layout()->replaceWidget(alt, neu);
-    } else {
-        neu->setGeometry(alt->geometry());
+    for (QLabel* l : {b.Label88, b.Label89, b.Label91, b.Label90}) {
+        l->installEventFilter(this);
+        l->setCursor(Qt::PointingHandCursor);
     }
-    delete alt;
-    neu->show();
-    return neu;
 }
 
-void StatistikSteuerung::knopf(const char* name, std::function<void()> handler) {
-    if (auto* b = f->ctl<QAbstractButton>(QString::fromLatin1(name)))
-        connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+void StatistikSteuerung::knopf(QAbstractButton* b, std::function<void()> handler) {
+    connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
 }
 
 bool StatistikSteuerung::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
-        const QString n = o->objectName();
-        if (n == QLatin1String("Label88"))
+        const SeiteBerechnung& b = s.berechnung;
+        if (o == b.Label88)
             Label88Click();
-        else if (n == QLatin1String("Label89")) {
+        else if (o == b.Label89) {
             diagrammseiteZeigen();
             Button2Click();
-        } else if (n == QLatin1String("Label91")) {
+        } else if (o == b.Label91) {
             diagrammseiteZeigen();
             Button3Click();
-        } else if (n == QLatin1String("Label90")) {
+        } else if (o == b.Label90) {
             diagrammseiteZeigen();
             Button4Click();
         }
@@ -140,31 +121,28 @@ bool StatistikSteuerung::eventFilter(QObject* o, QEvent* e) {
 }
 
 const Diagramm& StatistikSteuerung::aktuell() const {
-    return m_chart1 ? m_chart1->diagramm() : m_leer;
+    return m_chart1->diagramm();
 }
 
 void StatistikSteuerung::diagrammseiteZeigen() {
-    auto* seiten = f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
-    if (!seiten || !m_chart1) return;
+    QTabWidget* seiten = s.PageControl1;
     for (int i = 0; i < seiten->count(); ++i)
         if (seiten->widget(i)->isAncestorOf(m_chart1)) seiten->setCurrentIndex(i);
 }
 
 bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
-    if (!m_chart1) return false;
     Wartecursor warten;
     // A running animation would repeat an error every tick: it ends first.
     const auto gelesen = f->ziehungenLesen();
     if (!gelesen) {
-        if (m_timer->isActive()) animationBeenden();
+        if (m_timer->isActive()) animationAnhalten();
         return false;
     }
     const Ziehungsliste alle = *gelesen;
     const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
     if (d.art) {
         m_art = d.art;
-        if (auto* start = f->ctl(QStringLiteral("BitBtn20")))
-            start->setProperty("Tag", static_cast<int>(*d.art));
+        s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
     }
     m_chart1->zeigen(d);
     if (seiteZeigen) diagrammseiteZeigen();
@@ -260,14 +238,11 @@ const Diagramm& StatistikSteuerung::Button11Click() {
 }
 
 const Diagramm& StatistikSteuerung::Button6Click() {
-    if (!m_chart1) return aktuell();
     Wartecursor warten;
     std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
     for (int k = 1; k <= Tippschein::Reihen; ++k)
-        for (int s = 1; s <= Tippschein::Felder; ++s)
-            if (const auto* e =
-                    f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s))))
-                reihen[k - 1][s - 1] = e->text();
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            reihen[k - 1][j - 1] = s.lottotipp.tipps.felder[k - 1][j - 1]->text();
     m_chart1->zeigen(Statistik::tippverteilung(reihen, f->meldungen()));
     diagrammseiteZeigen();
     return aktuell();
@@ -283,21 +258,16 @@ void StatistikSteuerung::Verteilung77(int position) {
 void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     const bool super6 = spiel == Statistik::Zusatzspiel::Super6;
     Diagrammansicht* chart = super6 ? m_chart2 : m_chart3;
-    if (!chart) return;
     Wartecursor warten;
     const auto gelesen = f->ziehungenLesen();
     if (!gelesen) return;
     const Ziehungsliste alle = *gelesen;
-    const auto* gruppe =
-        f->ctl<QObject>(QString::fromLatin1(super6 ? "RadioGroup3" : "RadioGroup4"));
-    const auto modus = gruppe && gruppe->property("itemIndex").toInt() == 1
-                           ? Statistik::Ziffernmodus::Ausstehend
-                           : Statistik::Ziffernmodus::WieOft;
+    const RadioGroup* gruppe = super6 ? s.super6.modus : s.spiel77.modus;
+    const auto modus = gruppe->itemIndex() == 1 ? Statistik::Ziffernmodus::Ausstehend
+                                                : Statistik::Ziffernmodus::WieOft;
     const Diagramm d =
         Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
-    if (d.neuesStartdatum)
-        if (auto* p = f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
-            p->setDate(Datum::zuQDate(*d.neuesStartdatum));
+    if (d.neuesStartdatum) s.diagramm.DateTimePicker2->setDate(Datum::zuQDate(*d.neuesStartdatum));
     chart->zeigen(d);
 }
 
@@ -305,24 +275,24 @@ void StatistikSteuerung::BitBtn20Click() {
     AnimationsEnde = f->enddatum();
     f->setEnddatum(f->startdatum());
     m_timer->start();
-    if (auto* w = f->ctl(QStringLiteral("BitBtn20"))) w->hide();
-    if (auto* w = f->ctl(QStringLiteral("BitBtn21"))) w->show();
+    s.diagramm.BitBtn20->hide();
+    s.diagramm.BitBtn21->show();
 }
 
 void StatistikSteuerung::BitBtn21Click() {
     f->setEnddatum(AnimationsEnde);
-    animationBeenden();
+    animationAnhalten();
 }
 
-void StatistikSteuerung::animationBeenden() {
+void StatistikSteuerung::animationAnhalten() {
     m_timer->stop();
-    if (auto* w = f->ctl(QStringLiteral("BitBtn20"))) w->show();
-    if (auto* w = f->ctl(QStringLiteral("BitBtn21"))) w->hide();
+    s.diagramm.BitBtn20->show();
+    s.diagramm.BitBtn21->hide();
 }
 
 void StatistikSteuerung::Timer1Timer() {
     if (f->enddatum() == AnimationsEnde) {
-        animationBeenden();
+        animationAnhalten();
         return;
     }
     f->setEnddatum(f->enddatum() + 1);

@@ -4,6 +4,7 @@
 // reads the pickers and boxes, runs its statistic in core and hands the result to
 // the chart view; the last chart of the page "Diagramm" stays readable for the
 // generator's pool and the Superzahl proposals.
+#include "app/seiten/Seiten.h"
 #include "stats/Diagramm.h"
 #include "stats/Statistik.h"
 
@@ -11,13 +12,14 @@
 #include <functional>
 
 class Diagrammansicht;
+class QAbstractButton;
 class QTimer;
 class TForm1;
 
 class StatistikSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit StatistikSteuerung(TForm1* form);
+    StatistikSteuerung(TForm1* form, const Seiten& seiten);
 
     // The chart of the page "Diagramm" as it stands (bars, axis range, caption).
     const Diagramm& aktuell() const;
@@ -53,26 +55,26 @@ public:
     void Timer1Timer();
 
     void diagrammseiteZeigen();
+    // Ends the animation where it is (a page change does).
+    void animationAnhalten();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    Diagrammansicht* ersetzen(const char* platz, const char* serie);
     using Rechnung =
         std::function<Diagramm(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&)>;
     // Reads the database and draws on Chart1; false when the database failed.
     bool zeichnen(const Rechnung& rechnung, bool seiteZeigen);
     void ziffern(Statistik::Zusatzspiel spiel, int position);
-    void animationBeenden();
-    void knopf(const char* name, std::function<void()> handler);
+    void knopf(QAbstractButton* b, std::function<void()> handler);
 
     TForm1* f;
+    const Seiten& s;
     Diagrammansicht* m_chart1 = nullptr;
     Diagrammansicht* m_chart2 = nullptr;
     Diagrammansicht* m_chart3 = nullptr;
     QTimer* m_timer = nullptr;
     std::optional<Diagrammart> m_art;
     double AnimationsEnde = 0;
-    Diagramm m_leer; // answered while no chart view exists
 };

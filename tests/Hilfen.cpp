@@ -34,8 +34,16 @@ QString historieCsv() {
     return QFile::exists(pfad) ? pfad : QString();
 }
 
-Ausgabe cli(const QStringList& argumente) {
+Ausgabe cli(const QStringList& argumente, const QString& konfigurationsordner) {
+    // Tests never see the settings of the person running them: each run gets an empty
+    // configuration folder unless the test names one.
+    static QTemporaryDir leer;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                    konfigurationsordner.isEmpty() ? leer.path() : konfigurationsordner);
+    umgebung.insert(QStringLiteral("XDG_CONFIG_DIRS"), leer.path());
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(KUGELWERK_CLI), argumente);
     p.waitForFinished(120000);
     Ausgabe a;

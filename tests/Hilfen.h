@@ -24,7 +24,8 @@ struct Ausgabe {
     QStringList zeilen; // stdout, line by line
     QString fehler;     // stderr
 };
-// Runs kugelwerk-cli with the arguments.
-Ausgabe cli(const QStringList& argumente);
+// Runs kugelwerk-cli with the arguments and $XDG_CONFIG_HOME in the given folder (an
+// empty one of its own when none is given), never the user's.
+Ausgabe cli(const QStringList& argumente, const QString& konfigurationsordner = {});
 
 } // namespace Hilfe

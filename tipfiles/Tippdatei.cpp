@@ -106,11 +106,17 @@ QString uebergabePfad(const Programmordner& ordner, double heute) {
                         QStringLiteral(".ktp"));
 }
 
+std::optional<QString> ordnerAnlegen(const Programmordner& ordner) {
+    const QString tipps = ordner.datei(QString::fromLatin1(Ordner));
+    if (!QDir().mkpath(tipps)) return std::nullopt;
+    return tipps;
+}
+
 bool OnlineSpielClick(const Programmordner& ordner, double heute, const Tippschein& schein,
                       const QString& superzahl) {
-    const QString tipps = ordner.datei(QString::fromLatin1(Ordner));
-    if (!QDir().mkpath(tipps))
-        throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(tipps));
+    if (!ordnerAnlegen(ordner))
+        throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                         .arg(ordner.datei(QString::fromLatin1(Ordner))));
     try {
         Dateien::atomarSchreiben(uebergabePfad(ordner, heute), uebergabeInhalt(schein, superzahl));
     } catch (const Fehler&) {

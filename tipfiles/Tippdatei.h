@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Tippdatei {
 
@@ -44,6 +45,11 @@ void Textladen(const QString& pfad, Tippschein& schein, QString& losnr);
 // The hand-over tip file: one line per row whose first field is filled, the six
 // fields and the Superzahl digit joined by ","; no header, no ticket number.
 QByteArray uebergabeInhalt(const Tippschein& schein, const QString& superzahl);
+// The folder "Tipps" in the program folder, created when missing; the tip files of
+// the load dialog and the hand-over files live there. Returns its path, or nothing
+// when it cannot be created.
+std::optional<QString> ordnerAnlegen(const Programmordner& ordner);
+
 // "Tipps/yyyymmdd.ktp" in the program folder, dated today; the click-script writer
 // derives the path it puts into its scripts from the same rule.
 QString uebergabePfad(const Programmordner& ordner, double heute);

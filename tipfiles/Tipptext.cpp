@@ -7,7 +7,13 @@
 namespace Tipptext {
 
 double naechsteZiehung(double aktDatum, bool samstag, bool mittwoch) {
-    if (samstag && mittwoch) return aktDatum + (Datum::wochentag(aktDatum) == 4 ? 3 : 4);
+    // Drawings are held on Wednesdays and Saturdays only; a drawing stored on a Sunday
+    // stands for the Saturday before it, so its next drawing is the Wednesday after.
+    if (!samstag && !mittwoch) return aktDatum + 7;
+    for (int tage = 1; tage <= 7; ++tage) {
+        const int tag = Datum::wochentag(aktDatum + tage);
+        if ((samstag && tag == 7) || (mittwoch && tag == 4)) return aktDatum + tage;
+    }
     return aktDatum + 7;
 }
 

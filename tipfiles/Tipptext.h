@@ -10,8 +10,10 @@ namespace Tipptext {
 inline constexpr const char* Dateiname = "Tipp.txt";
 inline constexpr const char* Titel = "Velmars Kugelwerk";
 
-// The next drawing after the current one: with both weekday boxes checked the
-// next Wednesday or Saturday (+3 from a Wednesday, +4 otherwise), else a week on.
+// The next drawing after the current one: the first Wednesday or Saturday after it
+// among the weekdays of the checked boxes (with both, +3 from a Wednesday and +4 from
+// a Saturday; with one box a week on from a drawing of its weekday); with neither
+// box a week on.
 double naechsteZiehung(double aktDatum, bool samstag, bool mittwoch);
 
 // "Samstag 04.05.13": the full weekday name, then dd.mm.yy.

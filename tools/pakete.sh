@@ -4,6 +4,7 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
+  qt6-translations-l10n
   libgl1-mesa-dev libcpp-httplib-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git

@@ -323,7 +323,7 @@ QWidget* allgemein() {
 
 } // namespace
 
-QWidget* baueSeiteBerechnung(TForm1*) {
+SeiteBerechnung baueSeiteBerechnung() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("SeiteBerechnung"));
     auto* l = new QVBoxLayout(seite);
@@ -336,5 +336,36 @@ QWidget* baueSeiteBerechnung(TForm1*) {
     tabs->addTab(superzahl(), u("Superzahl"));
     tabs->addTab(allgemein(), u("Allgemein"));
     l->addWidget(tabs);
-    return seite;
+
+    SeiteBerechnung s;
+    s.seite = seite;
+    auto knopf = [seite](const char* name) { return eigenes<QAbstractButton>(seite, name); };
+    s.SpeedButton23 = knopf("SpeedButton23");
+    s.SpeedButton24 = knopf("SpeedButton24");
+    s.SpeedButton25 = knopf("SpeedButton25");
+    s.SpeedButton26 = knopf("SpeedButton26");
+    s.SpeedButton22 = knopf("SpeedButton22");
+    s.SpeedButton21 = knopf("SpeedButton21");
+    s.SpeedButton27 = knopf("SpeedButton27");
+    s.SpeedButton28 = knopf("SpeedButton28");
+    s.SpeedButton17 = knopf("SpeedButton17");
+    s.SpeedButton29 = knopf("SpeedButton29");
+    s.SpeedButton31 = knopf("SpeedButton31");
+    s.SpeedButton32 = knopf("SpeedButton32");
+    s.Superselten = knopf("Superselten");
+    s.SuperAus = knopf("SuperAus");
+    s.Label88 = eigenes<QLabel>(seite, "Label88");
+    s.Label89 = eigenes<QLabel>(seite, "Label89");
+    s.Label90 = eigenes<QLabel>(seite, "Label90");
+    s.Label91 = eigenes<QLabel>(seite, "Label91");
+    s.CheckBox8 = eigenes<QCheckBox>(seite, "CheckBox8");
+    s.CheckBox35 = eigenes<QCheckBox>(seite, "CheckBox35");
+    s.UpDown3 = eigenes<QSpinBox>(seite, "UpDown3");
+    s.UpDown4 = eigenes<QSpinBox>(seite, "UpDown4");
+    s.UpDown5 = eigenes<QSpinBox>(seite, "UpDown5");
+    s.UpDown6 = eigenes<QSpinBox>(seite, "UpDown6");
+    s.UpDown9 = eigenes<QSpinBox>(seite, "UpDown9");
+    s.UpDown15 = eigenes<QSpinBox>(seite, "UpDown15");
+    s.UpDown16 = eigenes<QSpinBox>(seite, "UpDown16");
+    return s;
 }

@@ -3,6 +3,7 @@
 // historical analyses.
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
+#include "basis/Uhr.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 QWidget* ziehung() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox20"), u("Ziehung"));
     auto* l = new QHBoxLayout(g);
-    l->addWidget(datumswahl(QStringLiteral("DateTimePicker1"), QDate::currentDate()));
+    l->addWidget(datumswahl(QStringLiteral("DateTimePicker1"), Uhr::heute()));
     l->addWidget(speedButton(QStringLiteral("SpeedButton5"), {},
                              u("Bewertung des Tipps für die Ziehung des gewählten Datums"),
                              QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton)));
@@ -94,18 +95,19 @@ QWidget* analysen() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox23"), u("Historische Analyse"));
     auto* l = new QVBoxLayout(g);
     const QString hint = u("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
-    l->addWidget(knopf(QStringLiteral("BitBtn9"),
-                       u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
-                       hint));
+    l->addWidget(startStoppKnopf(
+        QStringLiteral("BitBtn9"),
+        u("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"), hint));
     l->addWidget(optionsBox(31));
-    l->addWidget(knopf(QStringLiteral("BitBtn19"),
-                       u("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint));
+    l->addWidget(startStoppKnopf(QStringLiteral("BitBtn19"),
+                                 u("Historische Analyse beginnend mit dem oben gewähltem Datum"),
+                                 hint));
     return g;
 }
 
 } // namespace
 
-QWidget* baueSeiteDatenbank(TForm1*) {
+SeiteDatenbank baueSeiteDatenbank() {
     auto* inhalt = new QWidget;
     auto* l = new QVBoxLayout(inhalt);
     l->setContentsMargins(6, 6, 6, 6);
@@ -114,5 +116,30 @@ QWidget* baueSeiteDatenbank(TForm1*) {
     l->addWidget(statistiken());
     l->addWidget(analysen());
     l->addStretch(1);
-    return rollbar(inhalt, QStringLiteral("SeiteDatenbank"));
+
+    SeiteDatenbank s;
+    s.seite = rollbar(inhalt, QStringLiteral("SeiteDatenbank"));
+    auto knopf = [inhalt](const char* name) { return eigenes<QAbstractButton>(inhalt, name); };
+    s.DateTimePicker1 = eigenes<QDateEdit>(inhalt, "DateTimePicker1");
+    s.SpeedButton5 = knopf("SpeedButton5");
+    s.Label29 = eigenes<QLabel>(inhalt, "Label29");
+    s.BitBtn1 = knopf("BitBtn1");
+    s.BitBtn2 = knopf("BitBtn2");
+    s.Button7 = knopf("Button7");
+    s.BitBtn8 = knopf("BitBtn8");
+    s.BitBtn6 = knopf("BitBtn6");
+    s.BitBtn3 = knopf("BitBtn3");
+    s.ZiehungenImportieren = knopf("ZiehungenImportieren");
+    s.ZiehungenExportieren = knopf("ZiehungenExportieren");
+    s.Button2 = knopf("Button2");
+    s.Button3 = knopf("Button3");
+    s.Button4 = knopf("Button4");
+    s.Button5 = knopf("Button5");
+    s.Button8 = knopf("Button8");
+    s.Button9 = knopf("Button9");
+    s.Button10 = knopf("Button10");
+    s.Button11 = knopf("Button11");
+    s.BitBtn9 = knopf("BitBtn9");
+    s.BitBtn19 = knopf("BitBtn19");
+    return s;
 }

@@ -3,6 +3,7 @@
 // replays the chart day by day.
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
+#include "stats/Diagrammansicht.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -14,7 +15,7 @@
 
 using namespace Steuerelemente;
 
-QWidget* baueSeiteDiagramm(TForm1*) {
+SeiteDiagramm baueSeiteDiagramm() {
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("SeiteDiagramm"));
     auto* l = new QVBoxLayout(seite);
@@ -51,6 +52,23 @@ QWidget* baueSeiteDiagramm(TForm1*) {
     leiste->addWidget(stopp);
     l->addLayout(leiste);
 
-    l->addWidget(diagrammPlatz(QStringLiteral("Chart1")), 1);
-    return seite;
+    Diagrammansicht* chart = diagramm(QStringLiteral("Chart1"), QStringLiteral("Series2"));
+    l->addWidget(chart, 1);
+
+    SeiteDiagramm s;
+    s.seite = seite;
+    auto knopf = [seite](const char* name) { return eigenes<QAbstractButton>(seite, name); };
+    s.SpeedButton200 = knopf("SpeedButton200");
+    s.SpeedButton900 = knopf("SpeedButton900");
+    s.SpeedButton1 = knopf("SpeedButton1");
+    s.SpeedButton3 = knopf("SpeedButton3");
+    s.SpeedButton2 = knopf("SpeedButton2");
+    s.SpeedButton9 = knopf("SpeedButton9");
+    s.SpeedButton33 = knopf("SpeedButton33");
+    s.SpeedButton34 = knopf("SpeedButton34");
+    s.BitBtn20 = start;
+    s.BitBtn21 = stopp;
+    s.DateTimePicker2 = eigenes<QDateEdit>(seite, "DateTimePicker2");
+    s.Chart1 = chart;
+    return s;
 }

@@ -10,6 +10,7 @@
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ QWidget* links() {
 
 } // namespace
 
-QWidget* baueSeiteInternet(TForm1*) {
+SeiteInternet baueSeiteInternet() {
     auto* inhalt = new QWidget;
     auto* l = new QVBoxLayout(inhalt);
     l->setContentsMargins(6, 6, 6, 6);
@@ -113,5 +114,14 @@ QWidget* baueSeiteInternet(TForm1*) {
     l->addWidget(onlineTipp());
     l->addWidget(links());
     l->addStretch(1);
-    return rollbar(inhalt, QStringLiteral("SeiteInternet"));
+
+    SeiteInternet s;
+    s.seite = rollbar(inhalt, QStringLiteral("SeiteInternet"));
+    s.ProxyHostEdit = eigenes<QLineEdit>(inhalt, "ProxyHostEdit");
+    s.ProxyPortEdit = eigenes<QLineEdit>(inhalt, "ProxyPortEdit");
+    s.DatenserverEdit = eigenes<QLineEdit>(inhalt, "DatenserverEdit");
+    s.ErgebnisseitenEdit = eigenes<QLineEdit>(inhalt, "ErgebnisseitenEdit");
+    s.Edit81 = eigenes<QLineEdit>(inhalt, "Edit81");
+    s.Edit82 = eigenes<QLineEdit>(inhalt, "Edit82");
+    return s;
 }

@@ -68,7 +68,7 @@ private:
     const QWidget* m_nachbar;
 };
 
-QWidget* tippschein() {
+QWidget* tippschein(Tippfelder& t) {
     auto* g = gruppe(QStringLiteral("GroupBox1"), u("Tippschein"));
     // The sheet stays centred when the page is wider than it.
     auto* aussen = new QHBoxLayout(g);
@@ -90,22 +90,24 @@ QWidget* tippschein() {
         const auto& r = Tippschein::reihen[k - 1];
         QLabel* name =
             label(QStringLiteral("Label%1").arg(r.reihenLabel), u("%1. Tipp").arg(k), sperrHinweis);
+        t.reihenLabel[k - 1] = name;
         name->setCursor(Qt::PointingHandCursor);
         raster->addWidget(name, k, 0, Qt::AlignLeft | mitte);
         Zahlfeld* erstes = nullptr;
         for (int s = 1; s <= Tippschein::Felder; ++s) {
             auto* feld = new Zahlfeld(Tippschein::feld(k, s));
+            t.felder[k - 1][s - 1] = feld;
             if (!erstes) erstes = feld;
             raster->addWidget(feld, k, s, mitte);
         }
-        raster->addWidget(
-            new MusterLabel(QStringLiteral("Label%1").arg(r.trefferLabel), u("6 + Z + S")), k, 7,
-            mitte);
-        raster->addWidget(
-            new MusterLabel(QStringLiteral("Label%1").arg(r.quersummenLabel), u("888")), k, 8,
-            mitte);
-        raster->addWidget(new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes), k, 9,
-                          mitte);
+        t.trefferLabel[k - 1] =
+            new MusterLabel(QStringLiteral("Label%1").arg(r.trefferLabel), u("6 + Z + S"));
+        raster->addWidget(t.trefferLabel[k - 1], k, 7, mitte);
+        t.quersummenLabel[k - 1] =
+            new MusterLabel(QStringLiteral("Label%1").arg(r.quersummenLabel), u("888"));
+        raster->addWidget(t.quersummenLabel[k - 1], k, 8, mitte);
+        t.bearbeiten[k - 1] = new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes);
+        raster->addWidget(t.bearbeiten[k - 1], k, 9, mitte);
     }
     // A larger window spreads the rows like the boxes of a paper ticket.
     for (int k = 1; k <= Tippschein::Reihen; ++k)
@@ -115,7 +117,7 @@ QWidget* tippschein() {
 
 // The current drawing with its steps, the ticket number, the update and the weekday
 // filter that every statistic and step applies.
-QWidget* ziehungsleiste() {
+QWidget* ziehungsleiste(SeiteLottotipp& s) {
     auto* p = new QFrame;
     p->setObjectName(QStringLiteral("Panel3"));
     p->setFrameShape(QFrame::StyledPanel);
@@ -129,6 +131,8 @@ QWidget* ziehungsleiste() {
     QToolButton* vor =
         speedButton(QStringLiteral("SpeedButton7"), {}, u("nächste Ziehung anzeigen"));
     vor->setArrowType(Qt::RightArrow);
+    s.SpeedButton6 = zurueck;
+    s.SpeedButton7 = vor;
     auto* ziehung = new MusterLabel(QStringLiteral("Label35"),
                                     u("Mi. 30.09.15    38  39  40  41  42  43 Z:44 S:9"));
     QFont fett;
@@ -138,6 +142,9 @@ QWidget* ziehungsleiste() {
     QLabel* los = label(QStringLiteral("Losnummer"), u("Losnr."),
                         u("hier anklicken um die Scheinnummer einzugeben "));
     los->setCursor(Qt::PointingHandCursor);
+    s.Label35 = ziehung;
+    s.Label13 = qs;
+    s.Losnummer = los;
     spalten->addLayout(zeile({zurueck, ziehung, vor, qs, nullptr, los}));
 
     const QString aktualisieren =
@@ -147,12 +154,16 @@ QWidget* ziehungsleiste() {
                     QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     QToolButton* stopp = speedButton(QStringLiteral("SpeedButton8"), {}, u("Stoppt das Einlesen"),
                                      QApplication::style()->standardIcon(QStyle::SP_BrowserStop));
-    stopp->hide(); // shown only while an update runs
-    spalten->addLayout(zeile({update, stopp, nullptr, optionsBox(16), optionsBox(17)}));
+    stopp->hide(); // shown only while a job runs
+    s.SpeedButton10 = update;
+    s.SpeedButton8 = stopp;
+    s.CheckBox16 = optionsBox(16);
+    s.CheckBox17 = optionsBox(17);
+    spalten->addLayout(zeile({update, stopp, nullptr, s.CheckBox16, s.CheckBox17}));
     return p;
 }
 
-QWidget* befehle() {
+QWidget* befehle(SeiteLottotipp& s) {
     auto* g = gruppe(QStringLiteral("GroupBox2"), u("Tipps"));
     auto* l = new QVBoxLayout(g);
     l->setSpacing(4);
@@ -161,43 +172,51 @@ QWidget* befehle() {
         return w;
     };
 
-    QPushButton* berechnen =
-        knopf(QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
-              u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
+    QPushButton* berechnen = startStoppKnopf(
+        QStringLiteral("BitBtn4"), u("Tipps &berechnen"),
+        u("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet"));
     breit(berechnen);
-    l->addLayout(zeile({berechnen, upDown(8)}));
-    l->addWidget(breit(speedButton(
+    s.BitBtn4 = berechnen;
+    s.UpDown8 = upDown(8);
+    l->addLayout(zeile({berechnen, s.UpDown8}));
+    s.SpeedButton13 = speedButton(
         QStringLiteral("SpeedButton13"), u("Glückszahl setzen"),
-        u("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"))));
+        u("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"));
+    l->addWidget(breit(s.SpeedButton13));
     l->addSpacing(6);
-    l->addWidget(breit(speedButton(
+    s.SpeedButton12 = speedButton(
         QStringLiteral("SpeedButton12"), u("Schein drucken"),
         u("Wenn Sie schon einen Lottoschein haben können Sie Hier den Tipp direkt in den "
-          "Schein drucken oder Online abgeben"))));
-    l->addWidget(breit(knopf(QStringLiteral("OnlineTipp"), u("Tipp &abgeben"),
-                             u("Hier können Sie den Tipp Online abgeben"))));
+          "Schein drucken oder Online abgeben"));
+    l->addWidget(breit(s.SpeedButton12));
+    s.OnlineTipp = knopf(QStringLiteral("OnlineTipp"), u("Tipp &abgeben"),
+                         u("Hier können Sie den Tipp Online abgeben"));
+    l->addWidget(breit(s.OnlineTipp));
 
     QStyle* stil = QApplication::style();
-    l->addLayout(zeile({
+    s.SpeedButton16 =
         speedButton(QStringLiteral("SpeedButton16"), {},
                     u("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem "
                       "Sie den Tipp "
                       "auch Online auswerten können"),
-                    symbol(Symbol::Brief)),
-        speedButton(QStringLiteral("SpeedButton14"), {}, u("Speichern des Tipps"),
-                    stil->standardIcon(QStyle::SP_DialogSaveButton)),
-        speedButton(QStringLiteral("SpeedButton15"), {}, u("Tipp laden aus Datei"),
-                    stil->standardIcon(QStyle::SP_DialogOpenButton)),
-        nullptr,
-        speedButton(QStringLiteral("SpeedButton11"), {}, u("Löschen aller Tipps"),
-                    stil->standardIcon(QStyle::SP_TrashIcon)),
-    }));
+                    symbol(Symbol::Brief));
+    s.SpeedButton14 = speedButton(QStringLiteral("SpeedButton14"), {}, u("Speichern des Tipps"),
+                                  stil->standardIcon(QStyle::SP_DialogSaveButton));
+    s.SpeedButton15 = speedButton(QStringLiteral("SpeedButton15"), {}, u("Tipp laden aus Datei"),
+                                  stil->standardIcon(QStyle::SP_DialogOpenButton));
+    s.SpeedButton11 = speedButton(QStringLiteral("SpeedButton11"), {}, u("Löschen aller Tipps"),
+                                  stil->standardIcon(QStyle::SP_TrashIcon));
+    l->addLayout(
+        zeile({s.SpeedButton16, s.SpeedButton14, s.SpeedButton15, nullptr, s.SpeedButton11}));
     l->addSpacing(6);
-    l->addWidget(
-        breit(speedButton(QStringLiteral("SpeedButton4"), u("Tipps in DB suchen"),
-                          u("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"))));
-    l->addWidget(breit(knopf(QStringLiteral("Button6"), u("Tippverteilung"))));
-    l->addWidget(breit(knopf(QStringLiteral("Button1"), u("Tipp"))));
+    s.SpeedButton4 =
+        speedButton(QStringLiteral("SpeedButton4"), u("Tipps in DB suchen"),
+                    u("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"));
+    l->addWidget(breit(s.SpeedButton4));
+    s.Button6 = knopf(QStringLiteral("Button6"), u("Tippverteilung"));
+    l->addWidget(breit(s.Button6));
+    s.Button1 = knopf(QStringLiteral("Button1"), u("Tipp"));
+    l->addWidget(breit(s.Button1));
     l->addStretch(1);
     return g;
 }
@@ -227,16 +246,17 @@ QString version() {
 
 } // namespace
 
-QWidget* baueSeiteLottotipp(TForm1*) {
+SeiteLottotipp baueSeiteLottotipp() {
+    SeiteLottotipp s;
     auto* inhalt = new QWidget;
     auto* l = new QVBoxLayout(inhalt);
     l->setContentsMargins(4, 4, 4, 4);
     l->setSpacing(4);
-    l->addWidget(ziehungsleiste());
+    l->addWidget(ziehungsleiste(s));
 
     auto* mitte = new QHBoxLayout;
-    mitte->addWidget(tippschein(), 1);
-    mitte->addWidget(befehle());
+    mitte->addWidget(tippschein(s.tipps), 1);
+    mitte->addWidget(befehle(s));
     l->addLayout(mitte, 1);
 
     l->addLayout(zeile({
@@ -246,5 +266,6 @@ QWidget* baueSeiteLottotipp(TForm1*) {
         banner("Panel2", "Label2", u("Kugelwerk  6 aus 49  V %1").arg(version()),
                u("Neuste Update finden Sie immer auf der Internetseite")),
     }));
-    return rollbar(inhalt, QStringLiteral("SeiteLottotipp"));
+    s.seite = rollbar(inhalt, QStringLiteral("SeiteLottotipp"));
+    return s;
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-QWidget* baueSeiteSpiel77(TForm1*) {
+SeiteZiffern baueSeiteSpiel77() {
     static constexpr std::array<Ziffernknopf, 8> knoepfe = {{{"BitBtn14", "1xxxxxx"},
                                                              {"BitBtn15", "x1xxxxx"},
                                                              {"BitBtn13", "xx1xxxx"},
@@ -14,5 +14,5 @@ QWidget* baueSeiteSpiel77(TForm1*) {
                                                              {"BitBtn18", "xxxxxx1"},
                                                              {"BitBtn16", "1234567"}}};
     return baueZiffernseite({"SeiteSpiel77", "Panel5", "SpeedButton19", "Label79", "SpeedButton20",
-                             "RadioGroup4", "Chart3", knoepfe});
+                             "RadioGroup4", "Chart3", "BarSeries1", knoepfe});
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-QWidget* baueSeiteSuper6(TForm1*) {
+SeiteZiffern baueSeiteSuper6() {
     static constexpr std::array<Ziffernknopf, 7> knoepfe = {{{"BitBtn33", "1xxxxx"},
                                                              {"BitBtn34", "x1xxxx"},
                                                              {"BitBtn32", "xx1xxx"},
@@ -13,5 +13,5 @@ QWidget* baueSeiteSuper6(TForm1*) {
                                                              {"BitBtn10", "xxxxx1"},
                                                              {"BitBtn35", "123456"}}};
     return baueZiffernseite({"SeiteSuper6", "Panel4", "SpeedButton30", "Label77", "SpeedButton18",
-                             "RadioGroup3", "Chart2", knoepfe});
+                             "RadioGroup3", "Chart2", "Series3", knoepfe});
 }

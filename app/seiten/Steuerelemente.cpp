@@ -1,11 +1,14 @@
 #include "app/seiten/Steuerelemente.h"
 
+#include "basis/Meldungen.h"
 #include "basis/Optionen.h"
+#include "stats/Diagrammansicht.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -155,6 +159,146 @@ void LueckenLabel::resizeEvent(QResizeEvent* e) {
     anordnen(nullptr, true);
 }
 
+Knopf::Knopf(const QString& name, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+}
+
+void Knopf::beschriftungen(const QStringList& captions) {
+    m_reserviert = captions;
+    updateGeometry();
+}
+
+QSize Knopf::sizeHint() const {
+    // As a push button measures itself, once for every caption it may show.
+    ensurePolished();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm = fontMetrics();
+    int symbol = 0;
+    int hoehe = 0;
+    if (!icon().isNull()) {
+        symbol = opt.iconSize.width() + 4;
+        hoehe = opt.iconSize.height();
+    }
+    QSize groesste;
+    QStringList alle = m_reserviert;
+    alle << text();
+    for (const QString& c : alle) {
+        // Qt sizes a button without caption (a stop requested) as if it read "XXXX".
+        const QSize t = fm.size(Qt::TextShowMnemonic, c.isEmpty() ? QStringLiteral("XXXX") : c);
+        const int w = symbol + (c.isEmpty() && symbol ? 0 : t.width());
+        const int h = std::max(hoehe, t.height());
+        opt.rect.setSize(QSize(w, h));
+        groesste = groesste.expandedTo(
+            style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(w, h), this));
+    }
+    return groesste;
+}
+
+QSize Knopf::minimumSizeHint() const {
+    // A push button is never narrower than its size hint.
+    return sizeHint();
+}
+
+Statusfeld::Statusfeld(const QString& name, int mindestbreite, QWidget* parent) : QLabel(parent) {
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setMinimumWidth(mindestbreite);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void Statusfeld::setzen(const QString& text) {
+    setText(text);
+    setToolTip(text);
+}
+
+QSize Statusfeld::minimumSizeHint() const {
+    return {minimumWidth(), QLabel::minimumSizeHint().height()};
+}
+
+QString Statusfeld::gezeigt() const {
+    const QString t = text();
+    const int breite = contentsRect().width();
+    const QFontMetrics fm = fontMetrics();
+    if (fm.horizontalAdvance(t) <= breite) return t;
+    // Cut after the last whole word that leaves room for "…"; a single long word
+    // is cut where it has to be.
+    const QString ellipse = QString::fromUtf8("…");
+    const QString abgeschnitten = fm.elidedText(t, Qt::ElideRight, breite);
+    const QString kopf = abgeschnitten.chopped(abgeschnitten.endsWith(ellipse) ? 1 : 0);
+    const auto leer = kopf.lastIndexOf(QLatin1Char(' '));
+    if (leer > 0 && kopf.size() < t.size() && t.at(kopf.size()) != QLatin1Char(' '))
+        return kopf.left(leer).trimmed() + ellipse;
+    return kopf.trimmed() + ellipse;
+}
+
+void Statusfeld::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt());
+}
+
+Datumsfeld::Datumsfeld(QWidget* parent) : QDateEdit(parent) {}
+
+void Datumsfeld::keyPressEvent(QKeyEvent* e) {
+    const QString zeichen = e->text();
+    const bool tippbar = zeichen.size() == 1 &&
+                         (zeichen[0].isDigit() || zeichen[0] == QLatin1Char('.')) &&
+                         !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    QLineEdit* zeile = lineEdit();
+    const bool allesMarkiert = zeile->hasSelectedText() && zeile->selectedText() == zeile->text();
+    if (tippbar && (m_tippt || allesMarkiert)) {
+        // The section logic of a date field jumps on at every point and keeps the
+        // day when all is selected; a whole date is collected here instead.
+        if (!m_tippt) {
+            m_text.clear();
+            m_vorher = date();
+            // No date is taken from the half-typed text; Enter decides.
+            m_tracking = keyboardTracking();
+            setKeyboardTracking(false);
+        }
+        m_tippt = true;
+        if (m_text.size() < 10) m_text += zeichen;
+        zeile->setText(m_text);
+        zeile->setCursorPosition(static_cast<int>(m_text.size()));
+        e->accept();
+        return;
+    }
+    if (m_tippt) {
+        switch (e->key()) {
+        case Qt::Key_Backspace:
+            m_text.chop(1);
+            zeile->setText(m_text);
+            e->accept();
+            return;
+        case Qt::Key_Escape:
+            m_text.clear(); // no date: the one before comes back
+            uebernehmen();
+            e->accept();
+            return;
+        default:
+            uebernehmen(); // Enter, Tab, Up/Down...: the typed date first
+            break;
+        }
+    }
+    QDateEdit::keyPressEvent(e);
+}
+
+void Datumsfeld::focusOutEvent(QFocusEvent* e) {
+    if (m_tippt) uebernehmen();
+    QDateEdit::focusOutEvent(e);
+}
+
+void Datumsfeld::uebernehmen() {
+    m_tippt = false;
+    setKeyboardTracking(m_tracking);
+    const QDate neu = QDate::fromString(m_text, QStringLiteral("d.M.yyyy"));
+    setDate(neu.isValid() && neu >= minimumDate() && neu <= maximumDate() ? neu : m_vorher);
+    // Whether taken or not, the field shows its date in its own format again.
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
 namespace Steuerelemente {
 
 QCheckBox* optionsBox(int nr, const QString& hint) {
@@ -242,8 +386,16 @@ QPushButton* knopf(const QString& name, const QString& caption, const QString& h
     return b;
 }
 
+Knopf* startStoppKnopf(const QString& name, const QString& caption, const QString& hint) {
+    auto* b = new Knopf(name, caption);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    b->beschriftungen({caption, Meldungen().text(16)});
+    return b;
+}
+
 QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hint) {
-    auto* d = new QDateEdit;
+    auto* d = new Datumsfeld;
     d->setObjectName(name);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -254,13 +406,8 @@ QDateEdit* datumswahl(const QString& name, const QDate& datum, const QString& hi
     return d;
 }
 
-QFrame* diagrammPlatz(const QString& name) {
-    auto* f = new QFrame;
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    f->setMinimumSize(200, 150);
-    return f;
+Diagrammansicht* diagramm(const QString& name, const QString& serie) {
+    return new Diagrammansicht(name, serie);
 }
 
 QFrame* panel(const QString& name, QHBoxLayout** zeile) {

@@ -1,6 +1,7 @@
 #include "app/seiten/Ziffernseite.h"
 
 #include "app/seiten/Steuerelemente.h"
+#include "stats/Diagrammansicht.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -9,7 +10,8 @@
 
 using namespace Steuerelemente;
 
-QWidget* baueZiffernseite(const Ziffernseite& s) {
+SeiteZiffern baueZiffernseite(const Ziffernseite& s) {
+    SeiteZiffern z;
     auto* seite = new QWidget;
     seite->setObjectName(QString::fromLatin1(s.seite));
     auto* l = new QVBoxLayout(seite);
@@ -27,6 +29,9 @@ QWidget* baueZiffernseite(const Ziffernseite& s) {
     QFont fett;
     fett.setBold(true);
     ziffern->setFont(fett);
+    z.zurueck = zurueck;
+    z.vor = vor;
+    z.ziffern = ziffern;
     kopf->addWidget(zurueck);
     kopf->addWidget(ziffern);
     kopf->addWidget(vor);
@@ -35,13 +40,18 @@ QWidget* baueZiffernseite(const Ziffernseite& s) {
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    links->addWidget(new RadioGroup(QString::fromLatin1(s.modus), u("Auswertung"),
-                                    {u("wie oft"), u("ausstehend")}, 1));
-    for (const Ziffernknopf& k : s.knoepfe)
-        links->addWidget(knopf(QString::fromLatin1(k.name), QString::fromLatin1(k.caption)));
+    z.modus = new RadioGroup(QString::fromLatin1(s.modus), u("Auswertung"),
+                             {u("wie oft"), u("ausstehend")}, 1);
+    links->addWidget(z.modus);
+    for (const Ziffernknopf& k : s.knoepfe) {
+        z.knoepfe.push_back(knopf(QString::fromLatin1(k.name), QString::fromLatin1(k.caption)));
+        links->addWidget(z.knoepfe.back());
+    }
     links->addStretch(1);
     mitte->addLayout(links);
-    mitte->addWidget(diagrammPlatz(QString::fromLatin1(s.diagramm)), 1);
+    z.diagramm = diagramm(QString::fromLatin1(s.diagramm), QString::fromLatin1(s.serie));
+    mitte->addWidget(z.diagramm, 1);
     l->addLayout(mitte, 1);
-    return seite;
+    z.seite = seite;
+    return z;
 }

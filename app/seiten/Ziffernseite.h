@@ -2,9 +2,9 @@
 // The pages "Super6" and "Spiel 77" are built alike: the current drawing's digits
 // with previous/next, the mode "wie oft"/"ausstehend", one button per digit position
 // and one for all positions, and the chart of the digits 0..9.
-#include <span>
+#include "app/seiten/Seiten.h"
 
-class QWidget;
+#include <span>
 
 struct Ziffernknopf {
     const char* name;
@@ -18,8 +18,9 @@ struct Ziffernseite {
     const char* ziffern;                   // label with the current drawing's digits
     const char* vor;                       // next drawing
     const char* modus;                     // radio group "wie oft"/"ausstehend"
-    const char* diagramm;                  // chart place
+    const char* diagramm;                  // chart
+    const char* serie;                     // its data series
     std::span<const Ziffernknopf> knoepfe; // positions left to right, then "all"
 };
 
-QWidget* baueZiffernseite(const Ziffernseite& s);
+SeiteZiffern baueZiffernseite(const Ziffernseite& s);

@@ -1,6 +1,7 @@
 // The main window as a player meets it: start-up, go to date, previous/next,
 // the ticket number, the frame's hint line and scaling.
 #include "app/TForm1.h"
+#include "app/seiten/Steuerelemente.h"
 #include "draws/NavigationsSteuerung.h"
 #include "platform/Dialoge.h"
 #include "tests/Hilfen.h"
@@ -130,4 +131,62 @@ TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
     w.f->resize(900, w.f->height()); // width changes scale nothing
     QApplication::processEvents();
     EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
+}
+
+TEST(Hauptfenster, StatusleisteKuerztAmWortendeUndZeigtAllesImTooltip) {
+    Fenster w(&ziehungen);
+    const QString hinweis = QString::fromUtf8(
+        "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren, "
+        "so lang, dass er in keinem kleinen Fenster Platz hat");
+    w.f->panel2(hinweis);
+    QApplication::processEvents();
+    auto* panel = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(w.f->width(), TForm1::MinBreite) << "a long text never widens the window";
+    EXPECT_EQ(panel->text(), hinweis);
+    EXPECT_EQ(panel->toolTip(), hinweis);
+    const QString gezeigt = panel->gezeigt();
+    ASSERT_TRUE(gezeigt.endsWith(QString::fromUtf8("…"))) << gezeigt.toStdString();
+    const QString kopf = gezeigt.chopped(1);
+    EXPECT_TRUE(hinweis.startsWith(kopf));
+    EXPECT_EQ(hinweis.at(kopf.size()), QLatin1Char(' ')) << "cut at a word's end";
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(gezeigt), panel->contentsRect().width());
+
+    // Wide enough, the whole text shows; hovering a panel leaves the hint line alone.
+    w.f->resize(1900, w.f->height());
+    QApplication::processEvents();
+    EXPECT_EQ(panel->gezeigt(), hinweis);
+    w.f->panel1(QStringLiteral("Beginn der Tippberechnung"));
+    QEvent betreten(QEvent::Enter);
+    QApplication::sendEvent(w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1")), &betreten);
+    EXPECT_EQ(panel->text(), hinweis);
+}
+
+TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
+    Fenster w(&ziehungen);
+    auto* knopf = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
+    auto* schein = w.f->ctl(QStringLiteral("GroupBox1"));
+    auto* tipps = w.f->ctl(QStringLiteral("GroupBox2"));
+    ASSERT_TRUE(knopf && schein && tipps);
+    for (const int hoehe : {TForm1::MinHoehe, 1000}) {
+        w.f->resize(hoehe == 1000 ? 1100 : TForm1::MinBreite, hoehe);
+        QApplication::processEvents();
+        const QRect vorher = tipps->geometry();
+        const QRect scheinVorher = schein->geometry();
+        const int breite = knopf->width();
+        for (const QString& text : {QStringLiteral("Stoppen"), QString(), knopf->text()}) {
+            const QString gemerkt = knopf->text();
+            knopf->setText(text);
+            QApplication::processEvents();
+            EXPECT_EQ(knopf->width(), breite) << text.toStdString() << " at " << hoehe;
+            EXPECT_EQ(tipps->geometry(), vorher) << text.toStdString();
+            EXPECT_EQ(schein->geometry(), scheinVorher) << text.toStdString();
+            knopf->setText(gemerkt);
+        }
+    }
+    // The analyses' buttons on "Datenbank" hold their long captions' width too.
+    auto* analyse = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn19"));
+    const int breite = analyse->sizeHint().width();
+    analyse->setText(QStringLiteral("Stoppen"));
+    EXPECT_EQ(analyse->sizeHint().width(), breite);
 }

@@ -5,6 +5,7 @@
 #include "app/seiten/Steuerelemente.h"
 #include "basis/Optionen.h"
 #include "generator/Tippschein.h"
+#include "stats/Diagrammansicht.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,13 +34,13 @@ class Seiten : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster = std::make_unique<QTabWidget>();
-        fenster->addTab(baueSeiteLottotipp(nullptr), QStringLiteral("Lottotipp"));
-        fenster->addTab(baueSeiteBerechnung(nullptr), QStringLiteral("Berechnung"));
-        fenster->addTab(baueSeiteDiagramm(nullptr), QStringLiteral("Diagramm"));
-        fenster->addTab(baueSeiteDatenbank(nullptr), QStringLiteral("Datenbank"));
-        fenster->addTab(baueSeiteSuper6(nullptr), QStringLiteral("Super6"));
-        fenster->addTab(baueSeiteSpiel77(nullptr), QStringLiteral("Spiel 77"));
-        fenster->addTab(baueSeiteInternet(nullptr), QStringLiteral("Internet-Optionen"));
+        fenster->addTab(baueSeiteLottotipp().seite, QStringLiteral("Lottotipp"));
+        fenster->addTab(baueSeiteBerechnung().seite, QStringLiteral("Berechnung"));
+        fenster->addTab(baueSeiteDiagramm().seite, QStringLiteral("Diagramm"));
+        fenster->addTab(baueSeiteDatenbank().seite, QStringLiteral("Datenbank"));
+        fenster->addTab(baueSeiteSuper6().seite, QStringLiteral("Super6"));
+        fenster->addTab(baueSeiteSpiel77().seite, QStringLiteral("Spiel 77"));
+        fenster->addTab(baueSeiteInternet().seite, QStringLiteral("Internet-Optionen"));
         fenster->resize(580, 556);
     }
 
@@ -287,7 +288,7 @@ TEST_F(Seiten, AnzeigenEingabenUndDiagrammplaetze) {
 
     for (const Fall& f :
          {Fall{"Chart1", "", Diagramm}, Fall{"Chart2", "", Super6}, Fall{"Chart3", "", Spiel77}}) {
-        auto* platz = eins<QFrame>(QString::fromLatin1(f.name));
+        auto* platz = eins<Diagrammansicht>(QString::fromLatin1(f.name));
         ASSERT_TRUE(platz) << f.name;
         EXPECT_TRUE(aufSeite(platz, f.seite)) << f.name;
         EXPECT_EQ(platz->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << f.name;

@@ -1,5 +1,6 @@
 // Dates, the random sequence, the message table and the option table.
 #include "basis/Datum.h"
+#include "basis/Drossel.h"
 #include "basis/Meldungen.h"
 #include "basis/Optionen.h"
 #include "basis/Zufall.h"
@@ -99,4 +100,27 @@ TEST(Optionen, VorgabenUndBereiche) {
         EXPECT_LE(d.min, d.vorgabe) << d.nr;
         EXPECT_LE(d.vorgabe, d.max) << d.nr;
     }
+}
+
+TEST(Drossel, ZeigtDenErstenSofortUndDenLetztenAmEnde) {
+    std::vector<int> gezeigt;
+    {
+        Drossel d(3'600'000); // an hour: nothing after the first is due during the test
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(d.melden([&gezeigt, i] { gezeigt.push_back(i); }), i == 1);
+        EXPECT_EQ(gezeigt, (std::vector<int>{1}));
+        d.abschliessen();
+        EXPECT_EQ(gezeigt, (std::vector<int>{1, 5}));
+        d.abschliessen(); // nothing waits any more
+        d.melden([&gezeigt] { gezeigt.push_back(6); });
+    } // the end of the run shows what waits
+    EXPECT_EQ(gezeigt, (std::vector<int>{1, 5, 6}));
+
+    // Without an interval every report shows at once and none waits.
+    gezeigt.clear();
+    Drossel sofort(0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(sofort.melden([&gezeigt, i] { gezeigt.push_back(i); }));
+    sofort.abschliessen();
+    EXPECT_EQ(gezeigt, (std::vector<int>{1, 2, 3}));
 }

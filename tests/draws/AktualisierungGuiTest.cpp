@@ -5,6 +5,7 @@
 
 #include "app/TForm1.h"
 #include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "draws/AktualisierungsSteuerung.h"
 #include "draws/Csv.h"
 #include "draws/Ziehungsdatei.h"
@@ -74,9 +75,10 @@ struct Fenster {
     QAbstractButton* knopf(const char* name) const {
         return f->ctl<QAbstractButton>(QString::fromLatin1(name));
     }
+    ~Fenster() { Uhr::festsetzen({}); }
     void heute(const char* datum) {
-        const double d = tag(datum);
-        s->heute = [d] { return d; };
+        Uhr::festsetzen(
+            QDate::fromString(QString::fromLatin1(datum), QStringLiteral("dd.MM.yyyy")));
     }
     void abwarten() const {
         QElapsedTimer uhr;

@@ -126,3 +126,19 @@ TEST(Datenpflege, AufDerDatei) {
     EXPECT_THROW(Datenpflege::loeschen(Ziehungsdatei(dir.filePath(QStringLiteral("fehlt.dat"))), 0),
                  Fehler);
 }
+
+TEST(Datenpflege, ZusatzzahlNurVorDemRegelwechsel) {
+    const struct {
+        const char* datum;
+        Datenpflege::Bereich bereich;
+    } faelle[] = {
+        {"09.10.1955", {1, 49}},
+        {"01.05.2013", {1, 49}}, // the last Wednesday with one
+        {"04.05.2013", {0, 0}},
+        {"24.12.2026", {0, 0}},
+    };
+    for (const auto& f : faelle) {
+        const auto b = Datenpflege::zusatzzahlBereich(*Datum::lesen(QString::fromLatin1(f.datum)));
+        EXPECT_EQ(b, f.bereich) << f.datum << ": " << b.min << ".." << b.max;
+    }
+}

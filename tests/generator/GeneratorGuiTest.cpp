@@ -1,6 +1,7 @@
 // "Tipps &berechnen" and the historical analyses in the real main window.
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
+#include "basis/Datum.h"
 #include "basis/Zufall.h"
 #include "evaluation/Analyse.h"
 #include "evaluation/AnalyseSteuerung.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,6 +57,19 @@ struct Fenster {
     }
     QSpinBox* upDown(int nr) const { return f->ctl<QSpinBox>(q("UpDown%1").arg(nr)); }
     QCheckBox* box(int nr) const { return f->ctl<QCheckBox>(q("CheckBox%1").arg(nr)); }
+    // Presses a button and waits until the job it started is over.
+    void drueckenUndAbwarten(const char* name) const {
+        knopf(name)->click();
+        abwarten();
+    }
+    void abwarten() const {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (f->jobs().laeuft() && uhr.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(f->jobs().laeuft());
+        QApplication::processEvents();
+    }
     QString panel1() const { return f->findChild<QLabel*>(q("StatusPanel1"))->text(); }
     QStringList reihe(int k) const {
         QStringList r;
@@ -82,7 +97,7 @@ TEST(GeneratorGui, KnopfBerechnetDieReihenWieDerKern) {
     const auto erwartet = Generator::Lauf(e, z, still);
 
     Zufall::programm().setzen(4711);
-    w.knopf("BitBtn4")->click();
+    w.drueckenUndAbwarten("BitBtn4");
     for (int k = 1; k <= 14; ++k) {
         QStringList soll;
         for (int s = 1; s <= 6; ++s)
@@ -110,7 +125,7 @@ TEST(GeneratorGui, StoppenBeendetDenLaufSofort) {
         waehrend = w.knopf("BitBtn4")->text();
         w.knopf("BitBtn4")->click();
     });
-    w.knopf("BitBtn4")->click();
+    w.drueckenUndAbwarten("BitBtn4");
     EXPECT_EQ(waehrend, q("Stoppen"));
     const auto& r = w.g->letzterLauf();
     EXPECT_GT(r.versuche, 0);
@@ -146,15 +161,20 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     QObject::connect(w.upDown(5), &QSpinBox::valueChanged, [&](int v) { werte5.push_back(v); });
     QObject::connect(w.upDown(6), &QSpinBox::valueChanged, [&](int v) { werte6.push_back(v); });
     bool gezeigt = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = w.f->findChild<TForm6*>();
-        ASSERT_TRUE(d);
-        gezeigt = d->isVisible();
+    auto* d = w.f->findChild<TForm6*>();
+    ASSERT_TRUE(d);
+    // The run waits for the list; it is answered once it shows.
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (!d->isVisible()) return;
+        gezeigt = true;
+        antwort.stop();
         for (int n = 1; n <= 49; ++n)
             d->setzeAn(n, n <= 8);
         d->done(TForm6::Rechnen);
     });
-    w.knopf("BitBtn4")->click();
+    antwort.start(5);
+    w.drueckenUndAbwarten("BitBtn4");
     EXPECT_TRUE(gezeigt);
     for (int k = 1; k <= 14; ++k)
         EXPECT_EQ(w.reihe(k).first().isEmpty(), k > 4) << k;
@@ -164,8 +184,14 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     EXPECT_EQ(w.panel1(), q("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
 
     // Closing the list ends the run without rows.
-    QTimer::singleShot(0, [&] { w.f->findChild<TForm6*>()->done(TForm6::Abbruch); });
-    w.knopf("BitBtn4")->click();
+    QObject::disconnect(&antwort, nullptr, nullptr, nullptr);
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (!d->isVisible()) return;
+        antwort.stop();
+        d->done(TForm6::Abbruch);
+    });
+    antwort.start(5);
+    w.drueckenUndAbwarten("BitBtn4");
     for (int k = 1; k <= 14; ++k)
         EXPECT_TRUE(w.reihe(k).first().isEmpty()) << k;
     EXPECT_EQ(w.knopf("BitBtn4")->text(), Berechnen);
@@ -179,7 +205,7 @@ TEST(GeneratorGui, FehlerStelltDenKnopfWiederHer) {
         w.f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(3, s)))->setText(q(text));
     w.t->Label30Click(3); // lock row 3 with its sixth field empty
     w.box(8)->setChecked(true);
-    w.knopf("BitBtn4")->click();
+    w.drueckenUndAbwarten("BitBtn4");
     const QStringList meldungen = Dialoge::gezeigteMeldungen();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().contains(q("kein gültiger Integerwert")));
@@ -219,7 +245,7 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     w.f->setEnddatum((*alle)[110].Datum);
 
     Dialoge::naechsteAntworten({q("4711")});
-    w.knopf("BitBtn9")->click();
+    w.drueckenUndAbwarten("BitBtn9");
     const QString pfad = QDir(w.dir.path()).absoluteFilePath(q("Test.txt"));
     EXPECT_EQ(w.geoeffnet, QStringList{pfad});
     const QStringList zeilen = Dateien::zeilenLesen(pfad);
@@ -238,14 +264,14 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     w.f->setEnddatum((*alle)[0].Datum);
     Dialoge::naechsteAntworten({q("4711")});
     QTimer::singleShot(0, [&] { w.knopf("BitBtn9")->click(); });
-    w.knopf("BitBtn9")->click();
+    w.drueckenUndAbwarten("BitBtn9");
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_TRUE(w.geoeffnet.isEmpty());
     EXPECT_TRUE(w.knopf("BitBtn4")->isEnabled());
 
     // A lucky number that is no integer runs nothing.
     Dialoge::naechsteAntworten({q("12x")});
-    w.knopf("BitBtn9")->click();
+    w.drueckenUndAbwarten("BitBtn9");
     EXPECT_EQ(Dialoge::gezeigteMeldungen(), QStringList{q("Fehler bei Eingabe der Zufallszahl")});
     EXPECT_FALSE(QFile::exists(pfad));
     QDir::setCurrent(vorher);
@@ -256,7 +282,7 @@ TEST(AnalyseGui, AehnlichkeitSchreibtTestRtf) {
     const auto alle = Ziehungsdatei(w.f->datenbankpfad()).lesen();
     w.f->setEnddatum((*alle)[40].Datum);
     Dialoge::naechsteAntworten({q("7")});
-    w.knopf("BitBtn19")->click();
+    w.drueckenUndAbwarten("BitBtn19");
     const QString pfad = w.f->programmordner().datei(q("Test.rtf"));
     EXPECT_EQ(w.geoeffnet, QStringList{pfad});
     QFile datei(pfad);
@@ -265,8 +291,12 @@ TEST(AnalyseGui, AehnlichkeitSchreibtTestRtf) {
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("Treffer von Ziehungen in der Datenbank\\par"));
     EXPECT_DOUBLE_EQ(w.f->stand().aktuell().AktDatum, alle->back().Datum);
+    // However quickly it ran, the status bar shows the last pass, not the first.
+    EXPECT_EQ(w.panel1(), Datum::text(alle->back().Datum));
+    EXPECT_EQ(w.f->findChild<QLabel*>(q("StatusPanel2"))->text(),
+              Datum::text((*alle)[alle->size() - 2].Datum));
 
     Dialoge::naechsteAntworten({q("sechs")});
-    w.knopf("BitBtn19")->click();
+    w.drueckenUndAbwarten("BitBtn19");
     EXPECT_TRUE(Dialoge::gezeigteMeldungen().value(0).contains(q("kein gültiger Integerwert")));
 }

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,8 +254,15 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.reiheTippen(2, {q("9"), q("9"), q("9"), q("9"), q("9"), q("9")});
     b.reiheTippen(4, {q("7"), q("7"), q("7"), q("7"), q("7"), q("7")});
     b.f->stand().setzeLosnr({});
+    // The load dialog starts inside "Tipps", which the start set up (and a load sets
+    // up again when it went missing since).
+    const QString tipps = b.dir.filePath(q("Tipps"));
+    EXPECT_TRUE(QFileInfo(tipps).isDir());
+    QDir(tipps).removeRecursively();
     Dialoge::naechsteAntworten({pfad + q(".ktp")});
     b.klick("SpeedButton15");
+    EXPECT_TRUE(QFileInfo(tipps).isDir());
+    EXPECT_EQ(QDir(Dialoge::letzterOrdner()), QDir(tipps));
     EXPECT_EQ(b.reihe(1).value(5), q("41"));
     EXPECT_EQ(b.reihe(2).value(0), q("")) << "unlocked rows cleared, then the file's empty row";
     EXPECT_EQ(b.reihe(4).value(0), q("1")) << "a locked row is overwritten by the file";

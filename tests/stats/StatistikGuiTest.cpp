@@ -196,3 +196,44 @@ TEST(StatistikGui, AnimationSchreitetTageweiseBisZumEnde) {
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(w.picker("DateTimePicker1")->date(), QDate(2013, 5, 4));
 }
+
+TEST(StatistikGui, WertachseZeigtGenauDenBereichDerStatistik) {
+    // Three bars on the statistic's range [48, 60]: the largest reaches the top, the
+    // smallest lies on the category axis, the one between stands at 2/12 of the largest.
+    Diagrammansicht chart(QStringLiteral("Chart9"), QStringLiteral("Series9"));
+    Diagramm d;
+    d.balken = {{1, 48}, {2, 50}, {3, 60}};
+    d.minimum = 48;
+    d.maximum = 60;
+    chart.zeigen(d);
+    EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(48, 60));
+    chart.resize(300, 400);
+    const QImage bild = chart.grab().toImage();
+    const QColor gruen(0, 128, 0);
+    const QColor rand = gruen.darker(160);
+    // Bars from left to right: runs of columns holding bar pixels, each with its height.
+    std::vector<int> hoehen;
+    bool imBalken = false;
+    for (int x = 0; x < bild.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            const QColor c = bild.pixelColor(x, y);
+            n += c == gruen || c == rand;
+        }
+        if (n > 0 && !imBalken) hoehen.push_back(0);
+        if (n > 0) hoehen.back() = std::max(hoehen.back(), n);
+        imBalken = n > 0;
+    }
+    ASSERT_EQ(hoehen.size(), 3u);
+    EXPECT_LE(hoehen[0], 2) << "the minimum lies on the axis";
+    ASSERT_GT(hoehen[2], 200);
+    EXPECT_NEAR(hoehen[1] / static_cast<double>(hoehen[2]), 2.0 / 12.0, 0.02);
+
+    // An automatic axis (the quads) holds 0 and shows no bar for a 0.
+    d.automatisch = true;
+    d.balken = {{1, 0}, {2, 3}};
+    d.minimum = 0;
+    d.maximum = 3;
+    chart.zeigen(d);
+    EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(0, 3));
+}

@@ -196,8 +196,10 @@ TEST(Tipptext, BogenMitUeberschriftUndReihen) {
     } faelle[] = {
         {"04.05.2013", true, true, "08.05.2013"}, // Saturday, both boxes
         {"08.05.2013", true, true, "11.05.2013"}, // Wednesday
-        {"05.05.2013", true, true, "09.05.2013"}, // Sunday: + 4
-        {"04.05.2013", true, false, "11.05.2013"}, {"08.05.2013", false, true, "15.05.2013"},
+        {"25.12.1955", true, true, "28.12.1955"}, // Sunday: the Wednesday after
+        {"04.05.2013", true, false, "11.05.2013"},  {"08.05.2013", false, true, "15.05.2013"},
+        {"25.12.1955", true, false, "31.12.1955"},  // Sunday, Saturdays only: the Saturday after
+        {"04.05.2013", false, false, "11.05.2013"}, // no box: a week on
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Datum::text(Tipptext::naechsteZiehung(d(f.aktuell), f.sa, f.mi)), q(f.naechste))
