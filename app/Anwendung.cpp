@@ -10,6 +10,8 @@ namespace Anwendung {
 void einrichten(QApplication& app) {
     app.setApplicationName(QString::fromLatin1(Titel));
     app.setApplicationDisplayName(QString::fromLatin1(Titel));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.velmars.kugelwerk"));
     qtUebersetzungLaden(QStringLiteral("de"));
 }
 

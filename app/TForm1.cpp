@@ -7,6 +7,7 @@
 #include "basis/Fehler.h"
 #include "basis/Zufall.h"
 #include "draws/AktualisierungsSteuerung.h"
+#include "draws/Lieferdatenbank.h"
 #include "draws/NavigationsSteuerung.h"
 #include "draws/Ziehungsdatei.h"
 #include "evaluation/AnalyseSteuerung.h"
@@ -242,6 +243,9 @@ void TForm1::FormShow() {
     } catch (const Fehler& f) {
         Dialoge::fehler(this, windowTitle(), f.text());
     }
+    // A new program folder starts with the history delivered with the program.
+    if (const auto b = Lieferdatenbank::bereitstellen(m_ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
     Zufall::programm().ausUhrSetzen();
     setEnddatum(Uhr::heuteTag());
     m_navigation->SpeedButton5Click();

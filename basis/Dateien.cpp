@@ -7,8 +7,14 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Dateien {
@@ -29,27 +35,118 @@ void verzeichnisSichern(const QString& pfad) {
     }
 }
 
+QByteArray zufallsteil() {
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray teil(6, '\0');
+    for (auto& c : teil)
+        c = zeichen[QRandomGenerator::system()->bounded(int(sizeof(zeichen) - 1))];
+    return teil;
+}
+
 } // namespace
 
-void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt, const QString& tempPfad) {
-    const QString temp = tempPfad.isEmpty() ? zielPfad + QLatin1Char('~') : tempPfad;
-    QFile datei(temp);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Fehler(
-            tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(temp, datei.errorString()));
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush() || ::fsync(datei.handle()) != 0) {
-        const QString grund = datei.errorString();
-        datei.close();
-        QFile::remove(temp);
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(temp, grund));
+void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
+    const QByteArray ziel = QFile::encodeName(zielPfad);
+    // The new file gets the permissions of the one it replaces; a new one the
+    // usual ones (0666 less the umask).
+    struct stat alt {};
+    const bool ersetzt = ::stat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+
+    QByteArray temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = ziel + '~' + zufallsteil();
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    datei.close();
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(zielPfad).constData()) !=
-        0) {
-        QFile::remove(temp);
-        throw Fehler(tr("Die Datei %1 kann nicht ersetzt werden.").arg(zielPfad));
+    if (fd < 0)
+        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                         .arg(zielPfad, QString::fromLocal8Bit(std::strerror(errno))));
+    auto scheitern = [&](const char* was) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        ::unlink(temp.constData());
+        throw Fehler(tr(was).arg(zielPfad, grund));
+    };
+    if (ersetzt && ::fchmod(fd, alt.st_mode & 07777) != 0)
+        scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
+        }
+        geschrieben += n;
+    }
+    if (::fsync(fd) != 0) scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
+    if (::close(fd) != 0) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(temp.constData());
+        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(zielPfad, grund));
+    }
+    if (std::rename(temp.constData(), ziel.constData()) != 0) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(temp.constData());
+        throw Fehler(tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(zielPfad, grund));
     }
     verzeichnisSichern(zielPfad);
+}
+
+void resteEntfernen(const QString& zielPfad, const QString& alterName) {
+    const QFileInfo info(zielPfad);
+    QDir ordner = info.absoluteDir();
+    const QString name = info.fileName();
+    QStringList muster = {name + QLatin1Char('~'), name + QStringLiteral("~??????")};
+    if (!alterName.isEmpty()) muster << alterName;
+    for (const QFileInfo& rest :
+         ordner.entryInfoList(muster, QDir::Files | QDir::System | QDir::Hidden)) {
+        // Only what our writes leave: the exact old names, or "~" and six characters.
+        const QString n = rest.fileName();
+        if (n == name + QLatin1Char('~') || n == alterName ||
+            (n.size() == name.size() + 7 && n.startsWith(name + QLatin1Char('~'))))
+            ::unlink(QFile::encodeName(rest.absoluteFilePath()).constData());
+    }
+}
+
+QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse) {
+    const QByteArray name = QFile::encodeName(pfad);
+    auto fehler = [&](const QString& grund) {
+        return Fehler(tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, grund));
+    };
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw fehler(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw fehler(tr("Sie ist keine gewöhnliche Datei."));
+    }
+    if (st.st_size > hoechstgroesse) {
+        ::close(fd);
+        throw fehler(tr("Sie ist größer als %1 Bytes.").arg(hoechstgroesse));
+    }
+    QByteArray inhalt;
+    inhalt.resize(qsizetype(st.st_size));
+    qsizetype gelesen = 0;
+    // A file that grows while it is read is cut at the size it had; one that
+    // shrinks ends where it ends.
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, std::size_t(inhalt.size() - gelesen));
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) {
+            const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            throw fehler(grund);
+        }
+        if (n == 0) break;
+        gelesen += n;
+    }
+    ::close(fd);
+    inhalt.truncate(gelesen);
+    return inhalt;
 }
 
 QString textDekodieren(const QByteArray& bytes) {
@@ -78,11 +175,7 @@ QString textDekodieren(const QByteArray& bytes) {
 }
 
 QStringList zeilenLesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(
-            tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
-    QString text = textDekodieren(datei.readAll());
+    QString text = textDekodieren(regulaerLesen(pfad, 16 * 1024 * 1024));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList zeilen = text.split(QLatin1Char('\n'));

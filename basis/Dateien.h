@@ -6,16 +6,27 @@
 
 namespace Dateien {
 
-// Writes the bytes completely into tempPfad, flushes them to disk and renames the
+// Writes the bytes completely into a new temporary file beside zielPfad (a name of
+// its own, "<name>~" and six random characters, created exclusively and never
+// through a link another program planted), flushes them to disk and renames the
 // temporary file over zielPfad in one step: a crash leaves either the old or the
-// new file, never half of one. Throws Fehler naming the file on any failure; the
-// target stays untouched then.
-void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt,
-                     const QString& tempPfad = {});
+// new file, never half of one. The new file keeps the permissions of the old one.
+// Throws Fehler naming the file on any failure; the target stays untouched then.
+void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt);
+
+// Removes temporary files of earlier writes of zielPfad that a crash left behind
+// ("<name>~" with or without the random part, and the older fixed name given as
+// alterName in the same folder). Only a writer that holds the lock of the file may
+// call it: another writer's temporary file would go too.
+void resteEntfernen(const QString& zielPfad, const QString& alterName = {});
+
+// Reads a whole file that must be a regular file (no device, FIFO or folder) of at
+// most hoechstgroesse bytes. Opening never blocks. Throws Fehler naming the file.
+QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse);
 
 // Reads a text file line by line, honouring a byte-order mark (UTF-8/UTF-16);
 // without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-// Throws Fehler when the file cannot be read.
+// Only regular files of up to 16 MiB; throws Fehler when the file cannot be read.
 QStringList zeilenLesen(const QString& pfad);
 QString textDekodieren(const QByteArray& bytes);
 

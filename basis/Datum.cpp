@@ -14,7 +14,14 @@ double ausQDate(const QDate& d) {
     return static_cast<double>(d.toJulianDay() - Nullpunkt);
 }
 
+// Beyond any day a calendar of the program can show; a damaged record may hold
+// anything, and casting such a double to an integer is undefined.
+bool darstellbar(double tage) {
+    return std::isfinite(tage) && std::fabs(tage) < 1e7;
+}
+
 QDate zuQDate(double tage) {
+    if (!darstellbar(tage)) return {};
     return QDate::fromJulianDay(static_cast<qint64>(std::floor(tage)) + Nullpunkt);
 }
 
@@ -24,6 +31,7 @@ int wochentag(const QDate& d) {
 
 int wochentag(double tage) {
     // 30.12.1899 was a Saturday (7).
+    if (!darstellbar(tage)) return 0;
     const auto t = static_cast<long long>(std::floor(tage));
     return static_cast<int>(((t + 6) % 7 + 7) % 7) + 1;
 }

@@ -13,9 +13,11 @@ inline constexpr double ErsteZiehung = 20371.0; // 09.10.1955
 inline constexpr double Regelwechsel = 41398.0; // 04.05.2013
 
 double ausQDate(const QDate& d);
+// An invalid QDate for a value that is no day at all (NaN, infinite, far out).
 QDate zuQDate(double tage);
+bool darstellbar(double tage);
 
-// Weekday numbered 1 = Sunday ... 7 = Saturday.
+// Weekday numbered 1 = Sunday ... 7 = Saturday; 0 for a value that is no day.
 int wochentag(double tage);
 int wochentag(const QDate& d);
 

@@ -1,9 +1,10 @@
 #pragma once
 // Where the program keeps its files. Normally the executable's folder (a build
-// tree or an unpacked folder). An installed program cannot write there; it then
-// keeps everything it writes in the per-user data folder and finds the delivered
-// read-only files (language files, images, sound, manual) there first and then in
-// the installation's data folder.
+// tree or an unpacked folder). An installed program (bin/ beside share/kugelwerk)
+// or one in a folder it cannot write keeps everything it writes in the per-user
+// data folder and finds the delivered read-only files (language files, images,
+// sound, manual, the history of drawings) there first and then in the
+// installation's data folder.
 #include <QString>
 #include <QStringList>
 

@@ -95,6 +95,7 @@ int seitenAufbauen(CliKontext& k) {
         QStringLiteral("--pages"));
     Http http;
     Seitenaufbau lauf(http, k.datei(), basis);
+    lauf.setzeHeute(k.heute);
     QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen,
                      [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
     Ladeende e = Ladeende::Fertig;
@@ -113,6 +114,7 @@ int hochladen(CliKontext& k) {
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
     const auto alle = k.ziehungen();
+    k.datei().unbeschaedigt(*alle, k.heute, QStringLiteral("Das Hochladen"));
     Http http;
     Hochladelauf lauf(http, basis, *alle);
     int angenommen = 0, abgelehnt = 0;

@@ -3,6 +3,7 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Meldungen.h"
@@ -62,7 +63,7 @@ int pruefen(CliKontext& k) {
     Losnummernzeile los{
         t.losnr.isEmpty() ? m.text(54) : Navigation::losnummerzeile(m.text(12), t.losnr), false};
     if (p.losnummer) los = *p.losnummer;
-    k.aus << "losnummer;" << los.text << ';' << farbe(los.rot) << '\n';
+    k.aus << "losnummer;" << Anzeigetext::bereinigt(los.text) << ';' << farbe(los.rot) << '\n';
     k.aus << "max;" << p.maxTreffer << '\n';
     return 0;
 }

@@ -12,13 +12,15 @@
 
 namespace {
 
-void zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
+// An empty database shows nothing and fails, so that a script notices.
+int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
     if (!index) {
         k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
-        return;
+        return 1;
     }
     k.aus << "drawing;" << Navigation::ziehungszeile(alle[*index]) << '\n'
           << "index;" << *index << '\n';
+    return 0;
 }
 
 double datumOderBis(const CliKontext& k) {
@@ -30,15 +32,14 @@ double datumOderBis(const CliKontext& k) {
 int importieren(CliKontext& k) {
     if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
-    const auto gelesen = Import::dateiLesen(k.argumente.first());
+    const auto gelesen = Import::dateiLesen(k.argumente.first(), k.heute);
     const auto datei = k.datei();
-    if (!k.hatSchalter(QStringLiteral("--merge")) || !datei.existiert()) {
-        datei.neuSchreiben(gelesen.ziehungen);
+    const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
+    const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
+    if (!zusammen) {
         k.aus << "imported;" << gelesen.ziehungen.size() << '\n';
         return 0;
     }
-    const auto e = Datenpflege::zusammenfuehren(*datei.lesen(), gelesen.ziehungen);
-    datei.neuSchreiben(e.liste);
     k.aus << "imported;" << gelesen.ziehungen.size() << '\n'
           << "added;" << e.hinzugefuegt << '\n'
           << "replaced;" << e.ersetzt << '\n'
@@ -48,16 +49,15 @@ int importieren(CliKontext& k) {
 
 int exportieren(CliKontext& k) {
     if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
-    const auto alle = k.ziehungen();
-    k.aus << QString::fromUtf8(Csv::schreiben(*alle));
+    k.ziehungen(); // a missing file: the usual message
+    k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
 }
 
 int zeigenBefehl(CliKontext& k) {
     const double datum = datumOderBis(k);
     const auto alle = k.ziehungen();
-    zeigen(k, *alle, Navigation::zielIndex(*alle, datum));
-    return 0;
+    return zeigen(k, *alle, Navigation::zielIndex(*alle, datum));
 }
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
@@ -69,8 +69,7 @@ int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (index) {
         if (auto neu = Navigation::schritt(*alle, *index, richtung, k.fenster())) index = neu;
     }
-    zeigen(k, *alle, index);
-    return 0;
+    return zeigen(k, *alle, index);
 }
 
 const Befehlsregistrierung registrierungen[] = {

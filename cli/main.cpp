@@ -1,6 +1,7 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
 #include "cli/Kontext.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Uhr.h"
@@ -241,9 +242,11 @@ int main(int argc, char** argv) {
     try {
         status = ausfuehren(app.arguments().mid(1), aus, fehler);
     } catch (const Fehler& f) {
-        fehler << "kugelwerk-cli: " << f.text() << '\n';
+        // Error texts quote files and answers: nothing of them may steer the terminal.
+        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(f.text()) << '\n';
     } catch (const std::exception& e) {
-        fehler << "kugelwerk-cli: " << e.what() << '\n';
+        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(QString::fromLocal8Bit(e.what()))
+               << '\n';
     }
     aus.flush();
     fehler.flush();

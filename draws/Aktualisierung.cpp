@@ -1,10 +1,12 @@
 #include "draws/Aktualisierung.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "draws/Datenserver.h"
 
 #include <QPointer>
+#include <cmath>
 
 namespace {
 QString u(const char* text) {
@@ -37,16 +39,20 @@ void Aktualisierungslauf::starten() {
     if (m_laeuft) return;
     m_laeuft = true;
     m_datum = m_auftrag.startdatum;
-    if (m_auftrag.modus == Modus::Ergaenzen) {
-        try {
+    try {
+        m_sperre = m_datei.sperren();
+        if (m_auftrag.modus == Modus::Ergaenzen) {
             if (!m_datei.existiert()) m_datei.leerAnlegen();
             const auto alle = m_datei.lesen();
+            // A damaged newest date would end the update at once, looking like success.
+            m_datei.unbeschaedigt(*alle, m_auftrag.heute, u("Die Aktualisierung"));
             if (!alle->empty() && alle->back().Datum > 0) m_datum = alle->back().Datum;
-        } catch (const Fehler& f) {
-            beenden(Ladeende::Dateifehler, f.text());
-            return;
         }
+    } catch (const Fehler& f) {
+        beenden(Ladeende::Dateifehler, f.text());
+        return;
     }
+    if (!std::isfinite(m_datum)) return beenden(Ladeende::Fertig);
     m_datum = Datenserver::naechsterZiehungstag(m_datum);
     weiter();
 }
@@ -84,6 +90,15 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
     } else if (r.status != 200) {
         emit panel1(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
         emit tagAusgelassen(m_datum, r.status, r.statustext);
+        m_letzterStatus = QStringLiteral("%1 %2").arg(r.status).arg(r.statustext);
+        ++m_uebersprungen;
+        // A request the server does not know (404, 400, ...) will not get better
+        // on the next day: most likely the address is wrong.
+        if (r.status >= 400 && r.status < 500)
+            return beenden(Ladeende::Fehlgeschlagen,
+                           u("Der Datenserver beantwortet die Anfrage für den %1 mit %2; "
+                             "stimmt seine Adresse?")
+                               .arg(Datum::text(m_datum), m_letzterStatus));
     } else {
         auto lesung = Datenserver::antwortLesen(r.inhalt);
         std::vector<TZiehung> neue;
@@ -105,10 +120,12 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
         }
         if (lesung.fehler) {
             // Keep the message readable however much the server sent.
-            emit antwortFehlerhaft(*lesung.fehler, QString::fromLatin1(r.inhalt.left(4000)));
-            return beenden(
-                Ladeende::Fehlerhaft,
-                u("Fehlerhafte Antwort für den %1: %2").arg(Datum::text(m_datum), *lesung.fehler));
+            emit antwortFehlerhaft(
+                Anzeigetext::bereinigt(*lesung.fehler),
+                Anzeigetext::bereinigt(QString::fromLatin1(r.inhalt.left(4000))));
+            return beenden(Ladeende::Fehlerhaft,
+                           u("Fehlerhafte Antwort für den %1: %2")
+                               .arg(Datum::text(m_datum), Anzeigetext::bereinigt(*lesung.fehler)));
         }
     }
     m_datum = Datenserver::naechsterZiehungstag(m_datum);
@@ -118,6 +135,12 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
 void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     if (!m_laeuft) return;
     m_laeuft = false;
+    if (ende == Ladeende::Fertig && m_uebersprungen > 0) {
+        ende = Ladeende::Fehlgeschlagen;
+        meldung = u("%1 Ziehungstage hat der Datenserver nicht geliefert (zuletzt %2).")
+                      .arg(m_uebersprungen)
+                      .arg(m_letzterStatus);
+    }
     if (m_auftrag.modus == Modus::Neuaufbau) {
         if (ende == Ladeende::Fertig) {
             try {
@@ -135,6 +158,7 @@ void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     } else if (ende == Ladeende::Gestoppt) {
         meldung = u("Aktualisierung gestoppt.");
     }
+    m_sperre.reset();
     emit beendet(ende, meldung.trimmed());
     abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
 }

@@ -12,6 +12,7 @@
 #include "draws/Ziehungsdatei.h"
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 class Aktualisierungslauf : public Job {
@@ -29,6 +30,9 @@ public:
     Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
                         QObject* parent = nullptr);
 
+    // Takes the database's lock for the whole job; when another program holds it,
+    // or the database holds damaged records (an update would append behind them),
+    // the job ends at once as Dateifehler.
     void starten() override;
     // Cancels the running request; the job ends without asking for another day.
     void stoppen() override;
@@ -65,6 +69,12 @@ private:
     bool m_ersetzt = false;
     int m_eingelesen = 0;
     std::vector<TZiehung> m_neu; // a rebuild's drawings
+    // Held from the start to the end of the job: no other writer meanwhile.
+    std::optional<Ziehungsdatei::Sperre> m_sperre;
+    // Days answered with a status other than 200 and 500: the job did not get
+    // everything, and says so at its end.
+    int m_uebersprungen = 0;
+    QString m_letzterStatus;
 };
 
 // The drawing line the update and the rebuilds show while they run: like the

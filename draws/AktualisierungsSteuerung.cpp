@@ -261,10 +261,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         const auto gelesen = Import::dateiLesen(*pfad);
-        const auto alt =
-            datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
-        const auto e = Datenpflege::zusammenfuehren(*alt, gelesen.ziehungen);
-        datei.neuSchreiben(e.liste);
+        const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
         Dialoge::info(f, u("Ziehungen importieren"),
                       u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
                           .arg(gelesen.ziehungen.size())
@@ -285,9 +282,9 @@ void AktualisierungsSteuerung::ZiehungenExportierenClick() {
         u("CSV-Dateien (*.csv)"));
     if (!pfad) return;
     try {
-        const auto alle = Ziehungsdatei(f->datenbankpfad()).lesen();
-        Dateien::atomarSchreiben(*pfad, Csv::schreiben(*alle));
-        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(alle->size()).arg(*pfad));
+        const Ziehungsdatei datei(f->datenbankpfad());
+        Dateien::atomarSchreiben(*pfad, Datenpflege::exportieren(datei));
+        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(datei.lesen()->size()).arg(*pfad));
     } catch (const Fehler& fehler) {
         Dialoge::fehler(f, u("Ziehungen exportieren"), fehler.text());
     }

@@ -1,8 +1,11 @@
 #include "draws/Datenpflege.h"
 
 #include "basis/Datum.h"
+#include "basis/Fehler.h"
+#include "draws/Csv.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Datenpflege {
@@ -70,6 +73,12 @@ std::vector<TZiehung> ohneDatum(std::span<const TZiehung> alle, double datum) {
 }
 
 Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const TZiehung> neu) {
+    // A NaN key breaks the order of the map: every later drawing could vanish.
+    for (const auto liste : {alt, neu})
+        for (const auto& z : liste)
+            if (!std::isfinite(z.Datum))
+                throw Fehler(QString::fromUtf8(
+                    "Eine Ziehung ohne gültiges Datum kann nicht eingeordnet werden."));
     std::map<double, std::vector<TZiehung>> gespeichert, importiert;
     for (const auto& z : alt)
         gespeichert[z.Datum].push_back(z);
@@ -93,9 +102,13 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
     return e;
 }
 
-Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu) {
+Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double heute) {
+    if (const auto was = neu.schaden(heute))
+        throw Fehler(QString::fromUtf8("Die Ziehung kann nicht eingetragen werden: %1.").arg(*was));
+    const auto sperre = datei.sperren();
     if (!datei.existiert()) datei.leerAnlegen();
     const auto alle = datei.lesen();
+    datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Das Eintragen einer Ziehung"));
     Platzierung p = einordnen(*alle, neu);
     if (p.angehaengt)
         datei.anhaengen(std::span<const TZiehung>(&neu, 1));
@@ -104,12 +117,43 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu) {
     return p;
 }
 
-int loeschen(const Ziehungsdatei& datei, double datum) {
+int loeschen(const Ziehungsdatei& datei, double datum, double heute) {
+    const auto sperre = datei.sperren();
     const auto alle = datei.lesen();
     const auto rest = ohneDatum(*alle, datum);
     const int weg = static_cast<int>(alle->size() - rest.size());
-    if (weg > 0) datei.neuSchreiben(rest, QString::fromLatin1(Ziehungsdatei::LoeschTemp));
+    if (weg > 0) {
+        datei.unbeschaedigt(rest, heute, QString::fromUtf8("Das Löschen"));
+        datei.neuSchreiben(rest);
+    }
     return weg;
+}
+
+Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,
+                             bool zusammenfuehren_, double heute) {
+    if (neu.empty())
+        throw Fehler(QString::fromUtf8("Die Datei enthält keine Ziehung; die Ziehungsdatei "
+                                       "bleibt unverändert."));
+    // The importers check every record; this keeps any other caller honest.
+    datei.unbeschaedigt(neu, heute, QString::fromUtf8("Der Import"));
+    const auto sperre = datei.sperren();
+    Zusammenfuehrung e;
+    if (zusammenfuehren_ && datei.existiert()) {
+        const auto alt = datei.lesen();
+        datei.unbeschaedigt(*alt, heute, QString::fromUtf8("Das Zusammenführen"));
+        e = zusammenfuehren(*alt, neu);
+    } else {
+        e.liste.assign(neu.begin(), neu.end());
+        e.hinzugefuegt = static_cast<int>(neu.size());
+    }
+    datei.neuSchreiben(e.liste);
+    return e;
+}
+
+QByteArray exportieren(const Ziehungsdatei& datei, double heute) {
+    const auto alle = datei.lesen();
+    datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Der Export"));
+    return Csv::schreiben(*alle);
 }
 
 } // namespace Datenpflege

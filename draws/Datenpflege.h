@@ -3,6 +3,8 @@
 // the drawings of one date, merging an imported file. The list functions are pure;
 // the file functions read the database, apply them and write it back through a
 // temporary file (or append), so a failure leaves the file as it was.
+#include "basis/Datum.h"
+#include "basis/Uhr.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
 
@@ -53,13 +55,27 @@ struct Zusammenfuehrung {
     int unveraendert = 0; // imported drawings equal to what was stored
 };
 // The stored drawings with the imported ones merged in date order; the imported
-// records of a date replace every stored record of that date.
+// records of a date replace every stored record of that date. Raises Fehler for a
+// date that is no number (it has no place in any order).
 Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const TZiehung> neu);
 
-// On the file: an entry (appending or rewriting through "<name>~"), a deletion
-// (rewriting through "Zahlen.da~"; returns how many records went). The file must
-// exist for a deletion; an entry creates it when it is missing.
-Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu);
-int loeschen(const Ziehungsdatei& datei, double datum);
+// On the file, each under the database's lock and refused while the file holds
+// damaged records (Ziehungsdatei::unbeschaedigt): an entry (appending or
+// rewriting through a temporary file), a deletion (returns how many records went;
+// deleting the date of a damaged record is allowed, that is the repair). The file
+// must exist for a deletion; an entry creates it when it is missing.
+Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu,
+                      double heute = Uhr::heuteTag());
+int loeschen(const Ziehungsdatei& datei, double datum, double heute = Uhr::heuteTag());
+
+// Imported drawings into the database: merged in (zusammenfuehren; refused while
+// the database holds damaged records) or replacing it. A list without a single
+// drawing changes nothing and raises Fehler: an empty file must not wipe the history.
+Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,
+                             bool zusammenfuehren, double heute = Uhr::heuteTag());
+
+// The whole database as CSV; refused while it holds damaged records, which the
+// import would not take back.
+QByteArray exportieren(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
 
 } // namespace Datenpflege

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace Datenserver {
 
@@ -130,6 +131,16 @@ Antwortlesung antwortLesen(const QByteArray& inhalt) {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
     Antwortlesung l;
     const QStringList zeilen = Dateien::textDekodieren(inhalt).split(umbruch);
+    // One day has one drawing, two when two sets were drawn: more is no answer of
+    // a data server, and none of it is taken.
+    const auto belegt = std::count_if(zeilen.begin(), zeilen.end(),
+                                      [](const QString& z) { return !z.trimmed().isEmpty(); });
+    if (belegt > HoechstZiehungen) {
+        l.fehler = u("Die Antwort nennt %1 Ziehungen für einen Tag, höchstens %2 sind möglich.")
+                       .arg(belegt)
+                       .arg(HoechstZiehungen);
+        return l;
+    }
     for (int i = 0; i < zeilen.size(); ++i) {
         if (zeilen[i].trimmed().isEmpty()) continue;
         auto ergebnis = zeileLesen(zeilen[i]);

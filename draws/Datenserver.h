@@ -38,7 +38,11 @@ struct Antwortlesung {
     std::vector<Antwortzeile> zeilen; // the lines read before the first bad one
     std::optional<QString> fehler;    // what is wrong with the first bad line
 };
-// Blank lines are skipped. A line is bad when a number is not decimal or out of
+// At most this many drawings per answer (sets A and B of one day).
+inline constexpr int HoechstZiehungen = 2;
+
+// Blank lines are skipped; an answer of more than HoechstZiehungen lines is bad as
+// a whole (nothing of it is read). A line is bad when a number is not decimal or out of
 // range (numbers 1..49 and distinct, Zusatzzahl 0..49, Superzahl 0..9) or the ";"
 // after the Superzahl is missing. A digit field that is missing or whose first
 // characters are not all digits stands for zeros.

@@ -58,20 +58,52 @@ QString ersteZeile(const QString& text) {
     return z;
 }
 
-// A Zahlen08.dat: whole records only, each a plausible drawing in date order.
+// A Zahlen08.dat: whole records only, the first of them dated on a day a
+// calendar can hold. Whether every record is a drawing is checked afterwards, so
+// that a damaged database is named as such.
 bool istDatenbank(const QByteArray& inhalt) {
-    if (inhalt.size() % TZiehung::Groesse != 0) return false;
-    const auto liste = Ziehungsdatei::entpacken(inhalt);
-    double vorher = 0;
-    for (const auto& z : liste) {
-        if (!(z.Datum >= 1 && z.Datum < 2958466) || z.Datum != std::floor(z.Datum) ||
-            z.Datum < vorher)
-            return false;
-        for (const auto n : z.Zahlen)
-            if (n < 1 || n > 49) return false;
-        vorher = z.Datum;
+    if (inhalt.isEmpty() || inhalt.size() % TZiehung::Groesse != 0) return false;
+    const auto erste = Ziehungsdatei::entpacken(inhalt.left(TZiehung::Groesse)).front();
+    return erste.Datum >= 1 && erste.Datum < 2958466 && erste.Datum == std::floor(erste.Datum);
+}
+
+// Every record a drawing, in date order; the first bad one named by its position.
+void pruefen(const std::vector<TZiehung>& liste, Format format, double heute) {
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const TZiehung& z = liste[i];
+        auto was = z.schaden(heute);
+        if (!was && format == Format::Datenbank && i > 0 && z.Datum < liste[i - 1].Datum)
+            was = u("das Datum liegt vor dem des Datensatzes davor");
+        if (!was) continue;
+        if (format == Format::Datenbank)
+            throw Fehler(u("Datensatz %1 (ab Byte %2): %3.")
+                             .arg(i + 1)
+                             .arg(qint64(i) * TZiehung::Groesse)
+                             .arg(*was));
+        throw Fehler(u("Ziehung %1 der Datei (%2): %3.")
+                         .arg(i + 1)
+                         .arg(Datum::darstellbar(z.Datum) ? Datum::text(z.Datum) : QString())
+                         .arg(*was));
     }
-    return true;
+}
+
+Gelesen erkennen(const QByteArray& inhalt) {
+    const QString text = Dateien::textDekodieren(inhalt);
+    const QString erste = ersteZeile(text);
+    if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};
+    static const QRegularExpression exportzeile(
+        QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
+        QRegularExpression::MultilineOption);
+    if (exportzeile.match(text).hasMatch())
+        return {Format::Ergebnisexport, ergebnisexportLesen(text)};
+    if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
+    if (erste.startsWith(QLatin1String("date,")))
+        return {Format::Csv,
+                Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
+    throw Fehler(
+        u("Die Datei ist weder eine CSV-Datei (Kopfzeile \"%1\") noch ein Ergebnisexport der "
+          "Lottogesellschaften noch eine Ziehungsdatei.")
+            .arg(QLatin1String(Csv::Kopf)));
 }
 
 } // namespace
@@ -138,41 +170,20 @@ std::vector<TZiehung> ergebnisexportLesen(const QString& text) {
     return liste;
 }
 
-Gelesen lesen(const QByteArray& inhalt) {
+Gelesen lesen(const QByteArray& inhalt, double heute) {
     if (inhalt.isEmpty()) throw Fehler(u("Die Datei ist leer."));
-    const QString text = Dateien::textDekodieren(inhalt);
-    const QString erste = ersteZeile(text);
-    if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};
-    static const QRegularExpression exportzeile(
-        QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
-        QRegularExpression::MultilineOption);
-    if (exportzeile.match(text).hasMatch())
-        return {Format::Ergebnisexport, ergebnisexportLesen(text)};
-    if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
-    if (erste.startsWith(QLatin1String("date,")))
-        return {Format::Csv,
-                Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
-    throw Fehler(
-        u("Die Datei ist weder eine CSV-Datei (Kopfzeile \"%1\") noch ein Ergebnisexport der "
-          "Lottogesellschaften noch eine Ziehungsdatei.")
-            .arg(QLatin1String(Csv::Kopf)));
+    Gelesen g = erkennen(inhalt);
+    pruefen(g.ziehungen, g.format, heute);
+    return g;
 }
 
-Gelesen dateiLesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(
-            u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
-    // Far more than the whole history in any of the forms.
+Gelesen dateiLesen(const QString& pfad, double heute) {
+    // Far more than the whole history in any of the forms. Only a regular file: a
+    // device would never end, a FIFO never open.
     constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    if (datei.size() > Hoechstgroesse)
-        throw Fehler(u("Die Datei %1 ist zu groß für eine Ziehungsliste.").arg(pfad));
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        throw Fehler(
-            u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+    const QByteArray inhalt = Dateien::regulaerLesen(pfad, Hoechstgroesse);
     try {
-        return lesen(inhalt);
+        return lesen(inhalt, heute);
     } catch (const Fehler& f) {
         throw Fehler(pfad + QStringLiteral(", ") + f.text());
     }

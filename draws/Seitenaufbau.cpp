@@ -1,12 +1,15 @@
 #include "draws/Seitenaufbau.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "draws/Aktualisierung.h"
 #include "draws/Ergebnisseite.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 QString u(const char* text) {
@@ -15,11 +18,22 @@ QString u(const char* text) {
 } // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
-    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)) {}
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),
+      m_heute(Uhr::heuteTag()) {}
+
+int Seitenaufbau::hoechstSeiten(double heute) {
+    // One page per drawing day: two a week since the first drawing, and a margin.
+    return static_cast<int>(std::max(0.0, heute - Datum::ErsteZiehung) / 7 + 1) * 2 + 10;
+}
 
 void Seitenaufbau::starten() {
     if (m_laeuft) return;
     m_laeuft = true;
+    try {
+        m_sperre = m_datei.sperren();
+    } catch (const Fehler& f) {
+        return beenden(Ladeende::Dateifehler, f.text());
+    }
     weiter();
 }
 
@@ -31,6 +45,11 @@ void Seitenaufbau::stoppen() {
 
 void Seitenaufbau::weiter() {
     if (m_stopp) return beenden(Ladeende::Gestoppt, u("Neuaufbau gestoppt."));
+    if (m_nummer > hoechstSeiten(m_heute))
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Die Ergebnisseiten enden nicht: mehr als %1 Ausspielungen kann es "
+                         "seit 1955 nicht geben.")
+                           .arg(hoechstSeiten(m_heute)));
     emit panel1(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
     QPointer<Seitenaufbau> selbst(this);
     m_abrufer.abrufen(Ergebnisseite::url(m_basis, m_nummer), [selbst](const Abrufergebnis& r) {
@@ -56,9 +75,18 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
     try {
         saetze = Ergebnisseite::lesen(Dateien::textDekodieren(r.inhalt));
     } catch (const Fehler& f) {
-        return beenden(Ladeende::Fehlerhaft, u("Ausspielung %1: %2").arg(m_nummer).arg(f.text()));
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1: %2").arg(m_nummer).arg(Anzeigetext::bereinigt(f.text())));
     }
     if (!saetze) return beenden(Ladeende::Fertig);
+    for (const auto& z : *saetze) {
+        auto was = z.schaden(m_heute);
+        if (!was && z.Datum > m_heute) was = u("der %1 liegt nach heute").arg(Datum::text(z.Datum));
+        if (was)
+            return beenden(
+                Ladeende::Fehlerhaft,
+                u("Ausspielung %1: %2.").arg(m_nummer).arg(Anzeigetext::bereinigt(*was)));
+    }
     // The database is kept in date order; a page that breaks it is not believed.
     if (!m_neu.empty() && saetze->front().Datum < m_neu.back().Datum)
         return beenden(Ladeende::Fehlerhaft,
@@ -88,6 +116,7 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     } else {
         meldung += unveraendert;
     }
+    m_sperre.reset();
     emit beendet(ende, meldung.trimmed());
     abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
 }

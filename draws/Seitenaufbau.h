@@ -1,13 +1,17 @@
 #pragma once
 // "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until a
 // page without a drawing and then replaces the database with what they held. The
-// database stays as it was when the rebuild is stopped or a page fails.
+// database stays as it was when the rebuild is stopped or a page fails. The job
+// holds the database's lock from start to end. A page whose date lies before the
+// first drawing or after today, and more pages than there can have been drawings
+// since 1955, end it as malformed: an endless or lying server cannot fill memory.
 #include "basis/Job.h"
 #include "draws/Abruf.h"
 #include "draws/TZiehung.h"
 #include "draws/Ziehungsdatei.h"
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
 class Seitenaufbau : public Job {
@@ -17,6 +21,10 @@ public:
 
     void starten() override;
     void stoppen() override;
+    // The day the page dates are checked against (default: the computer's today).
+    void setzeHeute(double heute) { m_heute = heute; }
+    // The most pages a rebuild reads up to heute.
+    static int hoechstSeiten(double heute);
     bool laeuft() const { return m_laeuft; }
     int gelesen() const { return static_cast<int>(m_neu.size()); }
 
@@ -37,4 +45,6 @@ private:
     bool m_laeuft = false;
     bool m_stopp = false;
     std::vector<TZiehung> m_neu;
+    double m_heute;
+    std::optional<Ziehungsdatei::Sperre> m_sperre;
 };

@@ -7,8 +7,10 @@
 //  16  7  Spiel77 digits, leftmost first
 //  23  6  Super6 digits, leftmost first
 //  29  3  reserved, written as zero
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 struct TZiehung {
@@ -26,6 +28,11 @@ struct TZiehung {
 
     // Drawings under the old rules still carry a Zusatzzahl.
     bool alteRegeln() const;
+
+    // What makes the record no drawing at all, or nothing: a date that is not a
+    // whole day from 09.10.1955 to a year after heute, numbers outside 1..49 or
+    // twice, a Zusatzzahl above 49, a Superzahl or a digit above 9.
+    std::optional<QString> schaden(double heute) const;
 
     bool operator==(const TZiehung&) const = default;
 };

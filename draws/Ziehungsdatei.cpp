@@ -1,14 +1,22 @@
 #include "draws/Ziehungsdatei.h"
 
 #include "basis/Dateien.h"
+#include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,10 +94,12 @@ Ziehungsliste Ziehungsdatei::lesen() const {
         auto it = cache.eintraege.constFind(m_pfad);
         if (it != cache.eintraege.constEnd() && it->first == vorher) return it->second;
     }
-    QFile datei(m_pfad);
-    if (!datei.open(QIODevice::ReadOnly)) throw lesefehler(m_pfad, datei.errorString());
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) throw lesefehler(m_pfad, datei.errorString());
+    const qint64 hoechst = hoechstanzahl(Uhr::heuteTag());
+    if (vorher.groesse / TZiehung::Groesse > hoechst)
+        throw lesefehler(m_pfad, u("Sie hält mehr Datensätze, als es seit 1955 Ziehungen geben "
+                                   "kann; sie ist keine Ziehungsdatei."));
+    const QByteArray bytes =
+        Dateien::regulaerLesen(m_pfad, hoechst * TZiehung::Groesse + TZiehung::Groesse - 1);
     auto liste = std::make_shared<const std::vector<TZiehung>>(entpacken(bytes));
     Dateistand nachher;
     // Only a read that saw one unchanged state of the file is kept.
@@ -101,8 +111,72 @@ Ziehungsliste Ziehungsdatei::lesen() const {
 }
 
 Ziehungsdatei::Leser::Leser(const QString& pfad) : m_datei(pfad) {
+    if (!QFileInfo(pfad).isFile()) throw lesefehler(pfad, u("Sie ist keine gewöhnliche Datei."));
     if (!m_datei.open(QIODevice::ReadOnly)) throw lesefehler(pfad, m_datei.errorString());
-    m_rest = m_datei.size() / TZiehung::Groesse;
+    m_rest = std::min(m_datei.size() / TZiehung::Groesse, hoechstanzahl(Uhr::heuteTag()));
+}
+
+qint64 Ziehungsdatei::hoechstanzahl(double heute) {
+    const double tage = std::max(0.0, heute + 366 - Datum::ErsteZiehung);
+    return (qint64(tage) / 7 + 2) * 2 * 2;
+}
+
+Ziehungsdatei::Sperre::Sperre(std::unique_ptr<QLockFile> datei) : m_datei(std::move(datei)) {}
+Ziehungsdatei::Sperre::Sperre(Sperre&&) noexcept = default;
+Ziehungsdatei::Sperre& Ziehungsdatei::Sperre::operator=(Sperre&&) noexcept = default;
+Ziehungsdatei::Sperre::~Sperre() = default;
+
+Ziehungsdatei::Sperre Ziehungsdatei::sperren(int wartezeitMs) const {
+    auto sperre = std::make_unique<QLockFile>(m_pfad + QStringLiteral(".lock"));
+    // Only a program that is gone frees the lock, however long a writer takes:
+    // an update over a slow line may hold it for minutes.
+    sperre->setStaleLockTime(0);
+    if (!sperre->tryLock(wartezeitMs)) {
+        if (sperre->error() == QLockFile::LockFailedError) {
+            qint64 pid = 0;
+            QString rechner, programm;
+            sperre->getLockInfo(&pid, &rechner, &programm);
+            throw Fehler(u("Ein anderes Programm (%1, Prozess %2) ändert gerade die "
+                           "Ziehungsdatei %3. Warten Sie, bis es fertig ist, und versuchen Sie "
+                           "es dann noch einmal.")
+                             .arg(programm.isEmpty() ? u("unbekannt") : programm)
+                             .arg(pid)
+                             .arg(m_pfad));
+        }
+        throw Fehler(u("Die Ziehungsdatei %1 kann nicht gesperrt werden (%2.lock ist nicht "
+                       "anzulegen).")
+                         .arg(m_pfad, QFileInfo(m_pfad).fileName()));
+    }
+    Dateien::resteEntfernen(m_pfad, QString::fromLatin1(LoeschTemp));
+    return Sperre(std::move(sperre));
+}
+
+std::vector<Ziehungsdatei::Schaden> Ziehungsdatei::schaeden(std::span<const TZiehung> alle,
+                                                            double heute) {
+    std::vector<Schaden> liste;
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        if (auto was = alle[i].schaden(heute)) liste.push_back({i, *was});
+    return liste;
+}
+
+void Ziehungsdatei::unbeschaedigt(std::span<const TZiehung> alle, double heute,
+                                  const QString& vorgang) const {
+    const auto liste = schaeden(alle, heute);
+    if (liste.empty()) return;
+    QString text =
+        u("Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze:").arg(m_pfad).arg(liste.size());
+    constexpr std::size_t Gezeigt = 5;
+    for (std::size_t i = 0; i < std::min(Gezeigt, liste.size()); ++i)
+        text += u("\n  Datensatz %1 (ab Byte %2): %3")
+                    .arg(liste[i].index + 1)
+                    .arg(qint64(liste[i].index) * TZiehung::Groesse)
+                    .arg(liste[i].was);
+    if (liste.size() > Gezeigt) text += u("\n  und %1 weitere").arg(liste.size() - Gezeigt);
+    text += u("\n%1 ist deshalb nicht möglich; die Datei bleibt unverändert. Abhilfe: die "
+              "Ziehung dieses Datums löschen oder die Ziehungen neu einlesen (Import ohne "
+              "Zusammenführen oder Neuaufbau der Datenbank).")
+                .arg(vorgang);
+    throw Fehler(text);
 }
 
 TZiehung Ziehungsdatei::Leser::naechste() {
@@ -126,6 +200,10 @@ int Ziehungsdatei::Leser::block(std::span<TZiehung> puffer) {
 }
 
 void Ziehungsdatei::anhaengen(std::span<const TZiehung> neue) const {
+    if (QFileInfo::exists(m_pfad) && !QFileInfo(m_pfad).isFile())
+        throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: Sie ist keine "
+                       "gewöhnliche Datei.")
+                         .arg(m_pfad));
     QFile datei(m_pfad);
     if (!datei.open(QIODevice::ReadWrite))
         throw Fehler(u("Die Ziehungsdatei %1 kann nicht ergänzt werden: %2")
@@ -140,16 +218,16 @@ void Ziehungsdatei::anhaengen(std::span<const TZiehung> neue) const {
 }
 
 void Ziehungsdatei::leerAnlegen() const {
-    QFile datei(m_pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const int fd =
+        ::open(QFile::encodeName(m_pfad).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
         throw Fehler(u("Die Ziehungsdatei %1 kann nicht angelegt werden: %2")
-                         .arg(m_pfad, datei.errorString()));
+                         .arg(m_pfad, QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
 }
 
-void Ziehungsdatei::neuSchreiben(std::span<const TZiehung> alle, const QString& tempName) const {
-    const QString temp = tempName.isEmpty() ? m_pfad + QLatin1Char('~')
-                                            : QFileInfo(m_pfad).absoluteDir().filePath(tempName);
-    Dateien::atomarSchreiben(m_pfad, packen(alle), temp);
+void Ziehungsdatei::neuSchreiben(std::span<const TZiehung> alle) const {
+    Dateien::atomarSchreiben(m_pfad, packen(alle));
 }
 
 bool Ziehungsdatei::altdateiKonvertieren(const QString& ordner) {

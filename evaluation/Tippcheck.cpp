@@ -38,8 +38,12 @@ Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung
             const int zahl = reihe[j].toInt(&ok);
             if (!ok) return e;
             if (zahl == ziehung.AktZahlen[i]) {
+                // A number that stands twice in the row is one hit, not two.
+                bool schon = false;
+                for (int v = 0; v < j && !schon; ++v)
+                    schon = reihe[v].toInt() == zahl;
                 e.Markierung[j] = 1;
-                ++e.Treffer;
+                if (!schon) ++e.Treffer;
             }
         }
     }
@@ -80,6 +84,12 @@ Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& 
         r.quersummenText = QString::number(r.quersumme);
         r.ergebnis = Zettelcheck(r.texte, ziehung, losnr);
         const auto& e = r.ergebnis;
+        if (schein.doppelteZahl(k)) {
+            // Not playable: marked as such, counted nowhere, never a win.
+            r.spielbar = false;
+            r.trefferText = QStringLiteral("doppelt");
+            continue;
+        }
 
         // A damaged record with a number twice could push the count past six.
         ++p.Trefferstatistik[std::min(e.Treffer, 6)][e.ZusatzTreffer ? 1 : 0];

@@ -33,6 +33,7 @@ struct Reihenpruefung {
     Zettelergebnis ergebnis;  // Markierung belongs to the sorted order
     QString trefferText;      // "3", "3 + Z", "2 + S"; empty when not evaluated
     bool rot = false;         // winning row: hits label in red
+    bool spielbar = true;     // false: a number stands twice (hits label "doppelt")
     int quersumme = 0;
     QString quersummenText; // empty when not evaluated
 };

@@ -1,5 +1,7 @@
 #include "generator/Tippschein.h"
 
+#include "basis/Fehler.h"
+
 std::optional<Tippschein::Position> Tippschein::position(int editNr) {
     for (int k = 1; k <= Reihen; ++k) {
         const int erstes = reihen[k - 1].erstesFeld;
@@ -30,6 +32,24 @@ std::optional<Tippschein::Zahlen> Tippschein::zahlen(int k) const {
         if (!ok) return std::nullopt;
     }
     return z;
+}
+
+std::optional<int> Tippschein::doppelteZahl(int k) const {
+    for (int s = 1; s < Felder; ++s) {
+        if (m_texte[k - 1][s].isEmpty()) continue;
+        for (int t = 0; t < s; ++t)
+            if (m_texte[k - 1][t] == m_texte[k - 1][s]) return m_texte[k - 1][s].toInt();
+    }
+    return std::nullopt;
+}
+
+void Tippschein::spielbarPruefen() const {
+    for (int k = 1; k <= Reihen; ++k)
+        if (const auto n = doppelteZahl(k))
+            throw Fehler(QString::fromUtf8("Der %1. Tipp enthält die Zahl %2 zweimal und kann so "
+                                           "nicht gespielt werden.")
+                             .arg(k)
+                             .arg(*n));
 }
 
 void Tippschein::ungesperrteLeeren() {

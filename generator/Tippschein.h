@@ -65,6 +65,11 @@ public:
     // The six numbers of a complete row; nothing when a field is empty.
     std::optional<Zahlen> zahlen(int k) const;
     bool ersteFeldLeer(int k) const { return m_texte[k - 1][0].isEmpty(); }
+    // A number that stands twice in the row's filled fields (a row loaded from a
+    // file may hold 7,7,7,7,7,7): such a row cannot be played.
+    std::optional<int> doppelteZahl(int k) const;
+    // Raises Fehler naming the first such row; printing and the hand-over call it.
+    void spielbarPruefen() const;
 
     bool gesperrt(int k) const { return m_gesperrt[k - 1]; }
     void setzeGesperrt(int k, bool an) { m_gesperrt[k - 1] = an; }

@@ -1,5 +1,7 @@
 #include "platform/Dialoge.h"
 
+#include "basis/Anzeigetext.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -24,7 +26,9 @@ std::optional<QString> naechste() {
     return skript.antworten.takeFirst();
 }
 
-void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text) {
+void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& roh) {
+    // Texts may quote a server's answer or a file: no control character gets through.
+    const QString text = Anzeigetext::bereinigt(roh);
     if (skript.aktiv) {
         skript.meldungen << text;
         return;

@@ -1,11 +1,14 @@
 #include "platform/Http.h"
 
+#include "basis/Anzeigetext.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -35,6 +38,7 @@ struct Http::Laufend {
     Rueckruf fertig;
     bool abgebrochen = false;
     bool zuGross = false;
+    bool zuLang = false;
 };
 
 Http::Http(HttpEinstellungen einstellungen, QObject* parent)
@@ -86,6 +90,14 @@ void Http::abrufen(const QString& url, Rueckruf fertig) {
             });
     connect(antwort, &QNetworkReply::finished, this,
             [this, antwort, lauf] { abschliessen(antwort, lauf); });
+    auto* frist = new QTimer(antwort);
+    frist->setSingleShot(true);
+    connect(frist, &QTimer::timeout, antwort, [antwort, lauf] {
+        if (antwort->isFinished()) return;
+        lauf->zuLang = true;
+        antwort->abort();
+    });
+    frist->start(m_einstellungen.gesamtlimitMs);
 }
 
 void Http::abbrechen() {
@@ -104,11 +116,16 @@ void Http::abschliessen(QNetworkReply* antwort, const std::shared_ptr<Laufend>& 
 
     Abrufergebnis e;
     e.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    e.statustext = antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    // The reason phrase is the server's text: it goes to terminals and labels.
+    e.statustext = Anzeigetext::bereinigt(
+        antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     const auto fehler = antwort->error();
     if (lauf->abgebrochen) {
         e.art = Abrufergebnis::Art::Abgebrochen;
         e.statustext = u("abgebrochen");
+    } else if (lauf->zuLang) {
+        e.statustext = u("Zeitüberschreitung: die Antwort war nach %1 ms nicht vollständig.")
+                           .arg(m_einstellungen.gesamtlimitMs);
     } else if (lauf->zuGross) {
         e.statustext =
             u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);

@@ -1,9 +1,10 @@
 #pragma once
 // HTTP GET for the update, the rebuilds and the upload: proxy as set on the page
 // "Internet-Optionen" (empty host: none), Accept "text/html, */*", no cookies, no
-// cache, a time-out when no byte moves for 5000 ms (connecting or reading), at
-// most 15 redirects and a cap on the size of a body. Asynchronous: the answer
-// arrives through the reply's signals on the event loop.
+// cache, a time-out when no byte moves for 5000 ms (connecting or reading), a
+// deadline for the whole request (a server that sends a byte now and then must not
+// hold the job forever), at most 15 redirects and a cap on the size of a body. Asynchronous: the
+// answer arrives through the reply's signals on the event loop.
 #include "draws/Abruf.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@ struct HttpEinstellungen {
     QString proxyHost;
     quint16 proxyPort = 80;
     int zeitlimitMs = 5000;
+    int gesamtlimitMs = 60000;
     int hoechstWeiterleitungen = 15;
     qint64 hoechstgroesse = 4 * 1024 * 1024;
 };

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString u(const char* text) {
@@ -63,13 +68,51 @@ Eingang::Eingang(QString pfad, qint64 hoechstgroesse)
 
 bool Eingang::aufnehmen(const TZiehung& z) {
     std::lock_guard lock(m_sperre);
-    QFile datei(m_pfad);
-    if (!datei.open(QIODevice::ReadWrite | QIODevice::Append)) return false;
-    if (datei.size() >= m_hoechstgroesse) return false;
+    const int fd = ::open(QFile::encodeName(m_pfad).constData(),
+                          O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    qint64 groesse = st.st_size;
+    if (groesse >= m_hoechstgroesse) return false;
+    // A line torn by an earlier failure (a full disk, a crash) goes first, so that
+    // the next upload starts on a line of its own and the file stays importable.
+    if (groesse > 0) {
+        char letztes = 0;
+        if (::pread(fd, &letztes, 1, groesse - 1) != 1) return false;
+        if (letztes != '\n') {
+            qint64 ende = groesse;
+            QByteArray block;
+            while (ende > 0) {
+                const qint64 anfang = std::max<qint64>(0, ende - 4096);
+                block.resize(qsizetype(ende - anfang));
+                if (::pread(fd, block.data(), std::size_t(block.size()), anfang) != block.size())
+                    return false;
+                const auto nl = block.lastIndexOf('\n');
+                if (nl >= 0) {
+                    ende = anfang + nl + 1;
+                    break;
+                }
+                ende = anfang;
+            }
+            if (::ftruncate(fd, ende) != 0) return false;
+            groesse = ende;
+        }
+    }
     // One CSV line per upload; the header once, so the file can be checked and imported.
     const QByteArray csv = Csv::schreiben(std::span<const TZiehung>(&z, 1));
-    const QByteArray zeile = datei.size() == 0 ? csv : csv.mid(csv.indexOf('\n') + 1);
-    return datei.write(zeile) == zeile.size() && datei.flush();
+    const QByteArray zeile = groesse == 0 ? csv : csv.mid(csv.indexOf('\n') + 1);
+    // One write of the whole line; whatever part of it a failure leaves is cut off again.
+    const ssize_t n = ::write(fd, zeile.constData(), std::size_t(zeile.size()));
+    if (n != zeile.size() || ::fsync(fd) != 0) {
+        [[maybe_unused]] const int abgeschnitten = ::ftruncate(fd, groesse);
+        return false;
+    }
+    return true;
 }
 
 namespace Antworten {

@@ -1,9 +1,11 @@
 // kugelwerk-server: the program's own data server. It serves a drawing history to
 // the update and the rebuild of the program and takes uploaded drawings into a
 // review file; nothing that arrives over the network changes what it serves.
+#include "basis/Anzeigetext.h"
 #include "basis/Fehler.h"
 #include "server/Antworten.h"
 #include "server/Datenbestand.h"
+#include "server/Pforte.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -45,10 +49,25 @@ const char* Hilfe =
     "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
     "      die Ergebnisseite der N-ten Ausspielung\n";
 
-httplib::Server* laufenderServer = nullptr;
+// SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
+// in the middle of another thread's work): it closes every connection and stops
+// the server, which then returns from listening at once.
+sigset_t endesignale() {
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGTERM);
+    sigaddset(&s, SIGINT);
+    return s;
+}
 
-void beenden(int) {
-    if (laufenderServer) laufenderServer->stop();
+void aufEndeWarten(httplib::Server& server, Pforte& pforte) {
+    std::thread([&server, &pforte] {
+        const sigset_t s = endesignale();
+        int signal = 0;
+        sigwait(&s, &signal);
+        pforte.schliessen();
+        server.stop();
+    }).detach();
 }
 
 Datenserver::Parameter parameter(const httplib::Request& req) {
@@ -65,7 +84,8 @@ void senden(httplib::Response& res, const Antwort& a) {
 }
 
 int fehler(const QString& text) {
-    std::fprintf(stderr, "kugelwerk-server: %s\n", qPrintable(text));
+    // Texts may quote the data file: nothing of it may steer the terminal.
+    std::fprintf(stderr, "kugelwerk-server: %s\n", qPrintable(Anzeigetext::bereinigt(text)));
     return 1;
 }
 
@@ -107,16 +127,33 @@ int main(int argc, char** argv) {
         bestand = std::make_unique<Datenbestand>(info.absoluteFilePath());
     } catch (const Fehler& f) {
         return fehler(f.text());
+    } catch (const std::exception& e) {
+        return fehler(QStringLiteral("%1 kann nicht gelesen werden: %2")
+                          .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
+
+    // Before any thread starts, so that every thread inherits the blocked signals.
+    const sigset_t signale = endesignale();
+    pthread_sigmask(SIG_BLOCK, &signale, nullptr);
     Eingang eingang(
         info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
 
+    Pforte pforte;
     httplib::Server server;
+    server.new_task_queue = pforte.warteschlange();
     server.set_payload_max_length(64 * 1024);
     // Small answers on kept-alive connections: no waiting for the next segment.
     server.set_tcp_nodelay(true);
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
+    server.set_read_timeout(5, 0);
+    server.set_write_timeout(5, 0);
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (!Pforte::vorDerWeiterleitung(req)) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 503;
+        res.set_header("Retry-After", "5");
+        res.set_content("Der Server ist ausgelastet; bitte in ein paar Sekunden noch einmal.\n",
+                        "text/plain; charset=utf-8");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // Anything unexpected inside a handler is this server's fault, not a missing
     // drawing: 503, never the 500 the program reads as "not there yet".
     server.set_exception_handler(
@@ -142,15 +179,12 @@ int main(int argc, char** argv) {
         port = -1;
     if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
 
-    laufenderServer = &server;
-    std::signal(SIGINT, beenden);
-    std::signal(SIGTERM, beenden);
+    aufEndeWarten(server, pforte);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
                  bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
                  qPrintable(eingang.pfad()));
     std::printf("listening;%s;%d\n", host.c_str(), port);
     std::fflush(stdout);
     const bool ok = server.listen_after_bind();
-    laufenderServer = nullptr;
     return ok ? 0 : 1;
 }

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace Hilfe {
 
 TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz, int superzahl,
@@ -55,3 +58,19 @@ Ausgabe cli(const QStringList& argumente, const QString& konfigurationsordner) {
 }
 
 } // namespace Hilfe
+
+Hilfe::Schreibgrenze::Schreibgrenze(long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    ::getrlimit(RLIMIT_FSIZE, &alt);
+    m_alt[0] = alt.rlim_cur;
+    m_alt[1] = alt.rlim_max;
+    rlimit neu = alt;
+    neu.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+}
+
+Hilfe::Schreibgrenze::~Schreibgrenze() {
+    rlimit alt{rlim_t(m_alt[0]), rlim_t(m_alt[1])};
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+}

@@ -28,4 +28,17 @@ struct Ausgabe {
 // empty one of its own when none is given), never the user's.
 Ausgabe cli(const QStringList& argumente, const QString& konfigurationsordner = {});
 
+// While it lives, no file of this process can grow beyond bytes: a write past it
+// fails as on a full disk (RLIMIT_FSIZE, with SIGXFSZ ignored).
+class Schreibgrenze {
+public:
+    explicit Schreibgrenze(long bytes);
+    ~Schreibgrenze();
+    Schreibgrenze(const Schreibgrenze&) = delete;
+    Schreibgrenze& operator=(const Schreibgrenze&) = delete;
+
+private:
+    unsigned long m_alt[2];
+};
+
 } // namespace Hilfe

@@ -1,5 +1,6 @@
 #include "tipfiles/Tippdatei.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -86,6 +87,8 @@ void zeilenAnwenden(const QStringList& zeilen, Tippschein& schein, QString& losn
         if (losnr.contains(QLatin1Char(','))) schein.setzeReihe(k, zeileTeilen(losnr));
     }
     if (weitere()) losnr = zeilen[naechste++];
+    // A ticket number is printed and shown: nothing of a file may steer a terminal.
+    losnr = Anzeigetext::bereinigt(losnr);
 }
 
 void Textladen(const QString& pfad, Tippschein& schein, QString& losnr) {
@@ -114,6 +117,7 @@ std::optional<QString> ordnerAnlegen(const Programmordner& ordner) {
 
 bool OnlineSpielClick(const Programmordner& ordner, double heute, const Tippschein& schein,
                       const QString& superzahl) {
+    schein.spielbarPruefen();
     if (!ordnerAnlegen(ordner))
         throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
                          .arg(ordner.datei(QString::fromLatin1(Ordner))));

@@ -54,8 +54,8 @@ std::optional<QString> ordnerAnlegen(const Programmordner& ordner);
 // derives the path it puts into its scripts from the same rule.
 QString uebergabePfad(const Programmordner& ordner, double heute);
 // Writes the hand-over file, creating "Tipps" when missing (a folder that cannot be
-// created raises Fehler). An error while writing the file itself does not stop the
-// hand-over: it returns false and the caller decides whether to say so.
+// created, or a row with a number twice, raises Fehler). An error while writing the file itself
+// does not stop the hand-over: it returns false and the caller decides whether to say so.
 bool OnlineSpielClick(const Programmordner& ordner, double heute, const Tippschein& schein,
                       const QString& superzahl);
 

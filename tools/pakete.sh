@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program, its tests and its tools need.
+# "--liste" only prints them, one a line (tools/abhaengigkeiten.sh checks the list against
+# what a build really used).
 set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
   qt6-translations-l10n
-  libgl1-mesa-dev libcpp-httplib-dev
-  googletest libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
+  librsvg2-bin desktop-file-utils appstream file
 )
+if [ "${1:-}" = "--liste" ]; then
+  printf '%s\n' "${pakete[@]}"
+  exit 0
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

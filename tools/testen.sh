@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the formatting, and builds and tests what users get twice:
+# Installs what is needed, checks the formatting and that the package list is complete, and
+# builds and tests what users get twice:
 # a Debug build with AddressSanitizer and UBSan, and the Release build the program ships as.
 # Warnings are errors in both.
 set -euo pipefail
@@ -18,8 +19,15 @@ bauen_und_testen() {
   shift
   echo "== $ordner"
   cmake -S . -B "$ordner" -G Ninja -DKUGELWERK_WERROR=ON "$@"
+  # What the configure step used must come from tools/pakete.sh; after the build, the headers too.
+  bash tools/abhaengigkeiten.sh "$ordner"
   cmake --build "$ordner"
+  bash tools/abhaengigkeiten.sh "$ordner"
   ctest --test-dir "$ordner" --output-on-failure -j "$(nproc)"
 }
 bauen_und_testen build/test -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
 bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release
+
+echo "== Debian package"
+(cd build/release-test && cpack -G DEB)
+dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends

@@ -243,13 +243,15 @@ TEST(EinstellungenFenster, GroesseNurImNormalzustandUndEinFehlschlagVerliertNich
     EXPECT_EQ(st.hoehe, 600);
     EXPECT_EQ(st.optionen.upDown(8), 5);
 
-    // The store cannot be rewritten (a folder stands where its temporary file goes):
-    // the window still closes and the store keeps what it held.
+    // The store cannot be rewritten (the disk is full): the window still closes and
+    // the store keeps what it held.
     const QByteArray vorher = u.inhalt();
-    ASSERT_TRUE(QDir().mkdir(u.store + q("~")));
     auto f = u.starten();
     f->ctl<QSpinBox>(q("UpDown8"))->setValue(9);
-    Umgebung::schliessen(*f);
+    {
+        Hilfe::Schreibgrenze voll(16);
+        Umgebung::schliessen(*f);
+    }
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(u.inhalt(), vorher);
 }

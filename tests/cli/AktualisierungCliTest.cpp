@@ -135,7 +135,18 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
              res.set_redirect("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151010");
          },
          "end;failed", 3},
-        {"anderer Status", [](httplib::Response& res) { res.status = 404; }, "end;today", 3},
+        // A wrong address answers 404 for every day: that must not look like success.
+        {"anderer Status", [](httplib::Response& res) { res.status = 404; }, "end;failed", 3},
+        {"voruebergehend", [](httplib::Response& res) { res.status = 503; }, "end;failed", 3},
+        // More drawings than a day can have: none of them is taken.
+        {"Flut",
+         [](httplib::Response& res) {
+             std::string s;
+             for (int i = 0; i < 1000; ++i)
+                 s += "a,3,15,21,26,33,45,0,7;1234567;123456;\r\n";
+             res.set_content(s, "text/plain");
+         },
+         "end;malformed", 3},
     };
     for (const auto& f : faelle) {
         Skriptserver server([&](const std::string& datum, httplib::Response& res) {

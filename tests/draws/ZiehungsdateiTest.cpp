@@ -85,7 +85,7 @@ TEST(Ziehungsdatei, SiehtJedeAenderungDerDatei) {
     EXPECT_EQ(datei.lesen()->size(), 1u);
     datei.neuSchreiben(std::vector{b}); // same size, new file
     EXPECT_EQ(datei.lesen()->front(), b);
-    datei.neuSchreiben(std::vector{a}, QString::fromLatin1(Ziehungsdatei::LoeschTemp));
+    datei.neuSchreiben(std::vector{a});
     EXPECT_EQ(datei.lesen()->front(), a);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Zahlen.da~"))));
     EXPECT_FALSE(QFile::exists(pfad + QLatin1Char('~')));
@@ -103,9 +103,12 @@ TEST(Ziehungsdatei, FehlerNennenDieDateiUndAendernNichts) {
     // A rewrite that cannot write its temporary file leaves the database as it was.
     const auto a = Hilfe::ziehung("01.01.2000", {1, 2, 3, 4, 5, 6});
     Hilfe::datenbankSchreiben(pfad, {a});
-    QDir(dir.path()).mkdir(QStringLiteral("Zahlen08.dat~")); // blocks the temporary name
-    EXPECT_THROW(Ziehungsdatei(pfad).neuSchreiben(std::vector<TZiehung>{}), Fehler);
+    {
+        const Hilfe::Schreibgrenze grenze(40); // the disk is full after 40 bytes
+        EXPECT_THROW(Ziehungsdatei(pfad).neuSchreiben(std::vector<TZiehung>{a, a}), Fehler);
+    }
     EXPECT_EQ(lesen(pfad).size(), 32);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zahlen08.dat")});
 }
 
 TEST(Ziehungsdatei, AltdateiWirdEinmalUmgewandelt) {

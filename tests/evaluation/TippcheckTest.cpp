@@ -150,8 +150,8 @@ TEST(Tippcheck, ZettelcheckEndetAmErstenUngueltigenFeld) {
     const auto e = Zettelcheck(texte({"15", "8", "", "22", "30", "40"}), z, {});
     EXPECT_EQ(e.Treffer, 1);
     EXPECT_EQ(e.Markierung, (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
-    // A number twice in a row counts twice.
-    EXPECT_EQ(Zettelcheck(texte({"8", "8", "1", "2", "3", "4"}), z, {}).Treffer, 2);
+    // A number twice in a row counts once.
+    EXPECT_EQ(Zettelcheck(texte({"8", "8", "1", "2", "3", "4"}), z, {}).Treffer, 1);
 }
 
 TEST(Tippcheck, LosnummerMitSpiel77UndSuper6) {

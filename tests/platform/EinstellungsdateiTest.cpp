@@ -1,6 +1,7 @@
 // The settings file on disk: every type survives it, hand edits and exports read,
 // broken files are set aside, a failed write leaves the old file.
 #include "platform/Einstellungsdatei.h"
+#include "tests/Hilfen.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,12 +192,14 @@ TEST(Einstellungsdatei, EinGescheitertesSchreibenLaesstDieAlteDatei) {
         Einstellungsschluessel(d, Einstellungen::Ridar).ganzzahlSchreiben(q("UpDown8"), 5);
     }
     const QByteArray vorher = o.inhalt();
-    // The temporary file cannot be created: a folder stands in its place (this blocks
-    // root as well as any user).
-    ASSERT_TRUE(QDir().mkdir(o.pfad + q("~")));
+    // The new file cannot be written completely (the disk is full; this blocks root as
+    // well as any user).
     Einstellungsdatei d(o.pfad);
     Einstellungsschluessel k(d, Einstellungen::Ridar);
-    EXPECT_THROW(k.ganzzahlSchreiben(q("UpDown8"), 9), Fehler);
+    {
+        Hilfe::Schreibgrenze voll(16);
+        EXPECT_THROW(k.ganzzahlSchreiben(q("UpDown8"), 9), Fehler);
+    }
     EXPECT_EQ(o.inhalt(), vorher);
     EXPECT_EQ(Einstellungsdatei(o.pfad).namen(Einstellungen::Ridar), QStringList{q("UpDown8")});
 

@@ -44,6 +44,13 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(25));
             res.set_content("spaet", "text/plain");
         });
+        // One byte every 100 ms: never idle long enough for the idle time-out.
+        server.Get("/tropfen", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return !ende && sink.write("x", 1);
+            });
+        });
         server.Get("/gross", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(3 * 1024 * 1024, 'x'), "text/plain");
         });
@@ -130,6 +137,18 @@ TEST(Http, FehlschlaegeSindKeineAntworten) {
         EXPECT_FALSE(r.statustext.isEmpty()) << f.pfad;
     }
     EXPECT_TRUE(holen(http, s.url("/langsam")).statustext.contains(QStringLiteral("300 ms")));
+
+    // A trickle that keeps the idle time-out from firing still ends at the deadline.
+    HttpEinstellungen mitFrist = e;
+    mitFrist.gesamtlimitMs = 800;
+    Http befristet(mitFrist);
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto getropft = holen(befristet, s.url("/tropfen"));
+    EXPECT_EQ(getropft.art, Abrufergebnis::Art::Fehlgeschlagen);
+    EXPECT_TRUE(getropft.statustext.contains(QStringLiteral("800 ms")))
+        << getropft.statustext.toStdString();
+    EXPECT_LT(uhr.elapsed(), 3000);
 
     // Nobody listens on the port of a server that has just gone.
     int frei = 0;

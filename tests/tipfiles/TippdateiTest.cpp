@@ -171,10 +171,20 @@ TEST(Tippdatei, Uebergabedatei) {
 
     // A file that cannot be written does not stop the hand-over, but it is not
     // reported as written either.
-    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp~"));
-    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp~/x")))
+    QDir(dir.path()).mkpath(QStringLiteral("Tipps/20130510.ktp"));
+    QFile(QDir(dir.path()).filePath(QStringLiteral("Tipps/20130510.ktp/x")))
         .open(QIODevice::WriteOnly);
     EXPECT_FALSE(Tippdatei::OnlineSpielClick(ordner, heute + 1, s, q("7")));
+
+    // A row with a number twice is refused by name, and nothing is written.
+    s.setzeReihe(9, {q("7"), q("7"), q("7"), q("7"), q("7"), q("7")});
+    try {
+        Tippdatei::OnlineSpielClick(ordner, heute + 2, s, q("7"));
+        ADD_FAILURE() << "a row with a number twice was handed over";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().contains(q("9. Tipp"))) << f.text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Tippdatei::uebergabePfad(ordner, heute + 2)));
 }
 
 TEST(Tipptext, BogenMitUeberschriftUndReihen) {

@@ -1,0 +1,48 @@
+# Installs the build into a fresh prefix and checks that every file a desktop, the man
+# command and the program itself look for is there.
+#   cmake -DBAU=build -DZIEL=prefix -DAPP_ID=id -DVERSION=x.y.z -P Installation.cmake
+file(REMOVE_RECURSE "${ZIEL}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BAU}" --prefix "${ZIEL}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+set(erwartet
+  bin/kugelwerk bin/kugelwerk-cli bin/kugelwerk-server
+  share/kugelwerk/Zahlen08.dat share/kugelwerk/yippee.wav
+  share/kugelwerk/lotto-6aus49-history.csv
+  share/applications/${APP_ID}.desktop
+  share/metainfo/${APP_ID}.metainfo.xml
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/kugelwerk-cli.1.gz share/man/man1/kugelwerk-server.1.gz)
+foreach(groesse 16 24 32 48 64 128 256)
+  list(APPEND erwartet share/icons/hicolor/${groesse}x${groesse}/apps/${APP_ID}.png)
+endforeach()
+foreach(datei ${erwartet})
+  if(NOT EXISTS "${ZIEL}/${datei}")
+    message(FATAL_ERROR "not installed: ${datei}")
+  endif()
+endforeach()
+file(SIZE "${ZIEL}/share/kugelwerk/Zahlen08.dat" groesse)
+if(groesse EQUAL 0)
+  message(FATAL_ERROR "the delivered database is empty")
+endif()
+math(EXPR rest "${groesse} % 32")
+if(NOT rest EQUAL 0)
+  message(FATAL_ERROR "the delivered database is no whole number of drawings: ${groesse} bytes")
+endif()
+# The software centres show the release of the AppStream data: it must be this version.
+file(READ "${ZIEL}/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+string(FIND "${metainfo}" "<release version=\"${VERSION}\"" stelle)
+if(stelle LESS 0)
+  message(FATAL_ERROR "the AppStream data has no release ${VERSION}: add it to its <releases>")
+endif()
+# The installed command-line tool reads the delivered history.
+set(ENV{ASAN_OPTIONS} detect_leaks=0)
+execute_process(COMMAND "${ZIEL}/bin/kugelwerk-cli" --db "${ZIEL}/share/kugelwerk/Zahlen08.dat"
+                        --to 01.01.2100 show
+                RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE fehler)
+if(NOT status EQUAL 0 OR NOT ausgabe MATCHES "^drawing;")
+  message(FATAL_ERROR "kugelwerk-cli on the delivered history: ${status} ${ausgabe} ${fehler}")
+endif()
+file(REMOVE_RECURSE "${ZIEL}")
