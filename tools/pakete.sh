@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
   qt6-translations-l10n
   libgtest-dev libbenchmark-dev
-  xvfb xauth poppler-utils clang-format git
+  xvfb xauth poppler-utils fonts-dejavu-core clang-format git
   librsvg2-bin desktop-file-utils appstream file
 )
 if [ "${1:-}" = "--liste" ]; then
