@@ -44,7 +44,7 @@ void Einstellungsabgleich::laden() {
     m_datei = std::make_unique<Einstellungsdatei>(Einstellungsdatei::benutzerpfad());
     if (!m_datei->hinweis().isEmpty()) {
         f.panel1(m_datei->hinweis());
-        melden(m_datei->hinweis());
+        melden(m_datei->pfad() + QStringLiteral(": ") + m_datei->hinweis());
     }
     const Einstellungsschluessel ridar(*m_datei, Einstellungen::Ridar);
     const Einstellungsstand st = Einstellungsschema::laden(ridar, Uhr::heuteTag());

@@ -1,6 +1,8 @@
 #include "app/TForm1.h"
 
 #include "app/Einstellungsabgleich.h"
+#include "app/Sprachumschaltung.h"
+#include "app/Verweise.h"
 #include "app/seiten/Seiten.h"
 #include "app/seiten/Steuerelemente.h"
 #include "basis/Datum.h"
@@ -14,6 +16,7 @@
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
 #include "printing/DruckSteuerung.h"
+#include "online/OnlineSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
@@ -72,10 +75,15 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
 
+    m_sprachwahl = new Sprachwahl(this);
+    // The ticket-number label is composed from the messages: it follows the language.
+    connect(m_sprachwahl, &Sprachwahl::gewechselt, this, &TForm1::losnummerZeigen);
     menueBauen();
 
     m_stand = new Spielstand(this);
     m_einstellungen = new Einstellungsabgleich(this);
+    // Start-up runs the menu entry of the stored language.
+    m_einstellungen->spracheAnwenden = [this](int index) { m_sprachwahl->waehlen(index); };
     m_anzeige = std::make_unique<Ziehungsanzeige>(
         Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
                                 m_s.super6.ziffern, m_s.spiel77.ziffern});
@@ -103,6 +111,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
     new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
+    new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -144,30 +153,12 @@ void TForm1::menueBauen() {
 
     auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
     sprache->setObjectName(QStringLiteral("Sprache1"));
-    // Shown in this order; the index is the one the settings store keeps.
-    const struct {
-        const char* name;
-        const char* text;
-        int index;
-    } sprachen[] = {{"Deutsch1", "Deutsch", 0},
-                    {"Englisch1", "Englisch", 1},
-                    {"Franzoesisch1", "Französisch", 2},
-                    {"Spanisch1", "Spanisch", 3},
-                    {"Tuerkisch1", "Türkisch", 4},
-                    {"Russisch1", "Russisch", 5},
-                    {"Polnisch1", "Polnisch", 8},
-                    {"Tschechisch1", "Tschechisch", 7},
-                    {"Niederlaendisch1", "Niederländisch", 6}};
-    for (const auto& s : sprachen) {
-        QAction* a = eintrag(sprache, s.name, u(s.text), {});
-        a->setCheckable(true);
-        a->setChecked(s.index == 0);
-        a->setData(s.index);
-    }
+    m_sprachwahl->menueBauen(sprache);
 
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {});
+    new VerweisSteuerung(this,
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
 }
 
 Ziehungsfenster TForm1::fenster() const {
@@ -257,6 +248,13 @@ void TForm1::FormShow() {
         m_tippschein->Textladen(m_argumente.at(1));
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void TForm1::losnummerZeigen() {
+    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
+        l->setText(m_stand->losnr().isEmpty()
+                       ? meldung(54)
+                       : Navigation::losnummerzeile(meldung(12), m_stand->losnr()));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -24,6 +24,7 @@ class QLabel;
 class Statusfeld;
 class QTabWidget;
 class NavigationsSteuerung;
+class Sprachwahl;
 class StatistikSteuerung;
 class TippscheinSteuerung;
 class Einstellungsabgleich;
@@ -82,6 +83,7 @@ public:
     void panel2(const QString& text);
 
     NavigationsSteuerung* navigation() const { return m_navigation; }
+    Sprachwahl* sprachwahl() const { return m_sprachwahl; }
     // The stored settings: loaded by FormShow, written by FormClose; the print values
     // and the partial writes of the print run and the submission.
     Einstellungsabgleich& einstellungen() const { return *m_einstellungen; }
@@ -105,6 +107,7 @@ private:
     void FormClose();
     void PageControl1Change(int seite);
     void skalieren(int hoehe);
+    void losnummerZeigen();
 
     Programmordner m_ordner;
     QStringList m_argumente;
@@ -117,6 +120,7 @@ private:
     bool m_schliessenNachJob = false;
     std::unique_ptr<Ziehungsanzeige> m_anzeige;
     NavigationsSteuerung* m_navigation = nullptr;
+    Sprachwahl* m_sprachwahl = nullptr;
     TippscheinSteuerung* m_tippschein = nullptr;
     StatistikSteuerung* m_statistik = nullptr;
     Seiten m_s;

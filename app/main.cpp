@@ -1,7 +1,9 @@
 // Velmars Kugelwerk: the desktop program.
 #include "app/Anwendung.h"
 #include "app/Einstellungsschema.h"
+#include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
+#include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Programmordner.h"
@@ -10,7 +12,9 @@
 #include "printing/Kommandozeilendruck.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -52,6 +56,28 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     return 1;
 }
 
+// "--write-language-keys FILE": the key file of the language files from the windows as
+// they are built, so that it never drifts from them, and beside it the German message
+// and item files.
+int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
+    QList<QWidget*> alle = Sprachumschaltung::fensterVon(&fenster);
+    std::vector<std::unique_ptr<QWidget>> laufzeit;
+    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+        laufzeit.emplace_back(l.bauen());
+        alle.append(laufzeit.back().get());
+    }
+    try {
+        Dateien::atomarSchreiben(datei, Sprachumschaltung::schluesseldatei(alle));
+        const QString ordner = QFileInfo(datei).absolutePath() + QLatin1Char('/');
+        for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&fenster))
+            Dateien::atomarSchreiben(ordner + name, inhalt);
+    } catch (const Fehler& f) {
+        std::fprintf(stderr, "%s\n", qPrintable(f.text()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,8 +105,15 @@ int main(int argc, char** argv) {
         argumente.remove(i, 2);
     }
     if (drucken) return kommandozeilendruck(argumente, pdf);
+    QString schluessel;
+    if (const auto i = argumente.indexOf(QStringLiteral("--write-language-keys"));
+        i >= 0 && i + 1 < argumente.size()) {
+        schluessel = argumente.at(i + 1);
+        argumente.remove(i, 2);
+    }
     TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner),
                    argumente);
+    if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
     fenster.show();
     return app.exec();
 }

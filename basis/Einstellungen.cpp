@@ -211,13 +211,19 @@ QStringList EinstellungenImSpeicher::schluessel() const {
 
 bool EinstellungenImSpeicher::ablegen(const QString& schluessel, const QString& name,
                                       const std::optional<Einstellungswert>& wert) {
+    return ablegenIn(m_abschnitte, schluessel, name, wert);
+}
+
+bool EinstellungenImSpeicher::ablegenIn(QList<Abschnitt>& abschnitte, const QString& schluessel,
+                                        const QString& name,
+                                        const std::optional<Einstellungswert>& wert) {
     Abschnitt* abschnitt = nullptr;
-    for (auto& a : m_abschnitte)
+    for (auto& a : abschnitte)
         if (gleich(a.pfad, schluessel)) abschnitt = &a;
     if (!abschnitt) {
         if (!wert) return false;
-        m_abschnitte.append({schluessel, {}});
-        abschnitt = &m_abschnitte.last();
+        abschnitte.append({schluessel, {}});
+        abschnitt = &abschnitte.last();
     }
     for (qsizetype i = 0; i < abschnitt->werte.size(); ++i) {
         if (!gleich(abschnitt->werte[i].first, name)) continue;

@@ -169,6 +169,10 @@ public:
 
     const QList<Abschnitt>& abschnitte() const { return m_abschnitte; }
     void abschnitteSetzen(QList<Abschnitt> abschnitte) { m_abschnitte = std::move(abschnitte); }
+    // Puts a value into (or, when wert is empty, removes it from) a list of keys;
+    // whether anything changed.
+    static bool ablegenIn(QList<Abschnitt>& abschnitte, const QString& schluessel,
+                          const QString& name, const std::optional<Einstellungswert>& wert);
 
     // For tests of a failing store: every later attempt to make changes durable fails
     // (the working copy keeps them, as a file store's memory would).

@@ -101,7 +101,11 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         if (wertOption) {
             if (i + 1 >= args.size()) throw Fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
             const QString w = args[++i];
-            if (a == QLatin1String("--folder"))
+            // After the command, its own options win over global ones of the same
+            // name ("mail --to ADDR" is an address, not the end date).
+            if (befehl && befehl->wertOptionen.contains(a))
+                k.werte.append({a, w});
+            else if (a == QLatin1String("--folder"))
                 ordnerOption = w;
             else if (a == QLatin1String("--db"))
                 dbOption = w;
@@ -142,7 +146,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         einstellungsOption.isEmpty() ? Einstellungsdatei::benutzerpfad()
                                      : QFileInfo(einstellungsOption).absoluteFilePath());
     if (!k.einstellungen->hinweis().isEmpty())
-        fehler << "kugelwerk-cli: " << k.einstellungen->hinweis() << '\n';
+        fehler << "kugelwerk-cli: " << k.einstellungen->pfad() << ": " << k.einstellungen->hinweis()
+               << '\n';
     k.stand = Einstellungsschema::laden(
         Einstellungsschluessel(*k.einstellungen, Einstellungen::Ridar), k.heute);
     k.optionen = k.stand.optionen;

@@ -3,6 +3,7 @@
 // time, answered later on the event loop. The real client lives in platform/Http;
 // core only sees this interface, so it never opens a socket itself.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,7 @@ struct Abrufergebnis {
     int status = 0;     // HTTP status code, 0 when no status line arrived
     QString statustext; // reason phrase, or what went wrong when there is no answer
     QByteArray inhalt;  // the body of an answer
+    QDateTime geaendert{}; // the answer's Last-Modified, when it sent one
 
     bool antwort() const { return art == Art::Antwort; }
 };

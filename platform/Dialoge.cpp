@@ -21,6 +21,9 @@ struct Skript {
     QString ordner;
 } skript;
 
+QString jaText = QStringLiteral("&Ja");
+QString neinText = QStringLiteral("&Nein");
+
 std::optional<QString> naechste() {
     if (skript.antworten.isEmpty()) return std::nullopt;
     return skript.antworten.takeFirst();
@@ -55,9 +58,18 @@ bool frage(QWidget* eltern, const QString& titel, const QString& text) {
     }
     QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No, eltern);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    box.button(QMessageBox::Yes)->setText(jaText);
+    box.button(QMessageBox::No)->setText(neinText);
     return box.exec() == QMessageBox::Yes;
+}
+
+void setzeFrageknoepfe(const QString& ja, const QString& nein) {
+    jaText = ja;
+    neinText = nein;
+}
+
+QStringList frageknoepfe() {
+    return {jaText, neinText};
 }
 
 std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QString& prompt,

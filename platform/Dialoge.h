@@ -13,6 +13,10 @@ void info(QWidget* eltern, const QString& titel, const QString& text);
 void fehler(QWidget* eltern, const QString& titel, const QString& text);
 // A Yes/No question; true for "Ja".
 bool frage(QWidget* eltern, const QString& titel, const QString& text);
+// The captions of the question's two buttons (German "&Ja"/"&Nein" until a language
+// switch sets others).
+void setzeFrageknoepfe(const QString& ja, const QString& nein);
+QStringList frageknoepfe();
 // An input box; empty when the user cancels.
 std::optional<QString> eingabe(QWidget* eltern, const QString& titel, const QString& prompt,
                                const QString& vorgabe);

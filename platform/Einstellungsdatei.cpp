@@ -261,44 +261,42 @@ void Einstellungsdatei::laden() {
     if (m_pfad.isEmpty()) return;
     QFile datei(m_pfad);
     if (!datei.exists()) return;
-    if (datei.size() > Hoechstgroesse) {
-        // Not read at all: set aside whole.
+    // Short enough for the status bar: the folder is the one the README names.
+    auto name = [](const QString& pfad) { return QFileInfo(pfad).fileName(); };
+    auto beiseite = [&](const char* warum) {
         const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
-        m_hinweis =
-            QStringLiteral("Die Einstellungsdatei %1 ist zu groß und wird nicht gelesen%2; "
-                           "es gelten die Vorgaben.")
-                .arg(m_pfad, neu.isEmpty() ? QString()
-                                           : QStringLiteral(" (beiseitegelegt als %1)").arg(neu));
+        m_hinweis = neu.isEmpty() ? QStringLiteral("Einstellungen %1; es gelten die Vorgaben.")
+                                        .arg(QLatin1String(warum))
+                                  : QStringLiteral("Einstellungen %1, als %2 beiseitegelegt; es "
+                                                   "gelten die Vorgaben.")
+                                        .arg(QLatin1String(warum), name(neu));
+    };
+    if (datei.size() > Hoechstgroesse) {
+        beiseite("zu groß"); // not even read
         return;
     }
     if (!datei.open(QIODevice::ReadOnly)) {
-        m_hinweis = QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden: %2; "
-                                   "es gelten die Vorgaben.")
-                        .arg(m_pfad, datei.errorString());
+        m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1); es gelten die Vorgaben.")
+                        .arg(datei.errorString());
         return;
     }
     const QByteArray inhalt = datei.readAll();
     datei.close();
+    m_gelesen = inhalt;
     Gelesen g = lesenAus(inhalt);
     if (g.unbrauchbar) {
-        const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
-        m_hinweis =
-            QStringLiteral("Die Einstellungsdatei %1 ist unlesbar%2; es gelten die Vorgaben.")
-                .arg(m_pfad, neu.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral(" und wurde als %1 beiseitegelegt").arg(neu));
+        beiseite("unlesbar");
         return;
     }
     abschnitteSetzen(std::move(g.abschnitte));
     if (g.fehlerzeilen > 0) {
         const QString kopie = m_nurLesen ? QString() : beiseitelegen(true);
-        m_hinweis =
-            QStringLiteral("In der Einstellungsdatei %1 %2 übergangen%3.")
-                .arg(m_pfad,
-                     g.fehlerzeilen == 1
-                         ? QStringLiteral("wurde eine unlesbare Zeile")
-                         : QStringLiteral("wurden %1 unlesbare Zeilen").arg(g.fehlerzeilen),
-                     kopie.isEmpty() ? QString() : QStringLiteral(" (Kopie: %1)").arg(kopie));
+        m_hinweis = QStringLiteral("Einstellungen: %1 übergangen%2.")
+                        .arg(g.fehlerzeilen == 1
+                                 ? QStringLiteral("eine unlesbare Zeile")
+                                 : QStringLiteral("%1 unlesbare Zeilen").arg(g.fehlerzeilen),
+                             kopie.isEmpty() ? QString()
+                                             : QStringLiteral(", Kopie als %1").arg(name(kopie)));
     }
 }
 
@@ -311,11 +309,40 @@ QString Einstellungsdatei::beiseitelegen(bool kopieren) {
     return ok ? ziel : QString();
 }
 
+bool Einstellungsdatei::ablegen(const QString& schluessel, const QString& name,
+                                const std::optional<Einstellungswert>& wert) {
+    if (!EinstellungenImSpeicher::ablegen(schluessel, name, wert)) return false;
+    m_aenderungen.append({schluessel, name, wert});
+    return true;
+}
+
 void Einstellungsdatei::uebertragen() {
     if (m_nurLesen || m_pfad.isEmpty())
         throw Fehler(QStringLiteral("Die Einstellungen %1 können nur gelesen werden.").arg(m_pfad));
     const QString ordner = QFileInfo(m_pfad).absolutePath();
     if (!QDir().mkpath(ordner))
         throw Fehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(ordner));
-    Dateien::atomarSchreiben(m_pfad, inhaltVon(abschnitte(), QStringLiteral("HKEY_CURRENT_USER")));
+
+    // The file as it is now, with this store's changes on top; the working copy when
+    // the file is gone or no store.
+    QList<Abschnitt> neu = abschnitte();
+    QFile datei(m_pfad);
+    if (datei.size() <= Hoechstgroesse && datei.open(QIODevice::ReadOnly)) {
+        const QByteArray jetzt = datei.readAll();
+        datei.close();
+        Gelesen g = lesenAus(jetzt);
+        if (!g.unbrauchbar) {
+            // A hand edit made since the last read loses its unreadable lines here:
+            // keep them aside as at start-up.
+            if (g.fehlerzeilen > 0 && jetzt != m_gelesen) beiseitelegen(true);
+            neu = std::move(g.abschnitte);
+            for (const auto& a : m_aenderungen)
+                ablegenIn(neu, a.schluessel, a.name, a.wert);
+        }
+    }
+    const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"));
+    Dateien::atomarSchreiben(m_pfad, inhalt);
+    m_gelesen = inhalt;
+    abschnitteSetzen(std::move(neu));
+    m_aenderungen.clear();
 }

@@ -15,6 +15,9 @@
 // Windows registry (UTF-16 with a byte-order mark, the REGEDIT header) reads as well.
 //
 // Every write replaces the whole file atomically (temporary file, flush, rename).
+// It reads the file again first and puts only this store's own changes into it, so
+// a value another process wrote meanwhile (kugelwerk-cli settings set while the
+// window is open, the web robot's key) is kept, as the registry would keep it.
 // A file that is no store at all (binary junk, far too large, not one readable line)
 // is renamed to "<name>-defekt-yyyymmdd" and the store starts empty; lines that
 // cannot be read are skipped, the rest is used, and a copy of the file is kept under
@@ -50,9 +53,17 @@ public:
     static constexpr qint64 Hoechstgroesse = 8 * 1024 * 1024;
 
 protected:
+    bool ablegen(const QString& schluessel, const QString& name,
+                 const std::optional<Einstellungswert>& wert) override;
     void uebertragen() override;
 
 private:
+    struct Aenderung {
+        QString schluessel, name;
+        std::optional<Einstellungswert> wert; // nothing: deleted
+    };
+    QList<Aenderung> m_aenderungen; // since the last write
+    QByteArray m_gelesen;           // the file as last read or written
     void laden();
     QString beiseitelegen(bool kopieren);
 

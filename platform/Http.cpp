@@ -131,6 +131,7 @@ void Http::abschliessen(QNetworkReply* antwort, const std::shared_ptr<Laufend>& 
             u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
     } else if (fehler == QNetworkReply::NoError || (e.status > 0 && statusfehler(fehler))) {
         e.art = Abrufergebnis::Art::Antwort;
+        e.geaendert = antwort->header(QNetworkRequest::LastModifiedHeader).toDateTime();
         e.inhalt = antwort->readAll();
         if (e.inhalt.size() > m_einstellungen.hoechstgroesse) {
             e = {};

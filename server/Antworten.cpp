@@ -127,9 +127,14 @@ Antwort ziehungen(const Bestand& b, const Datenserver::Parameter& p) {
     if (!datum) return falsch(u("Datum muss ein Tag der Form JJJJMMTT sein"));
     const auto it = b.nachDatum.find(*datum);
     // 500 is what the program understands as "no drawing for this day (yet)".
-    if (it == b.nachDatum.end())
-        return {500, (u("Keine Ziehung am ") + Datum::text(*datum) + QLatin1Char('\n')).toUtf8()};
+    if (it == b.nachDatum.end()) {
+        Antwort a{500, (u("Keine Ziehung am ") + Datum::text(*datum) + QLatin1Char('\n')).toUtf8()};
+        a.cache = Cache::NochNicht;
+        return a;
+    }
     Antwort a;
+    a.cache = it->first < b.ziehungen.back().Datum ? Cache::Unveraenderlich : Cache::Neuester;
+    a.etag = true;
     for (const auto& z : it->second)
         a.inhalt += Datenserver::antwortzeile(z);
     return a;
@@ -158,6 +163,11 @@ Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p) {
 
     Antwort a;
     a.art = "text/html; charset=utf-8";
+    const auto anzahl = static_cast<long long>(b.ausspielungen.size());
+    a.cache = nr < anzahl    ? Cache::Unveraenderlich
+              : nr == anzahl ? Cache::Neuester
+                             : Cache::NochNicht;
+    a.etag = true;
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>6 "
                                   "aus 49</title></head><body>\n");
     if (nr > static_cast<long long>(b.ausspielungen.size())) {

@@ -6,6 +6,7 @@
 #include "server/Datenbestand.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <mutex>
 
@@ -13,7 +14,23 @@ struct Antwort {
     int status = 200;
     QByteArray inhalt;
     const char* art = "text/plain; charset=utf-8";
+    // For an HTTP cache in front of the server: the Cache-Control value (nothing is
+    // kept unless an answer says so); with etag the body's hash goes out as ETag.
+    QByteArray cache = "no-store";
+    bool etag = false;
+    QDateTime geaendert{}; // Last-Modified, when valid
+    QByteArray ort{};      // Location of a redirect
 };
+
+namespace Cache {
+// A past drawing or results page never changes.
+inline constexpr const char* Unveraenderlich = "public, max-age=31536000, immutable";
+// The newest drawing day may still be corrected.
+inline constexpr const char* Neuester = "public, max-age=300";
+// "Not there yet" turns into a drawing within minutes of the draw.
+inline constexpr const char* NochNicht = "public, max-age=60";
+inline constexpr const char* Nie = "no-store";
+} // namespace Cache
 
 // Uploaded drawings go into a review file beside the data (our CSV format), never
 // into the served history. The file stops growing at a fixed size.

@@ -3,9 +3,11 @@
 // review file; nothing that arrives over the network changes what it serves.
 #include "basis/Anzeigetext.h"
 #include "basis/Fehler.h"
+#include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Datenbestand.h"
 #include "server/Pforte.h"
+#include "server/Zwischenspeicher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +26,8 @@ namespace {
 constexpr int Vorgabeport = 8049;
 
 const char* Hilfe =
-    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N]\n"
+    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N] [--adresse URL]\n"
+    "                        [--scripts ORDNER] [--mitteilung TEXT]\n"
     "\n"
     "Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank\n"
     "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank\n"
@@ -36,6 +39,11 @@ const char* Hilfe =
     "  --bind ADRESSE    die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser\n"
     "                    Rechner; 0.0.0.0 für alle Netze)\n"
     "  --port N          der Port (Vorgabe 8049; 0 wählt einen freien)\n"
+    "  --adresse URL     wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT);\n"
+    "                    die Links des Link-Servers zeigen dorthin\n"
+    "  --scripts ORDNER  die Click-Script-Vorlagen des Script-Servers (Vorgabe: der\n"
+    "                    Ordner Script neben dem Programm)\n"
+    "  --mitteilung TEXT der Link-Server antwortet mit dieser Mitteilung (Status 503)\n"
     "\n"
     "Sobald er Verbindungen annimmt, schreibt er eine Zeile \"listening;ADRESSE;PORT\".\n"
     "Im Programm gehört http://ADRESSE:PORT auf der Seite \"Internet-Optionen\" in die\n"
@@ -47,7 +55,13 @@ const char* Hilfe =
     "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...\n"
     "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei DATEI-eingereicht.csv\n"
     "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
-    "      die Ergebnisseite der N-ten Ausspielung\n";
+    "      die Ergebnisseite der N-ten Ausspielung\n"
+    "  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n"
+    "      der Basislink zum Portal dieses Servers (Link-Server)\n"
+    "  /partner/klick?...&diurl=...   weiter zur Portalseite\n"
+    "  /lotto/in-den-warenkorb-legen?...   was das Portal erhalten hat\n"
+    "  /auswerten.asp?Z1_1=...&Z14_6=...   Treffer der Tipps in den neuesten Ziehungen\n"
+    "  /scripts/NAME.kks.txt   die Click-Script-Vorlage NAME.kks\n";
 
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
 // in the middle of another thread's work): it closes every connection and stops
@@ -78,9 +92,32 @@ Datenserver::Parameter parameter(const httplib::Request& req) {
     return p;
 }
 
-void senden(httplib::Response& res, const Antwort& a) {
-    res.status = a.status;
-    res.set_content(a.inhalt.constData(), std::size_t(a.inhalt.size()), a.art);
+void senden(const httplib::Request& req, httplib::Response& res, const Antwort& a) {
+    Zwischenspeicher::senden(req, res, a);
+}
+
+// The pages of the hand-over: link server, portal, evaluation and script server.
+void registrieren(httplib::Server& server, const Abgabeseiten::Einstellungen& seiten,
+                  Datenbestand& bestand) {
+    server.Get("/lotto/lotto.asp", [seiten](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::linkserver(seiten, parameter(req)));
+    });
+    server.Get("/partner/klick", [](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::partnerklick(parameter(req)));
+    });
+    server.Get("/lotto/in-den-warenkorb-legen",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   senden(req, res, Abgabeseiten::portal(parameter(req)));
+               });
+    server.Get("/auswerten.asp", [&bestand](const httplib::Request& req, httplib::Response& res) {
+        senden(req, res, Abgabeseiten::auswertung(*bestand.aktuell(), parameter(req)));
+    });
+    server.Get(
+        R"(/scripts/([^/]+))", [seiten](const httplib::Request& req, httplib::Response& res) {
+            const std::string& n = req.matches[1];
+            senden(req, res,
+                   Abgabeseiten::skript(seiten, QString::fromUtf8(n.data(), qsizetype(n.size()))));
+        });
 }
 
 int fehler(const QString& text) {
@@ -95,6 +132,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QString daten, adresse = QStringLiteral("127.0.0.1");
+    Abgabeseiten::Einstellungen seiten;
+    seiten.skriptordner =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
     int port = Vorgabeport;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -103,12 +143,19 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a != QLatin1String("--data") && a != QLatin1String("--bind") &&
-            a != QLatin1String("--port"))
+            a != QLatin1String("--port") && a != QLatin1String("--adresse") &&
+            a != QLatin1String("--scripts") && a != QLatin1String("--mitteilung"))
             return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
         if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
         const QString w = args[++i];
         if (a == QLatin1String("--data")) {
             daten = w;
+        } else if (a == QLatin1String("--adresse")) {
+            seiten.adresse = w;
+        } else if (a == QLatin1String("--scripts")) {
+            seiten.skriptordner = QFileInfo(w).absoluteFilePath();
+        } else if (a == QLatin1String("--mitteilung")) {
+            seiten.mitteilung = w;
         } else if (a == QLatin1String("--bind")) {
             adresse = w;
         } else {
@@ -162,14 +209,14 @@ int main(int argc, char** argv) {
             res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
         });
     server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
+        senden(req, res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
     });
     server.Get("/zahlen/VevezIZ_eintragen.asp",
                [&](const httplib::Request& req, httplib::Response& res) {
-                   senden(res, Antworten::hochladen(eingang, parameter(req)));
+                   senden(req, res, Antworten::hochladen(eingang, parameter(req)));
                });
     server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
+        senden(req, res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
     });
 
     const std::string host = adresse.toStdString();
@@ -178,6 +225,12 @@ int main(int argc, char** argv) {
     else if (!server.bind_to_port(host, port))
         port = -1;
     if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
+    if (seiten.adresse.isEmpty())
+        seiten.adresse =
+            QStringLiteral("http://%1:%2")
+                .arg(adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : adresse)
+                .arg(port);
+    registrieren(server, seiten, *bestand);
 
     aufEndeWarten(server, pforte);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
                      qPrintable(args[1]));
         return 1;
     }
+    // A new player has no stored settings: the pictures never show the rows or options of
+    // whoever makes them.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(ordner.path()));
     // No box may wait for a person; a message would show in the picture's stead.
     Dialoge::naechsteAntworten({});
 

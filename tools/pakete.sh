@@ -6,10 +6,12 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
-  qt6-translations-l10n
+  qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth poppler-utils fonts-dejavu-core clang-format git
+  xvfb xauth poppler-utils clang-format git
+  fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
+  python3 python3-aiosmtpd openssl
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"

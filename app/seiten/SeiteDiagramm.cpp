@@ -35,7 +35,12 @@ SeiteDiagramm baueSeiteDiagramm() {
     leiste->addWidget(speedButton(QStringLiteral("SpeedButton34"), u("Super offen"),
                                   u("wie lange sind die einzelnen Sternzahlen überfällig")));
     leiste->addStretch(1);
-    leiste->addWidget(datumswahl(
+    // The start date and the animation get a row of their own: with the captions of
+    // some languages the statistic buttons alone fill the smallest window.
+    auto* zeile2 = new QHBoxLayout;
+    zeile2->setSpacing(2);
+    zeile2->addStretch(1);
+    zeile2->addWidget(datumswahl(
         QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
         u("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
           "berücksichtigt")));
@@ -48,9 +53,10 @@ SeiteDiagramm baueSeiteDiagramm() {
     QPushButton* stopp = knopf(QStringLiteral("BitBtn21"), {}, ablauf);
     stopp->setIcon(stil->standardIcon(QStyle::SP_MediaStop));
     stopp->hide();
-    leiste->addWidget(start);
-    leiste->addWidget(stopp);
+    zeile2->addWidget(start);
+    zeile2->addWidget(stopp);
     l->addLayout(leiste);
+    l->addLayout(zeile2);
 
     Diagrammansicht* chart = diagramm(QStringLiteral("Chart1"), QStringLiteral("Series2"));
     l->addWidget(chart, 1);

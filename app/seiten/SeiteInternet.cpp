@@ -53,6 +53,8 @@ QWidget* endpunkte() {
     return g;
 }
 
+// The hand-over's addresses: link server, partner link, portal, evaluation page of
+// the tip mail and script server. Empty fields use a kugelwerk-server on this computer.
 QWidget* onlineTipp() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox31"), u("Online-Tipp"));
     auto* l = new QVBoxLayout(g);
@@ -60,6 +62,21 @@ QWidget* onlineTipp() {
         hinweis(QStringLiteral("Label92"),
                 u("Online-Tipp über Linkseite, notwendig falls Direktaufruf nicht funktioniert")));
     l->addWidget(optionsBox(21));
+    auto* f = new QFormLayout;
+    for (const auto& [labelName, editName, text, platzhalter] :
+         {std::tuple{"Label107", "LinkserverEdit", "Link-Server", "http://127.0.0.1:8049"},
+          {"Label108", "PartnerhostEdit", "Partner-Link", "http://127.0.0.1:8049"},
+          {"Label109", "PartnerwerteEdit", "Partner-Werte",
+           "ref=KW4711&site=kugelwerk&type=text&tnb=1&mc=kugelwerk&nr=4711"},
+          {"Label110", "PortalEdit", "Portal", "http://127.0.0.1:8049"},
+          {"Label111", "AuswertungEdit", "Online-Auswertung",
+           "http://127.0.0.1:8049/auswerten.asp"},
+          {"Label112", "SkriptserverEdit", "Script-Server", "http://127.0.0.1:8049"}}) {
+        QLineEdit* e = edit(QString::fromLatin1(editName));
+        e->setPlaceholderText(QString::fromLatin1(platzhalter));
+        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+    }
+    l->addLayout(f);
     return g;
 }
 

@@ -119,6 +119,7 @@ TEST(Einstellungsschema, EinFalscherTypBeendetNurSeineGruppe) {
     };
     const Fall faelle[] = {
         {"Chekcbox5", "Chekcbox4", "Chekcbox6", "RadioGroup1"},
+        {"Chekcbox12", "Chekcbox11", "TippLeft", "RadioGroup1"}, // across the weekday rule
         {"Chekcbox30", "Chekcbox29", "TippTop", "RadioGroup1"},
         {"RadioGroup1", nullptr, nullptr, "RadioGroup2"},
         {"UpDown3", "UpDown2", "Edit1", "Losnummer"},

@@ -237,3 +237,40 @@ TEST(Einstellungsdatei, PfadeNachXdg) {
     if (altHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
     if (altDirs.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
 }
+
+TEST(Einstellungsdatei, WasEinAndererInzwischenSchriebBleibt) {
+    Ordner o;
+    {
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        k.ganzzahlSchreiben(q("UpDown8"), 5);
+        k.ganzzahlSchreiben(q("UpDown9"), 1);
+        k.textSchreiben(q("Weg"), q("x"));
+    }
+    Einstellungsdatei fenster(o.pfad); // opened at start-up, written at the end
+    {
+        // Meanwhile, from a shell: a new value, a changed one, a deleted one.
+        Einstellungsdatei shell(o.pfad);
+        Einstellungsschluessel k(shell, Einstellungen::Ridar);
+        k.ganzzahlSchreiben(q("Drucker"), 2);
+        k.ganzzahlSchreiben(q("UpDown9"), 4);
+        k.loeschen(q("Weg"));
+        Einstellungsschluessel(shell, Einstellungen::Tastomat).textSchreiben(q("Pfad"), q("/r"));
+    }
+    {
+        Einstellungsschluessel k(fenster, Einstellungen::Ridar);
+        Einstellungsstapel stapel(fenster);
+        k.ganzzahlSchreiben(q("UpDown8"), 7); // changed here: this one wins
+        k.ganzzahlSchreiben(q("UpDown9"), 1); // unchanged here: the shell's value stays
+        stapel.festschreiben();
+    }
+    Einstellungsdatei danach(o.pfad);
+    Einstellungsschluessel k(danach, Einstellungen::Ridar);
+    EXPECT_EQ(k.ganzzahl(q("UpDown8")), 7);
+    EXPECT_EQ(k.ganzzahl(q("UpDown9")), 4);
+    EXPECT_EQ(k.ganzzahl(q("Drucker")), 2);
+    EXPECT_FALSE(k.existiert(q("Weg")));
+    EXPECT_EQ(Einstellungsschluessel(danach, Einstellungen::Tastomat).text(q("Pfad")), q("/r"));
+    EXPECT_EQ(Einstellungsschluessel(fenster, Einstellungen::Ridar).ganzzahl(q("Drucker")), 2)
+        << "the writer's copy follows the file";
+}

@@ -1,0 +1,3 @@
+﻿po prostu losowo
+użyj najrzadziej losowanej Superzahl
+użyj najdłużej zaległej Superzahl

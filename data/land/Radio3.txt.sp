@@ -1,0 +1,2 @@
+﻿frecuencia
+atrasados

@@ -1,0 +1,246 @@
+// Language switching on the live main window: the menu, the loader on crafted files,
+// Englisch → Deutsch with the delivered files, and the key file against the windows.
+#include "app/Sprachumschaltung.h"
+#include "app/TForm1.h"
+#include "platform/Dialoge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString buildLand = QStringLiteral(KUGELWERK_BUILD_DIR "/land/");
+
+struct Fenster {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> f;
+
+    // The program folder is a fresh folder; delivered files come from the build tree.
+    Fenster() {
+        Dialoge::naechsteAntworten({});
+        Dialoge::gezeigteMeldungen();
+        f = std::make_unique<TForm1>(
+            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()),
+            QStringList{});
+        f->show();
+        QApplication::processEvents();
+    }
+    QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString text(const char* label) const {
+        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
+    }
+};
+
+void schreiben(const QString& pfad, const QString& text) {
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("\xEF\xBB\xBF");
+    d.write(text.toUtf8());
+}
+
+// One five-line record of a key file.
+QString satz(const char* fenster, const char* name, const char* caption, const char* hint = "",
+             const char* zeichensatz = "0") {
+    return QStringLiteral("%1\r\n%2\r\n%3\r\n%4\r\n%5\r\n")
+        .arg(QString::fromLatin1(fenster), QString::fromLatin1(name), QString::fromUtf8(caption),
+             QString::fromUtf8(hint), QString::fromLatin1(zeichensatz));
+}
+
+} // namespace
+
+TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
+    Fenster w;
+    QMenu* menue = w.f->menuBar()->findChild<QMenu*>(QStringLiteral("Sprache1"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_EQ(menue->title(), QStringLiteral("Sprache/Language/Langue"));
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        texte << a->text();
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Englisch"),
+                                  QString::fromUtf8("Französisch"), QStringLiteral("Spanisch"),
+                                  QString::fromUtf8("Türkisch"), QStringLiteral("Russisch"),
+                                  QStringLiteral("Polnisch"), QStringLiteral("Tschechisch"),
+                                  QString::fromUtf8("Niederländisch")}));
+    const auto haken = [&] {
+        QStringList an;
+        for (QAction* a : menue->actions())
+            if (a->isChecked()) an << a->objectName();
+        return an;
+    };
+    EXPECT_EQ(haken(), QStringList{QStringLiteral("Deutsch1")});
+    menue->findChild<QAction*>(QStringLiteral("Tschechisch1"))->trigger();
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
+    EXPECT_EQ(haken(), QStringList{QStringLiteral("Tschechisch1")});
+    // An index start-up cannot use switches nothing.
+    w.f->sprachwahl()->waehlen(9);
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
+    EXPECT_EQ(haken(), QStringList{QStringLiteral("Tschechisch1")});
+}
+
+TEST(Sprachen, SuchgrenzeZeichensatzUndTippfelder) {
+    Fenster w;
+    const QString k = w.pfad("bezeich.txt");
+    const auto nirgends = [](int n) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += satz("Form1", "Nirgends", "-");
+        return s;
+    };
+    auto* edit1 = w.f->ctl<QLineEdit>(QStringLiteral("Edit1"));
+    edit1->setText(QStringLiteral("7"));
+    const QString hint1 = edit1->toolTip();
+
+    // Ten records after the cursor are in reach, eleven are not. Edit1 is a tip number
+    // (it carries a tag): no record changes it.
+    schreiben(k,
+              satz("Form1", "Edit1", "99", "x") + nirgends(9) + satz("Form1", "Label42", "Hits"));
+    w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("xx")); // no translation file
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(edit1->text(), QStringLiteral("7"));
+    EXPECT_EQ(edit1->toolTip(), hint1);
+    EXPECT_EQ(w.f->ctl<QLabel>(QStringLiteral("Label42"))->property("zeichensatz"), 0);
+
+    schreiben(k, satz("Form1", "Edit1", "99", "x") + nirgends(10) +
+                     satz("Form1", "Label42", "Treffer") + satz("Form1", "Label43", "Summe"));
+    w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("xx"));
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(w.text("Label43"), QStringLiteral("QS")); // the cursor did not move for Label42
+    EXPECT_EQ(edit1->text(), QStringLiteral("7"));
+
+    // A character-set line with letters still lets caption and hint through.
+    auto* sa = w.f->ctl<QCheckBox>(QStringLiteral("CheckBox16"));
+    const QVariant satzVorher = sa->property("zeichensatz");
+    schreiben(k, satz("Form1", "CheckBox16", "Sa", "Samstag", "abc"));
+    w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("xx"));
+    EXPECT_EQ(sa->text(), QStringLiteral("Sa"));
+    EXPECT_EQ(sa->toolTip(), QStringLiteral("Samstag"));
+    EXPECT_EQ(sa->property("zeichensatz"), satzVorher);
+}
+
+TEST(Sprachen, KurzeUndKaputteDateien) {
+    Fenster w;
+    const QString k = w.pfad("bezeich.txt");
+    // A translation shorter than the key file and a message file of 13 lines.
+    schreiben(k, satz("Form1", "Label42", "Treffer") + satz("Form1", "Label43", "QS"));
+    schreiben(k + QStringLiteral(".en"), QStringLiteral("Hits\r\n\r\n"));
+    QString meldungen;
+    for (int i = 0; i < 13; ++i)
+        meldungen += QStringLiteral("E%1\r\n").arg(i);
+    schreiben(w.pfad("meldungen.txt.en"), meldungen);
+    w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("en"));
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(w.text("Label43"), QStringLiteral("QS"));
+    EXPECT_EQ(w.f->meldung(12), QStringLiteral("E12"));
+    EXPECT_EQ(w.f->meldung(54), QStringLiteral("Scheinnummer?"));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Scheinnummer?"));
+
+    // Junk as a translation: one error box, and the texts stay.
+    QFile junk(k + QStringLiteral(".tr"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\0\x01\x02\xFF\xFE\0garbage\n\0", 14));
+    junk.close();
+    Dialoge::gezeigteMeldungen();
+    w.f->sprachwahl()->DateiLaden1Click(k, QStringLiteral("tr"));
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
+
+    // Through the menu, a key file of junk keeps the language and its check mark.
+    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("land")));
+    ASSERT_TRUE(QFile::copy(junk.fileName(), w.pfad("land/bezeich.txt")));
+    w.f->sprachwahl()->waehlen(2);
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
+    EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->isChecked());
+    EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
+}
+
+TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
+    // The windows as they are built, before start-up fills anything in.
+    QTemporaryDir dir;
+    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()), {});
+    QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
+    std::vector<std::unique_ptr<QWidget>> laufzeit;
+    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+        laufzeit.emplace_back(l.bauen());
+        alle.append(laufzeit.back().get());
+    }
+    QFile geliefert(QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/bezeich.txt"));
+    ASSERT_TRUE(geliefert.open(QIODevice::ReadOnly));
+    const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
+    EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
+        << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&f)) {
+        QFile d(land + name);
+        ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
+        EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
+    }
+}
+
+TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
+    Fenster w;
+    const QString losnr = w.text("Losnummer");
+    const QStringList items =
+        w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList();
+    const auto meldungen = [&] {
+        QStringList m;
+        for (int n = 0; n < Meldungen::Anzahl; ++n)
+            m << w.f->meldung(n);
+        return m;
+    };
+    ASSERT_EQ(meldungen(), Meldungen::deutsch());
+
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    EXPECT_EQ(Dialoge::frageknoepfe(),
+              (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    EXPECT_NE(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items"), items);
+
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    EXPECT_EQ(meldungen(), Meldungen::deutsch());
+    EXPECT_EQ(w.text("Losnummer"), losnr);
+    EXPECT_EQ(w.text("Label42"), QStringLiteral("Treffer"));
+    EXPECT_EQ(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList(),
+              items);
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
+    EXPECT_EQ(Dialoge::frageknoepfe(),
+              (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+}
+
+TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
+    Fenster w;
+    auto* edit1 = w.f->ctl<QLineEdit>(QStringLiteral("Edit1"));
+    edit1->setText(QStringLiteral("13"));
+    Dialoge::gezeigteMeldungen(); // start-up's note about the missing database
+    for (int i = 1; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        EXPECT_EQ(edit1->text(), QStringLiteral("13")) << i;
+        EXPECT_NE(w.text("Label42"), QStringLiteral("Treffer")) << i;
+        EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty()) << i;
+    }
+}
+
+TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
+    {
+        Fenster w;
+        w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->trigger();
+        w.f->close();
+    }
+    Fenster w;
+    EXPECT_EQ(w.f->sprachwahl()->sprache(), 5);
+    EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->isChecked());
+    EXPECT_EQ(w.f->meldung(54), QString::fromUtf8("Номер билета?"));
+    EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
+    // Back to German for whoever starts the next window in this process.
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    w.f->close();
+}
