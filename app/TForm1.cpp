@@ -15,8 +15,8 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
-#include "printing/DruckSteuerung.h"
 #include "online/OnlineSteuerung.h"
+#include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
