@@ -76,8 +76,9 @@ void Einstellungsabgleich::laden() {
 
     f.stand().setzeLosnr(st.Losnr);
     if (auto* l = f.ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(st.Losnr.isEmpty() ? f.meldung(54)
-                                      : Navigation::losnummerzeile(f.meldung(12), st.Losnr));
+        l->setText(st.Losnr.isEmpty()
+                       ? f.meldung(Meldung::Scheinnummer)
+                       : Navigation::losnummerzeile(f.meldung(Meldung::ScheinNr), st.Losnr));
     if (druckerAnwenden) druckerAnwenden(m_druck);
 
     if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);

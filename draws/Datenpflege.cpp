@@ -28,7 +28,7 @@ Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu) {
     bool geschrieben = false;
     p.liste.reserve(alle.size() + 1);
     for (const auto& z : alle) {
-        if (z.Datum < grenze && Datum::wochentag(z.Datum) == 4) {
+        if (z.Datum < grenze && Datum::wochentag(z.Datum) == Wochentag::Mittwoch) {
             ++p.entfernteMittwoche;
             continue;
         }

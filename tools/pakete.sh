@@ -12,6 +12,7 @@ pakete=(
   fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
   python3 python3-aiosmtpd openssl
+  openbox xdotool wmctrl x11-utils imagemagick
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"
