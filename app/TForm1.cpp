@@ -111,7 +111,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
-    new DruckSteuerung(this);
+    new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
     new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
