@@ -76,8 +76,9 @@ void Einstellungsabgleich::laden() {
 
     f.stand().setzeLosnr(st.Losnr);
     if (auto* l = f.ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(st.Losnr.isEmpty() ? f.meldung(54)
-                                      : Navigation::losnummerzeile(f.meldung(12), st.Losnr));
+        l->setText(st.Losnr.isEmpty()
+                       ? f.meldung(Meldung::Scheinnummer)
+                       : Navigation::losnummerzeile(f.meldung(Meldung::ScheinNr), st.Losnr));
     if (druckerAnwenden) druckerAnwenden(m_druck);
 
     if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);
@@ -88,6 +89,8 @@ void Einstellungsabgleich::laden() {
 
     if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e->setText(st.ProxyHostEdit);
     if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) e->setText(st.ProxyPortEdit);
+    for (auto it = st.adressen.cbegin(); it != st.adressen.cend(); ++it)
+        if (auto* e = f.ctl<QLineEdit>(it.key())) e->setText(it.value());
     if (auto* p = f.ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
         p->setDate(Datum::zuQDate(st.DateTimePicker2));
 }
@@ -113,6 +116,8 @@ Einstellungsstand Einstellungsabgleich::ausFenster() const {
         st.ProxyHostEdit = e->text();
     if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
         st.ProxyPortEdit = e->text();
+    for (const QString& name : Einstellungsschema::adressfelder())
+        if (const auto* e = f.ctl<QLineEdit>(name)) st.adressen.insert(name, e->text().trimmed());
     st.DateTimePicker2 = f.startdatum();
     st.druck = m_druck;
     return st;

@@ -170,6 +170,14 @@ Einstellungsstand laden(const Einstellungsschluessel& k, double heute) {
         if (const auto v = k.text(s("ProxyPortEdit"))) st.ProxyPortEdit = v->trimmed();
     });
 
+    // The addresses of the servers, each on its own: a damaged one keeps its default.
+    for (const QString& name : adressfelder()) {
+        try {
+            if (const auto v = k.text(name)) st.adressen.insert(name, v->trimmed());
+        } catch (const FalscherTyp&) {
+        }
+    }
+
     // 11. The start date of the selection window: a week before today at the latest,
     // never before the first drawing; otherwise the whole history.
     try {
@@ -214,6 +222,8 @@ void speichern(const Einstellungsstand& st, Einstellungsschluessel& k, bool norm
     k.flagSchreiben(s("Browser"), o.an(21));
     k.textSchreiben(s("ProxyHostEdit"), st.ProxyHostEdit);
     k.textSchreiben(s("ProxyPortEdit"), st.ProxyPortEdit);
+    for (const QString& name : adressfelder())
+        if (st.adressen.contains(name)) k.textSchreiben(name, st.adressen.value(name));
     k.datumSchreiben(s("DateTimePicker2"), st.DateTimePicker2);
     k.ganzzahlSchreiben(s("Spiel77Ja"), st.Spiel77Ja);
     k.ganzzahlSchreiben(s("Super6Ja"), st.Super6Ja);
@@ -254,6 +264,13 @@ void abgabewahlSpeichern(const QString& losnr, bool spiel77, bool super6, bool g
     stapel.festschreiben();
 }
 
+const QStringList& adressfelder() {
+    static const QStringList namen = {
+        s("DatenserverEdit"),  s("ErgebnisseitenEdit"), s("LinkserverEdit"), s("PartnerhostEdit"),
+        s("PartnerwerteEdit"), s("PortalEdit"),         s("AuswertungEdit"), s("SkriptserverEdit")};
+    return namen;
+}
+
 int maxBerechnungslaeufe(const Optionen& optionen) {
     return optionen.upDown(7) * 1000;
 }
@@ -279,6 +296,8 @@ const QList<Eintrag>& bekannteWerte() {
         add(s("Browser"), Werttyp::Flag);
         add(s("ProxyHostEdit"), Werttyp::Text);
         add(s("ProxyPortEdit"), Werttyp::Text);
+        for (const QString& name : adressfelder())
+            add(name, Werttyp::Text);
         add(s("DateTimePicker2"), Werttyp::Datum);
         for (const char* n : {"Spiel77Ja", "Super6Ja", "GlueckJa"})
             add(s(n), Werttyp::Ganzzahl);

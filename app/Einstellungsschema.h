@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -80,6 +81,9 @@ struct Einstellungsstand {
     QString Edit82 = QStringLiteral("0,20");
     QString ProxyHostEdit;
     QString ProxyPortEdit = QStringLiteral("80");
+    // The addresses of "Internet-Optionen" (data server, results pages, link server, ...)
+    // by control name; a name missing here keeps the page's default address.
+    QMap<QString, QString> adressen;
     double DateTimePicker2 = Datum::ErsteZiehung;
     Druckeinstellungen druck;
 
@@ -87,6 +91,9 @@ struct Einstellungsstand {
 };
 
 namespace Einstellungsschema {
+
+// The address fields of "Internet-Optionen" that the store keeps, in write order.
+const QStringList& adressfelder();
 
 // The value a start-up leaves when the store has nothing.
 Einstellungsstand vorgaben();

@@ -1,5 +1,6 @@
 #include "app/Sprachumschaltung.h"
 
+#include "app/Anwendung.h"
 #include "app/TForm1.h"
 #include "basis/Fehler.h"
 #include "draws/LoEingab.h"
@@ -283,21 +284,8 @@ void Sprachwahl::waehlen(int index) {
 }
 
 void Sprachwahl::qtTexte(const QString& sprache) {
-    if (m_qt) {
-        QCoreApplication::removeTranslator(m_qt);
-        delete m_qt;
-        m_qt = nullptr;
-    }
     // Qt's own strings are English; a missing translation package leaves them so.
-    auto* t = new QTranslator(this);
-    if (sprache != QLatin1String("en") &&
-        t->load(QStringLiteral("qtbase_") + sprache,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(t);
-        m_qt = t;
-    } else {
-        delete t;
-    }
+    qtUebersetzungLaden(sprache);
 }
 
 void Sprachwahl::DateiLaden1Click(const QString& schluesseldatei, const QString& code) {

@@ -103,5 +103,4 @@ private:
     std::optional<Sprachdateien::Texte> m_texte;
     int m_generation = 0;
     // Qt's own texts (standard buttons, file dialogs, calendar) in the chosen language.
-    QTranslator* m_qt = nullptr;
 };

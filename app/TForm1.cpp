@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Einstellungsabgleich.h"
+#include "app/Skalierung.h"
 #include "app/Sprachumschaltung.h"
 #include "app/Verweise.h"
 #include "app/seiten/Seiten.h"
@@ -15,8 +16,8 @@
 #include "evaluation/AnalyseSteuerung.h"
 #include "generator/GeneratorSteuerung.h"
 #include "generator/TippscheinSteuerung.h"
-#include "printing/DruckSteuerung.h"
 #include "online/OnlineSteuerung.h"
+#include "printing/DruckSteuerung.h"
 #include "stats/StatistikSteuerung.h"
 #include "tipfiles/Tippdatei.h"
 
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "basis/Uhr.h"
 #include "platform/Dialoge.h"
@@ -64,8 +66,7 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_seiten->addTab(m_s.super6.seite, QStringLiteral("Super6"));
     m_seiten->addTab(m_s.spiel77.seite, QStringLiteral("Spiel 77"));
     m_seiten->addTab(m_s.internet.seite, QStringLiteral("Internet-Optionen"));
-    // Narrower tabs, so that all seven fit side by side in the smallest window.
-    m_seiten->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+    tabreiterStil();
     setCentralWidget(m_seiten);
     connect(m_seiten, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
 
@@ -110,13 +111,12 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
-    new DruckSteuerung(this);
+    new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
     new OnlineSteuerung(this, m_tippschein);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
     LetzteHoehe = MinHoehe;
-    m_basisSchrift = m_seiten->font().pointSizeF();
     qApp->installEventFilter(this);
 }
 
@@ -281,20 +281,40 @@ void TForm1::PageControl1Change(int) {
 void TForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (height() != LetzteHoehe) {
-        skalieren(height());
+        m_faktor *= static_cast<double>(height()) / LetzteHoehe;
         LetzteHoehe = height();
+        // A drag sends many sizes; the pages follow the last one.
+        if (!m_skalierungOffen) {
+            m_skalierungOffen = true;
+            QTimer::singleShot(0, this, &TForm1::skalieren);
+        }
     }
 }
 
-void TForm1::skalieren(int hoehe) {
-    // The pages' fonts follow the window height; the layouts carry the sizes along.
-    if (m_basisSchrift <= 0) return;
-    QFont f = m_seiten->font();
-    f.setPointSizeF(std::max(6.0, m_basisSchrift * hoehe / MinHoehe));
-    m_seiten->setFont(f);
+void TForm1::skalieren() {
+    // The page control and everything on it, and the status bar's panels, grow and
+    // shrink with the window's height; the width changes nothing.
+    m_skalierungOffen = false;
+    Skalierung::anwenden(m_seiten, m_faktor);
+    Skalierung::anwenden(statusBar(), m_faktor);
+    tabreiterStil();
+}
+
+void TForm1::tabreiterStil() {
+    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
+    m_seiten->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    // A control that appears later (a language switch rebuilds radio buttons) takes
+    // the scale in force.
+    if (e->type() == QEvent::Polish && m_faktor != 1.0 && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (m_seiten->isAncestorOf(w) || statusBar()->isAncestorOf(w))
+            Skalierung::widgetAnwenden(w, m_faktor);
+    }
     if (e->type() == QEvent::Enter && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         // The panels' own tooltips repeat their texts; they are no hints.

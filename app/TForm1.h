@@ -106,7 +106,8 @@ private:
     void menueBauen();
     void FormClose();
     void PageControl1Change(int seite);
-    void skalieren(int hoehe);
+    void skalieren();
+    void tabreiterStil();
     void losnummerZeigen();
 
     Programmordner m_ordner;
@@ -127,5 +128,6 @@ private:
     Einstellungsabgleich* m_einstellungen = nullptr;
     bool m_gezeigt = false;
     int LetzteHoehe = 0;
-    double m_basisSchrift = 0; // point size of the pages at the designed height
+    double m_faktor = 1.0; // the pages' scale: the product of new height / LetzteHoehe
+    bool m_skalierungOffen = false;
 };

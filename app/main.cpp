@@ -1,5 +1,6 @@
 // Velmars Kugelwerk: the desktop program.
 #include "app/Anwendung.h"
+#include "app/Einstellungsschema.h"
 #include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "basis/Dateien.h"
@@ -7,6 +8,7 @@
 #include "basis/Fehler.h"
 #include "basis/Programmordner.h"
 #include "basis/Uhr.h"
+#include "platform/Einstellungsdatei.h"
 #include "printing/Kommandozeilendruck.h"
 
 #include <QApplication>
@@ -36,10 +38,14 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     a.tippdatei = argumente.value(1);
     a.pdf = pdf;
     a.heute = Uhr::heuteTag();
-    // The stored print values and options; until the settings store is read here
-    // they are the defaults of a fresh installation.
     try {
         if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        // The stored print values and options, read as the window's start-up reads them.
+        Einstellungsdatei datei(Einstellungsdatei::benutzerpfad(), true);
+        const Einstellungsstand st =
+            Einstellungsschema::laden(Einstellungsschluessel(datei, Einstellungen::Ridar), a.heute);
+        a.werte = druckwerte(st);
+        a.optionen = st.optionen;
         Kommandozeilendruck::drucken(a);
         return 0;
     } catch (const Fehler& f) {

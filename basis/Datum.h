@@ -17,7 +17,8 @@ double ausQDate(const QDate& d);
 QDate zuQDate(double tage);
 bool darstellbar(double tage);
 
-// Weekday numbered 1 = Sunday ... 7 = Saturday; 0 for a value that is no day.
+// Weekday numbered 1 = Sunday ... 7 = Saturday (the numbers of Wochentag below); 0 for a
+// value that is no day.
 int wochentag(double tage);
 int wochentag(const QDate& d);
 
@@ -35,3 +36,14 @@ QString dateiname(double tage);
 std::optional<double> lesen(const QString& text);
 
 } // namespace Datum
+
+// The weekday numbers of Datum::wochentag.
+namespace Wochentag {
+inline constexpr int Sonntag = 1;
+inline constexpr int Montag = 2;
+inline constexpr int Dienstag = 3;
+inline constexpr int Mittwoch = 4;
+inline constexpr int Donnerstag = 5;
+inline constexpr int Freitag = 6;
+inline constexpr int Samstag = 7;
+} // namespace Wochentag

@@ -21,3 +21,53 @@ public:
 private:
     QStringList m_zeilen;
 };
+
+// User texts outside the table that several places show.
+namespace Texte {
+// A database that is missing or holds no drawing.
+inline constexpr const char* ErstZiehungenLesen = "Lesen Sie zuerst die Daten der Ziehungen ein";
+// An entry that is not a whole number, as the option values and the analysis threshold
+// report it.
+inline QString keinIntegerwert(const QString& text) {
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+}
+} // namespace Texte
+
+// The indexes of the message table the program addresses, by name (the table's
+// German text beside each).
+namespace Meldung {
+inline constexpr int Zahlenverteilung = 0;      // Zahlenverteilung
+inline constexpr int Ziehungen = 1;             // Ziehungen
+inline constexpr int Quersumme = 2;             // Quersumme
+inline constexpr int SuperzahlenWieOft = 3;     // Wie oft wurden die einzelnen Superzahlen gezogen?
+inline constexpr int SchwelleFrage = 4;         // Bei wievielen Zahlen Übereinstellung stoppen?
+inline constexpr int TippTest = 5;              // Tipp-Test
+inline constexpr int TrefferGefundenAm = 6;     // Ein Treffer gefunden am :
+inline constexpr int Weiter = 7;                // Weiter?
+inline constexpr int ZiehungGefunden = 8;       // Ziehung gefunden
+inline constexpr int Gefunden = 10;             // gefunden
+inline constexpr int ScheinNr = 12;             // Schein Nr
+inline constexpr int Quersummenverteilung = 13; // Quersummenverteilung
+inline constexpr int QuersummeAchse = 14;       // Quersumme
+inline constexpr int Stoppen = 16;              // Stoppen
+inline constexpr int BerechnungDer = 17;        // Berechnung der
+inline constexpr int BeginnTippberechnung = 23; // Beginn der Tippberechnung
+inline constexpr int Tipp = 24;                 // Tipp
+inline constexpr int ParameterAendern = 25;     // Ändern Sie die Parameter um 12 Tipps zuberechnen
+inline constexpr int TippsNeuBerechnet = 26;    // Tipps wurden neu berechnet
+inline constexpr int UeberfaelligeZahlen =
+    28; // Welche Zahl ist überfällig, wurde also seit wievielen Ziehun
+inline constexpr int ZahlenverteilungTipp = 29; // Zahlenverteilung des Tippes
+inline constexpr int Glueckszahl = 30;          // Ihre Glückszahl
+inline constexpr int GlueckszahlEingeben =
+    31; // Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!
+inline constexpr int EinstellungBrachte = 33; // Aktuelle Einstellung brachten für Sa. bzw. Mi.
+inline constexpr int FehlerZufallszahl = 34;  // Fehler bei Eingabe der Zufallszahl
+inline constexpr int ZahlenWaehlen = 36;      // Zahlen für Berechnung wählen
+inline constexpr int SuperzahlUeberfaellig =
+    38;                                       // Welche Superzahl wurde am längsten nicht gezogen?
+inline constexpr int Ziehungsergebnis = 39;   // Ziehungsergebnis vergleichen
+inline constexpr int TippsLoeschenFrage = 50; // Sollen alle Tipps gelöscht werden??
+inline constexpr int TippsLoeschen = 51;      // Alle Tipps löschen?
+inline constexpr int Scheinnummer = 54;       // Scheinnummer?
+} // namespace Meldung

@@ -47,3 +47,32 @@ public:
 private:
     QHash<QString, int> m_werte;
 };
+
+// The option numbers the code addresses outside the row rules (whose numbers live in
+// Regelwerte::aus), by name: CheckBoxN ...
+namespace OptionBox {
+inline constexpr int OftGezogen = 2;            // prefer the numbers drawn most often
+inline constexpr int PaarErzwingen = 8;         // one pair per row
+inline constexpr int Ueberfaellig = 10;         // prefer the longest overdue numbers
+inline constexpr int SeltenGezogen = 14;        // prefer the numbers drawn least often
+inline constexpr int NurBevorzugte = 15;        // rows only from preferred numbers
+inline constexpr int Samstag = 16;              // Saturday drawings
+inline constexpr int Mittwoch = 17;             // Wednesday drawings
+inline constexpr int Nachbarn = 19;             // prefer neighbours of the last drawing
+inline constexpr int OhneMonatszahlen = 29;     // avoid 1..12
+inline constexpr int DatumszahlenSeltener = 30; // weigh 1..31 down
+inline constexpr int NurNachDreier = 31;        // replay: recompute only after a 3
+inline constexpr int Zusatzzahl = 35;           // count the Zusatzzahl
+} // namespace OptionBox
+
+// ... and UpDownN.
+namespace OptionUpDown {
+inline constexpr int LetzteZiehung = 4;        // numbers of the last drawing at most
+inline constexpr int VorletzteZiehung = 5;     // numbers of the drawing before at most
+inline constexpr int FensterTreffer = 6;       // hits against the database window
+inline constexpr int Berechnungslaeufe = 7;    // attempt budget in thousands
+inline constexpr int AnzahlTipps = 8;          // rows to compute
+inline constexpr int OftProzent = 12;          // first x% of the most drawn
+inline constexpr int UeberfaelligProzent = 13; // first x% of the most overdue
+inline constexpr int SeltenProzent = 14;       // first x% of the least drawn
+} // namespace OptionUpDown

@@ -5,6 +5,7 @@
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "draws/Aktualisierung.h"
+#include "draws/Datenpflege.h"
 #include "draws/Endpunkte.h"
 #include "draws/Hochladen.h"
 #include "draws/Seitenaufbau.h"
@@ -113,8 +114,8 @@ int hochladen(CliKontext& k) {
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
-    const auto alle = k.ziehungen();
-    k.datei().unbeschaedigt(*alle, k.heute, QStringLiteral("Das Hochladen"));
+    k.ziehungen(); // a missing file: the usual message
+    const auto alle = Datenpflege::hochzuladen(k.datei(), k.heute);
     Http http;
     Hochladelauf lauf(http, basis, *alle);
     int angenommen = 0, abgelehnt = 0;

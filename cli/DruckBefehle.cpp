@@ -2,6 +2,7 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
+#include "app/Einstellungsschema.h"
 #include "basis/Fehler.h"
 #include "printing/Druckablauf.h"
 #include "printing/Losnummer.h"
@@ -11,10 +12,9 @@
 
 namespace {
 
-// The stored print values. The command-line tool has no settings store of its own
-// yet, so these are the defaults a fresh installation starts with.
-Druckwerte gespeicherteDruckwerte() {
-    return {};
+// The stored print values, as the window's start-up reads them.
+Druckwerte gespeicherteDruckwerte(const CliKontext& k) {
+    return druckwerte(k.stand);
 }
 
 int zahlOption(const CliKontext& k, const char* name, int vorgabe, int min, int max) {
@@ -60,7 +60,7 @@ QString zeile(const Beschriftung& b) {
 
 int schein(CliKontext& k) {
     k.keineArgumente("ticket");
-    Druckwerte d = gespeicherteDruckwerte();
+    Druckwerte d = gespeicherteDruckwerte(k);
     // The ticket takes its rows whole or not at all: a number outside 1..49 is
     // refused here, before the sheet would drop it.
     for (const auto& [name, wert] : k.werte) {
@@ -109,8 +109,8 @@ int schein(CliKontext& k) {
     kw.spiel77 = w.spiel77;
     kw.super6 = w.super6;
     kw.glueck = w.glueck;
-    kw.GebuehrEinzel = gebuehr(k.wert(QStringLiteral("--fee1"), QStringLiteral("0,20")), 0.50);
-    kw.GebuehrBeide = gebuehr(k.wert(QStringLiteral("--fee2"), QStringLiteral("0,20")), 1.00);
+    kw.GebuehrEinzel = gebuehr(k.wert(QStringLiteral("--fee1"), k.stand.Edit81), 0.50);
+    kw.GebuehrBeide = gebuehr(k.wert(QStringLiteral("--fee2"), k.stand.Edit82), 1.00);
 
     for (const auto& c : seite.kreuze)
         k.aus << (c.kreuz ? zeile(c) : c.name + QStringLiteral(";;;")) << '\n';

@@ -17,7 +17,9 @@ std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
     if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
     const auto s = Generator::glueckszahl(text);
-    if (!s) throw Fehler(Meldungen().text(34) + QStringLiteral(": \"") + text + QLatin1Char('"'));
+    if (!s)
+        throw Fehler(Meldungen().text(Meldung::FehlerZufallszahl) + QStringLiteral(": \"") + text +
+                     QLatin1Char('"'));
     return *s;
 }
 
@@ -26,9 +28,7 @@ int zahlOption(const CliKontext& k, const QString& name, int vorgabe) {
     if (text.isEmpty()) return vorgabe;
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw Fehler(name + QStringLiteral(": '") + text +
-                     QStringLiteral("' ist kein gültiger Integerwert"));
+    if (!ok) throw Fehler(name + QStringLiteral(": ") + Texte::keinIntegerwert(text));
     return n;
 }
 
@@ -57,7 +57,8 @@ int generieren(CliKontext& k) {
     if (r.ausgefuehrt) {
         AktuelleZiehung akt;
         akt.uebernehmen((*e.ziehungen)[r.aktIndex], r.aktIndex);
-        schein = sortiert(schein, Komplettcheck(schein, akt, t.losnr, {}, e.meldungen.text(12)));
+        schein = sortiert(
+            schein, Komplettcheck(schein, akt, t.losnr, {}, e.meldungen.text(Meldung::ScheinNr)));
     }
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         k.aus << "row;" << reihe;

@@ -42,7 +42,8 @@ int pruefen(CliKontext& k) {
     const Spielteilnahme spiele{
         k.stand.Spiel77Ja != 0 || k.hatSchalter(QStringLiteral("--spiel77ja")),
         k.stand.Super6Ja != 0 || k.hatSchalter(QStringLiteral("--super6ja"))};
-    const Komplettpruefung p = Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(12));
+    const Komplettpruefung p =
+        Komplettcheck(t.schein, akt, t.losnr, spiele, m.text(Meldung::ScheinNr));
 
     k.aus << "drawing;" << (akt.vorhanden ? Navigation::ziehungszeile(akt.ziehung) : QString())
           << '\n';
@@ -60,8 +61,10 @@ int pruefen(CliKontext& k) {
               << '\n';
 
     // The label as start-up leaves it, unless the check writes it.
-    Losnummernzeile los{
-        t.losnr.isEmpty() ? m.text(54) : Navigation::losnummerzeile(m.text(12), t.losnr), false};
+    Losnummernzeile los{t.losnr.isEmpty()
+                            ? m.text(Meldung::Scheinnummer)
+                            : Navigation::losnummerzeile(m.text(Meldung::ScheinNr), t.losnr),
+                        false};
     if (p.losnummer) los = *p.losnummer;
     k.aus << "losnummer;" << Anzeigetext::bereinigt(los.text) << ';' << farbe(los.rot) << '\n';
     k.aus << "max;" << p.maxTreffer << '\n';
@@ -90,8 +93,8 @@ int textbogen(CliKontext& k) {
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
-    for (const auto& zeile :
-         Tipptext::zeilen(t.schein, akt.AktDatum, k.samstag, k.mittwoch, Meldungen().text(24)))
+    for (const auto& zeile : Tipptext::zeilen(t.schein, akt.AktDatum, k.samstag, k.mittwoch,
+                                              Meldungen().text(Meldung::Tipp)))
         k.aus << zeile << '\n';
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "basis/Anzeigetext.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
@@ -174,8 +175,8 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
     k.optionen.setzen(QStringLiteral("CheckBox17"), k.mittwoch);
     for (const auto& s : setzungen)
         setzeOption(k, s);
-    k.samstag = k.optionen.an(16);
-    k.mittwoch = k.optionen.an(17);
+    k.samstag = k.optionen.an(OptionBox::Samstag);
+    k.mittwoch = k.optionen.an(OptionBox::Mittwoch);
     return befehl->ausfuehren(k);
 }
 
@@ -191,7 +192,7 @@ const QList<Befehl>& alleBefehle() {
 Ziehungsliste CliKontext::ziehungen() const {
     const auto d = datei();
     if (!d.existiert())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein (%1 fehlt)")
+        throw Fehler((QString::fromUtf8(Texte::ErstZiehungenLesen) + QStringLiteral(" (%1 fehlt)"))
                          .arg(d.pfad()));
     return d.lesen();
 }

@@ -14,9 +14,9 @@ struct Abrufergebnis {
         Abgebrochen,    // abbrechen() ended it
     };
     Art art = Art::Fehlgeschlagen;
-    int status = 0;     // HTTP status code, 0 when no status line arrived
-    QString statustext; // reason phrase, or what went wrong when there is no answer
-    QByteArray inhalt;  // the body of an answer
+    int status = 0;        // HTTP status code, 0 when no status line arrived
+    QString statustext;    // reason phrase, or what went wrong when there is no answer
+    QByteArray inhalt;     // the body of an answer
     QDateTime geaendert{}; // the answer's Last-Modified, when it sent one
 
     bool antwort() const { return art == Art::Antwort; }

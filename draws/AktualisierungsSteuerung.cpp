@@ -187,7 +187,7 @@ void AktualisierungsSteuerung::BitBtn3Click() {
     Ziehungsliste alle;
     try {
         basis = adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
-        alle = Ziehungsdatei(f->datenbankpfad()).lesen();
+        alle = Datenpflege::hochzuladen(Ziehungsdatei(f->datenbankpfad()));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }

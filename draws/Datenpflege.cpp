@@ -28,7 +28,7 @@ Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu) {
     bool geschrieben = false;
     p.liste.reserve(alle.size() + 1);
     for (const auto& z : alle) {
-        if (z.Datum < grenze && Datum::wochentag(z.Datum) == 4) {
+        if (z.Datum < grenze && Datum::wochentag(z.Datum) == Wochentag::Mittwoch) {
             ++p.entfernteMittwoche;
             continue;
         }
@@ -154,6 +154,12 @@ QByteArray exportieren(const Ziehungsdatei& datei, double heute) {
     const auto alle = datei.lesen();
     datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Der Export"));
     return Csv::schreiben(*alle);
+}
+
+Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute) {
+    auto alle = datei.lesen();
+    datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Das Hochladen"));
+    return alle;
 }
 
 } // namespace Datenpflege

@@ -77,5 +77,7 @@ Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehun
 // The whole database as CSV; refused while it holds damaged records, which the
 // import would not take back.
 QByteArray exportieren(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
+// Every stored drawing for the upload to the data server; refused like the export.
+Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
 
 } // namespace Datenpflege

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "draws/Ziehungsdatei.h"
 #include "platform/Dialoge.h"
 
@@ -47,8 +48,7 @@ void NavigationsSteuerung::zumDatum(bool pruefen) {
     const Ziehungsdatei datei(f->datenbankpfad());
     try {
         if (!datei.existiert()) {
-            Dialoge::info(f, f->windowTitle(),
-                          QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            Dialoge::info(f, f->windowTitle(), QString::fromUtf8(Texte::ErstZiehungenLesen));
             datei.leerAnlegen();
             return;
         }
@@ -90,8 +90,10 @@ void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
 void NavigationsSteuerung::LosnummerClick() {
     const QString alt = f->stand().losnr();
     const QString antwort =
-        Dialoge::eingabe(f, f->meldung(54), f->meldung(12) + QStringLiteral(": "), alt)
+        Dialoge::eingabe(f, f->meldung(Meldung::Scheinnummer),
+                         f->meldung(Meldung::ScheinNr) + QStringLiteral(": "), alt)
             .value_or(alt);
     f->stand().setzeLosnr(antwort);
-    s.lottotipp.Losnummer->setText(Navigation::losnummerzeile(f->meldung(12), antwort));
+    s.lottotipp.Losnummer->setText(
+        Navigation::losnummerzeile(f->meldung(Meldung::ScheinNr), antwort));
 }

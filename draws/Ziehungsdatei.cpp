@@ -235,11 +235,8 @@ bool Ziehungsdatei::altdateiKonvertieren(const QString& ordner) {
     const QString neu = dir.filePath(QString::fromLatin1(Name));
     const QString alt = dir.filePath(QString::fromLatin1(AltName));
     if (QFileInfo::exists(neu) || !QFileInfo(alt).isFile()) return false;
-    QFile datei(alt);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(u("Die alte Ziehungsdatei %1 kann nicht gelesen werden: %2")
-                         .arg(alt, datei.errorString()));
-    const QByteArray bytes = datei.readAll();
+    const QByteArray bytes =
+        Dateien::regulaerLesen(alt, hoechstanzahl(Uhr::heuteTag()) * TZiehungAlt::Groesse);
     std::vector<TZiehung> liste;
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size() / TZiehungAlt::Groesse; ++i, p += TZiehungAlt::Groesse)

@@ -2,6 +2,7 @@
 // Which drawings a reader counts: the date window from the start date
 // (DateTimePicker2) to the end date (DateTimePicker1) plus the weekday filter of
 // "Samstag Ziehungen" (Saturday and Sunday) and "Mittwoch Ziehungen" (Wednesday).
+#include "basis/Datum.h"
 #include "draws/TZiehung.h"
 
 enum class Startgrenze { Einschliesslich, Ausschliesslich };
@@ -21,8 +22,8 @@ struct Ziehungsfenster {
     // weekday counts (the early Monday and Tuesday drawings too).
     bool wochentagZaehlt(int wochentag) const {
         if (Samstag && Mittwoch) return true;
-        if (Samstag && (wochentag == 7 || wochentag == 1)) return true;
-        return Mittwoch && wochentag == 4;
+        if (Samstag && samstags(wochentag)) return true;
+        return Mittwoch && wochentag == Wochentag::Mittwoch;
     }
 
     bool qualifiziert(const TZiehung& z, Startgrenze grenze) const;
@@ -30,6 +31,17 @@ struct Ziehungsfenster {
     // The navigation's form of the filter: only drawings of an unchecked weekday are
     // skipped; drawings on any other weekday never are.
     bool schrittUeberspringt(int wochentag) const {
-        return (!Samstag && (wochentag == 7 || wochentag == 1)) || (!Mittwoch && wochentag == 4);
+        return (!Samstag && samstags(wochentag)) || (!Mittwoch && wochentag == Wochentag::Mittwoch);
+    }
+
+    // The history search's form: only Saturday (and Sunday) and Wednesday drawings
+    // of a checked box; the early drawings on other weekdays never.
+    bool sucheZaehlt(int wochentag) const {
+        return (Samstag && samstags(wochentag)) || (Mittwoch && wochentag == Wochentag::Mittwoch);
+    }
+
+    // Sunday drawings belong to the Saturday ones.
+    static bool samstags(int wochentag) {
+        return wochentag == Wochentag::Samstag || wochentag == Wochentag::Sonntag;
     }
 };

@@ -2,6 +2,8 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
+#include "draws/Ziehungsfenster.h"
 #include "evaluation/Tippcheck.h"
 #include "generator/Generator.h"
 
@@ -77,7 +79,7 @@ public:
         Wiederholungsergebnis r;
         r.schein = e.schein;
         if (!e.ziehungen || e.ziehungen->empty())
-            throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
         const auto& alle = *e.ziehungen;
         weg = laufweg(alle, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
         if (weg.empty()) {
@@ -86,7 +88,7 @@ public:
         }
         ergebnisse.resize(weg.size());
 
-        const bool nurNachTreffern = e.optionen.an(31);
+        const bool nurNachTreffern = e.optionen.an(OptionBox::NurNachDreier);
         int threads =
             e.threads > 0 ? e.threads : static_cast<int>(std::thread::hardware_concurrency());
         threads = std::clamp(threads, 1, 16);
@@ -103,7 +105,7 @@ public:
 
         for (std::size_t p = 0; p < weg.size(); ++p) {
             const int tag = Datum::wochentag(alle[weg[p].nach].Datum);
-            const int spalte = tag == 7 || tag == 1 ? 0 : 2;
+            const int spalte = Ziehungsfenster::samstags(tag) ? 0 : 2;
             for (int h = 0; h <= 6; ++h)
                 for (int z = 0; z < 2; ++z)
                     r.zaehler[h][spalte + z] +=
@@ -137,7 +139,8 @@ private:
         }
         AktuelleZiehung akt;
         akt.uebernehmen(alle[pass.nach], pass.nach);
-        const auto pruefung = Komplettcheck(neu, akt, e.losnr, {}, e.meldungen.text(12));
+        const auto pruefung =
+            Komplettcheck(neu, akt, e.losnr, {}, e.meldungen.text(Meldung::ScheinNr));
         aus.statistik = pruefung.Trefferstatistik;
         return sortiert(neu, pruefung);
     }
@@ -255,7 +258,7 @@ Wiederholungsergebnis generatorWiederholung(const Wiederholungseingabe& e,
 
 QStringList wiederholungsbericht(const Wiederholungsergebnis& r, const Meldungen& m) {
     QStringList z;
-    z << m.text(33);
+    z << m.text(Meldung::EinstellungBrachte);
     auto zeile = [&](int h, const char* art, std::uint32_t sa, std::uint32_t mi) {
         z << QString::number(h) + QLatin1String(art) + QStringLiteral("\t=>\t") +
                  QString::number(sa) + QStringLiteral("\t=>\t") + QString::number(mi);
@@ -265,19 +268,19 @@ QStringList wiederholungsbericht(const Wiederholungsergebnis& r, const Meldungen
         if (h <= 5) zeile(h, "x + ZZ", r.zaehler[h][1], r.zaehler[h][3]);
     }
     z << QString();
-    z << QString::number(r.ziehungen) + QLatin1Char(' ') + m.text(1);
+    z << QString::number(r.ziehungen) + QLatin1Char(' ') + m.text(Meldung::Ziehungen);
     return z;
 }
 
 Aehnlichkeitsergebnis aehnlichkeit(const Aehnlichkeitseingabe& e, Analysebegleiter& begleiter) {
     if (!e.ziehungen || e.ziehungen->empty())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Aehnlichkeitsergebnis r;
     r.schein = e.schein;
     int akt = *Navigation::zielIndex(alle, e.fenster.Enddatum);
     const double letztesDatum = alle.back().Datum;
-    const QString m12 = e.meldungen.text(12);
+    const QString m12 = e.meldungen.text(Meldung::ScheinNr);
     int treffer = 0; // the hits of the row checked last
 
     // A step of the navigation with the check of the sheet; true when it moved on.

@@ -6,6 +6,7 @@
 #include "basis/Datum.h"
 #include "basis/Drossel.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "draws/NavigationsSteuerung.h"
@@ -62,9 +63,9 @@ public:
     }
 
     bool fortsetzen(double datum) override {
-        const QString titel = m_meldungen.text(8);
-        const QString frage =
-            m_meldungen.text(6) + Datum::text(datum) + QStringLiteral("  ") + m_meldungen.text(7);
+        const QString titel = m_meldungen.text(Meldung::ZiehungGefunden);
+        const QString frage = m_meldungen.text(Meldung::TrefferGefundenAm) + Datum::text(datum) +
+                              QStringLiteral("  ") + m_meldungen.text(Meldung::Weiter);
         return job.imFenster<bool>(
             [f = f, titel, frage] {
                 QApplication::restoreOverrideCursor();
@@ -99,7 +100,7 @@ AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
 bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
     m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (f->jobs().beginnen(job, knopf, f->meldung(16))) return true;
+    if (f->jobs().beginnen(job, knopf, f->meldung(Meldung::Stoppen))) return true;
     QApplication::restoreOverrideCursor();
     m_job = nullptr;
     return false;
@@ -129,15 +130,16 @@ void AnalyseSteuerung::BitBtn9Click() {
     if (!knopf) return;
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
-    const auto antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
-                                          f->meldung(31), vorschlag);
+    const auto antwort =
+        Dialoge::eingabe(f, f->meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
+                         f->meldung(Meldung::GlueckszahlEingeben), vorschlag);
     if (!antwort) return;
     const auto seed = Generator::glueckszahl(*antwort);
     if (!seed) {
-        Dialoge::info(f, f->windowTitle(), f->meldung(34));
+        Dialoge::info(f, f->windowTitle(), f->meldung(Meldung::FehlerZufallszahl));
         return;
     }
-    f->panel2(f->meldung(31) + QLatin1Char(' ') + antwort->trimmed());
+    f->panel2(f->meldung(Meldung::GlueckszahlEingeben) + QLatin1Char(' ') + antwort->trimmed());
 
     auto e = std::make_shared<Wiederholungseingabe>();
     e->fenster = f->fenster();
@@ -193,13 +195,14 @@ void AnalyseSteuerung::BitBtn19Click() {
     if (!knopf) return;
     s.PageControl1->setCurrentIndex(0);
 
-    const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(39), QStringLiteral("6"));
+    const auto antwort =
+        Dialoge::eingabe(f, f->meldung(Meldung::SchwelleFrage),
+                         f->meldung(Meldung::Ziehungsergebnis), QStringLiteral("6"));
     if (!antwort) return;
     bool ok = false;
     const int schwelle = antwort->trimmed().toInt(&ok);
     if (!ok) {
-        Dialoge::fehler(f, f->windowTitle(),
-                        QStringLiteral("'%1' ist kein gültiger Integerwert").arg(*antwort));
+        Dialoge::fehler(f, f->windowTitle(), Texte::keinIntegerwert(*antwort));
         return;
     }
 

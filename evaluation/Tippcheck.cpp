@@ -64,6 +64,13 @@ bool gewinnt(const Zettelergebnis& e, double datum) {
     return e.Treffer >= 3 || (datum >= Datum::Regelwechsel && e.Treffer == 2 && e.SuperTreffer);
 }
 
+QString treffertext(const Zettelergebnis& e, bool superzahlZaehlt) {
+    QString text = QString::number(e.Treffer);
+    if (e.ZusatzTreffer) text += QStringLiteral(" + Z");
+    if (e.SuperTreffer && superzahlZaehlt) text += QStringLiteral(" + S");
+    return text;
+}
+
 Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& ziehung,
                                const QString& losnr, Spielteilnahme spiele,
                                const QString& meldung12) {
@@ -95,10 +102,8 @@ Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& 
         ++p.Trefferstatistik[std::min(e.Treffer, 6)][e.ZusatzTreffer ? 1 : 0];
         r.rot = gewinnt(e, ziehung.AktDatum);
         p.gewonnen = p.gewonnen || r.rot;
-        r.trefferText = QString::number(e.Treffer);
-        if (e.ZusatzTreffer) r.trefferText += QStringLiteral(" + Z");
+        r.trefferText = treffertext(e);
         p.maxTreffer = std::max(p.maxTreffer, e.Treffer);
-        if (e.SuperTreffer) r.trefferText += QStringLiteral(" + S");
     }
 
     if (!losnr.isEmpty() && !ziehung.AktSpiel77.isEmpty()) {

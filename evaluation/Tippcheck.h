@@ -54,6 +54,10 @@ struct Komplettpruefung {
     std::optional<Losnummernzeile> losnummer;
 };
 
+// The hits label of a row, as the check and the history search write it: the
+// hits, " + Z" for the Zusatzzahl, " + S" for the Superzahl when it counts.
+QString treffertext(const Zettelergebnis& e, bool superzahlZaehlt = true);
+
 struct Spielteilnahme {
     bool Spiel77Ja = false;
     bool Super6Ja = false;

@@ -4,9 +4,8 @@
 #include "evaluation/Tippcheck.h"
 
 bool vonSucheGeprueft(const TZiehung& z, const Ziehungsfenster& fenster) {
-    if (!fenster.imZeitraum(z.Datum, Startgrenze::Einschliesslich)) return false;
-    const int tag = Datum::wochentag(z.Datum);
-    return (fenster.Samstag && (tag == 7 || tag == 1)) || (fenster.Mittwoch && tag == 4);
+    return fenster.imZeitraum(z.Datum, Startgrenze::Einschliesslich) &&
+           fenster.sucheZaehlt(Datum::wochentag(z.Datum));
 }
 
 Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr,
@@ -22,10 +21,8 @@ Suchanzeige Tippsuche(const Tippschein& schein, const QString& losnr,
         stand.index = static_cast<int>(i);
         for (int k = 1; k <= Tippschein::Reihen; ++k) {
             const Zettelergebnis e = Zettelcheck(schein.texte(k), akt, losnr);
-            QString text = QString::number(e.Treffer);
-            if (e.ZusatzTreffer) text += QStringLiteral(" + Z");
-            if (e.SuperTreffer && z.Datum >= Datum::Regelwechsel) text += QStringLiteral(" + S");
-            stand.trefferText[k - 1] = text;
+            // The search counts the Superzahl only in the years of the current rules.
+            stand.trefferText[k - 1] = treffertext(e, z.Datum >= Datum::Regelwechsel);
             stand.rot[k - 1] = gewinnt(e, z.Datum);
             if (e.Treffer >= schwelle && !weiter(stand, k)) return stand;
         }

@@ -2,6 +2,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "draws/Navigation.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ Ziehungsbytes bytes(const TZiehung& z) {
 }
 
 QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldungen& m) {
-    QString s = QString::number(reihe) + QLatin1Char('.') + m.text(24) + QStringLiteral(":  ");
+    QString s =
+        QString::number(reihe) + QLatin1Char('.') + m.text(Meldung::Tipp) + QStringLiteral(":  ");
     s += QString::number(c[0]) + QLatin1Char(' ');
     for (int i = 1; i < 6; ++i) {
         s += QString::number(c[i]);
@@ -51,7 +53,7 @@ struct Start {
 // The drawing that go to date finds becomes the end date of everything that follows.
 Start erfassen(const Generatoreingabe& e) {
     if (!e.ziehungen || e.ziehungen->empty())
-        throw Fehler(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
     s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
@@ -63,7 +65,8 @@ Start erfassen(const Generatoreingabe& e) {
     }
     // A step shows the Zusatzzahl option only while the window reaches back before
     // 04.05.2013, and clears it otherwise.
-    s.zusatzzahlAus = e.fenster.Startdatum >= Datum::Regelwechsel && e.optionen.an(35);
+    s.zusatzzahlAus =
+        e.fenster.Startdatum >= Datum::Regelwechsel && e.optionen.an(OptionBox::Zusatzzahl);
     s.fenster = e.fenster;
     s.fenster.Enddatum = alle[s.index].Datum;
     return s;
@@ -103,7 +106,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     r.letzte = s.letzte;
     r.aktIndex = s.index;
     r.zusatzzahlAus = s.zusatzzahlAus;
-    r.budget = o.upDown(7) * 1000;
+    r.budget = o.upDown(OptionUpDown::Berechnungslaeufe) * 1000;
     r.schein = e.schein;
     r.schein.ungesperrteLeeren();
 
@@ -113,11 +116,11 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
 
     // Fewer than six different numbers can never fill a row.
     if (r.pool.verschiedene() < 6) {
-        r.status = m.text(25);
+        r.status = m.text(Meldung::ParameterAendern);
         return r;
     }
 
-    begleiter.status(m.text(23));
+    begleiter.status(m.text(Meldung::BeginnTippberechnung));
     begleiter.beginn();
 
     const auto index = Trefferindex::fuer(e.ziehungen);
@@ -129,7 +132,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     k.letzte = s.letzte;
 
     const int budget = r.budget;
-    const int gewuenscht = o.upDown(8);
+    const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
     const int poolgroesse = r.pool.groesse();
     const auto& eintraege = r.pool.eintraege();
     int& versuche = r.versuche;
@@ -199,7 +202,8 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
         begleiter.reihe(reihe, c, quersumme);
     }
 
-    r.status = versuche < budget ? m.text(26) : m.text(25);
+    r.status =
+        versuche < budget ? m.text(Meldung::TippsNeuBerechnet) : m.text(Meldung::ParameterAendern);
     return r;
 }
 

@@ -206,7 +206,7 @@ void GeneratorSteuerung::starten() {
     });
     m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!f->jobs().beginnen(job, m_knopf, f->meldung(16))) {
+    if (!f->jobs().beginnen(job, m_knopf, f->meldung(Meldung::Stoppen))) {
         QApplication::restoreOverrideCursor();
         m_job = nullptr;
     }
@@ -217,10 +217,10 @@ void GeneratorSteuerung::beendet(const Generatoreingabe& e, const QString& fehle
     m_job = nullptr;
     QApplication::restoreOverrideCursor();
     const SeiteBerechnung& b = s.berechnung;
-    b.CheckBox8->setChecked(e.optionen.an(8));
-    b.UpDown4->setValue(e.optionen.upDown(4));
-    b.UpDown5->setValue(e.optionen.upDown(5));
-    b.UpDown6->setValue(e.optionen.upDown(6));
+    b.CheckBox8->setChecked(e.optionen.an(OptionBox::PaarErzwingen));
+    b.UpDown4->setValue(e.optionen.upDown(OptionUpDown::LetzteZiehung));
+    b.UpDown5->setValue(e.optionen.upDown(OptionUpDown::VorletzteZiehung));
+    b.UpDown6->setValue(e.optionen.upDown(OptionUpDown::FensterTreffer));
 
     if (!fehler.isEmpty()) {
         f->Komplettcheck();

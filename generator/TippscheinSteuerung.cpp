@@ -127,8 +127,8 @@ int TippscheinSteuerung::Komplettcheck() {
 int TippscheinSteuerung::pruefen() {
     m_statistik = {};
     const Spielstand& st = f->stand();
-    const Komplettpruefung p =
-        ::Komplettcheck(schein(), st.aktuell(), st.losnr(), spiele(), f->meldung(12));
+    const Komplettpruefung p = ::Komplettcheck(schein(), st.aktuell(), st.losnr(), spiele(),
+                                               f->meldung(Meldung::ScheinNr));
     m_statistik = p.Trefferstatistik;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const Reihenpruefung& r = p.reihen[k - 1];
@@ -195,12 +195,14 @@ void TippscheinSteuerung::SpeedButton11Click() {
 }
 
 void TippscheinSteuerung::Loeschendertipp() {
-    if (Dialoge::frage(f, f->meldung(51), f->meldung(50))) SpeedButton11Click();
+    if (Dialoge::frage(f, f->meldung(Meldung::TippsLoeschen),
+                       f->meldung(Meldung::TippsLoeschenFrage)))
+        SpeedButton11Click();
 }
 
 void TippscheinSteuerung::TippEdit(int reihe) {
     TForm6& d = *m_form6;
-    d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + f->meldung(24));
+    d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + f->meldung(Meldung::Tipp));
     d.wahlmodus(6);
     d.alleLeeren();
     Tippschein::Texte texte;
@@ -218,19 +220,20 @@ void TippscheinSteuerung::TippEdit(int reihe) {
     d.listenmodus();
     for (int n = 1; n <= 49; ++n)
         d.setzeFarbe(n, d.neutral());
-    d.setWindowTitle(f->meldung(36));
+    d.setWindowTitle(f->meldung(Meldung::ZahlenWaehlen));
 }
 
 void TippscheinSteuerung::SpeedButton13Click() {
     const QString vorgabe = QString::number(Zufall::programm().zahl(99999));
     // Cancelling keeps the proposal, so the sequence is reseeded either way.
-    const QString antwort = Dialoge::eingabe(f, f->meldung(30) + QStringLiteral(" (1-99999999)?"),
-                                             f->meldung(31), vorgabe)
-                                .value_or(vorgabe);
+    const QString antwort =
+        Dialoge::eingabe(f, f->meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
+                         f->meldung(Meldung::GlueckszahlEingeben), vorgabe)
+            .value_or(vorgabe);
     bool ok = false;
     const int wert = antwort.toInt(&ok);
     if (!ok) {
-        Dialoge::info(f, f->windowTitle(), f->meldung(34));
+        Dialoge::info(f, f->windowTitle(), f->meldung(Meldung::FehlerZufallszahl));
         return;
     }
     Zufall::programm().setzen(static_cast<std::uint32_t>(wert));
@@ -276,7 +279,8 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
     scheinZeigen(s);
     f->stand().setzeLosnr(losnr);
-    if (!losnr.isEmpty()) m_losnummer->setText(Navigation::losnummerzeile(f->meldung(12), losnr));
+    if (!losnr.isEmpty())
+        m_losnummer->setText(Navigation::losnummerzeile(f->meldung(Meldung::ScheinNr), losnr));
     return true;
 }
 
@@ -285,7 +289,7 @@ void TippscheinSteuerung::TippClick() {
     try {
         const QStringList zeilen =
             Tipptext::zeilen(schein(), f->stand().aktuell().AktDatum, fenster.Samstag,
-                             fenster.Mittwoch, f->meldung(24));
+                             fenster.Mittwoch, f->meldung(Meldung::Tipp));
         const QString pfad = f->programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
         if (oeffnen) oeffnen(pfad);
@@ -295,7 +299,8 @@ void TippscheinSteuerung::TippClick() {
 }
 
 void TippscheinSteuerung::SpeedButton4Click() {
-    const auto antwort = Dialoge::eingabe(f, f->meldung(4), f->meldung(5), QStringLiteral("6"));
+    const auto antwort = Dialoge::eingabe(f, f->meldung(Meldung::SchwelleFrage),
+                                          f->meldung(Meldung::TippTest), QStringLiteral("6"));
     if (!antwort) return;
     const auto schwelle = suchschwelle(*antwort);
     if (!schwelle) {
@@ -328,9 +333,10 @@ void TippscheinSteuerung::SpeedButton4Click() {
     const Suchanzeige ende = Tippsuche(
         s, f->stand().losnr(), *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
             anzeigen(stand);
-            return Dialoge::frage(f, f->meldung(8),
-                                  f->meldung(6) + Datum::text(stand.ziehung->Datum) +
-                                      QStringLiteral("   ") + f->meldung(7));
+            return Dialoge::frage(f, f->meldung(Meldung::ZiehungGefunden),
+                                  f->meldung(Meldung::TrefferGefundenAm) +
+                                      Datum::text(stand.ziehung->Datum) + QStringLiteral("   ") +
+                                      f->meldung(Meldung::Weiter));
         });
     anzeigen(ende);
     if (Diagrammansicht* chart = m_statistikSteuerung->chart1()) chart->zeigen(suchdiagramm());

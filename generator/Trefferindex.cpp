@@ -1,6 +1,7 @@
 #include "generator/Trefferindex.h"
 
 #include "basis/Datum.h"
+#include "draws/Ziehungsfenster.h"
 
 #include <algorithm>
 #include <mutex>
@@ -61,8 +62,8 @@ Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
         const std::size_t w = i / 64;
         const std::uint64_t bit = 1ull << (i % 64);
         const int tag = Datum::wochentag(z.Datum);
-        if (tag == 7 || tag == 1) m_samstag[w] |= bit;
-        if (tag == 4) m_mittwoch[w] |= bit;
+        if (Ziehungsfenster::samstags(tag)) m_samstag[w] |= bit;
+        if (tag == Wochentag::Mittwoch) m_mittwoch[w] |= bit;
 
         std::uint64_t menge = 0;
         bool doppelt = false;

@@ -1,6 +1,7 @@
 #include "generator/Zahlenpool.h"
 
 #include "basis/Fehler.h"
+#include "basis/Meldungen.h"
 #include "stats/Statistik.h"
 
 #include <cfenv>
@@ -62,7 +63,7 @@ int runden(double wert) {
 }
 
 QString keineGanzzahl(const QString& text) {
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+    return Texte::keinIntegerwert(text);
 }
 
 namespace {
@@ -89,8 +90,8 @@ public:
         nachbarn();
         grundblock();
         ausschluss();
-        if (o.an(29)) pool.unterLeeren(13);
-        if (o.an(30))
+        if (o.an(OptionBox::OhneMonatszahlen)) pool.unterLeeren(13);
+        if (o.an(OptionBox::DatumszahlenSeltener))
             for (int v = 1; v <= 31; ++v)
                 pool.ersteLeeren(v);
         pool.kompaktieren();
@@ -98,7 +99,9 @@ public:
     }
 
 private:
-    void beginn(int meldung) { begleiter.status(m.text(17) + QLatin1Char(' ') + m.text(meldung)); }
+    void beginn(int meldung) {
+        begleiter.status(m.text(Meldung::BerechnungDer) + QLatin1Char(' ') + m.text(meldung));
+    }
 
     void grenzen(int unten, int oben, bool einBlank = false) {
         begleiter.status(QStringLiteral("Min: ") + QString::number(unten) +
@@ -155,15 +158,15 @@ private:
     }
 
     void haeufigkeit() {
-        if (!o.an(2) && !o.an(14)) return;
+        if (!o.an(OptionBox::OftGezogen) && !o.an(OptionBox::SeltenGezogen)) return;
         beginn(0);
         const Diagramm d = Statistik::zahlenhaeufigkeit(e.ziehungen, e.fenster, m);
-        if (o.an(2)) oberesBand(d, o.upDown(12), false);
-        if (o.an(14)) {
+        if (o.an(OptionBox::OftGezogen)) oberesBand(d, o.upDown(OptionUpDown::OftProzent), false);
+        if (o.an(OptionBox::SeltenGezogen)) {
             // The bottom p: two entries, the bottom p/2 three.
             const auto c = hoehen(d);
             const double max = d.maximum, min = d.minimum;
-            const double p = o.upDown(14) / 100.0;
+            const double p = o.upDown(OptionUpDown::SeltenProzent) / 100.0;
             const int unten = runden(min);
             const int oben = runden(min + p * (max - min));
             grenzen(unten, oben);
@@ -175,13 +178,14 @@ private:
     }
 
     void ueberfaellig() {
-        if (!o.an(10)) return;
+        if (!o.an(OptionBox::Ueberfaellig)) return;
         beginn(21);
-        oberesBand(Statistik::ueberfaelligeZahlen(e.ziehungen, e.fenster, m), o.upDown(13), true);
+        oberesBand(Statistik::ueberfaelligeZahlen(e.ziehungen, e.fenster, m),
+                   o.upDown(OptionUpDown::UeberfaelligProzent), true);
     }
 
     void nachbarn() {
-        if (!o.an(19)) return;
+        if (!o.an(OptionBox::Nachbarn)) return;
         beginn(22);
         // A byte of 0 (a Superzahl 0, no Zusatzzahl) thus adds the 1; a damaged byte
         // above 50 adds nothing that is no number.
@@ -192,7 +196,7 @@ private:
     }
 
     void grundblock() {
-        if (o.an(15)) return; // only the preferred numbers
+        if (o.an(OptionBox::NurBevorzugte)) return; // only the preferred numbers
         for (int n = 1; n <= 49; ++n)
             pool.anhaengen(n);
         pool.anhaengen(1);

@@ -5,6 +5,7 @@
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
 #include "basis/Job.h"
+#include "basis/Uhr.h"
 #include "generator/TippscheinSteuerung.h"
 #include "online/MainUnit.h"
 #include "online/Scriptwahl.h"
@@ -12,6 +13,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Einstellungsdatei.h"
 #include "platform/Http.h"
+#include "printing/DruckSteuerung.h"
+#include "printing/TForm5.h"
 #include "tipfiles/Tippdatei.h"
 
 #include <QAbstractButton>
@@ -22,10 +25,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -121,7 +126,9 @@ std::optional<Abgabeeingabe> einfacheAbgabe(QWidget* eltern, const Abgabeeingabe
 OnlineSteuerung::OnlineSteuerung(TForm1* form, TippscheinSteuerung* tippschein)
     : QObject(form), m_form(form), m_tippschein(tippschein) {
     setObjectName(QStringLiteral("OnlineSteuerung"));
-    abgabedialog = [this](const Abgabeeingabe& v) { return einfacheAbgabe(m_form, v); };
+    m_druck = form->findChild<DruckSteuerung*>();
+    // The print dialog hands over with "Warenkorb" / "Klickmeister" (or its close box).
+    if (m_druck) m_druck->onlineUebergabe = [this] { uebergabeAusForm5(); };
     oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     roboterStarten = [](const QString& programm, const QStringList& argumente) {
         return QProcess::startDetached(programm, argumente, QString());
@@ -169,21 +176,57 @@ void OnlineSteuerung::OnlineTippClick() {
         m_form->panel2(u("Der zweite Link wartet noch; Stopp bricht ihn ab."));
         return;
     }
-    const Spielstand& st = m_form->stand();
+    Spielstand& st = m_form->stand();
+    if (!abgabedialog && m_druck) return abgabeUeberForm5();
     Abgabeeingabe vorgabe;
     vorgabe.auswahl = {true, true, st.spiel77Ja(), st.super6Ja(), false, st.losnr()};
-    const auto e = abgabedialog(vorgabe);
+    const auto e = abgabedialog ? abgabedialog(vorgabe) : einfacheAbgabe(m_form, vorgabe);
     if (!e) return;
-    m_form->stand().setzeLosnr(e->auswahl.losnr);
-    m_form->stand().setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    st.setzeLosnr(e->auswahl.losnr);
+    st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
+}
+
+void OnlineSteuerung::abgabeUeberForm5() {
+    TForm5* d = m_druck->form5();
+    Spielstand& st = m_form->stand();
+    // The remembered games preset the dialog; the Glücksspirale is chosen anew.
+    st.setzeSpiele(st.spiel77Ja(), st.super6Ja(), false);
+    d->setzeAbgabetitel(m_form->meldung(37));
+    d->Abgabemodus();
+    m_druck->SpeedButton12Click();
+    if (d->ergebnis() == TForm5::Zurueckgestellt && !d->GewaehlteLosnr.isEmpty()) {
+        Druckwerte w = m_druck->werte();
+        w.Losnummer = d->GewaehlteLosnr;
+        w.Spiel77Ja = d->spiel77() == Spielwahl::Ja;
+        w.Super6Ja = d->super6() == Spielwahl::Ja;
+        w.GlueckJa = d->glueck() == Spielwahl::Ja;
+        m_druck->werteUebernehmen(w);
+        st.setzeLosnr(d->GewaehlteLosnr);
+        if (auto* l = m_form->ctl<QLabel>(QStringLiteral("Losnummer")))
+            l->setText(m_form->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
+    }
+    d->Druckmodus();
+    if (auto* seiten = m_form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+        seiten->setCurrentIndex(0);
+}
+
+void OnlineSteuerung::uebergabeAusForm5() {
+    const TForm5* d = m_druck->form5();
+    const Spieltage tage = d->tage();
+    const Abgabeauswahl a{tage.samstag,
+                          tage.mittwoch,
+                          d->spiel77() == Spielwahl::Ja,
+                          d->super6() == Spielwahl::Ja,
+                          d->glueck() == Spielwahl::Ja,
+                          d->GewaehlteLosnr};
+    SpeedButton17Click(d->portal(), a);
 }
 
 void OnlineSteuerung::SpeedButton17Click(int uebergabe, const Abgabeauswahl& auswahl) {
     switch (uebergabe) {
     case 0:
-        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(),
-                                         Datum::ausQDate(QDate::currentDate()),
+        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(), Uhr::heuteTag(),
                                          m_tippschein->schein(), auswahl.losnr.right(1)))
             m_form->panel2(u("Die Übergabedatei konnte nicht geschrieben werden."));
         break;
@@ -247,13 +290,14 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
                             },
                             this);
                         connect(job, &Job::abgeschlossen, this, [this](Job* j) {
+                            m_countdown = nullptr;
                             if (!j->erfolgreich()) m_form->panel1(j->meldung());
                         });
                         m_countdown = job;
+                        // The coordinator owns the job from here (and deletes a refused one).
                         if (!m_form->jobs().beginnen(job, nullptr, u("Stoppen"))) {
                             // Another job runs: no countdown to stop, the link opens now.
                             m_countdown = nullptr;
-                            delete job;
                             linkOeffnen(links[1]);
                         }
                     });
@@ -326,7 +370,7 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         Klickskript::roboterwerteSchreiben(speicher, werte);
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
         const Tippschein schein = m_tippschein->schein();
-        const double heute = Datum::ausQDate(QDate::currentDate());
+        const double heute = Uhr::heuteTag();
         const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
             Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
             return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
@@ -375,6 +419,6 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 void OnlineSteuerung::SpeedButton16Click() {
     m_mail->tippmail(m_tippschein->schein(),
                      adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     QDate::currentDate());
+                     Uhr::heute());
     m_mail->exec();
 }

@@ -15,6 +15,7 @@
 
 class TForm1;
 class TippscheinSteuerung;
+class DruckSteuerung;
 class TMailerForm;
 class Http;
 class Job;
@@ -41,8 +42,8 @@ public:
     // Whether the second link of rows 13 and 14 is still waiting.
     bool zweiterLinkWartet() const { return m_countdown != nullptr; }
 
-    // Seams of the platform, replaced in tests. The submission dialog: the print
-    // dialog in its online layout once it is there; until then a small dialog of ours.
+    // Seams of the platform, replaced in tests. The submission dialog: unset, the
+    // print dialog TForm5 in its online layout (a small dialog of ours without it).
     std::function<std::optional<Abgabeeingabe>(const Abgabeeingabe&)> abgabedialog;
     std::function<void(const QUrl&)> oeffnen;
     std::function<bool(const QString& programm, const QStringList& argumente)> roboterStarten;
@@ -55,6 +56,8 @@ public:
 private:
     QString adresse(const char* feld, const QString& vorgabe) const;
     Partnerlink partnerlink() const;
+    void abgabeUeberForm5();
+    void uebergabeAusForm5();
     void portallink(const Abgabeauswahl& auswahl);
     void linkOeffnen(const QString& link);
     void mitteilungZeigen(const QString& text);
@@ -62,6 +65,7 @@ private:
 
     TForm1* m_form;
     TippscheinSteuerung* m_tippschein;
+    DruckSteuerung* m_druck = nullptr;
     TMailerForm* m_mail = nullptr;
     Http* m_http = nullptr;
     QPointer<Job> m_countdown;

@@ -10,7 +10,8 @@ endif()
 set(erwartet
   bin/kugelwerk bin/kugelwerk-cli bin/kugelwerk-server
   share/kugelwerk/Zahlen08.dat share/kugelwerk/yippee.wav
-  share/kugelwerk/lotto-6aus49-history.csv
+  share/kugelwerk/lotto-6aus49-history.csv share/kugelwerk/Kugelwerk.pdf
+  share/kugelwerk/land/bezeich.txt share/kugelwerk/schein.jpg
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,9 +1,12 @@
 #include "printing/DruckSteuerung.h"
 
+#include "app/Einstellungsabgleich.h"
 #include "app/Sprachumschaltung.h"
 #include "app/TForm1.h"
+#include "app/seiten/Seiten.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "basis/Zufall.h"
 #include "generator/TippscheinSteuerung.h"
 #include "platform/Dialoge.h"
@@ -36,9 +39,10 @@ std::array<int, 10> balken(const Diagramm& d) {
 
 } // namespace
 
-DruckSteuerung::DruckSteuerung(TForm1* form)
-    : QObject(form), f(form), m_form8(new TForm8(form)),
-      m_form5(new TForm5(m_form8, &m_drucker, form)) {
+DruckSteuerung::DruckSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
+                               StatistikSteuerung* statistik)
+    : QObject(form), f(form), m_s(seiten), m_tippschein(tippschein), m_statistik(statistik),
+      m_form8(new TForm8(form)), m_form5(new TForm5(m_form8, &m_drucker, form)) {
     setObjectName(QStringLiteral("DruckSteuerung"));
     // The online form's caption is a run-time message: it follows the language.
     m_form5->setzeAbgabetitel(f->meldung(37));
@@ -47,8 +51,20 @@ DruckSteuerung::DruckSteuerung(TForm1* form)
     ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
         Scheindruck::vorschau(f, p, s, sch, b);
     };
-    if (auto* b = f->ctl<QAbstractButton>(QStringLiteral("SpeedButton12")))
-        connect(b, &QAbstractButton::clicked, this, &DruckSteuerung::SpeedButton12Click);
+    connect(m_s.lottotipp.SpeedButton12, &QAbstractButton::clicked, this,
+            &DruckSteuerung::SpeedButton12Click);
+    // Start-up hands over the stored print values once the printer values are read;
+    // what the positioning dialog holds goes back whenever it closes.
+    f->einstellungen().druckerAnwenden = [this](const Druckeinstellungen& d) {
+        Einstellungsstand st;
+        st.druck = d;
+        st.Losnr = f->stand().losnr();
+        werteUebernehmen(druckwerte(st));
+    };
+    connect(m_form8, &QDialog::finished, this, [this] {
+        m_werte.positionierung = m_form8->positionierung();
+        werteAbgeben();
+    });
     // The menu entry sits with the other commands of the file menu.
     if (auto* menue = f->findChild<QMenu*>(QStringLiteral("Datei1"))) {
         auto* a = new QAction(u("Schein &drucken"), menue);
@@ -61,10 +77,15 @@ DruckSteuerung::DruckSteuerung(TForm1* form)
     werteUebernehmen(m_werte);
 }
 
+void DruckSteuerung::werteAbgeben() {
+    zurueckschreiben(m_werte, f->einstellungen().druck());
+}
+
 void DruckSteuerung::werteUebernehmen(const Druckwerte& w) {
     m_werte = w;
     m_form8->setzen(w.positionierung);
     m_form5->setzeDruckschrift(w.schrift);
+    if (const auto z = Losnummer::lesen(w.Losnummer)) m_form5->setzeZiffern(*z);
     druckerStarten();
 }
 
@@ -90,7 +111,7 @@ void DruckSteuerung::vorbereiten() {
     // The Superzahl proposal runs the statistics on the chart page, as the player
     // would, and reads their bars back.
     Druckablauf::Superzahlwerte werte;
-    if (auto* st = f->findChild<StatistikSteuerung*>()) {
+    if (auto* st = m_statistik) {
         werte.haeufigkeit = [st] { return balken(st->SpeedButton3Click()); };
         werte.ausstehend = [st] { return balken(st->Button8Click()); };
     } else {
@@ -102,12 +123,8 @@ void DruckSteuerung::vorbereiten() {
     const Spielstand& s = f->stand();
     d->setzeSpiele(Druckablauf::spielwahl(s.spiel77Ja()), Druckablauf::spielwahl(s.super6Ja()),
                    Druckablauf::spielwahl(s.glueckJa()));
-    auto text = [this](const char* name) {
-        const auto* e = f->ctl<QLineEdit>(QString::fromLatin1(name));
-        return e ? e->text() : QString();
-    };
-    d->GebuehrEinzel = gebuehr(text("Edit81"), 0.50);
-    d->GebuehrBeide = gebuehr(text("Edit82"), 1.00);
+    d->GebuehrEinzel = gebuehr(m_s.internet.Edit81->text(), 0.50);
+    d->GebuehrBeide = gebuehr(m_s.internet.Edit82->text(), 1.00);
     if (d->lotterie() != m_werte.NeuerSchein) d->lotterieWaehlen(m_werte.NeuerSchein);
     d->setzeGrundversatz({m_werte.TippLeft, m_werte.TippTop});
     const double heute = Datum::ausQDate(QDate::currentDate());
@@ -117,8 +134,7 @@ void DruckSteuerung::vorbereiten() {
                                   : Tippschein();
     d->Reihenzahl = Druckablauf::Reihenzahl(schein);
     d->kostenBerechnen();
-    if (auto* seiten = f->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
 }
 
 void DruckSteuerung::SpeedButton12Click() {
@@ -150,8 +166,7 @@ void DruckSteuerung::druckpfad() {
     // Everything that can refuse the ticket comes first: nothing is printed half.
     try {
         layout = effektivesLayout(index, tage, m_form8->positionierung());
-        const auto* tipps = f->findChild<TippscheinSteuerung*>();
-        seite = platzieren(tipps ? tipps->schein() : Tippschein(), layout, w);
+        seite = platzieren(m_tippschein->schein(), layout, w);
     } catch (const Fehler& e) {
         Dialoge::fehler(d, d->windowTitle(), e.text());
         return;
@@ -165,9 +180,13 @@ void DruckSteuerung::druckpfad() {
     m_werte.Drucker = m_drucker.aktuellerIndex();
     m_werte.Drucker_Richtung = m_drucker.richtung() == QPageLayout::Landscape ? 1 : 0;
     m_werte.Drucker_Papier = d->papiername();
+    // A store that cannot be written does not stop the print.
+    f->einstellungen().scheinwahlSpeichern(
+        {d->GewaehlteLosnr, w.spiel77 == Spielwahl::Ja, w.super6 == Spielwahl::Ja,
+         w.glueck == Spielwahl::Ja, m_drucker.aktuellerIndex(),
+         m_drucker.richtung() == QPageLayout::Landscape, d->papiername()});
     f->stand().setzeLosnr(d->GewaehlteLosnr);
-    if (auto* l = f->ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(f->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
+    m_s.lottotipp.Losnummer->setText(f->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
 
     m_werte.NeuerSchein = index;
     m_werte.TippTop = w.grundversatz.oben;
@@ -201,6 +220,7 @@ void DruckSteuerung::druckpfad() {
         m_form8->setzen(p);
     }
     m_werte.positionierung = m_form8->positionierung();
+    werteAbgeben();
     m_seite = seite;
     ausgabe(m_drucker.printer(), seite, m_werte.schrift, bild);
 }

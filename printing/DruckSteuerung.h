@@ -10,14 +10,18 @@
 #include <functional>
 #include <optional>
 
+struct Seiten;
+class StatistikSteuerung;
 class TForm1;
 class TForm5;
 class TForm8;
+class TippscheinSteuerung;
 
 class DruckSteuerung : public QObject {
     Q_OBJECT
 public:
-    explicit DruckSteuerung(TForm1* form);
+    DruckSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
+                   StatistikSteuerung* statistik);
 
     // The whole print run.
     void SpeedButton12Click();
@@ -47,7 +51,13 @@ private:
     // The printer part of the start-up: printer, paper list, paper, orientation.
     void druckerStarten();
 
+    // The print values go back to the settings store's copy, which shut-down writes.
+    void werteAbgeben();
+
     TForm1* f;
+    const Seiten& m_s;
+    TippscheinSteuerung* m_tippschein;
+    StatistikSteuerung* m_statistik;
     Druckerdienst m_drucker;
     TForm8* m_form8;
     TForm5* m_form5;

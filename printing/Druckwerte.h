@@ -31,3 +31,10 @@ struct Druckwerte {
     std::optional<int> Drucker_Richtung; // 0 portrait, anything else landscape
     bool operator==(const Druckwerte&) const = default;
 };
+
+struct Einstellungsstand;
+struct Druckeinstellungen;
+
+// The print values of what start-up read from the settings store, and back.
+Druckwerte druckwerte(const Einstellungsstand& st);
+void zurueckschreiben(const Druckwerte& w, Druckeinstellungen& d);

@@ -23,9 +23,20 @@ Beschriftung marke(const char* name, Punkt basis, Punkt versatz, bool aktiv) {
 } // namespace
 
 void tippreihenPruefen(const std::array<Tippschein::Texte, Tippschein::Reihen>& reihen) {
-    for (int k = 1; k <= Tippschein::Reihen; ++k)
-        for (const QString& t : reihen[k - 1])
-            if (!t.trimmed().isEmpty()) nummer(t, k);
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        std::array<bool, 50> gesehen{};
+        for (const QString& t : reihen[k - 1]) {
+            if (t.trimmed().isEmpty()) continue;
+            const int n = nummer(t, k);
+            // A row loaded from a file may hold 7,7,7,7,7,7: no ticket takes it.
+            if (gesehen[std::size_t(n)])
+                throw Fehler(QString::fromUtf8("Tippreihe %1: die Zahl %2 steht zweimal darin; "
+                                               "der Schein wird nicht gedruckt.")
+                                 .arg(k)
+                                 .arg(n));
+            gesehen[std::size_t(n)] = true;
+        }
+    }
 }
 
 Scheinseite platzieren(const Tippschein& schein, const Scheinlayout& l, const Scheinwahl& w) {

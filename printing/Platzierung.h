@@ -45,8 +45,8 @@ struct Scheinseite {
     bool bild = false;
 };
 
-// Raises Fehler naming the row when a field holds anything but a number 1..49,
-// before anything is placed: a ticket is printed whole or not at all.
+// Raises Fehler naming the row when a field holds anything but a number 1..49, or
+// a row holds a number twice, before anything is placed: a ticket is printed whole or not at all.
 Scheinseite platzieren(const Tippschein& schein, const Scheinlayout& layout, const Scheinwahl& w);
 
 // The same check on its own, for texts read from outside (tip files).

@@ -437,9 +437,12 @@ void TForm5::GetPaperNamen() {
     const QPageSize jetzt = m_drucker->aktuellesPapier();
     const TPaperInfos l = m_drucker->papiere();
     const QSignalBlocker sperre(ComboBox1);
+    // A driver without papers leaves the box's text and the sizes as they were.
+    const QString text = ComboBox1->currentText();
     ComboBox1->clear();
     for (const auto& p : l)
         ComboBox1->addItem(p.name);
+    if (l.empty()) ComboBox1->setEditText(text);
     for (const auto& p : l)
         if (p.groesse.isEquivalentTo(jetzt)) {
             ComboBox1->setCurrentText(p.name);

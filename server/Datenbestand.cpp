@@ -1,5 +1,6 @@
 #include "server/Datenbestand.h"
 
+#include "basis/Anzeigetext.h"
 #include "basis/Fehler.h"
 #include "draws/Import.h"
 
@@ -46,7 +47,7 @@ std::shared_ptr<const Bestand> Datenbestand::aktuell() {
     } catch (const Fehler& f) {
         m_verworfen = jetzt;
         std::fprintf(stderr, "kugelwerk-server: %s bleibt beim alten Stand: %s\n",
-                     qPrintable(m_pfad), qPrintable(f.text()));
+                     qPrintable(m_pfad), qPrintable(Anzeigetext::bereinigt(f.text())));
     }
     return m_bestand;
 }

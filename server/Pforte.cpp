@@ -1,6 +1,7 @@
 #include "server/Pforte.h"
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,9 +13,6 @@ namespace {
 // closure that hides the socket; this is how the gate learns which connection a
 // task serves, so it can cut it off when its time is up.
 thread_local int zuletztAngenommen = -1;
-
-// Whether the connection this thread serves is being turned away.
-thread_local bool abgewiesen = false;
 
 unsigned long inodeVon(int fd) {
     struct stat st {};
@@ -44,16 +42,10 @@ private:
 };
 
 Pforte::Pforte(Grenzen grenzen) : m_grenzen(grenzen) {
-    auto starten = [this](Gruppe& g, int anzahl, std::chrono::milliseconds frist, bool abweisen) {
-        g.frist = frist;
-        g.abweisen = abweisen;
-        g.frei = anzahl;
-        g.aktiv.resize(std::size_t(anzahl));
-        for (int i = 0; i < anzahl; ++i)
-            g.threads.emplace_back([this, &g, i] { arbeiten(g, std::size_t(i)); });
-    };
-    starten(m_arbeiter, m_grenzen.arbeiter, m_grenzen.frist, false);
-    starten(m_abweiser, m_grenzen.abweiser, m_grenzen.abweisfrist, true);
+    m_frei = m_grenzen.arbeiter;
+    m_aktiv.resize(std::size_t(m_grenzen.arbeiter));
+    for (int i = 0; i < m_grenzen.arbeiter; ++i)
+        m_threads.emplace_back([this, i] { arbeiten(std::size_t(i)); });
     m_waechter = std::thread([this] { wachen(); });
 }
 
@@ -72,53 +64,58 @@ void Pforte::abbrechen(Aktiv& a) {
     a.beendet = true;
 }
 
+void Pforte::abweisen(int fd) {
+    if (fd < 0) return;
+    // What the client has sent by now is read first: closing a socket with unread
+    // data would reset the connection and lose the answer. No waiting beyond a
+    // moment, so that slow clients cannot hold the accepting thread.
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0) {
+        char puffer[4096];
+        for (int i = 0; i < 16 && ::recv(fd, puffer, sizeof(puffer), MSG_DONTWAIT) > 0; ++i) {
+        }
+    }
+    static const char antwort[] =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+        "Content-Length: 23\r\nRetry-After: 5\r\nConnection: close\r\n\r\n"
+        "Server ist ausgelastet\n";
+    (void)::send(fd, antwort, sizeof(antwort) - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_RDWR);
+}
+
 void Pforte::annehmen(std::function<void()> fn) {
     Auftrag auftrag{std::move(fn), zuletztAngenommen, inodeVon(zuletztAngenommen)};
     zuletztAngenommen = -1;
-    std::unique_lock lock(m_sperre);
-    if (!m_ende) {
-        for (Gruppe* g : {&m_arbeiter, &m_abweiser}) {
-            const bool platz =
-                g == &m_arbeiter ? g->frei > 0 : g->schlange.size() < m_grenzen.abweisschlange;
-            if (!platz) continue;
-            if (g == &m_arbeiter) --g->frei;
-            g->schlange.push_back(std::move(auftrag));
-            m_arbeit.notify_all();
+    {
+        std::lock_guard lock(m_sperre);
+        if (!m_ende && m_frei > 0) {
+            --m_frei;
+            m_schlange.push_back(std::move(auftrag));
+            m_arbeit.notify_one();
             return;
         }
     }
-    lock.unlock();
-    // Nothing free at all (or shutting down): a short answer without reading the
-    // request, then the connection ends; the task only closes the socket.
-    if (auftrag.fd >= 0) {
-        static const char antwort[] =
-            "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
-            "Content-Length: 22\r\nRetry-After: 5\r\nConnection: close\r\n\r\n"
-            "Server ist ausgelastet";
-        (void)::send(auftrag.fd, antwort, sizeof(antwort) - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
-        ::shutdown(auftrag.fd, SHUT_RDWR);
-    }
+    // Every worker busy (or shutting down): a clear 503 at once; the task then only
+    // finds the connection ended and closes the socket.
+    abweisen(auftrag.fd);
     auftrag.fn();
 }
 
-void Pforte::arbeiten(Gruppe& g, std::size_t platz) {
+void Pforte::arbeiten(std::size_t platz) {
     std::unique_lock lock(m_sperre);
     for (;;) {
-        m_arbeit.wait(lock, [&] { return m_angehalten || !g.schlange.empty(); });
-        if (g.schlange.empty()) return; // stopped and nothing left to close
-        Auftrag auftrag = std::move(g.schlange.front());
-        g.schlange.pop_front();
-        Aktiv& a = g.aktiv[platz];
-        a = {auftrag.fd, auftrag.inode, std::chrono::steady_clock::now() + g.frist, false};
+        m_arbeit.wait(lock, [&] { return m_angehalten || !m_schlange.empty(); });
+        if (m_schlange.empty()) return; // stopped and nothing left to close
+        Auftrag auftrag = std::move(m_schlange.front());
+        m_schlange.pop_front();
+        Aktiv& a = m_aktiv[platz];
+        a = {auftrag.fd, auftrag.inode, std::chrono::steady_clock::now() + m_grenzen.frist, false};
         if (m_ende) abbrechen(a);
-        m_wache.notify_all();
         lock.unlock();
-        abgewiesen = g.abweisen;
         auftrag.fn();
-        abgewiesen = false;
         lock.lock();
         a = {};
-        if (&g == &m_arbeiter) ++g.frei;
+        ++m_frei;
     }
 }
 
@@ -127,18 +124,16 @@ void Pforte::wachen() {
     while (!m_angehalten) {
         m_wache.wait_for(lock, std::chrono::milliseconds(100));
         const auto jetzt = std::chrono::steady_clock::now();
-        for (Gruppe* g : {&m_arbeiter, &m_abweiser})
-            for (Aktiv& a : g->aktiv)
-                if (a.fd >= 0 && !a.beendet && (m_ende || a.ende <= jetzt)) abbrechen(a);
+        for (Aktiv& a : m_aktiv)
+            if (a.fd >= 0 && !a.beendet && (m_ende || a.ende <= jetzt)) abbrechen(a);
     }
 }
 
 void Pforte::schliessen() {
     std::lock_guard lock(m_sperre);
     m_ende = true;
-    for (Gruppe* g : {&m_arbeiter, &m_abweiser})
-        for (Aktiv& a : g->aktiv)
-            abbrechen(a);
+    for (Aktiv& a : m_aktiv)
+        abbrechen(a);
     m_wache.notify_all();
 }
 
@@ -148,22 +143,18 @@ void Pforte::anhalten() {
         if (m_angehalten) return;
         m_ende = true;
         m_angehalten = true;
-        for (Gruppe* g : {&m_arbeiter, &m_abweiser})
-            for (Aktiv& a : g->aktiv)
-                abbrechen(a);
+        for (Aktiv& a : m_aktiv)
+            abbrechen(a);
     }
     m_arbeit.notify_all();
     m_wache.notify_all();
-    for (Gruppe* g : {&m_arbeiter, &m_abweiser})
-        for (auto& t : g->threads)
-            if (t.joinable()) t.join();
+    for (auto& t : m_threads)
+        if (t.joinable()) t.join();
     if (m_waechter.joinable()) m_waechter.join();
 }
 
-bool Pforte::vorDerWeiterleitung(const httplib::Request& req) {
+void Pforte::anfrageZaehmen(const httplib::Request& req) {
     // The request object is the server's own, handed on as const; its ranges were
     // parsed from the header before routing and are applied after the handler.
-    auto& anfrage = const_cast<httplib::Request&>(req);
-    anfrage.ranges.clear();
-    return abgewiesen;
+    const_cast<httplib::Request&>(req).ranges.clear();
 }

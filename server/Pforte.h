@@ -3,8 +3,8 @@
 // connections cpp-httplib accepts are served by a fixed number of workers, each
 // connection with a deadline for its whole life (a client that sends a header line
 // every few seconds is cut off when it runs out); when every worker is busy, a new
-// connection gets a clear 503 from a small group of its own instead of waiting.
-// On SIGTERM every open connection ends at once.
+// connection gets a clear 503 at once instead of waiting. On SIGTERM every open
+// connection ends at once.
 #include <httplib.h>
 
 #include <chrono>
@@ -19,11 +19,8 @@
 class Pforte {
 public:
     struct Grenzen {
-        int arbeiter = 64;                           // connections served at once
-        std::chrono::milliseconds frist{30000};      // the whole life of one connection
-        int abweiser = 4;                            // connections answered with 503 at once
-        std::chrono::milliseconds abweisfrist{2000}; // ... and how long they may take
-        std::size_t abweisschlange = 256;            // beyond: 503 without reading the request
+        int arbeiter = 64;                      // connections served at once
+        std::chrono::milliseconds frist{30000}; // the whole life of one connection
     };
 
     explicit Pforte(Grenzen grenzen);
@@ -39,10 +36,9 @@ public:
     // Ends every open connection now and takes no new one (SIGTERM).
     void schliessen();
 
-    // In the pre-routing handler: true when this connection is one of those turned
-    // away (answer 503); also drops every Range of the request, so that a request of
-    // a thousand ranges cannot multiply an answer.
-    static bool vorDerWeiterleitung(const httplib::Request& req);
+    // In the pre-routing handler: drops every Range of the request, so that a request
+    // of a thousand ranges cannot multiply an answer (the whole answer is sent).
+    static void anfrageZaehmen(const httplib::Request& req);
 
 private:
     struct Auftrag {
@@ -56,28 +52,23 @@ private:
         std::chrono::steady_clock::time_point ende;
         bool beendet = false;
     };
-    struct Gruppe {
-        std::deque<Auftrag> schlange;
-        std::vector<Aktiv> aktiv; // one per thread
-        std::vector<std::thread> threads;
-        int frei = 0;
-        std::chrono::milliseconds frist{0};
-        bool abweisen = false;
-    };
     class Schlange;
 
     void annehmen(std::function<void()> fn);
-    void arbeiten(Gruppe& g, std::size_t platz);
+    void arbeiten(std::size_t platz);
     void wachen();
     void anhalten();
     static void abbrechen(Aktiv& a);
+    static void abweisen(int fd);
 
     Grenzen m_grenzen;
     std::mutex m_sperre;
     std::condition_variable m_arbeit;
     std::condition_variable m_wache;
-    Gruppe m_arbeiter;
-    Gruppe m_abweiser;
+    std::deque<Auftrag> m_schlange;
+    std::vector<Aktiv> m_aktiv; // one per worker
+    std::vector<std::thread> m_threads;
+    int m_frei = 0;
     std::thread m_waechter;
     bool m_ende = false;
     bool m_angehalten = false;

@@ -193,13 +193,9 @@ int main(int argc, char** argv) {
     server.set_tcp_nodelay(true);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (!Pforte::vorDerWeiterleitung(req)) return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 503;
-        res.set_header("Retry-After", "5");
-        res.set_content("Der Server ist ausgelastet; bitte in ein paar Sekunden noch einmal.\n",
-                        "text/plain; charset=utf-8");
-        return httplib::Server::HandlerResponse::Handled;
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        Pforte::anfrageZaehmen(req);
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     // Anything unexpected inside a handler is this server's fault, not a missing
     // drawing: 503, never the 500 the program reads as "not there yet".

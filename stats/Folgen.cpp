@@ -40,9 +40,9 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
     d.achseAusBalken();
     d.automatisch = art == Folge::Vierer;
     const int wort = art == Folge::Paare ? 9 : art == Folge::Dreier ? 11 : 15;
-    d.titel = m.text(1) + QStringLiteral(": ") + QString::number(n) + QStringLiteral("     ") +
-              m.text(wort) + QLatin1Char(' ') + m.text(10) + QStringLiteral(" : ") +
-              QString::number(gefunden);
+    d.titel = m.text(Meldung::Ziehungen) + QStringLiteral(": ") + QString::number(n) +
+              QStringLiteral("     ") + m.text(wort) + QLatin1Char(' ') +
+              m.text(Meldung::Gefunden) + QStringLiteral(" : ") + QString::number(gefunden);
     return d;
 }
 

@@ -30,8 +30,9 @@ Diagramm zahlenhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Meldu
         d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(0) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
-                  QString::number(n) + QStringLiteral("    ") + m.text(2) + QStringLiteral(": ") +
+        d.titel = m.text(Meldung::Zahlenverteilung) + QStringLiteral("     ") +
+                  m.text(Meldung::Ziehungen) + QStringLiteral(": ") + QString::number(n) +
+                  QStringLiteral("    ") + m.text(Meldung::Quersumme) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }
@@ -48,8 +49,8 @@ Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Me
     for (const auto& z : alle) {
         if (z.Datum > f.Enddatum) continue;
         const int tag = Datum::wochentag(z.Datum);
-        if ((tag == 7 && z.Datum >= samstagStart && f.Samstag) ||
-            (tag == 4 && z.Datum >= mittwochStart && f.Mittwoch))
+        if ((tag == Wochentag::Samstag && z.Datum >= samstagStart && f.Samstag) ||
+            (tag == Wochentag::Mittwoch && z.Datum >= mittwochStart && f.Mittwoch))
             ++anzahl[z.Superzahl];
     }
 
@@ -57,7 +58,7 @@ Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Me
     for (int i = 0; i <= 9; ++i)
         d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
     d.achseAusBalken();
-    d.titel = m.text(3);
+    d.titel = m.text(Meldung::SuperzahlenWieOft);
     return d;
 }
 

@@ -34,8 +34,9 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
         d.balken.push_back({q, anzahl[q], Balkenfarbe::Serie});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(13) + QStringLiteral("     ") + m.text(1) + QStringLiteral(": ") +
-                  QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
+        d.titel = m.text(Meldung::Quersummenverteilung) + QStringLiteral("     ") +
+                  m.text(Meldung::Ziehungen) + QStringLiteral(": ") + QString::number(n) +
+                  QStringLiteral("    ") + m.text(Meldung::QuersummeAchse) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }
@@ -82,7 +83,7 @@ Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, c
     // The share of such numbers among all drawn numbers.
     if (n > 0)
         d.titel = m.text(t.vorne) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
-                  m.text(1) + QLatin1String(t.trenner) +
+                  m.text(Meldung::Ziehungen) + QLatin1String(t.trenner) +
                   QString::number(Zaehlhilfen::gerundet(s * 100, 6 * n)) + QStringLiteral("% ") +
                   m.text(t.hinten) + QLatin1Char('.');
     return d;

@@ -21,7 +21,7 @@ Diagramm tippverteilung(std::span<const Tippfelder> reihen, const Meldungen& m) 
     for (int i = 1; i <= 49; ++i)
         d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
-    d.titel = m.text(29);
+    d.titel = m.text(Meldung::ZahlenverteilungTipp);
     return d;
 }
 

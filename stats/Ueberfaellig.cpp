@@ -27,7 +27,7 @@ Diagramm ueberfaelligeZahlen(Ziehungen alle, const Ziehungsfenster& f, const Mel
     for (int i = 1; i <= 49; ++i)
         d.balken.push_back({i, n - zuletzt[i] + 1, Zaehlhilfen::zahlenfarbe(i)});
     d.achseAusBalken();
-    d.titel = m.text(28);
+    d.titel = m.text(Meldung::UeberfaelligeZahlen);
     return d;
 }
 
@@ -50,7 +50,7 @@ Diagramm ueberfaelligeSuperzahl(Ziehungen alle, const Ziehungsfenster& f, const 
     for (int i = 0; i <= 9; ++i)
         d.balken.push_back({i, zuletzt[i] ? n - zuletzt[i] + 1 : n, Balkenfarbe::Serie});
     d.achseAusBalken();
-    d.titel = m.text(38);
+    d.titel = m.text(Meldung::SuperzahlUeberfaellig);
     return d;
 }
 

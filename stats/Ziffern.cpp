@@ -54,8 +54,9 @@ Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel
         d.balken.push_back({i, anzahl[i], Balkenfarbe::Gruen});
     d.achseAusBalken();
     if (n > 0)
-        d.titel = m.text(0) + QStringLiteral("  ") + m.text(1) + QStringLiteral(": ") +
-                  QString::number(n) + QStringLiteral("    ") + m.text(14) + QStringLiteral(": ") +
+        d.titel = m.text(Meldung::Zahlenverteilung) + QStringLiteral("  ") +
+                  m.text(Meldung::Ziehungen) + QStringLiteral(": ") + QString::number(n) +
+                  QStringLiteral("    ") + m.text(Meldung::QuersummeAchse) + QStringLiteral(": ") +
                   QString::number(Zaehlhilfen::gerundet(summe, n));
     return d;
 }

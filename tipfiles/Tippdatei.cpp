@@ -43,11 +43,11 @@ void speichern(const QString& pfad, const Tippschein& schein, const QString& los
 QString vorschlag(double gewaehltesDatum, double heute) {
     double tag = heute;
     switch (Datum::wochentag(gewaehltesDatum)) {
-    case 1: // Sunday: the following Wednesday
-    case 4: // Wednesday: the following Saturday
+    case Wochentag::Sonntag:  // Sunday: the following Wednesday
+    case Wochentag::Mittwoch: // Wednesday: the following Saturday
         tag = gewaehltesDatum + 3;
         break;
-    case 7: // Saturday: the following Wednesday
+    case Wochentag::Samstag: // Saturday: the following Wednesday
         tag = gewaehltesDatum + 4;
         break;
     default:

@@ -12,7 +12,8 @@ double naechsteZiehung(double aktDatum, bool samstag, bool mittwoch) {
     if (!samstag && !mittwoch) return aktDatum + 7;
     for (int tage = 1; tage <= 7; ++tage) {
         const int tag = Datum::wochentag(aktDatum + tage);
-        if ((samstag && tag == 7) || (mittwoch && tag == 4)) return aktDatum + tage;
+        if ((samstag && tag == Wochentag::Samstag) || (mittwoch && tag == Wochentag::Mittwoch))
+            return aktDatum + tage;
     }
     return aktDatum + 7;
 }

@@ -12,6 +12,8 @@ pakete=(
   fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file
   python3 python3-aiosmtpd openssl
+  openbox xdotool wmctrl x11-utils imagemagick
+  clang libfuzzer-14-dev libclang-rt-14-dev
 )
 if [ "${1:-}" = "--liste" ]; then
   printf '%s\n' "${pakete[@]}"

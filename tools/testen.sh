@@ -29,5 +29,9 @@ bauen_und_testen build/test -DCMAKE_BUILD_TYPE=Debug -DKUGELWERK_SANITIZE=ON
 bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release
 
 echo "== Debian package"
+rm -f build/release-test/kugelwerk_*.deb
 (cd build/release-test && cpack -G DEB)
 dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends
+
+echo "== Fuzzing"
+bash tools/fuzzen.sh 20

@@ -41,7 +41,8 @@ QLabel* ueberschrift(const QString& name, const QString& text) {
 QWidget* reiter(const char* name, QVBoxLayout** inhalt) {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(8, 8, 8, 8);
+    // Narrow margins: the longest option rows must fit the smallest window's width.
+    l->setContentsMargins(6, 6, 6, 6);
     *inhalt = l;
     return rollbar(w, QString::fromLatin1(name));
 }
@@ -54,6 +55,7 @@ QWidget* statistisch() {
 
     QGroupBox* runs = gruppe(QStringLiteral("GroupBox10"), u("Paare, Dreier und Vierer"));
     auto* r = new QGridLayout(runs);
+    r->setHorizontalSpacing(4);
     const struct {
         int oft, selten;
         const char* knopf;

@@ -138,5 +138,7 @@ SeiteInternet baueSeiteInternet() {
     s.ProxyPortEdit = eigenes<QLineEdit>(inhalt, "ProxyPortEdit");
     s.DatenserverEdit = eigenes<QLineEdit>(inhalt, "DatenserverEdit");
     s.ErgebnisseitenEdit = eigenes<QLineEdit>(inhalt, "ErgebnisseitenEdit");
+    s.Edit81 = eigenes<QLineEdit>(inhalt, "Edit81");
+    s.Edit82 = eigenes<QLineEdit>(inhalt, "Edit82");
     return s;
 }

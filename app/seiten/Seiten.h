@@ -147,6 +147,8 @@ struct SeiteInternet {
     QLineEdit* ProxyPortEdit = nullptr;
     QLineEdit* DatenserverEdit = nullptr;
     QLineEdit* ErgebnisseitenEdit = nullptr;
+    QLineEdit* Edit81 = nullptr; // fee of a ticket for one drawing
+    QLineEdit* Edit82 = nullptr; // fee of a ticket for Saturday and Wednesday
 };
 
 // All pages as the frame holds them.

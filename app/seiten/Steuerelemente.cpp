@@ -390,7 +390,7 @@ Knopf* startStoppKnopf(const QString& name, const QString& caption, const QStrin
     auto* b = new Knopf(name, caption);
     b->setToolTip(hint);
     b->setAutoDefault(false);
-    b->beschriftungen({caption, Meldungen().text(16)});
+    b->beschriftungen({caption, Meldungen().text(Meldung::Stoppen)});
     return b;
 }
 

@@ -124,6 +124,9 @@ TEST(EinstellungenFenster, EinNeustartBehaeltJedenWertDerSchreibliste) {
         ctl<QLineEdit>(*f, q("ProxyPortEdit"))->setText(q("3128"));
         erwartet.ProxyHostEdit = q("proxy.example");
         erwartet.ProxyPortEdit = q("3128");
+        ctl<QLineEdit>(*f, q("DatenserverEdit"))->setText(q("http://daten.example:8049"));
+        for (const QString& name : Einstellungsschema::adressfelder())
+            erwartet.adressen.insert(name, ctl<QLineEdit>(*f, name)->text());
         ctl<QDateEdit>(*f, q("DateTimePicker2"))->setDate(QDate(2013, 5, 4));
         erwartet.DateTimePicker2 = Datum::ausQDate(QDate(2013, 5, 4));
         auto& d = f->einstellungen().druck();
@@ -154,6 +157,7 @@ TEST(EinstellungenFenster, EinNeustartBehaeltJedenWertDerSchreibliste) {
     EXPECT_TRUE(ctl<QCheckBox>(*f, q("CheckBox21"))->isChecked());
     EXPECT_EQ(ctl<QLabel>(*f, q("Losnummer"))->text(), q("Schein Nr : 0815471"));
     EXPECT_EQ(f->size(), QSize(760, 640));
+    EXPECT_EQ(ctl<QLineEdit>(*f, q("DatenserverEdit"))->text(), q("http://daten.example:8049"));
     EXPECT_EQ(f->einstellungen().sprache(), 7);
     EXPECT_EQ(f->einstellungen().druck(), erwartet.druck);
     EXPECT_TRUE(f->stand().spiel77Ja() && f->stand().glueckJa() && !f->stand().super6Ja());

@@ -12,6 +12,10 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -133,6 +137,70 @@ TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {
     EXPECT_NEAR(seiten->font().pointSizeF(), 2 * basis, 0.6);
 }
 
+TEST(Hauptfenster, AllesAufDenSeitenWaechstMitDerHoehe) {
+    Fenster w(&ziehungen);
+    auto ruhen = [] {
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+    };
+    auto* knopf = w.f->ctl<QAbstractButton>(QStringLiteral("BitBtn4"));
+    auto* feld = w.f->ctl<QLineEdit>(QStringLiteral("Edit1"));
+    auto* fett = w.f->ctl<QLabel>(QStringLiteral("Label35")); // a bold label of its own font
+    auto* panel = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1"));
+    auto* gruppe = w.f->ctl(QStringLiteral("GroupBox2"));
+    auto* diagramm = w.f->ctl(QStringLiteral("Chart1"));
+    ASSERT_TRUE(knopf && feld && fett && panel && gruppe && diagramm);
+    struct Mass {
+        double knopf, fett;
+        int feldHoehe, panel, rand, diagrammMin;
+    };
+    auto messen = [&] {
+        return Mass{knopf->font().pointSizeF(),
+                    fett->font().pointSizeF(),
+                    feld->sizeHint().height(),
+                    panel->minimumWidth(),
+                    gruppe->layout()->contentsMargins().left(),
+                    diagramm->minimumHeight()};
+    };
+    const Mass klein = messen();
+    EXPECT_EQ(klein.panel, 150);
+
+    // 556 -> 1000 -> 1112: the factors multiply to 2.
+    w.f->resize(1100, 1000);
+    ruhen();
+    w.f->resize(1100, 2 * TForm1::MinHoehe);
+    ruhen();
+    const Mass gross = messen();
+    EXPECT_NEAR(gross.knopf, 2 * klein.knopf, 0.1);
+    EXPECT_NEAR(gross.fett, 2 * klein.fett, 0.1);
+    EXPECT_TRUE(fett->font().bold());
+    EXPECT_GE(gross.feldHoehe, 1.5 * klein.feldHoehe) << "the style's frame stays as it is";
+    EXPECT_EQ(gross.panel, 300) << "the status bar panels follow";
+    EXPECT_EQ(gross.rand, 2 * klein.rand);
+    EXPECT_EQ(gross.diagrammMin, 2 * klein.diagrammMin);
+
+    // A control that appears later takes the scale in force.
+    auto* gruppe1 = w.f->ctl<RadioGroup>(QStringLiteral("RadioGroup1"));
+    ASSERT_TRUE(gruppe1);
+    gruppe1->setItems({QStringLiteral("eins"), QStringLiteral("zwei")});
+    w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    w.f->ctl<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(3);
+    ruhen();
+    const auto knoepfe = gruppe1->findChildren<QAbstractButton*>();
+    ASSERT_EQ(knoepfe.size(), 2);
+    EXPECT_NEAR(knoepfe[0]->font().pointSizeF(), gross.knopf, 0.1);
+
+    // Back at the smallest size everything is as designed.
+    w.f->resize(TForm1::MinBreite, TForm1::MinHoehe);
+    ruhen();
+    const Mass wieder = messen();
+    EXPECT_DOUBLE_EQ(wieder.knopf, klein.knopf);
+    EXPECT_DOUBLE_EQ(wieder.fett, klein.fett);
+    EXPECT_EQ(wieder.feldHoehe, klein.feldHoehe);
+    EXPECT_EQ(wieder.panel, klein.panel);
+    EXPECT_EQ(wieder.rand, klein.rand);
+}
+
 TEST(Hauptfenster, StatusleisteKuerztAmWortendeUndZeigtAllesImTooltip) {
     Fenster w(&ziehungen);
     const QString hinweis = QString::fromUtf8(
@@ -170,7 +238,8 @@ TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
     ASSERT_TRUE(knopf && schein && tipps);
     for (const int hoehe : {TForm1::MinHoehe, 1000}) {
         w.f->resize(hoehe == 1000 ? 1100 : TForm1::MinBreite, hoehe);
-        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i) // the pages scale, their layouts follow
+            QApplication::processEvents();
         const QRect vorher = tipps->geometry();
         const QRect scheinVorher = schein->geometry();
         const int breite = knopf->width();
@@ -189,4 +258,20 @@ TEST(Hauptfenster, KnoepfeBehaltenIhreBreiteBeimStoppen) {
     const int breite = analyse->sizeHint().width();
     analyse->setText(QStringLiteral("Stoppen"));
     EXPECT_EQ(analyse->sizeHint().width(), breite);
+}
+
+TEST(Hauptfenster, BerechnungPasstInDieKleinsteBreite) {
+    Fenster w(&ziehungen);
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    auto* reiter = w.f->ctl<QTabWidget>(QStringLiteral("PageControl2"));
+    ASSERT_TRUE(seiten && reiter);
+    seiten->setCurrentIndex(1);
+    for (int i = 0; i < reiter->count(); ++i) {
+        reiter->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* rolle = qobject_cast<QScrollArea*>(reiter->widget(i));
+        ASSERT_TRUE(rolle) << i;
+        EXPECT_EQ(rolle->horizontalScrollBar()->maximum(), 0)
+            << reiter->tabText(i).toStdString() << " is wider than the page";
+    }
 }

@@ -209,6 +209,14 @@ TEST(Jobs, WaehrendDesUpdatesKeinGenerator) {
 }
 
 TEST(Jobs, SchliessenStopptDenLaufUndSchliesstDanach) {
+    // Closing writes the settings; this window's endless run must not reach the
+    // windows of later tests in this process.
+    struct EigeneEinstellungen {
+        QTemporaryDir ordner;
+        QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+        EigeneEinstellungen() { qputenv("XDG_CONFIG_HOME", ordner.path().toUtf8()); }
+        ~EigeneEinstellungen() { qputenv("XDG_CONFIG_HOME", vorher); }
+    } einstellungen;
     Fenster w;
     w.endloserGenerator();
     ASSERT_TRUE(w.generator->laeuft());

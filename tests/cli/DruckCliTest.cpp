@@ -85,6 +85,26 @@ TEST(DruckCli, TicketVorgabenUndFehler) {
     const auto mi = Hilfe::cli(args({"--today", "23.12.2026", "ticket"}));
     EXPECT_EQ(mi.zeilen[85], q("Mittwoch;582;268;x;enabled"));
 
+    // The stored print values are the defaults.
+    QTemporaryDir speicher;
+    const QString datei = speicher.filePath(q("kugelwerk.reg"));
+    for (const auto& [name, typ, wert] : {std::tuple{"NeuerSchein", "integer", "8"},
+                                          {"TippTop", "integer", "30"},
+                                          {"TippLeft", "integer", "70"},
+                                          {"Spiel77Ja", "flag", "1"},
+                                          {"ZWEIPREIS", "text", "0,50"}})
+        ASSERT_EQ(
+            Hilfe::cli(args({"--settings"}) << datei << args({"settings", "set", name, typ, wert}))
+                .status,
+            0);
+    const auto gespeichert =
+        Hilfe::cli(args({"--settings"})
+                   << datei << args({"--today", "24.12.2026", "ticket", "--row", "1=1,,,,,"}));
+    ASSERT_EQ(gespeichert.status, 0) << gespeichert.fehler.toStdString();
+    EXPECT_EQ(gespeichert.zeilen.first(), q("QRLabel1;70;30;x"));
+    EXPECT_EQ(gespeichert.zeilen[86], q("Spiel77Ja;475;296;x;enabled")); // Hessen's box
+    EXPECT_EQ(gespeichert.zeilen.last(), q("cost;4,20 \u20ac"));         // the stored fee 0,50
+
     // The user's own positioning: a field without an integer is named.
     const auto eigen = Hilfe::cli(args({"ticket", "--layout", "15", "--pos", "Edit2=1x4"}));
     EXPECT_EQ(eigen.status, 1);

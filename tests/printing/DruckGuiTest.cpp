@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,16 @@ TEST(DruckDialog, LotteriewahlUndKosten) {
         EXPECT_EQ(w.im<QLabel>("Label4")->text(), q("2,70 \u20ac"));
         w.im<QCheckBox>("CheckBox1")->setChecked(false);
         EXPECT_EQ(w.im<QLabel>("Label4")->text(), q("0,00 \u20ac"));
+        // Without a printer "PDF-Datei" is there, with its papers and their sizes.
+        auto* papier = w.im<QComboBox>("ComboBox1");
+        EXPECT_GE(papier->findText(q("A4")), 0);
+        papier->setCurrentText(q("A5"));
+        EXPECT_EQ(w.im<QLabel>("Label6")->text(), q("148 x 210 mm"));
+        EXPECT_EQ(w.d->papier().breite, 148);
+        papier->setCurrentText(q("A4"));
+        EXPECT_EQ(w.im<QLabel>("Label6")->text(), q("210 x 297 mm"));
+        EXPECT_TRUE(w.druck->drucker().drucker().contains(q("PDF-Datei")));
+
         // The window's close box aborts: nothing is printed or handed over.
         w.d->close();
     });

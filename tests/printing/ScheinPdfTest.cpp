@@ -67,3 +67,21 @@ TEST(ScheinPdf, KreuzeLiegenAufDenSeiteneinheiten) {
         }
     }
 }
+
+TEST(ScheinPdf, KaputtesScheinbildFehltNur) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    QTemporaryDir dir;
+    QFile bild(dir.filePath(QStringLiteral("schein8.jpg")));
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.write("\xff\xd8\xff\xe0 kein Bild");
+    bild.close();
+    const QString pdf = dir.filePath(QStringLiteral("schein.pdf"));
+    const auto a =
+        Hilfe::cli({QStringLiteral("--folder"), dir.path(), QStringLiteral("ticket"),
+                    QStringLiteral("--layout"), QStringLiteral("8"), QStringLiteral("--row"),
+                    QStringLiteral("1=1,2,3,4,5,6"), QStringLiteral("--sa"),
+                    QStringLiteral("--image"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(kreuzeImPdf(pdf).size(), 6u + 4u); // crosses, Saturday, three no boxes
+}

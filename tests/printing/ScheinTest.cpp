@@ -136,6 +136,15 @@ TEST(Platzierung, ZahlAusserhalbDesBereichsNenntDieReihe) {
     EXPECT_THROW(tippreihenPruefen(roh), Fehler);
     roh[4][1] = QStringLiteral("49");
     EXPECT_NO_THROW(tippreihenPruefen(roh));
+    // A number twice in a row: refused with the row named.
+    roh[6] = reihe({7, 7, 7, 7, 7, 7});
+    try {
+        tippreihenPruefen(roh);
+        FAIL() << "no error for 7,7,7,7,7,7";
+    } catch (const Fehler& f) {
+        EXPECT_TRUE(f.text().contains(QStringLiteral("Tippreihe 7"))) << f.text().toStdString();
+        EXPECT_TRUE(f.text().contains(QStringLiteral("zweimal")));
+    }
 }
 
 TEST(Platzierung, MarkenDerTageUndSpiele) {

@@ -95,11 +95,9 @@ struct Kleinserver {
     explicit Kleinserver(Pforte::Grenzen g) : pforte(g) {
         server.new_task_queue = pforte.warteschlange();
         server.set_read_timeout(5, 0);
-        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-            if (!Pforte::vorDerWeiterleitung(req))
-                return httplib::Server::HandlerResponse::Unhandled;
-            res.status = 503;
-            return httplib::Server::HandlerResponse::Handled;
+        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+            Pforte::anfrageZaehmen(req);
+            return httplib::Server::HandlerResponse::Unhandled;
         });
         server.Get("/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(100, 'x'), "text/plain");
@@ -132,8 +130,6 @@ TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
     Pforte::Grenzen g;
     g.arbeiter = 4;
     g.frist = 1500ms;
-    g.abweiser = 1;
-    g.abweisfrist = 500ms;
     Kleinserver s(g);
     ASSERT_GT(s.port, 0);
     EXPECT_EQ(s.holen(), 200);
@@ -196,19 +192,31 @@ TEST(Serverlast, VierzigLangsameKlientenUndSigterm) {
     EXPECT_LT(uhr.elapsed(), 3000);
 }
 
-TEST(Serverlast, NurGewoehnlicheDateienAlsDaten) {
+TEST(Serverlast, NurGewoehnlicheUndHeileDateienAlsDaten) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& daten : {QStringLiteral("/dev/zero"), fifo, dir.path()}) {
+    // A database with 7,7,7,7,7,7 and Superzahl 255: the server must not serve it.
+    const QString beschaedigt = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    auto z = Hilfe::ziehung("03.10.2015", {7, 7, 7, 7, 7, 7});
+    z.Superzahl = 255;
+    Hilfe::datenbankSchreiben(beschaedigt, {z});
+    const struct {
+        QString daten;
+        const char* meldung;
+    } faelle[] = {{QStringLiteral("/dev/zero"), "keine gew"},
+                  {fifo, "keine gew"},
+                  {dir.path(), "keine gew"},
+                  {beschaedigt, "Datensatz 1"}};
+    for (const auto& [daten, meldung] : faelle) {
         QProcess p;
         p.start(QStringLiteral(KUGELWERK_SERVER),
                 {QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")});
         ASSERT_TRUE(p.waitForFinished(10000)) << daten.toStdString();
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << daten.toStdString();
         EXPECT_EQ(p.exitCode(), 1) << daten.toStdString();
-        EXPECT_TRUE(p.readAllStandardError().contains("keine gew")) << daten.toStdString();
+        EXPECT_TRUE(p.readAllStandardError().contains(meldung)) << daten.toStdString();
     }
 }
 

@@ -1,0 +1,13 @@
+// A state lottery results page, read by its text markers.
+#include "basis/Dateien.h"
+#include "basis/Fehler.h"
+#include "draws/Ergebnisseite.h"
+#include "tests/fuzz/Eingabe.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    try {
+        (void)Ergebnisseite::lesen(Dateien::textDekodieren(Fuzz::bytes(daten, groesse)));
+    } catch (const Fehler&) {
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The drawing file reader on any bytes: records, their damage report, the merge and
+// the displays of whatever dates they hold.
+#include "basis/Datum.h"
+#include "basis/Fehler.h"
+#include "draws/Aktualisierung.h"
+#include "draws/Datenpflege.h"
+#include "draws/Navigation.h"
+#include "draws/Ziehungsdatei.h"
+#include "tests/fuzz/Eingabe.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const auto liste = Ziehungsdatei::entpacken(Fuzz::bytes(daten, groesse));
+    const auto schaeden = Ziehungsdatei::schaeden(liste, Fuzz::Heute);
+    try {
+        Ziehungsdatei(QStringLiteral("Zahlen08.dat"))
+            .unbeschaedigt(liste, Fuzz::Heute, QStringLiteral("Fuzz"));
+    } catch (const Fehler&) {
+    }
+    for (const auto& z : liste) {
+        (void)Datum::textMitWochentag(z.Datum);
+        (void)Datum::wochentag(z.Datum);
+        (void)ladezeile(z);
+    }
+    if (schaeden.empty() && !liste.empty()) {
+        const auto e = Datenpflege::zusammenfuehren(liste, std::span(liste).first(1));
+        (void)Navigation::zielIndex(e.liste, liste.front().Datum);
+    }
+    return 0;
+}

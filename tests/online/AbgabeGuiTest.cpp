@@ -1,0 +1,237 @@
+// "Tipp abgeben" in the main window against a real kugelwerk-server: the portal
+// link through the link page, the second link after a countdown that can be
+// stopped, the notice, and the click script with its robot arguments.
+#include "tests/server/Serverprozess.h"
+
+#include "app/TForm1.h"
+#include "online/OnlineSteuerung.h"
+#include "online/Portallink.h"
+#include "platform/Dialoge.h"
+#include "tests/Hilfen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void warten(const std::function<bool()>& bis, int ms = 10000) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bis() && uhr.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+struct Fenster {
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> f;
+    OnlineSteuerung* online = nullptr;
+    QList<QUrl> geoeffnet;
+    Abgabeeingabe eingabe;
+
+    Fenster() {
+        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
+                                  {Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)});
+        Dialoge::naechsteAntworten({});
+        Dialoge::gezeigteMeldungen();
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
+                                     QStringList{});
+        f->show();
+        QApplication::processEvents();
+        online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));
+        online->oeffnen = [this](const QUrl& u) { geoeffnet << u; };
+        online->abgabedialog = [this](const Abgabeeingabe&) { return eingabe; };
+        online->wartezeit = 1;
+        for (int r = 1; r <= 14; ++r)
+            for (int k = 1; k <= 6; ++k)
+                feld(QStringLiteral("Edit%1").arg(Tippschein::feld(r, k)))
+                    ->setText(QString::number((r * 3 + k * 7) % 49 + 1));
+    }
+    QLineEdit* feld(const QString& name) const { return f->ctl<QLineEdit>(name); }
+    Tippschein schein() const {
+        Tippschein s;
+        for (int r = 1; r <= 14; ++r)
+            for (int k = 1; k <= 6; ++k)
+                s.setzeText(r, k,
+                            feld(QStringLiteral("Edit%1").arg(Tippschein::feld(r, k)))->text());
+        return s;
+    }
+    // The link as tipp.htm carries it in its script line.
+    static QString linkAusSeite(const QUrl& datei) {
+        QFile f(datei.toLocalFile());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QString zeile = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")).value(5);
+        return zeile.mid(22, zeile.size() - 22 - 3);
+    }
+};
+
+TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP();
+    Fenster w;
+    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    ASSERT_TRUE(s.laeuft());
+    w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
+    w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(14);
+    w.f->ctl<QCheckBox>(QStringLiteral("CheckBox21"))->setChecked(true);
+    w.eingabe = {{true, true, true, false, true, QStringLiteral("7654321")}, 1};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !w.geoeffnet.isEmpty(); });
+    ASSERT_EQ(w.geoeffnet.size(), 1);
+    const QString erster = Fenster::linkAusSeite(w.geoeffnet[0]);
+    EXPECT_TRUE(w.online->zweiterLinkWartet());
+    EXPECT_TRUE(w.f->findChild<QLabel*>(QStringLiteral("StatusPanel1"))
+                    ->text()
+                    .contains(QStringLiteral("Zweiter Link")));
+    warten([&] { return w.geoeffnet.size() == 2; });
+    ASSERT_EQ(w.geoeffnet.size(), 2);
+    EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
+
+    Partnerlink p;
+    p.host = p.portal = s.basis();
+    const QStringList erwartet =
+        Portallink::links(p.basislink(), w.schein(), 14, w.eingabe.auswahl, p.partnernummer);
+    EXPECT_EQ(erster, erwartet[0]);
+    EXPECT_EQ(Fenster::linkAusSeite(w.geoeffnet[1]), erwartet[1]);
+}
+
+TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP();
+    Fenster w;
+    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    ASSERT_TRUE(s.laeuft());
+    w.online->wartezeit = 30;
+    w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
+    w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(13);
+    w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 1};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !w.geoeffnet.isEmpty(); });
+    ASSERT_EQ(w.geoeffnet.size(), 1);
+    EXPECT_TRUE(w.geoeffnet[0].scheme().startsWith(QStringLiteral("http")));
+    EXPECT_TRUE(w.f->findChild<QLabel*>(QStringLiteral("StatusPanel2"))
+                    ->text()
+                    .contains(QStringLiteral("Linkseite aktivieren")));
+    ASSERT_TRUE(w.online->zweiterLinkWartet());
+    w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton8"))->click();
+    warten([&] { return !w.online->zweiterLinkWartet(); });
+    EXPECT_FALSE(w.online->zweiterLinkWartet());
+    QApplication::processEvents();
+    EXPECT_EQ(w.geoeffnet.size(), 1);
+}
+
+TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP();
+    Fenster w;
+    w.online->abgabedialog = nullptr; // the real print dialog
+    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    ASSERT_TRUE(s.laeuft());
+    w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
+    w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
+    QString titel;
+    QTimer::singleShot(300, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        titel = d->windowTitle();
+        d->findChild<QAbstractButton*>(QStringLiteral("InWarenkorb"))->click();
+    });
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !w.geoeffnet.isEmpty(); });
+    EXPECT_EQ(titel, QStringLiteral("Lottoschein Online Abgabe"));
+    ASSERT_EQ(w.geoeffnet.size(), 1);
+    const QString link = w.geoeffnet[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(link.contains(QStringLiteral("%26spielscheinnummer%3D") + w.f->stand().losnr()))
+        << link.toStdString();
+    EXPECT_EQ(w.f->stand().losnr().size(), 7);
+    EXPECT_TRUE(
+        w.f->ctl<QLabel>(QStringLiteral("Losnummer"))->text().endsWith(w.f->stand().losnr()));
+}
+
+TEST(AbgabeGui, NoticeShownAsPlainText) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP();
+    Fenster w;
+    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")),
+                    {QStringLiteral("--mitteilung"), QStringLiteral("Wartung <script>x</script>")});
+    ASSERT_TRUE(s.laeuft());
+    w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
+    w.eingabe = {{true, true, false, false, false, QStringLiteral("1234567")}, 1};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    QPlainTextEdit* text = nullptr;
+    warten(
+        [&] { return (text = w.f->findChild<QPlainTextEdit*>(QStringLiteral("MitteilungText"))); });
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Wartung <script>x</script>")));
+    EXPECT_TRUE(w.geoeffnet.isEmpty());
+    EXPECT_FALSE(QFile::exists(w.dir.filePath(QStringLiteral("Meldung.htm"))));
+}
+
+TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
+    Fenster w;
+    EinstellungenImSpeicher speicher;
+    EinstellungenImSpeicher system;
+    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
+    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
+    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
+    QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
+    const QString exe = w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"));
+    QFile(exe).open(QIODevice::WriteOnly);
+    QFile v(w.dir.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("TIPP [Z1_1] [z6_1]\r\nDATEI [TIPPDATEI]\r\n[SA][MI]\r\n");
+    v.close();
+    // No robot known: the install question, nothing written.
+    Dialoge::naechsteAntworten({QStringLiteral("Nein")});
+    w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    EXPECT_TRUE(QDir(w.dir.filePath(QStringLiteral("Tipps")))
+                    .entryList({QStringLiteral("*.kks"), QStringLiteral("*.ktp")}, QDir::Files)
+                    .isEmpty());
+
+    Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
+        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+    QString programm;
+    QStringList argumente;
+    w.online->roboterStarten = [&](const QString& p, const QStringList& a) {
+        programm = p;
+        argumente = a;
+        return true;
+    };
+    // The dialog: hostile parameters, then OK.
+    QTimer::singleShot(200, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"));
+        d->findChild<QLineEdit*>(QStringLiteral("Edit1"))
+            ->setText(QStringLiteral("\"; rm -rf ~ #"));
+        d->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("a b $(id) `x`"));
+        d->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("'quote' & | >"));
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !programm.isEmpty(); });
+    EXPECT_EQ(programm, exe);
+    ASSERT_EQ(argumente.size(), 6);
+    EXPECT_EQ(argumente[0], QStringLiteral("START"));
+    EXPECT_EQ(argumente.mid(2),
+              QStringList({"\"; rm -rf ~ #", "a b $(id) `x`", "0", "'quote' & | >"}));
+    QFile skript(argumente[1]);
+    ASSERT_TRUE(skript.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(skript.readAll());
+    EXPECT_TRUE(inhalt.startsWith(
+        QStringLiteral("TIPP %1 %2\r\nDATEI ").arg(w.schein().text(1, 1), w.schein().text(1, 6))));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("JANEIN")));
+    // The values went back to the robot's key, ZAHL2 as "0".
+    const auto werte = Klickskript::roboterwerteLesen(speicher);
+    EXPECT_EQ(werte.zahl2, QStringLiteral("0"));
+    EXPECT_EQ(werte.text2, QStringLiteral("'quote' & | >"));
+}
+
+} // namespace
