@@ -242,12 +242,6 @@ void TForm1::FormShow() {
     m_navigation->SpeedButton5Click();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
-
-    // Command-line mode "D file.ktp": load the tips, print them, close.
-    if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D")) {
-        m_tippschein->Textladen(m_argumente.at(1));
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
 }
 
 void TForm1::losnummerZeigen() {
