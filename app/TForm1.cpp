@@ -111,8 +111,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
-    new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
-    new OnlineSteuerung(this, m_tippschein);
+    auto* druck = new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
+    new OnlineSteuerung(this, m_s, m_tippschein, druck);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
