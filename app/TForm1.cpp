@@ -111,8 +111,8 @@ TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
     m_tippschein = new TippscheinSteuerung(this, m_s, m_navigation, m_statistik);
     new GeneratorSteuerung(this, m_s, m_tippschein, m_navigation);
     new AnalyseSteuerung(this, m_s, m_tippschein, m_navigation);
-    new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
-    new OnlineSteuerung(this, m_tippschein);
+    auto* druck = new DruckSteuerung(this, m_s, m_tippschein, m_statistik);
+    new OnlineSteuerung(this, m_s, m_tippschein, druck);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -242,12 +242,6 @@ void TForm1::FormShow() {
     m_navigation->SpeedButton5Click();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
-
-    // Command-line mode "D file.ktp": load the tips, print them, close.
-    if (m_argumente.size() >= 2 && m_argumente.at(0) == QLatin1String("D")) {
-        m_tippschein->Textladen(m_argumente.at(1));
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
 }
 
 void TForm1::losnummerZeigen() {

@@ -1,22 +1,15 @@
 // The generator and the replay on the real history, window from 09.10.1955.
 #include "basis/Datum.h"
-#include "draws/Csv.h"
+#include "bench/Historie.h"
 #include "evaluation/Analyse.h"
 #include "generator/Generator.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-Ziehungsliste historie() {
-    static Ziehungsliste alle = [] {
-        QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
-        if (!f.open(QIODevice::ReadOnly)) return Ziehungsliste();
-        return std::make_shared<const std::vector<TZiehung>>(
-            Csv::lesen(QString::fromUtf8(f.readAll())));
-    }();
-    return alle;
+const Ziehungsliste& historie() {
+    return Benchdaten::historie();
 }
 
 Generatoreingabe eingabe() {

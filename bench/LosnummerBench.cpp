@@ -1,22 +1,16 @@
 // New ticket numbers over the real history: building the index of drawn endings,
 // one new number at each strictness through the index, and the same number by
 // rescanning the history record by record after every hit.
-#include "basis/Dateien.h"
-#include "draws/Csv.h"
+#include "bench/Historie.h"
 #include "printing/Losnummer.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const std::vector<TZiehung>& historie() {
-    static const std::vector<TZiehung> alle = [] {
-        QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
-        if (!f.open(QIODevice::ReadOnly)) return std::vector<TZiehung>{};
-        return Csv::lesen(Dateien::textDekodieren(f.readAll()));
-    }();
-    return alle;
+    static const std::vector<TZiehung> leer;
+    return Benchdaten::historie() ? *Benchdaten::historie() : leer;
 }
 
 void BM_EndungsindexBauen(benchmark::State& state) {

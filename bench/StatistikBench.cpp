@@ -1,23 +1,17 @@
 // Every statistic over the whole real history, and the file read an animation tick
 // adds to it.
-#include "basis/Dateien.h"
-#include "draws/Csv.h"
+#include "bench/Historie.h"
 #include "draws/Ziehungsdatei.h"
 #include "stats/Statistik.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const std::vector<TZiehung>& historie() {
-    static const std::vector<TZiehung> alle = [] {
-        QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
-        if (!f.open(QIODevice::ReadOnly)) return std::vector<TZiehung>{};
-        return Csv::lesen(Dateien::textDekodieren(f.readAll()));
-    }();
-    return alle;
+    static const std::vector<TZiehung> leer;
+    return Benchdaten::historie() ? *Benchdaten::historie() : leer;
 }
 
 Ziehungsfenster ganzeHistorie() {

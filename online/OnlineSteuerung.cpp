@@ -1,6 +1,7 @@
 #include "online/OnlineSteuerung.h"
 
 #include "app/TForm1.h"
+#include "app/seiten/Seiten.h"
 #include "basis/Dateien.h"
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
@@ -123,10 +124,10 @@ std::optional<Abgabeeingabe> einfacheAbgabe(QWidget* eltern, const Abgabeeingabe
 
 } // namespace
 
-OnlineSteuerung::OnlineSteuerung(TForm1* form, TippscheinSteuerung* tippschein)
-    : QObject(form), m_form(form), m_tippschein(tippschein) {
+OnlineSteuerung::OnlineSteuerung(TForm1* form, const Seiten& seiten,
+                                 TippscheinSteuerung* tippschein, DruckSteuerung* druck)
+    : QObject(form), m_form(form), m_s(seiten), m_tippschein(tippschein), m_druck(druck) {
     setObjectName(QStringLiteral("OnlineSteuerung"));
-    m_druck = form->findChild<DruckSteuerung*>();
     // The print dialog hands over with "Warenkorb" / "Klickmeister" (or its close box).
     if (m_druck) m_druck->onlineUebergabe = [this] { uebergabeAusForm5(); };
     oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -207,8 +208,7 @@ void OnlineSteuerung::abgabeUeberForm5() {
             l->setText(m_form->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
     }
     d->Druckmodus();
-    if (auto* seiten = m_form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
-        seiten->setCurrentIndex(0);
+    m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
 }
 
 void OnlineSteuerung::uebergabeAusForm5() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class TForm1;
+struct Seiten;
 class TippscheinSteuerung;
 class DruckSteuerung;
 class TMailerForm;
@@ -30,7 +31,10 @@ struct Abgabeeingabe {
 class OnlineSteuerung : public QObject {
     Q_OBJECT
 public:
-    OnlineSteuerung(TForm1* form, TippscheinSteuerung* tippschein);
+    // druck: the print run whose dialog the submission borrows (nullptr: a small dialog
+    // of ours instead).
+    OnlineSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
+                    DruckSteuerung* druck);
     ~OnlineSteuerung() override;
 
     void OnlineTippClick();
@@ -64,6 +68,7 @@ private:
     void vorlageAktualisieren(const QString& vorlage, std::function<void()> fertig);
 
     TForm1* m_form;
+    const Seiten& m_s;
     TippscheinSteuerung* m_tippschein;
     DruckSteuerung* m_druck = nullptr;
     TMailerForm* m_mail = nullptr;

@@ -127,13 +127,13 @@ void DruckSteuerung::vorbereiten() {
     d->GebuehrBeide = gebuehr(m_s.internet.Edit82->text(), 1.00);
     if (d->lotterie() != m_werte.NeuerSchein) d->lotterieWaehlen(m_werte.NeuerSchein);
     d->setzeGrundversatz({m_werte.TippLeft, m_werte.TippTop});
-    const double heute = Datum::ausQDate(QDate::currentDate());
-    d->setzeTage(Druckablauf::tagesvorgabe(o.an(32), heute));
-    const Tippschein schein = f->findChild<TippscheinSteuerung*>()
-                                  ? f->findChild<TippscheinSteuerung*>()->schein()
-                                  : Tippschein();
+    d->setzeTage(Druckablauf::tagesvorgabe(o.an(32), Uhr::heuteTag()));
+    const Tippschein schein = m_tippschein ? m_tippschein->schein() : Tippschein();
     d->Reihenzahl = Druckablauf::Reihenzahl(schein);
     d->kostenBerechnen();
+    // Handed on online, the ticket gets a number that was never drawn around the
+    // proposed Superzahl.
+    if (d->modus() == TForm5::Modus::Abgabemodus) d->SpeedButton2Click();
     m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
 }
 

@@ -2,6 +2,7 @@
 
 #include "basis/Datum.h"
 #include "basis/Fehler.h"
+#include "basis/Uhr.h"
 #include "platform/Dialoge.h"
 #include "printing/Druckablauf.h"
 #include "printing/Scheindruck.h"
@@ -72,7 +73,7 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
     : QDialog(parent), m_form8(positionierung), m_drucker(drucker) {
     setObjectName(QStringLiteral("Form5"));
     setModal(true);
-    heute = [] { return Datum::ausQDate(QDate::currentDate()); };
+    heute = [] { return Uhr::heuteTag(); };
 
     CheckBox1 = box(this, "CheckBox1", "Samstag");
     CheckBox2 = box(this, "CheckBox2", "Mittwoch");

@@ -83,6 +83,11 @@ void Pforte::abweisen(int fd) {
     ::shutdown(fd, SHUT_RDWR);
 }
 
+int Pforte::belegt() {
+    std::lock_guard lock(m_sperre);
+    return m_grenzen.arbeiter - m_frei;
+}
+
 void Pforte::annehmen(std::function<void()> fn) {
     Auftrag auftrag{std::move(fn), zuletztAngenommen, inodeVon(zuletztAngenommen)};
     zuletztAngenommen = -1;

@@ -36,6 +36,9 @@ public:
     // Ends every open connection now and takes no new one (SIGTERM).
     void schliessen();
 
+    // How many connections the workers hold now.
+    int belegt();
+
     // In the pre-routing handler: drops every Range of the request, so that a request
     // of a thousand ranges cannot multiply an answer (the whole answer is sent).
     static void anfrageZaehmen(const httplib::Request& req);

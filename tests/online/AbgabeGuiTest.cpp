@@ -1,6 +1,7 @@
 // "Tipp abgeben" in the main window against a real kugelwerk-server: the portal
 // link through the link page, the second link after a countdown that can be
 // stopped, the notice, and the click script with its robot arguments.
+#include "printing/TForm5.h"
 #include "tests/server/Serverprozess.h"
 
 #include "app/TForm1.h"
@@ -137,10 +138,12 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
     QString titel;
+    int endziffer = -1;
     QTimer::singleShot(300, [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         titel = d->windowTitle();
+        if (auto* t5 = qobject_cast<TForm5*>(d)) endziffer = t5->Endziffer;
         d->findChild<QAbstractButton*>(QStringLiteral("InWarenkorb"))->click();
     });
     w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
@@ -151,6 +154,9 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     EXPECT_TRUE(link.contains(QStringLiteral("%26spielscheinnummer%3D") + w.f->stand().losnr()))
         << link.toStdString();
     EXPECT_EQ(w.f->stand().losnr().size(), 7);
+    // A new number was made around the proposed Superzahl before the dialog showed.
+    EXPECT_EQ(w.f->stand().losnr().right(1), QString::number(endziffer));
+    EXPECT_NE(w.f->stand().losnr().left(6), QStringLiteral("000000"));
     EXPECT_TRUE(
         w.f->ctl<QLabel>(QStringLiteral("Losnummer"))->text().endsWith(w.f->stand().losnr()));
 }

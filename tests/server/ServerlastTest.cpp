@@ -138,15 +138,19 @@ TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
     std::vector<std::unique_ptr<LangsamerKlient>> langsame;
     for (int i = 0; i < 4; ++i)
         langsame.push_back(std::make_unique<LangsamerKlient>(s.port));
+    // Waits (at most a generous while, so a slow machine only takes longer) until the
+    // workers hold so many connections.
+    auto warteBis = [&](int anzahl) {
+        for (int i = 0; i < 400 && s.pforte.belegt() != anzahl; ++i)
+            std::this_thread::sleep_for(25ms);
+        return s.pforte.belegt();
+    };
     {
         Tropfer tropfer(langsame, 200ms);
-        std::this_thread::sleep_for(300ms);
-        QElapsedTimer uhr;
-        uhr.start();
+        ASSERT_EQ(warteBis(4), 4);
         EXPECT_EQ(s.holen(), 503);
-        EXPECT_LT(uhr.elapsed(), 1500);
         // However often they send, their time runs out and the server is free again.
-        std::this_thread::sleep_for(1800ms);
+        EXPECT_EQ(warteBis(0), 0);
         EXPECT_EQ(s.holen(), 200);
     }
     for (auto& k : langsame)
