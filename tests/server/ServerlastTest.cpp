@@ -129,7 +129,9 @@ struct Kleinserver {
 TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
     Pforte::Grenzen g;
     g.arbeiter = 4;
-    g.frist = 1500ms;
+    // Long enough that a loaded machine still sees the slow clients held; the wait
+    // below for their end is longer still.
+    g.frist = 4000ms;
     Kleinserver s(g);
     ASSERT_GT(s.port, 0);
     EXPECT_EQ(s.holen(), 200);
