@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     const QString code = QString::fromLatin1(
         Sprachdateien::sprache(sprache) ? Sprachdateien::sprache(sprache)->code : "de");
 
-    TForm1 f(Programmordner::bestimmen(QApplication::applicationDirPath(), wert("--folder")), {});
+    TForm1 f(Programmordner::bestimmen(QApplication::applicationDirPath(), wert("--folder")));
     f.resize(TForm1::MinBreite, TForm1::MinHoehe);
     f.show();
     warten();

@@ -44,8 +44,8 @@ QString u(const char* text) {
 }
 } // namespace
 
-TForm1::TForm1(Programmordner ordner, QStringList argumente, QWidget* parent)
-    : QMainWindow(parent), m_ordner(std::move(ordner)), m_argumente(std::move(argumente)) {
+TForm1::TForm1(Programmordner ordner, QWidget* parent)
+    : QMainWindow(parent), m_ordner(std::move(ordner)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmars Kugelwerk  6 aus 49 Deutschland"));
 

@@ -35,7 +35,7 @@ public:
     static constexpr int MinHoehe = 556;
     static constexpr int MinBreite = 580;
 
-    TForm1(Programmordner ordner, QStringList argumente, QWidget* parent = nullptr);
+    explicit TForm1(Programmordner ordner, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // A control of the main window by its designed name; nullptr when it has none
@@ -111,7 +111,6 @@ private:
     void losnummerZeigen();
 
     Programmordner m_ordner;
-    QStringList m_argumente;
     Meldungen m_meldungen;
     QTabWidget* m_seiten = nullptr;
     Statusfeld* m_panel1 = nullptr;

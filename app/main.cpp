@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
         schluessel = argumente.at(i + 1);
         argumente.remove(i, 2);
     }
-    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner),
-                   argumente);
+    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner));
     if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
     fenster.show();
     return app.exec();

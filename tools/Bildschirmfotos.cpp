@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     // No box may wait for a person; a message would show in the picture's stead.
     Dialoge::naechsteAntworten({});
 
-    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner.path()),
-                   {});
+    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner.path()));
     fenster.show();
     QApplication::processEvents();
     Zufall::programm().setzen(4711);

@@ -42,8 +42,7 @@ struct Umgebung {
 
     std::unique_ptr<TForm1> starten() const {
         Dialoge::naechsteAntworten({});
-        auto f = std::make_unique<TForm1>(Programmordner::bestimmen(ordner.path(), ordner.path()),
-                                          QStringList{});
+        auto f = std::make_unique<TForm1>(Programmordner::bestimmen(ordner.path(), ordner.path()));
         f->show();
         QApplication::processEvents();
         return f;

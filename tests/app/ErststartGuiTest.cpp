@@ -32,7 +32,7 @@ struct Erststart {
         d.close();
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(bin, ordner), QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(bin, ordner));
         f->show();
         QApplication::processEvents();
         meldungen = Dialoge::gezeigteMeldungen();

@@ -30,8 +30,7 @@ struct Fenster {
             Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), *ziehungen);
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         f->show();
         QApplication::processEvents();
     }

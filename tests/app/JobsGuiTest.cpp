@@ -49,8 +49,7 @@ struct Fenster {
         Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")),
                                   Generatorhilfe::gleichmaessig(400));
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         update = f->findChild<AktualisierungsSteuerung*>();
         generator = f->findChild<GeneratorSteuerung*>();
         f->ctl<QLineEdit>(q("DatenserverEdit"))->setText(server);

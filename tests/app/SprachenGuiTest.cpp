@@ -32,8 +32,7 @@ struct Fenster {
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
         f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()),
-            QStringList{});
+            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()));
         f->show();
         QApplication::processEvents();
     }
@@ -168,7 +167,7 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
 TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     // The windows as they are built, before start-up fills anything in.
     QTemporaryDir dir;
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()), {});
+    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
     for (const auto& l : Sprachumschaltung::laufzeitfenster()) {

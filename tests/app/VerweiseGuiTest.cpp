@@ -51,7 +51,7 @@ TEST(Verweise, ZielDerBeschriftung) {
 TEST(Verweise, KlicksOeffnenIhreAdressen) {
     QTemporaryDir dir;
     Dialoge::naechsteAntworten({});
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()), {});
+    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
     f.show();
     QApplication::processEvents();
     QList<QUrl> geoeffnet;

@@ -48,8 +48,7 @@ struct Fenster {
         Hilfe::datenbankSchreiben(db(), ziehungen);
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         s = f->findChild<AktualisierungsSteuerung*>();
         // The address fields of "Internet-Optionen", as a player fills them in.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {

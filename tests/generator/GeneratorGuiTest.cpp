@@ -42,8 +42,7 @@ struct Fenster {
     explicit Fenster(const std::vector<TZiehung>& ziehungen = Generatorhilfe::gleichmaessig(400)) {
         Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")), ziehungen);
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         t = f->findChild<TippscheinSteuerung*>();
         g = f->findChild<GeneratorSteuerung*>();
         a = f->findChild<AnalyseSteuerung*>();

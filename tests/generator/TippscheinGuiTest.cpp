@@ -46,8 +46,7 @@ struct Blatt {
              Hilfe::ziehung("03.05.2013", {8, 15, 22, 30, 40, 41}), // a Friday
              Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "000000")});
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         t = f->findChild<TippscheinSteuerung*>();
         f->show();
         QApplication::processEvents();

@@ -45,8 +45,7 @@ struct Fenster {
                                   {Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)});
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         f->show();
         QApplication::processEvents();
         online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));

@@ -42,8 +42,7 @@ struct Druckfenster {
             dir.filePath(q("Zahlen08.dat")),
             {Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "234567")});
         Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()),
-                                     QStringList{});
+        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         f->show();
         QApplication::processEvents();
         druck = f->findChild<DruckSteuerung*>();
