@@ -47,6 +47,7 @@ public:
     ~LangsamerKlient() {
         if (m_fd >= 0) ::close(m_fd);
     }
+    bool verbunden() const { return m_fd >= 0; }
     bool senden(const char* text) {
         return m_fd >= 0 && ::send(m_fd, text, std::strlen(text), MSG_NOSIGNAL) > 0;
     }
@@ -136,10 +137,6 @@ TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
     ASSERT_GT(s.port, 0);
     EXPECT_EQ(s.holen(), 200);
 
-    // Every worker held by a slow client: the next client hears 503 at once.
-    std::vector<std::unique_ptr<LangsamerKlient>> langsame;
-    for (int i = 0; i < 4; ++i)
-        langsame.push_back(std::make_unique<LangsamerKlient>(s.port));
     // Waits (at most a generous while, so a slow machine only takes longer) until the
     // workers hold so many connections.
     auto warteBis = [&](int anzahl) {
@@ -147,14 +144,27 @@ TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
             std::this_thread::sleep_for(25ms);
         return s.pforte.belegt();
     };
-    {
+    // Every worker held by a slow client: the next client hears 503 at once. On a
+    // heavily loaded machine the four may not all be held at one moment; the scene is
+    // then set up again (a gate that never holds them fails every time).
+    bool gesehen = false;
+    std::vector<std::unique_ptr<LangsamerKlient>> langsame;
+    for (int versuch = 0; versuch < 3 && !gesehen; ++versuch) {
+        langsame.clear();
+        ASSERT_EQ(warteBis(0), 0);
+        for (int i = 0; i < 4; ++i) {
+            langsame.push_back(std::make_unique<LangsamerKlient>(s.port));
+            ASSERT_TRUE(langsame.back()->verbunden());
+        }
         Tropfer tropfer(langsame, 200ms);
-        ASSERT_EQ(warteBis(4), 4);
+        if (warteBis(4) != 4) continue;
+        gesehen = true;
         EXPECT_EQ(s.holen(), 503);
         // However often they send, their time runs out and the server is free again.
         EXPECT_EQ(warteBis(0), 0);
         EXPECT_EQ(s.holen(), 200);
     }
+    ASSERT_TRUE(gesehen) << "the workers never held the four slow clients at once";
     for (auto& k : langsame)
         EXPECT_EQ(k->bisZumEnde(), std::string()); // cut off without an answer
 
