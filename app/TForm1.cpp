@@ -1,25 +1,25 @@
 #include "app/TForm1.h"
 
-#include "app/Einstellungsabgleich.h"
+#include "gui/shared/Einstellungsabgleich.h"
 #include "app/Skalierung.h"
-#include "app/Sprachumschaltung.h"
-#include "app/Verweise.h"
-#include "app/seiten/Seiten.h"
-#include "app/seiten/Steuerelemente.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "basis/Zufall.h"
-#include "draws/AktualisierungsSteuerung.h"
-#include "draws/Lieferdatenbank.h"
-#include "draws/NavigationsSteuerung.h"
-#include "draws/Ziehungsdatei.h"
-#include "evaluation/AnalyseSteuerung.h"
-#include "generator/GeneratorSteuerung.h"
-#include "generator/TippscheinSteuerung.h"
-#include "online/OnlineSteuerung.h"
-#include "printing/DruckSteuerung.h"
-#include "stats/StatistikSteuerung.h"
-#include "tipfiles/Tippdatei.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/VerweisSteuerung.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "gui/shared/seiten/Steuerelemente.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Zufall.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
+#include "core/draws/Lieferdatenbank.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "gui/evaluation/AnalyseSteuerung.h"
+#include "gui/generator/GeneratorSteuerung.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/online/OnlineSteuerung.h"
+#include "gui/printing/DruckSteuerung.h"
+#include "gui/stats/StatistikSteuerung.h"
+#include "core/tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,8 +35,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "basis/Uhr.h"
-#include "platform/Dialoge.h"
+#include "core/basis/Uhr.h"
+#include "desktop/Dialoge.h"
 
 namespace {
 QString u(const char* text) {

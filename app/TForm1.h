@@ -3,16 +3,16 @@
 // are built in app/seiten and hand back typed pointers to their controls; each
 // subsystem keeps its handlers in a small class of its own folder that gets those
 // pointers, the shared state (Spielstand) and the job coordinator from here.
-#include "app/Jobkoordinator.h"
-#include "app/Spielstand.h"
-#include "app/seiten/Seiten.h"
-#include "basis/Meldungen.h"
-#include "basis/Optionen.h"
-#include "basis/Programmordner.h"
-#include "draws/Navigation.h"
-#include "draws/Ziehungsanzeige.h"
-#include "draws/Ziehungsdatei.h"
-#include "draws/Ziehungsfenster.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "core/basis/Meldungen.h"
+#include "core/basis/Optionen.h"
+#include "core/basis/Programmordner.h"
+#include "core/draws/Navigation.h"
+#include "gui/draws/Ziehungsanzeige.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungsfenster.h"
 
 #include <QMainWindow>
 #include <QTabWidget>

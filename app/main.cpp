@@ -1,15 +1,15 @@
 // Velmars Kugelwerk: the desktop program.
-#include "app/Anwendung.h"
-#include "app/Einstellungsschema.h"
-#include "app/Sprachumschaltung.h"
+#include "gui/shared/Anwendung.h"
+#include "core/settings/Einstellungsschema.h"
+#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
-#include "basis/Dateien.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "basis/Programmordner.h"
-#include "basis/Uhr.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Programmordner.h"
+#include "core/basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
-#include "printing/Kommandozeilendruck.h"
+#include "desktop/Kommandozeilendruck.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The generator and the replay on the real history, window from 09.10.1955.
-#include "basis/Datum.h"
+#include "core/basis/Datum.h"
 #include "bench/Historie.h"
-#include "evaluation/Analyse.h"
-#include "generator/Generator.h"
+#include "core/evaluation/Analyse.h"
+#include "core/generator/Generator.h"
 
 #include <benchmark/benchmark.h>
 

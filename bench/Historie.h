@@ -1,9 +1,9 @@
 #pragma once
 // The real history the benchmarks run on, read once; empty (or null) when the shared
 // data is not there, so each benchmark can skip.
-#include "basis/Dateien.h"
-#include "draws/Csv.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Dateien.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Ziehungsdatei.h"
 
 #include <QFile>
 #include <memory>
@@ -13,7 +13,7 @@ namespace Benchdaten {
 
 inline const Ziehungsliste& historie() {
     static const Ziehungsliste alle = []() -> Ziehungsliste {
-        QFile f(QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv"));
+        QFile f(QStringLiteral(KUGELWERK_DATA "/lotto-6aus49-history.csv"));
         if (!f.open(QIODevice::ReadOnly)) return nullptr;
         return std::make_shared<const std::vector<TZiehung>>(
             Csv::lesen(Dateien::textDekodieren(f.readAll())));

@@ -2,7 +2,7 @@
 // one new number at each strictness through the index, and the same number by
 // rescanning the history record by record after every hit.
 #include "bench/Historie.h"
-#include "printing/Losnummer.h"
+#include "core/printing/Losnummer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,7 +17,7 @@ struct Server {
     int port = 0;
 
     Server() {
-        const std::string daten = KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv";
+        const std::string daten = KUGELWERK_DATA "/lotto-6aus49-history.csv";
         if (access(daten.c_str(), R_OK) != 0) return;
         int rohr[2];
         if (pipe(rohr) != 0) return;

@@ -1,8 +1,8 @@
 // Every statistic over the whole real history, and the file read an animation tick
 // adds to it.
 #include "bench/Historie.h"
-#include "draws/Ziehungsdatei.h"
-#include "stats/Statistik.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "core/stats/Statistik.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

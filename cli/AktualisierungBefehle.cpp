@@ -2,13 +2,13 @@
 // update (from the data server), rebuild-pages (from the results pages), upload.
 #include "cli/Kontext.h"
 
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "draws/Aktualisierung.h"
-#include "draws/Datenpflege.h"
-#include "draws/Endpunkte.h"
-#include "draws/Hochladen.h"
-#include "draws/Seitenaufbau.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Aktualisierung.h"
+#include "core/draws/Datenpflege.h"
+#include "core/draws/Endpunkte.h"
+#include "core/draws/Hochladen.h"
+#include "core/draws/Seitenaufbau.h"
 #include "platform/Http.h"
 
 #include <QEventLoop>

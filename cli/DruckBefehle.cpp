@@ -2,11 +2,11 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "app/Einstellungsschema.h"
-#include "basis/Fehler.h"
-#include "printing/Druckablauf.h"
-#include "printing/Losnummer.h"
-#include "printing/Scheindruck.h"
+#include "core/settings/Einstellungsschema.h"
+#include "core/basis/Fehler.h"
+#include "core/printing/Druckablauf.h"
+#include "core/printing/Losnummer.h"
+#include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
 

@@ -5,11 +5,11 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "basis/Fehler.h"
-#include "basis/Meldungen.h"
-#include "evaluation/Analyse.h"
-#include "evaluation/Tippcheck.h"
-#include "generator/Generator.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Meldungen.h"
+#include "core/evaluation/Analyse.h"
+#include "core/evaluation/Tippcheck.h"
+#include "core/generator/Generator.h"
 
 namespace {
 

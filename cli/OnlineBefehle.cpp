@@ -3,15 +3,15 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "online/Klickskript.h"
-#include "online/Mime.h"
-#include "online/Portallink.h"
-#include "online/Tippmail.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/online/Klickskript.h"
+#include "core/online/Mime.h"
+#include "core/online/Portallink.h"
+#include "core/online/Tippmail.h"
 #include "platform/Http.h"
 #include "platform/Smtp.h"
-#include "tipfiles/Tippdatei.h"
+#include "core/tipfiles/Tippdatei.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

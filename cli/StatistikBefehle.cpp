@@ -1,10 +1,10 @@
 // kugelwerk-cli stats KIND: the charts of the statistics as text, one bar a line.
 #include "cli/Kontext.h"
 
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "stats/Statistik.h"
-#include "tipfiles/Tippdatei.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/stats/Statistik.h"
+#include "core/tipfiles/Tippdatei.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "basis/Anzeigetext.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "basis/Meldungen.h"
-#include "evaluation/Tippcheck.h"
-#include "evaluation/Tippsuche.h"
-#include "tipfiles/Tipptext.h"
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Meldungen.h"
+#include "core/evaluation/Tippcheck.h"
+#include "core/evaluation/Tippsuche.h"
+#include "core/tipfiles/Tipptext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/TippscheinOptionen.h"
 
-#include "basis/Fehler.h"
-#include "tipfiles/Tippdatei.h"
+#include "core/basis/Fehler.h"
+#include "core/tipfiles/Tippdatei.h"
 
 #include <QFileInfo>
 

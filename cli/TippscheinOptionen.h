@@ -7,7 +7,7 @@
 //   --lock 2,5         locks rows (the red row labels)
 //   --losnr TEXT       the ticket number
 #include "cli/Kontext.h"
-#include "generator/Tippschein.h"
+#include "core/model/Tippschein.h"
 
 struct CliTippschein {
     Tippschein schein;

@@ -1,12 +1,12 @@
 // Commands on the drawing database: import, export, show, next, prev.
 #include "cli/Kontext.h"
 
-#include "basis/Dateien.h"
-#include "basis/Fehler.h"
-#include "draws/Csv.h"
-#include "draws/Datenpflege.h"
-#include "draws/Import.h"
-#include "draws/Navigation.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Datenpflege.h"
+#include "core/draws/Import.h"
+#include "core/draws/Navigation.h"
 
 #include <QFile>
 

@@ -1,11 +1,11 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
 #include "cli/Kontext.h"
 
-#include "basis/Anzeigetext.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "basis/Meldungen.h"
-#include "basis/Uhr.h"
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Meldungen.h"
+#include "core/basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>

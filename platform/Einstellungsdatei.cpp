@@ -1,8 +1,8 @@
 #include "platform/Einstellungsdatei.h"
 
-#include "basis/Dateien.h"
-#include "basis/Datum.h"
-#include "basis/Uhr.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Uhr.h"
 
 #include <QDate>
 #include <QDir>

@@ -23,7 +23,7 @@
 // cannot be read are skipped, the rest is used, and a copy of the file is kept under
 // that name so a hand edit is not lost at the next write. Either way hinweis() says
 // so once.
-#include "basis/Einstellungen.h"
+#include "core/settings/Einstellungen.h"
 
 class Einstellungsdatei : public EinstellungenImSpeicher {
 public:

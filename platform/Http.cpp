@@ -1,6 +1,6 @@
 #include "platform/Http.h"
 
-#include "basis/Anzeigetext.h"
+#include "core/basis/Anzeigetext.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>

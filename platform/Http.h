@@ -5,7 +5,7 @@
 // deadline for the whole request (a server that sends a byte now and then must not
 // hold the job forever), at most 15 redirects and a cap on the size of a body. Asynchronous: the
 // answer arrives through the reply's signals on the event loop.
-#include "draws/Abruf.h"
+#include "core/draws/Abruf.h"
 
 #include <QObject>
 #include <QPointer>

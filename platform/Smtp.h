@@ -8,7 +8,7 @@
 //
 // senden() blocks until the mail is sent, refused or cancelled; the window runs it
 // on a worker thread, the command-line tool directly.
-#include "online/Mime.h"
+#include "core/online/Mime.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "server/Abgabeseiten.h"
 
-#include "basis/Datum.h"
-#include "online/Klickskript.h"
-#include "online/Portallink.h"
+#include "core/basis/Datum.h"
+#include "core/online/Klickskript.h"
+#include "core/online/Portallink.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "server/Antworten.h"
 
-#include "basis/Datum.h"
-#include "draws/Csv.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Csv.h"
 
 #include <QFile>
 #include <QFileInfo>

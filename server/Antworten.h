@@ -2,7 +2,7 @@
 // What the server answers, without the HTTP around it: a status and a body for
 // the query parameters of each route. Every parameter is checked; anything
 // malformed is a 400, never a guess.
-#include "draws/Datenserver.h"
+#include "core/draws/Datenserver.h"
 #include "server/Datenbestand.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #include "server/Datenbestand.h"
 
-#include "basis/Anzeigetext.h"
-#include "basis/Fehler.h"
-#include "draws/Import.h"
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Import.h"
 
 #include <QFileInfo>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The drawing history the server serves: read from a Zahlen08.dat, our CSV or the
 // lottery companies' results export, and read again when the file changes (a
 // broken new version is not taken; the last good one stays served).
-#include "draws/TZiehung.h"
+#include "core/draws/TZiehung.h"
 
 #include <QString>
 #include <map>

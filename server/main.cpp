@@ -1,8 +1,8 @@
 // kugelwerk-server: the program's own data server. It serves a drawing history to
 // the update and the rebuild of the program and takes uploaded drawings into a
 // review file; nothing that arrives over the network changes what it serves.
-#include "basis/Anzeigetext.h"
-#include "basis/Fehler.h"
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Fehler.h"
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Datenbestand.h"

@@ -1,5 +1,5 @@
 // Window tests run real widgets on the offscreen platform.
-#include "platform/Dialoge.h"
+#include "desktop/Dialoge.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "tests/Hilfen.h"
 
-#include "basis/Datum.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Ziehungsdatei.h"
 
 #include <QFile>
 #include <QProcess>
@@ -33,7 +33,7 @@ void datenbankSchreiben(const QString& pfad, const std::vector<TZiehung>& ziehun
 }
 
 QString historieCsv() {
-    const QString pfad = QStringLiteral(KUGELWERK_SHARED_DATA "/lotto-6aus49-history.csv");
+    const QString pfad = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/lotto-6aus49-history.csv");
     return QFile::exists(pfad) ? pfad : QString();
 }
 

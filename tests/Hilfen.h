@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the tests share: temporary folders, crafted databases, the CLI.
-#include "draws/TZiehung.h"
+#include "core/draws/TZiehung.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Date fields as a player types into them: a whole date, and the steps of a section.
-#include "app/seiten/Steuerelemente.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "tests/Hilfen.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The table of stored settings: load order and groups, the rules applied on loading,
 // the write list and the partial writes.
-#include "app/Einstellungsschema.h"
+#include "core/settings/Einstellungsschema.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the newest drawing and the frequency chart are there at once; a damaged delivery is
 // reported and the program starts empty.
 #include "app/TForm1.h"
-#include "draws/Navigation.h"
-#include "platform/Dialoge.h"
-#include "stats/Diagrammansicht.h"
+#include "core/draws/Navigation.h"
+#include "desktop/Dialoge.h"
+#include "gui/shared/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The main window as a player meets it: start-up, go to date, previous/next,
 // the ticket number, the frame's hint line and scaling.
 #include "app/TForm1.h"
-#include "app/seiten/Steuerelemente.h"
-#include "draws/NavigationsSteuerung.h"
-#include "platform/Dialoge.h"
+#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "desktop/Dialoge.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

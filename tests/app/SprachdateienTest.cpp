@@ -1,7 +1,7 @@
 // The language files: the bounded record search, the fallbacks of short files, files
 // that are no text, and the delivered files against the program's own tables.
-#include "app/Sprachdateien.h"
-#include "basis/Fehler.h"
+#include "core/settings/Sprachdateien.h"
+#include "core/basis/Fehler.h"
 
 #include <QDir>
 #include <QFile>

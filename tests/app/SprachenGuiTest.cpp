@@ -1,11 +1,11 @@
 // Language switching on the live main window: the menu, the loader on crafted files,
 // Englisch → Deutsch with the delivered files, and the key file against the windows.
-#include "app/Sprachumschaltung.h"
+#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
-#include "online/Scriptwahl.h"
-#include "platform/Dialoge.h"
-#include "printing/DruckSteuerung.h"
-#include "printing/TForm5.h"
+#include "gui/online/THKSForm.h"
+#include "desktop/Dialoge.h"
+#include "gui/printing/DruckSteuerung.h"
+#include "gui/printing/TForm5.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The settings store interface on its in-memory form: typed reads, wrong kinds,
 // batches and the text forms of kugelwerk-cli settings.
-#include "basis/Einstellungen.h"
+#include "core/settings/Einstellungen.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Dates, the random sequence, the message table and the option table.
-#include "basis/Datum.h"
-#include "basis/Drossel.h"
-#include "basis/Meldungen.h"
-#include "basis/Optionen.h"
-#include "basis/Zufall.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Drossel.h"
+#include "core/basis/Meldungen.h"
+#include "core/basis/Optionen.h"
+#include "core/basis/Zufall.h"
 
 #include <gtest/gtest.h>
 

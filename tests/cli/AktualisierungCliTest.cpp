@@ -3,10 +3,10 @@
 #include "tests/server/Serverprozess.h"
 #include "tests/server/Skriptserver.h"
 
-#include "basis/Datum.h"
-#include "draws/Csv.h"
-#include "draws/Datenserver.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Datenserver.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

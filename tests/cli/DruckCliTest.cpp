@@ -1,8 +1,8 @@
 // kugelwerk-cli ticket and losnr.
 #include "tests/Hilfen.h"
 
-#include "basis/Zufall.h"
-#include "printing/Losnummer.h"
+#include "core/basis/Zufall.h"
+#include "core/printing/Losnummer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 #include "tests/server/Skriptserver.h"
 
 #include "app/TForm1.h"
-#include "basis/Datum.h"
-#include "basis/Uhr.h"
-#include "draws/AktualisierungsSteuerung.h"
-#include "draws/Csv.h"
-#include "draws/Ziehungsdatei.h"
-#include "platform/Dialoge.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Uhr.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "desktop/Dialoge.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Entering, deleting and merging drawings, on lists and on the file.
-#include "draws/Datenpflege.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
+#include "core/draws/Datenpflege.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

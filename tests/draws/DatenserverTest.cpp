@@ -1,8 +1,8 @@
 // The data server's request and answer format, both sides.
-#include "draws/Datenserver.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "draws/Endpunkte.h"
+#include "core/draws/Datenserver.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Endpunkte.h"
 #include "tests/Hilfen.h"
 
 #include <QUrl>

@@ -1,8 +1,8 @@
 // The results pages read by their text markers.
-#include "draws/Ergebnisseite.h"
-#include "basis/Dateien.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
+#include "core/draws/Ergebnisseite.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // Reading drawings from our CSV, the lottery companies' results export and a
 // database file, told apart by content.
-#include "draws/Import.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "draws/Csv.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/draws/Import.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ TEST(Import, AmtlicheMusterGleichenDerHistorie) {
     std::map<double, TZiehung> historie;
     for (const auto& z : Import::dateiLesen(csv).ziehungen)
         historie[z.Datum] = z;
-    const QDir ordner(QStringLiteral(KUGELWERK_SHARED_DATA "/official-export"));
+    const QDir ordner(QStringLiteral(KUGELWERK_FIXTURES "/official-export"));
     for (const char* name : {"LOTTO_ab_2012.csv", "LOTTO_ab_2018.csv"}) {
         if (!ordner.exists(QLatin1String(name))) continue;
         const auto g = Import::dateiLesen(ordner.filePath(QLatin1String(name)));

@@ -1,8 +1,8 @@
 // The first start: where an installed program keeps its files, and the delivered history
 // copied into a program folder that has no database.
-#include "draws/Lieferdatenbank.h"
-#include "basis/Programmordner.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/draws/Lieferdatenbank.h"
+#include "core/basis/Programmordner.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The entry dialog TForm3: what its fields allow for the date of the drawing.
-#include "basis/Datum.h"
-#include "draws/LoEingab.h"
+#include "core/basis/Datum.h"
+#include "gui/draws/TForm3.h"
 #include "tests/Hilfen.h"
 
 #include <QDateEdit>

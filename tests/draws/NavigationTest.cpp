@@ -1,5 +1,5 @@
 // The selection rule, go to date, the steps under the weekday filter, the labels.
-#include "draws/Navigation.h"
+#include "core/draws/Navigation.h"
 #include "tests/Hilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The database against damaged files, hostile imports and servers, and two writers
 // at once - each case through kugelwerk-cli as a user or a timer job meets it.
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "draws/Csv.h"
-#include "draws/Datenpflege.h"
-#include "draws/Datenserver.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Datenpflege.h"
+#include "core/draws/Datenserver.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 #include "tests/server/Skriptserver.h"
 

@@ -1,6 +1,6 @@
 // The record layout and the primitives of the database file.
-#include "draws/Ziehungsdatei.h"
-#include "basis/Fehler.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "core/basis/Fehler.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>

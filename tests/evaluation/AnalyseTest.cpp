@@ -1,7 +1,7 @@
 // The historical analyses: the generator replay and the similarity of drawings.
-#include "evaluation/Analyse.h"
-#include "basis/Fehler.h"
-#include "generator/Generator.h"
+#include "core/evaluation/Analyse.h"
+#include "core/basis/Fehler.h"
+#include "core/generator/Generator.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>

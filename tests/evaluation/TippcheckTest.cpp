@@ -1,5 +1,5 @@
 // The check of the tip sheet against a drawing.
-#include "evaluation/Tippcheck.h"
+#include "core/evaluation/Tippcheck.h"
 #include "tests/Hilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The search of the tip rows through the draw history.
-#include "evaluation/Tippsuche.h"
-#include "basis/Datum.h"
+#include "core/evaluation/Tippsuche.h"
+#include "core/basis/Datum.h"
 #include "tests/Hilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The data server's answer to an update request: at most two drawings, each
 // checked; whatever is read must be a drawing the database can hold.
-#include "draws/Datenserver.h"
+#include "core/draws/Datenserver.h"
 #include "tests/fuzz/Eingabe.h"
 
 #include <cstdlib>

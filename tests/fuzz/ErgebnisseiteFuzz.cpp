@@ -1,7 +1,7 @@
 // A state lottery results page, read by its text markers.
-#include "basis/Dateien.h"
-#include "basis/Fehler.h"
-#include "draws/Ergebnisseite.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Ergebnisseite.h"
 #include "tests/fuzz/Eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

@@ -1,7 +1,7 @@
 // The importers of drawing files: our CSV, the lottery companies' export and a
 // Zahlen08.dat, told apart by content; what they accept must be a clean history.
-#include "basis/Fehler.h"
-#include "draws/Import.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Import.h"
 #include "tests/fuzz/Eingabe.h"
 
 #include <cstdlib>

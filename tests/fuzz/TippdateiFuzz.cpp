@@ -1,9 +1,9 @@
 // Tip files (.ktp) as a user might get them from anywhere: read into the sheet,
 // then checked against a drawing like the window does after loading.
-#include "basis/Dateien.h"
-#include "evaluation/Tippcheck.h"
+#include "core/basis/Dateien.h"
+#include "core/evaluation/Tippcheck.h"
 #include "tests/fuzz/Eingabe.h"
-#include "tipfiles/Tippdatei.h"
+#include "core/tipfiles/Tippdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     QString text = Dateien::textDekodieren(Fuzz::bytes(daten, groesse));

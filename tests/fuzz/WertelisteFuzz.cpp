@@ -1,6 +1,6 @@
 // Weight list files (.kwl) of the number chooser.
-#include "basis/Dateien.h"
-#include "generator/Werteliste.h"
+#include "core/basis/Dateien.h"
+#include "core/generator/Werteliste.h"
 #include "tests/fuzz/Eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

@@ -1,11 +1,11 @@
 // The drawing file reader on any bytes: records, their damage report, the merge and
 // the displays of whatever dates they hold.
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "draws/Aktualisierung.h"
-#include "draws/Datenpflege.h"
-#include "draws/Navigation.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Aktualisierung.h"
+#include "core/draws/Datenpflege.h"
+#include "core/draws/Navigation.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/fuzz/Eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {

@@ -1,5 +1,5 @@
 // kugelwerk-cli generate, replay and similarity.
-#include "generator/Generator.h"
+#include "core/generator/Generator.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The generator run: capture, budget, relaxations, locked rows, stop.
-#include "generator/Generator.h"
-#include "basis/Fehler.h"
+#include "core/generator/Generator.h"
+#include "core/basis/Fehler.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>
@@ -295,7 +295,7 @@ TEST(Generator, ErfassungDerLetztenZiehungen) {
 // The default run on the real history, as a smoke test of the whole chain.
 TEST(Generator, EchteHistorie) {
     const auto alle = Generatorhilfe::historie();
-    if (!alle) GTEST_SKIP() << "no shared history";
+    ASSERT_TRUE(alle) << "the delivered history in data/ is missing";
     Generatoreingabe e;
     e.ziehungen = alle;
     e.fenster = {tag("09.10.1955"), alle->back().Datum, true, true};

@@ -1,8 +1,8 @@
 #pragma once
 // What the generator tests share: the real history as a list, small databases.
-#include "basis/Datum.h"
-#include "draws/Csv.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

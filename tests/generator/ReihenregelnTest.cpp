@@ -1,5 +1,5 @@
 // The row rules and the history scans behind them.
-#include "generator/Reihenregeln.h"
+#include "core/generator/Reihenregeln.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>

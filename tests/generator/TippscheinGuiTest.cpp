@@ -1,13 +1,13 @@
 // The tip sheet on the page "Lottotipp" as a player uses it: typing, leaving a
 // field, locks, clearing, the row chooser, the lucky number, files and the search.
 #include "app/TForm1.h"
-#include "basis/Datum.h"
-#include "basis/Zufall.h"
-#include "generator/TippscheinSteuerung.h"
-#include "generator/Zahlenwahl.h"
-#include "platform/Dialoge.h"
-#include "platform/Klang.h"
-#include "stats/Diagrammansicht.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Zufall.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/generator/TForm6.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Klang.h"
+#include "gui/shared/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The tip sheet model, the number chooser's rules and weight list files.
-#include "generator/Tippschein.h"
-#include "generator/Werteliste.h"
-#include "generator/Zufallsfuellung.h"
+#include "core/model/Tippschein.h"
+#include "core/generator/Werteliste.h"
+#include "core/generator/Zufallsfuellung.h"
 
 #include <gtest/gtest.h>
 #include <set>

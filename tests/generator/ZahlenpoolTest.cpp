@@ -1,7 +1,7 @@
 // The number pool: its steps on crafted statistics, the order of its entries and
 // the number list.
-#include "generator/Zahlenpool.h"
-#include "basis/Fehler.h"
+#include "core/generator/Zahlenpool.h"
+#include "core/basis/Fehler.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <gtest/gtest.h>

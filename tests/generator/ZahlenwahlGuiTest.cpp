@@ -1,7 +1,7 @@
 // The number chooser dialog TForm6 with real widgets.
-#include "basis/Zufall.h"
-#include "generator/Zahlenwahl.h"
-#include "platform/Dialoge.h"
+#include "core/basis/Zufall.h"
+#include "gui/generator/TForm6.h"
+#include "desktop/Dialoge.h"
 
 #include <QApplication>
 #include <QCheckBox>

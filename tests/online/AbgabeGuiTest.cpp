@@ -1,13 +1,13 @@
 // "Tipp abgeben" in the main window against a real kugelwerk-server: the portal
 // link through the link page, the second link after a countdown that can be
 // stopped, the notice, and the click script with its robot arguments.
-#include "printing/TForm5.h"
+#include "gui/printing/TForm5.h"
 #include "tests/server/Serverprozess.h"
 
 #include "app/TForm1.h"
-#include "online/OnlineSteuerung.h"
-#include "online/Portallink.h"
-#include "platform/Dialoge.h"
+#include "gui/online/OnlineSteuerung.h"
+#include "core/online/Portallink.h"
+#include "desktop/Dialoge.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

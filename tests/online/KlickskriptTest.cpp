@@ -1,6 +1,6 @@
-#include "online/Klickskript.h"
+#include "core/online/Klickskript.h"
 
-#include "basis/Fehler.h"
+#include "core/basis/Fehler.h"
 
 #include <QFile>
 #include <QTemporaryDir>

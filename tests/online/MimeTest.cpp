@@ -1,7 +1,7 @@
-#include "online/Mime.h"
+#include "core/online/Mime.h"
 
 #include "Mimepruefung.h"
-#include "basis/Fehler.h"
+#include "core/basis/Fehler.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -156,10 +156,9 @@ TEST_F(MimeTest, NoHeaderInjection) {
 }
 
 TEST_F(MimeTest, UnreadableAttachmentStopsTheMail) {
-    const QString gesperrt = datei("gesperrt.txt", "x");
-    QFile::setPermissions(gesperrt, QFileDevice::Permissions{});
-    QFile probe(gesperrt);
-    if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "als root lesbar";
+    // A file whose read fails for every user, root included: the process's own memory has
+    // no page at offset 0.
+    const QString gesperrt = QStringLiteral("/proc/self/mem");
     Mail m = grundmail();
     m.text = QStringLiteral("a");
     m.anhaenge = {gesperrt};

@@ -1,6 +1,6 @@
-#include "online/Portallink.h"
+#include "core/online/Portallink.h"
 
-#include "basis/Fehler.h"
+#include "core/basis/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "online/Tippmail.h"
+#include "core/online/Tippmail.h"
 
 #include <gtest/gtest.h>
 

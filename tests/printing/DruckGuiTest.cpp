@@ -1,11 +1,11 @@
 // The print dialog, the positioning dialog and the print run in the main window,
 // and kugelwerk D as a player starts it.
 #include "app/TForm1.h"
-#include "generator/TippscheinSteuerung.h"
-#include "platform/Dialoge.h"
-#include "printing/DruckSteuerung.h"
-#include "printing/TForm5.h"
-#include "printing/TForm8.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "desktop/Dialoge.h"
+#include "gui/printing/DruckSteuerung.h"
+#include "gui/printing/TForm5.h"
+#include "gui/printing/TForm8.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

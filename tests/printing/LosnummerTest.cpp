@@ -1,5 +1,5 @@
 // New ticket numbers and the search for a drawn number.
-#include "printing/Losnummer.h"
+#include "core/printing/Losnummer.h"
 #include "tests/Hilfen.h"
 
 #include <gtest/gtest.h>

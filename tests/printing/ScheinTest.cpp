@@ -1,9 +1,9 @@
 // Ticket layouts, the cost and where the crosses land.
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "printing/Kosten.h"
-#include "printing/Platzierung.h"
-#include "printing/Scheinlayout.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/printing/Kosten.h"
+#include "core/printing/Platzierung.h"
+#include "core/printing/Scheinlayout.h"
 
 #include <gtest/gtest.h>
 
@@ -322,7 +322,7 @@ TEST(Kosten, DatierteReihenpreise) {
 
 } // namespace
 
-#include "printing/Druckablauf.h"
+#include "core/printing/Druckablauf.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The hand-over pages of kugelwerk-server and the caching headers of every page.
 #include "tests/server/Serverprozess.h"
 
-#include "online/Portallink.h"
-#include "online/Tippmail.h"
+#include "core/online/Portallink.h"
+#include "core/online/Tippmail.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // kugelwerk-server as a process: what it serves, what it refuses, what uploads do.
 #include "tests/server/Serverprozess.h"
 
-#include "basis/Datum.h"
-#include "draws/Csv.h"
-#include "draws/Datenserver.h"
-#include "draws/Ergebnisseite.h"
-#include "draws/Ziehungsdatei.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Datenserver.h"
+#include "core/draws/Ergebnisseite.h"
+#include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

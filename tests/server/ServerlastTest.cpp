@@ -2,7 +2,7 @@
 // SIGTERM while connections hang, uploads on a full disk, data that is no file.
 #include "tests/server/Serverprozess.h"
 
-#include "draws/Csv.h"
+#include "core/draws/Csv.h"
 #include "server/Antworten.h"
 #include "server/Pforte.h"
 #include "tests/Hilfen.h"

@@ -1,10 +1,10 @@
 // The charts as a player meets them: toolbar buttons, the digit pages, the tip
 // distribution and the animation, on the real main window.
 #include "app/TForm1.h"
-#include "app/seiten/Steuerelemente.h"
-#include "platform/Dialoge.h"
-#include "stats/Diagrammansicht.h"
-#include "stats/StatistikSteuerung.h"
+#include "gui/shared/seiten/Steuerelemente.h"
+#include "desktop/Dialoge.h"
+#include "gui/shared/Diagrammansicht.h"
+#include "gui/stats/StatistikSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The statistics over tiny crafted histories, one table per statistic.
-#include "stats/Statistik.h"
-#include "basis/Datum.h"
-#include "draws/Csv.h"
+#include "core/stats/Statistik.h"
+#include "core/basis/Datum.h"
+#include "core/draws/Csv.h"
 #include "tests/Hilfen.h"
 
 #include <QFile>

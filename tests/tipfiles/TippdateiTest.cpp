@@ -1,8 +1,8 @@
 // Tip files, the hand-over tip file and the text sheet Tipp.txt.
-#include "tipfiles/Tippdatei.h"
-#include "basis/Datum.h"
-#include "basis/Fehler.h"
-#include "tipfiles/Tipptext.h"
+#include "core/tipfiles/Tippdatei.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/tipfiles/Tipptext.h"
 
 #include <QDir>
 #include <QFile>

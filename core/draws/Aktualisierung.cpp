@@ -1,0 +1,164 @@
+#include "core/draws/Aktualisierung.h"
+
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Datenserver.h"
+
+#include <QPointer>
+#include <cmath>
+
+namespace {
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+const QString Unveraendert = QString::fromUtf8(" Die bisherige Datenbank bleibt unverändert.");
+} // namespace
+
+QString ladezeile(const TZiehung& z) {
+    QString s = Datum::textMitWochentag(z.Datum) + QLatin1String("   ");
+    for (const auto n : z.Zahlen)
+        s += QLatin1String("  ") + QString::number(n);
+    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl)
+                        : QStringLiteral("   ");
+    s += QLatin1String(" S:") + QString::number(z.Superzahl);
+    return s;
+}
+
+bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu) {
+    if (neu.empty() && datei.existiert() && !datei.lesen()->empty()) return false;
+    datei.neuSchreiben(neu);
+    return true;
+}
+
+Aktualisierungslauf::Aktualisierungslauf(Abrufer& abrufer, Ziehungsdatei datei, Auftrag auftrag,
+                                         QObject* parent)
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_auftrag(std::move(auftrag)) {}
+
+void Aktualisierungslauf::starten() {
+    if (m_laeuft) return;
+    m_laeuft = true;
+    m_datum = m_auftrag.startdatum;
+    try {
+        m_sperre = m_datei.sperren();
+        if (m_auftrag.modus == Modus::Ergaenzen) {
+            if (!m_datei.existiert()) m_datei.leerAnlegen();
+            const auto alle = m_datei.lesen();
+            // A damaged newest date would end the update at once, looking like success.
+            m_datei.unbeschaedigt(*alle, m_auftrag.heute, u("Die Aktualisierung"));
+            if (!alle->empty() && alle->back().Datum > 0) m_datum = alle->back().Datum;
+        }
+    } catch (const Fehler& f) {
+        beenden(Ladeende::Dateifehler, f.text());
+        return;
+    }
+    if (!std::isfinite(m_datum)) return beenden(Ladeende::Fertig);
+    m_datum = Datenserver::naechsterZiehungstag(m_datum);
+    weiter();
+}
+
+void Aktualisierungslauf::stoppen() {
+    if (!m_laeuft) return;
+    m_stopp = true;
+    m_abrufer.abbrechen();
+}
+
+void Aktualisierungslauf::weiter() {
+    if (m_stopp) return beenden(Ladeende::Gestoppt);
+    if (m_datum > m_auftrag.heute) return beenden(Ladeende::Fertig);
+    emit panel1(QStringLiteral("Loading"));
+    QPointer<Aktualisierungslauf> selbst(this);
+    m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum),
+                      [selbst](const Abrufergebnis& r) {
+                          if (selbst) selbst->antwort(r);
+                      });
+}
+
+void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
+    if (!m_laeuft) return;
+    if (r.art == Abrufergebnis::Art::Abgebrochen) return beenden(Ladeende::Gestoppt);
+    if (!r.antwort()) {
+        emit panel2(QString::number(r.status) + QLatin1Char('-') + r.statustext);
+        return beenden(Ladeende::Fehlgeschlagen, u("Keine Antwort des Datenservers für den %1: %2")
+                                                     .arg(Datum::text(m_datum), r.statustext));
+    }
+    emit panel1(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
+    emit panel2(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    if (r.status == 500) {
+        emit panel1(Datum::text(m_datum) + u(" noch nicht da!"));
+        emit tagAusgelassen(m_datum, r.status, r.statustext);
+    } else if (r.status != 200) {
+        emit panel1(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
+        emit tagAusgelassen(m_datum, r.status, r.statustext);
+        m_letzterStatus = QStringLiteral("%1 %2").arg(r.status).arg(r.statustext);
+        ++m_uebersprungen;
+        // A request the server does not know (404, 400, ...) will not get better
+        // on the next day: most likely the address is wrong.
+        if (r.status >= 400 && r.status < 500)
+            return beenden(Ladeende::Fehlgeschlagen,
+                           u("Der Datenserver beantwortet die Anfrage für den %1 mit %2; "
+                             "stimmt seine Adresse?")
+                               .arg(Datum::text(m_datum), m_letzterStatus));
+    } else {
+        auto lesung = Datenserver::antwortLesen(r.inhalt);
+        std::vector<TZiehung> neue;
+        for (auto& zeile : lesung.zeilen) {
+            zeile.ziehung.Datum = m_datum;
+            neue.push_back(zeile.ziehung);
+        }
+        try {
+            if (m_auftrag.modus == Modus::Ergaenzen)
+                m_datei.anhaengen(neue);
+            else
+                m_neu.insert(m_neu.end(), neue.begin(), neue.end());
+        } catch (const Fehler& f) {
+            return beenden(Ladeende::Dateifehler, f.text());
+        }
+        for (const auto& zeile : lesung.zeilen) {
+            ++m_eingelesen;
+            emit ziehungEingelesen(zeile.ziehung, zeile.spiel77Text, zeile.super6Text);
+        }
+        if (lesung.fehler) {
+            // Keep the message readable however much the server sent.
+            emit antwortFehlerhaft(
+                Anzeigetext::bereinigt(*lesung.fehler),
+                Anzeigetext::bereinigt(QString::fromLatin1(r.inhalt.left(4000))));
+            return beenden(Ladeende::Fehlerhaft,
+                           u("Fehlerhafte Antwort für den %1: %2")
+                               .arg(Datum::text(m_datum), Anzeigetext::bereinigt(*lesung.fehler)));
+        }
+    }
+    m_datum = Datenserver::naechsterZiehungstag(m_datum);
+    weiter();
+}
+
+void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
+    if (!m_laeuft) return;
+    m_laeuft = false;
+    if (ende == Ladeende::Fertig && m_uebersprungen > 0) {
+        ende = Ladeende::Fehlgeschlagen;
+        meldung = u("%1 Ziehungstage hat der Datenserver nicht geliefert (zuletzt %2).")
+                      .arg(m_uebersprungen)
+                      .arg(m_letzterStatus);
+    }
+    if (m_auftrag.modus == Modus::Neuaufbau) {
+        if (ende == Ladeende::Fertig) {
+            try {
+                m_ersetzt = neuaufbauSchreiben(m_datei, m_neu);
+                if (!m_ersetzt)
+                    meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
+            } catch (const Fehler& f) {
+                ende = Ladeende::Dateifehler;
+                meldung = f.text() + Unveraendert;
+            }
+        } else {
+            if (ende == Ladeende::Gestoppt) meldung = u("Neuaufbau gestoppt.");
+            meldung += Unveraendert;
+        }
+    } else if (ende == Ladeende::Gestoppt) {
+        meldung = u("Aktualisierung gestoppt.");
+    }
+    m_sperre.reset();
+    emit beendet(ende, meldung.trimmed());
+    abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
+}

@@ -1,0 +1,134 @@
+#include "core/draws/Csv.h"
+
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+
+#include <QStringList>
+
+namespace Csv {
+
+namespace {
+
+// The Superzahl was first drawn on 07.12.1991; a zero before is "not drawn".
+constexpr double ErsteSuperzahl = 33579.0;
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+template <std::size_t N>
+void ziffernLesen(const QString& feld, std::array<std::uint8_t, N>& ziel, int zeile,
+                  const char* name) {
+    if (feld.isEmpty()) return;
+    if (feld.size() != qsizetype(N))
+        throw Fehler(u("Zeile %1: %2 muss genau %3 Ziffern haben, nicht \"%4\".")
+                         .arg(zeile)
+                         .arg(QLatin1String(name))
+                         .arg(N)
+                         .arg(feld));
+    for (std::size_t i = 0; i < N; ++i) {
+        const QChar c = feld.at(qsizetype(i));
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Fehler(u("Zeile %1: %2 \"%3\" enthält ein Zeichen, das keine Ziffer ist.")
+                             .arg(zeile)
+                             .arg(QLatin1String(name), feld));
+        ziel[i] = static_cast<std::uint8_t>(c.unicode() - '0');
+    }
+}
+
+int zahlLesen(const QString& feld, int min, int max, int zeile, const QString& name) {
+    bool ok = false;
+    const int wert = feld.toInt(&ok);
+    if (!ok || wert < min || wert > max)
+        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
+                         .arg(zeile)
+                         .arg(name, feld)
+                         .arg(min)
+                         .arg(max));
+    return wert;
+}
+
+template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& ziffern) {
+    QString s;
+    bool alleNull = true;
+    for (const auto d : ziffern) {
+        s += QString::number(d);
+        alleNull = alleNull && d == 0;
+    }
+    return alleNull ? QString() : s;
+}
+
+} // namespace
+
+std::vector<TZiehung> lesen(const QString& text) {
+    QStringList zeilen = text.split(QLatin1Char('\n'));
+    std::vector<TZiehung> liste;
+    bool kopfGesehen = false;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const int nr = i + 1;
+        QString zeile = zeilen[i];
+        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
+        if (zeile.trimmed().isEmpty()) continue;
+        if (!kopfGesehen) {
+            if (zeile.trimmed() != QLatin1String(Kopf))
+                throw Fehler(u("Zeile %1: die Kopfzeile muss \"%2\" lauten.")
+                                 .arg(nr)
+                                 .arg(QLatin1String(Kopf)));
+            kopfGesehen = true;
+            continue;
+        }
+        const QStringList f = zeile.split(QLatin1Char(','));
+        if (f.size() != 11)
+            throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
+        const QDate d = QDate::fromString(f[0].trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            throw Fehler(
+                u("Zeile %1: \"%2\" ist kein Datum der Form JJJJ-MM-TT.").arg(nr).arg(f[0]));
+        TZiehung z;
+        z.Datum = Datum::ausQDate(d);
+        if (!liste.empty() && z.Datum < liste.back().Datum)
+            throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
+                           "müssen aufsteigend sortiert sein.")
+                             .arg(nr)
+                             .arg(f[0]));
+        for (int k = 0; k < 6; ++k) {
+            z.Zahlen[k] = static_cast<std::uint8_t>(
+                zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
+            for (int j = 0; j < k; ++j)
+                if (z.Zahlen[j] == z.Zahlen[k])
+                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
+                                     .arg(nr)
+                                     .arg(z.Zahlen[k]));
+        }
+        if (!f[7].trimmed().isEmpty())
+            z.Zusatzzahl = static_cast<std::uint8_t>(
+                zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
+        if (!f[8].trimmed().isEmpty())
+            z.Superzahl = static_cast<std::uint8_t>(
+                zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
+        ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
+        ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
+        liste.push_back(z);
+    }
+    if (!kopfGesehen)
+        throw Fehler(u("Die Datei enthält keine Kopfzeile \"%1\".").arg(QLatin1String(Kopf)));
+    return liste;
+}
+
+QByteArray schreiben(std::span<const TZiehung> ziehungen) {
+    QString text = QLatin1String(Kopf) + QLatin1Char('\n');
+    for (const auto& z : ziehungen) {
+        text += Datum::zuQDate(z.Datum).toString(QStringLiteral("yyyy-MM-dd"));
+        for (const auto n : z.Zahlen)
+            text += QLatin1Char(',') + QString::number(n);
+        text += QLatin1Char(',') + (z.Zusatzzahl ? QString::number(z.Zusatzzahl) : QString());
+        const bool superzahl = z.Superzahl != 0 || z.Datum >= ErsteSuperzahl;
+        text += QLatin1Char(',') + (superzahl ? QString::number(z.Superzahl) : QString());
+        text += QLatin1Char(',') + ziffernText(z.Spiel77) + QLatin1Char(',') +
+                ziffernText(z.Super6) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+} // namespace Csv

@@ -1,0 +1,83 @@
+#pragma once
+// Changing stored drawings by hand: entering or correcting one drawing, deleting
+// the drawings of one date, merging an imported file. The list functions are pure;
+// the file functions read the database, apply them and write it back through a
+// temporary file (or append), so a failure leaves the file as it was.
+#include "core/basis/Datum.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/TZiehung.h"
+#include "core/draws/Ziehungsdatei.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Datenpflege {
+
+// A rewrite of the database also drops the Wednesday drawings dated before this
+// day (04.06.1986): the program's history has no Wednesday game before it.
+double mittwochsgrenze();
+
+struct Platzierung {
+    bool angehaengt = false;     // the new drawing went to the end of the file
+    std::vector<TZiehung> liste; // the whole new list
+    int ersetzt = 0;             // records of the same date it replaced
+    int entfernteMittwoche = 0;  // early Wednesday records the rewrite dropped
+};
+
+// Where a new drawing goes: after the last one when it is newer than every stored
+// drawing; otherwise the list is rewritten in date order with the new drawing in
+// place of every record of its date.
+Platzierung einordnen(std::span<const TZiehung> alle, const TZiehung& neu);
+
+// The record the entry dialog starts from: the one dated exactly datum, else the last.
+std::optional<std::size_t> vorlage(std::span<const TZiehung> alle, double datum);
+
+// The values the Zusatzzahl of a drawing of that date may take: 1..49 before the
+// rule change of 04.05.2013, only 0 ("none") from that day on.
+struct Bereich {
+    int min = 0;
+    int max = 0;
+    bool operator==(const Bereich&) const = default;
+};
+Bereich zusatzzahlBereich(double datum);
+
+// The six numbers ascending, as a typed-in drawing is stored.
+TZiehung sortiert(TZiehung z);
+
+// Every record whose date differs from datum (exact comparison).
+std::vector<TZiehung> ohneDatum(std::span<const TZiehung> alle, double datum);
+
+struct Zusammenfuehrung {
+    std::vector<TZiehung> liste;
+    int hinzugefuegt = 0; // imported drawings of dates not stored before
+    int ersetzt = 0;      // imported drawings that replaced different records of their date
+    int unveraendert = 0; // imported drawings equal to what was stored
+};
+// The stored drawings with the imported ones merged in date order; the imported
+// records of a date replace every stored record of that date. Raises Fehler for a
+// date that is no number (it has no place in any order).
+Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const TZiehung> neu);
+
+// On the file, each under the database's lock and refused while the file holds
+// damaged records (Ziehungsdatei::unbeschaedigt): an entry (appending or
+// rewriting through a temporary file), a deletion (returns how many records went;
+// deleting the date of a damaged record is allowed, that is the repair). The file
+// must exist for a deletion; an entry creates it when it is missing.
+Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu,
+                      double heute = Uhr::heuteTag());
+int loeschen(const Ziehungsdatei& datei, double datum, double heute = Uhr::heuteTag());
+
+// Imported drawings into the database: merged in (zusammenfuehren; refused while
+// the database holds damaged records) or replacing it. A list without a single
+// drawing changes nothing and raises Fehler: an empty file must not wipe the history.
+Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,
+                             bool zusammenfuehren, double heute = Uhr::heuteTag());
+
+// The whole database as CSV; refused while it holds damaged records, which the
+// import would not take back.
+QByteArray exportieren(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
+// Every stored drawing for the upload to the data server; refused like the export.
+Ziehungsliste hochzuladen(const Ziehungsdatei& datei, double heute = Uhr::heuteTag());
+
+} // namespace Datenpflege

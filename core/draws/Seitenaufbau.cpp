@@ -1,0 +1,122 @@
+#include "core/draws/Seitenaufbau.h"
+
+#include "core/basis/Anzeigetext.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Aktualisierung.h"
+#include "core/draws/Ergebnisseite.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
+    : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),
+      m_heute(Uhr::heuteTag()) {}
+
+int Seitenaufbau::hoechstSeiten(double heute) {
+    // One page per drawing day: two a week since the first drawing, and a margin.
+    return static_cast<int>(std::max(0.0, heute - Datum::ErsteZiehung) / 7 + 1) * 2 + 10;
+}
+
+void Seitenaufbau::starten() {
+    if (m_laeuft) return;
+    m_laeuft = true;
+    try {
+        m_sperre = m_datei.sperren();
+    } catch (const Fehler& f) {
+        return beenden(Ladeende::Dateifehler, f.text());
+    }
+    weiter();
+}
+
+void Seitenaufbau::stoppen() {
+    if (!m_laeuft) return;
+    m_stopp = true;
+    m_abrufer.abbrechen();
+}
+
+void Seitenaufbau::weiter() {
+    if (m_stopp) return beenden(Ladeende::Gestoppt, u("Neuaufbau gestoppt."));
+    if (m_nummer > hoechstSeiten(m_heute))
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Die Ergebnisseiten enden nicht: mehr als %1 Ausspielungen kann es "
+                         "seit 1955 nicht geben.")
+                           .arg(hoechstSeiten(m_heute)));
+    emit panel1(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
+    QPointer<Seitenaufbau> selbst(this);
+    m_abrufer.abrufen(Ergebnisseite::url(m_basis, m_nummer), [selbst](const Abrufergebnis& r) {
+        if (selbst) selbst->seite(r);
+    });
+}
+
+void Seitenaufbau::seite(const Abrufergebnis& r) {
+    if (!m_laeuft) return;
+    if (r.art == Abrufergebnis::Art::Abgebrochen)
+        return beenden(Ladeende::Gestoppt, u("Neuaufbau gestoppt."));
+    if (!r.antwort())
+        return beenden(
+            Ladeende::Fehlgeschlagen,
+            u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
+    if (r.status != 200)
+        return beenden(Ladeende::Fehlgeschlagen,
+                       u("Die Seite der Ausspielung %1 kam nicht an: %2 %3")
+                           .arg(m_nummer)
+                           .arg(r.status)
+                           .arg(r.statustext));
+    std::optional<std::vector<TZiehung>> saetze;
+    try {
+        saetze = Ergebnisseite::lesen(Dateien::textDekodieren(r.inhalt));
+    } catch (const Fehler& f) {
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1: %2").arg(m_nummer).arg(Anzeigetext::bereinigt(f.text())));
+    }
+    if (!saetze) return beenden(Ladeende::Fertig);
+    for (const auto& z : *saetze) {
+        auto was = z.schaden(m_heute);
+        if (!was && z.Datum > m_heute) was = u("der %1 liegt nach heute").arg(Datum::text(z.Datum));
+        if (was)
+            return beenden(
+                Ladeende::Fehlerhaft,
+                u("Ausspielung %1: %2.").arg(m_nummer).arg(Anzeigetext::bereinigt(*was)));
+    }
+    // The database is kept in date order; a page that breaks it is not believed.
+    if (!m_neu.empty() && saetze->front().Datum < m_neu.back().Datum)
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1: der %2 liegt vor der Ausspielung davor.")
+                           .arg(m_nummer)
+                           .arg(Datum::text(saetze->front().Datum)));
+    for (const auto& z : *saetze) {
+        m_neu.push_back(z);
+        emit ziehungGelesen(z);
+    }
+    ++m_nummer;
+    weiter();
+}
+
+void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
+    if (!m_laeuft) return;
+    m_laeuft = false;
+    const QString unveraendert = u(" Die bisherige Datenbank bleibt unverändert.");
+    if (ende == Ladeende::Fertig) {
+        try {
+            if (!neuaufbauSchreiben(m_datei, m_neu))
+                meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
+        } catch (const Fehler& f) {
+            ende = Ladeende::Dateifehler;
+            meldung = f.text() + unveraendert;
+        }
+    } else {
+        meldung += unveraendert;
+    }
+    m_sperre.reset();
+    emit beendet(ende, meldung.trimmed());
+    abschliessen(ende == Ladeende::Fertig, meldung.trimmed());
+}

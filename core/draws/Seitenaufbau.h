@@ -1,0 +1,50 @@
+#pragma once
+// "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until a
+// page without a drawing and then replaces the database with what they held. The
+// database stays as it was when the rebuild is stopped or a page fails. The job
+// holds the database's lock from start to end. A page whose date lies before the
+// first drawing or after today, and more pages than there can have been drawings
+// since 1955, end it as malformed: an endless or lying server cannot fill memory.
+#include "core/basis/Job.h"
+#include "core/draws/Abruf.h"
+#include "core/draws/TZiehung.h"
+#include "core/draws/Ziehungsdatei.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+class Seitenaufbau : public Job {
+    Q_OBJECT
+public:
+    Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent = nullptr);
+
+    void starten() override;
+    void stoppen() override;
+    // The day the page dates are checked against (default: the computer's today).
+    void setzeHeute(double heute) { m_heute = heute; }
+    // The most pages a rebuild reads up to heute.
+    static int hoechstSeiten(double heute);
+    bool laeuft() const { return m_laeuft; }
+    int gelesen() const { return static_cast<int>(m_neu.size()); }
+
+signals:
+    void panel1(const QString& text);
+    void ziehungGelesen(const TZiehung& z);
+    void beendet(Ladeende ende, const QString& meldung);
+
+private:
+    void weiter();
+    void seite(const Abrufergebnis& r);
+    void beenden(Ladeende ende, QString meldung = {});
+
+    Abrufer& m_abrufer;
+    Ziehungsdatei m_datei;
+    QString m_basis;
+    int m_nummer = 1;
+    bool m_laeuft = false;
+    bool m_stopp = false;
+    std::vector<TZiehung> m_neu;
+    double m_heute;
+    std::optional<Ziehungsdatei::Sperre> m_sperre;
+};

@@ -1,0 +1,210 @@
+#include "core/generator/Generator.h"
+
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Meldungen.h"
+#include "core/draws/Navigation.h"
+
+#include <algorithm>
+
+namespace Generator {
+
+Ziehungsbytes bytes(const TZiehung& z) {
+    Ziehungsbytes b{};
+    for (int i = 0; i < 6; ++i)
+        b[i] = z.Zahlen[i];
+    b[6] = z.Zusatzzahl;
+    b[7] = z.Superzahl;
+    return b;
+}
+
+QString kandidatenText(int reihe, const Kandidat& c, int quersumme, const Meldungen& m) {
+    QString s =
+        QString::number(reihe) + QLatin1Char('.') + m.text(Meldung::Tipp) + QStringLiteral(":  ");
+    s += QString::number(c[0]) + QLatin1Char(' ');
+    for (int i = 1; i < 6; ++i) {
+        s += QString::number(c[i]);
+        if (i < 5) s += QStringLiteral("  ");
+    }
+    // The blanks keep the cross sum in place as the row number grows in width.
+    const char* luecke = reihe == 3                   ? "    QS: "
+                         : (reihe == 2 || reihe == 4) ? "   QS: "
+                                                      : "  QS: ";
+    return s + QLatin1String(luecke) + QString::number(quersumme);
+}
+
+std::optional<std::uint32_t> glueckszahl(const QString& text) {
+    bool ok = false;
+    const int wert = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return static_cast<std::uint32_t>(wert);
+}
+
+namespace {
+
+struct Start {
+    std::array<Ziehungsbytes, 3> letzte{};
+    int index = 0;
+    Ziehungsfenster fenster;
+    bool zusatzzahlAus = false;
+};
+
+// The capture through the navigation: go to date, two steps back, go to date again.
+// The drawing that go to date finds becomes the end date of everything that follows.
+Start erfassen(const Generatoreingabe& e) {
+    if (!e.ziehungen || e.ziehungen->empty())
+        throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
+    const auto& alle = *e.ziehungen;
+    Start s;
+    s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+    s.letzte[0] = bytes(alle[s.index]);
+    int i = s.index;
+    for (int d = 1; d <= 2; ++d) {
+        i = Navigation::schritt(alle, i, Richtung::Zurueck, e.fenster).value_or(i);
+        s.letzte[d] = bytes(alle[i]);
+    }
+    // A step shows the Zusatzzahl option only while the window reaches back before
+    // 04.05.2013, and clears it otherwise.
+    s.zusatzzahlAus =
+        e.fenster.Startdatum >= Datum::Regelwechsel && e.optionen.an(OptionBox::Zusatzzahl);
+    s.fenster = e.fenster;
+    s.fenster.Enddatum = alle[s.index].Datum;
+    return s;
+}
+
+Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optionen& o) {
+    Pooleingabe p;
+    p.ziehungen = *e.ziehungen;
+    p.fenster = s.fenster;
+    p.optionen = &o;
+    p.letzte = s.letzte;
+    p.meldungen = &e.meldungen;
+    return p;
+}
+
+int summe(const Kandidat& c) {
+    int s = 0;
+    for (const int z : c)
+        s += z;
+    return s;
+}
+
+} // namespace
+
+Zahlenpool nurPool(const Generatoreingabe& e) {
+    const Start s = erfassen(e);
+    Poolbegleiter still;
+    return Pool::aufbauen(pooleingabe(e, s, e.optionen), still);
+}
+
+Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegleiter& begleiter) {
+    const Start s = erfassen(e);
+    Optionen o = e.optionen;
+    if (s.zusatzzahlAus) o.setzen(QStringLiteral("CheckBox35"), 0);
+
+    Generatorergebnis r;
+    r.letzte = s.letzte;
+    r.aktIndex = s.index;
+    r.zusatzzahlAus = s.zusatzzahlAus;
+    r.budget = o.upDown(OptionUpDown::Berechnungslaeufe) * 1000;
+    r.schein = e.schein;
+    r.schein.ungesperrteLeeren();
+
+    if (!Pool::bauen(pooleingabe(e, s, o), begleiter, r.pool)) return r;
+    r.ausgefuehrt = true;
+    const auto& m = e.meldungen;
+
+    // Fewer than six different numbers can never fill a row.
+    if (r.pool.verschiedene() < 6) {
+        r.status = m.text(Meldung::ParameterAendern);
+        return r;
+    }
+
+    begleiter.status(m.text(Meldung::BeginnTippberechnung));
+    begleiter.beginn();
+
+    const auto index = Trefferindex::fuer(e.ziehungen);
+    Regelwerte w = Regelwerte::aus(o);
+    std::array<Kandidat, Tippschein::Reihen> fruehere{};
+    Regelkontext k;
+    k.index = index.get();
+    k.fenster = s.fenster;
+    k.letzte = s.letzte;
+
+    const int budget = r.budget;
+    const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
+    const int poolgroesse = r.pool.groesse();
+    const auto& eintraege = r.pool.eintraege();
+    int& versuche = r.versuche;
+
+    for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
+        Kandidat c{};
+        std::optional<int> quersumme;
+        k.fruehere = std::span<const Kandidat>(fruehere.data(), reihe - 1);
+
+        if (r.schein.gesperrt(reihe)) {
+            // A locked row stays as it stands and constrains the rows after it.
+            for (int sp = 1; sp <= 6; ++sp) {
+                bool ok = false;
+                c[sp - 1] = r.schein.text(reihe, sp).toInt(&ok);
+                if (!ok) throw Fehler(Pool::keineGanzzahl(r.schein.text(reihe, sp)));
+            }
+        } else if (reihe == 1 || versuche < budget) {
+            bool fertig = false;
+            if (reihe == 1 || reihe - 1 < gewuenscht) {
+                while (!fertig) {
+                    if (versuche >= budget || begleiter.stoppen()) break;
+                    ++versuche;
+                    if (versuche == budget / 2 && w.paarErzwingen) {
+                        w.paarErzwingen = false;
+                        begleiter.lockerung(QStringLiteral("CheckBox8"), 0);
+                    }
+                    // Near the end of the budget the history and recent-drawing rules give way.
+                    if (reihe >= 3) {
+                        const int rest = budget - versuche;
+                        if (rest == 20000) {
+                            w.fensterTreffer = 6;
+                            begleiter.lockerung(QStringLiteral("UpDown6"), 6);
+                        } else if (rest == 10000 || rest == 5000) {
+                            w.letzte[1].max = rest == 10000 ? 2 : 3;
+                            w.letzte[0].max = rest == 10000 ? 1 : 2;
+                            begleiter.lockerung(QStringLiteral("UpDown5"), w.letzte[1].max);
+                            begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
+                        }
+                    }
+                    int pos = 0;
+                    while (pos < 6) {
+                        const int zahl =
+                            eintraege[zufall.zahl(static_cast<std::uint32_t>(poolgroesse))];
+                        bool doppelt = false;
+                        for (int i = 0; i < pos; ++i)
+                            doppelt = doppelt || c[i] == zahl;
+                        if (!doppelt) c[pos++] = zahl;
+                    }
+                    const int qs = summe(c);
+                    std::sort(c.begin(), c.end());
+                    begleiter.kandidat(reihe, c, qs);
+                    if (Reihenregeln::Reihenpruefung(c, qs, w, k) == 0)
+                        fertig = true;
+                    else
+                        c = {};
+                }
+            }
+            if (versuche >= budget) c = {};
+            std::sort(c.begin(), c.end());
+            quersumme = summe(c);
+        }
+
+        for (int sp = 1; sp <= 6; ++sp)
+            r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
+        r.quersummen[reihe - 1] = quersumme;
+        fruehere[reihe - 1] = c;
+        begleiter.reihe(reihe, c, quersumme);
+    }
+
+    r.status =
+        versuche < budget ? m.text(Meldung::TippsNeuBerechnet) : m.text(Meldung::ParameterAendern);
+    return r;
+}
+
+} // namespace Generator

@@ -1,0 +1,129 @@
+#include "core/generator/Reihenregeln.h"
+
+#include "core/stats/Zaehlhilfen.h"
+
+Regelwerte Regelwerte::aus(const Optionen& o) {
+    Regelwerte w;
+    w.maxGleich = o.upDown(3);
+    w.minGleich = o.upDown(9);
+    w.paarErzwingen = o.an(8);
+    w.keineDreier = o.an(18);
+    w.quersummeVon = o.upDown(1);
+    w.quersummeBis = o.upDown(2);
+    w.letzte = {{{o.an(4), o.upDown(4)}, {o.an(5), o.upDown(5)}, {o.an(23), o.upDown(11)}}};
+    w.geradeAn = o.an(25);
+    w.geradeMin = o.upDown(15);
+    w.ungeradeAn = o.an(26);
+    w.ungeradeMin = o.upDown(16);
+    w.juengsteAn = o.an(28);
+    w.juengsteTreffer = o.upDown(17);
+    w.juengsteZiehungen = o.upDown(18);
+    w.naheAn = o.an(34);
+    w.naheTreffer = o.upDown(20);
+    w.naheZiehungen = o.upDown(21);
+    w.fensterAn = o.an(9);
+    w.fensterTreffer = o.upDown(6);
+    w.primAn = o.an(22);
+    w.primMin = o.upDown(10);
+    w.zusatzzahl = o.an(35);
+    return w;
+}
+
+namespace Reihenregeln {
+
+int primzahlen(const Kandidat& c) {
+    int n = 0;
+    for (const int z : c)
+        n += Zaehlhilfen::istPrimzahl(z);
+    return n;
+}
+
+int gerade(const Kandidat& c) {
+    int n = 0;
+    for (const int z : c)
+        n += z % 2 == 0;
+    return n;
+}
+
+int ungerade(const Kandidat& c) {
+    return 6 - gerade(c);
+}
+
+bool dreierodervierer(const Kandidat& c, int h, int d, const Regelwerte& w, const Regelkontext& k) {
+    // d drawings are taken as d/2 weeks, in days and fractions of a day.
+    const double ende = k.fenster.Enddatum;
+    const double beginn = ende - (d / 2.0) * 7.0;
+    return !k.index->erreicht(c, beginn, ende, k.fenster, h, w.zusatzzahl);
+}
+
+bool Secheroderfuenfer(const Kandidat& c, const Regelwerte& w, const Regelkontext& k) {
+    return !k.index->erreicht(c, k.fenster.Startdatum, k.fenster.Enddatum, k.fenster,
+                              w.fensterTreffer, w.zusatzzahl);
+}
+
+namespace {
+
+// Numbers of the candidate among the first n bytes of a drawing.
+int gemeinsam(const Kandidat& c, const Ziehungsbytes& z, int n) {
+    int t = 0;
+    for (const int zahl : c) {
+        for (int b = 0; b < n; ++b)
+            if (z[b] == zahl) {
+                ++t;
+                break;
+            }
+    }
+    return t;
+}
+
+} // namespace
+
+int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
+    for (const auto& reihe : k.fruehere) {
+        int gleich = 0;
+        for (const int a : c)
+            for (const int b : reihe)
+                gleich += a == b;
+        if (gleich > w.maxGleich || gleich < w.minGleich) return 1;
+    }
+    if (w.paarErzwingen) {
+        bool paar = false;
+        for (int i = 0; i < 5; ++i)
+            paar = paar || c[i + 1] - c[i] == 1;
+        if (!paar) return 2;
+    }
+    if (w.keineDreier) {
+        for (int i = 0; i < 4; ++i)
+            if (c[i + 1] - c[i] == 1 && c[i + 2] - c[i + 1] == 1) return 3;
+    }
+    if (quersumme < w.quersummeVon || quersumme > w.quersummeBis) return 4;
+    const int bytes = w.zusatzzahl ? 7 : 6;
+    for (int d = 0; d < 3; ++d) {
+        // A maximum of 0 has already taken the drawing's numbers out of the pool.
+        const auto& l = w.letzte[d];
+        if (l.an && l.max > 0 && gemeinsam(c, k.letzte[d], bytes) > l.max) return 5 + d;
+    }
+    if (w.geradeAn && gerade(c) < w.geradeMin) return 8;
+    if (w.ungeradeAn && ungerade(c) < w.ungeradeMin) return 9;
+    // The history rules and the prime rule only apply while rule 10 is switched on.
+    if (!w.juengsteAn) return 0;
+    if (!dreierodervierer(c, w.juengsteTreffer, w.juengsteZiehungen, w, k)) return 10;
+    if (w.naheAn && !dreierodervierer(c, w.naheTreffer, w.naheZiehungen, w, k)) return 11;
+    if (w.fensterAn && !Secheroderfuenfer(c, w, k)) return 12;
+    if (w.primAn && primzahlen(c) < w.primMin) return 13;
+    return 0;
+}
+
+Uebereinstimmungskopplung koppeln39(int position3, int position9) {
+    const auto* d3 = upDownDef(3);
+    const auto* d9 = upDownDef(9);
+    return {{position9, d3->max}, {d9->min, position3}};
+}
+
+Paritaetskopplung koppeln1516(int position15, int position16) {
+    const auto* d15 = upDownDef(15);
+    const auto* d16 = upDownDef(16);
+    return {{d15->min, 6 - position16}, {d16->min, 6 - position15}};
+}
+
+} // namespace Reihenregeln

@@ -1,0 +1,58 @@
+#pragma once
+// The drawing history in the form the scanning row rules need. The rules ask, for
+// tens of thousands of candidates a run, whether any drawing of a date window
+// reaches h hits with the candidate; the index answers that from one bitset per
+// number over all drawings, 64 drawings a word, counting the hits of all drawings
+// of a word at once.
+#include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungsfenster.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+using Kandidat = std::array<int, 6>; // six distinct numbers 1..49
+
+class Trefferindex {
+public:
+    explicit Trefferindex(Ziehungsliste liste);
+
+    // The index of a list, built once and kept while the list is alive (the
+    // database file hands out a new list when the file changed).
+    static std::shared_ptr<const Trefferindex> fuer(const Ziehungsliste& liste);
+
+    const Ziehungsliste& liste() const { return m_liste; }
+    int anzahl() const { return m_n; }
+
+    // Whether a drawing with nach < date <= bis that passes the weekday filter has
+    // at least h hits with the candidate: the drawn numbers that the candidate holds,
+    // plus one for its Zusatzzahl when mitZusatzzahl and the drawing is older than
+    // 04.05.2013.
+    bool erreicht(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter, int h,
+                  bool mitZusatzzahl) const;
+
+    // The same, drawing by drawing (for damaged files and for comparison).
+    static bool erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach,
+                                double bis, const Ziehungsfenster& filter, int h,
+                                bool mitZusatzzahl);
+    static int treffer(const TZiehung& z, const Kandidat& c, bool mitZusatzzahl);
+
+private:
+    const std::uint64_t* zeile(const std::vector<std::uint64_t>& v, int zahl) const {
+        return v.data() + static_cast<std::size_t>(zahl) * m_worte;
+    }
+
+    Ziehungsliste m_liste;
+    int m_n = 0;
+    int m_worte = 0;
+    bool m_sortiert = true;
+    std::vector<double> m_daten;
+    std::vector<std::uint64_t> m_zahlen;   // 50 rows: bit i of row n = drawing i holds n
+    std::vector<std::uint64_t> m_zusatz;   // 50 rows: the Zusatzzahl of the old drawings
+    std::vector<std::uint64_t> m_samstag;  // Saturday and Sunday drawings
+    std::vector<std::uint64_t> m_mittwoch; // Wednesday drawings
+    // Drawings whose bytes repeat a number: a repeated number counts twice, which
+    // the bitsets cannot say, so these are counted one by one.
+    std::vector<int> m_sonder;
+};

@@ -1,0 +1,84 @@
+// Number frequency and Superzahl frequency.
+#include "core/stats/Statistik.h"
+
+#include "core/basis/Datum.h"
+#include "core/stats/Zaehlhilfen.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace Statistik {
+
+Diagramm zahlenhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m) {
+    // One counter per byte value: a stray byte never leaves the array.
+    std::array<int, 256> anzahl{};
+    long long n = 0;
+    long long summe = 0;
+    for (const auto& z : alle) {
+        if (!f.qualifiziert(z, Startgrenze::Einschliesslich)) continue;
+        for (const auto zahl : z.Zahlen) {
+            ++anzahl[zahl];
+            summe += zahl;
+        }
+        ++anzahl[z.Zusatzzahl];
+        ++n;
+    }
+
+    Diagramm d;
+    d.art = Diagrammart::Zahlenhaeufigkeit;
+    for (int i = 1; i <= 49; ++i)
+        d.balken.push_back({i, anzahl[i], Zaehlhilfen::zahlenfarbe(i)});
+    d.achseAusBalken();
+    if (n > 0)
+        d.titel = m.text(Meldung::Zahlenverteilung) + QStringLiteral("     ") +
+                  m.text(Meldung::Ziehungen) + QStringLiteral(": ") + QString::number(n) +
+                  QStringLiteral("    ") + m.text(Meldung::Quersumme) + QStringLiteral(": ") +
+                  QString::number(Zaehlhilfen::gerundet(summe, n));
+    return d;
+}
+
+Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m) {
+    // The Superzahl was first drawn on Saturdays from 07.12.1991; Wednesdays are
+    // counted from 01.12.1995.
+    static const double samstagsAb = Datum::ausQDate(QDate(1991, 12, 7));
+    static const double mittwochsAb = Datum::ausQDate(QDate(1995, 12, 1));
+    const double samstagStart = std::max(f.Startdatum, samstagsAb);
+    const double mittwochStart = std::max(f.Startdatum, mittwochsAb);
+
+    std::array<int, 256> anzahl{};
+    for (const auto& z : alle) {
+        if (z.Datum > f.Enddatum) continue;
+        const int tag = Datum::wochentag(z.Datum);
+        if ((tag == Wochentag::Samstag && z.Datum >= samstagStart && f.Samstag) ||
+            (tag == Wochentag::Mittwoch && z.Datum >= mittwochStart && f.Mittwoch))
+            ++anzahl[z.Superzahl];
+    }
+
+    Diagramm d;
+    for (int i = 0; i <= 9; ++i)
+        d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
+    d.achseAusBalken();
+    d.titel = m.text(Meldung::SuperzahlenWieOft);
+    return d;
+}
+
+Diagramm nachArt(Diagrammart art, Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m) {
+    switch (art) {
+    case Diagrammart::Zahlenhaeufigkeit:
+        return zahlenhaeufigkeit(alle, f, m);
+    case Diagrammart::Quersummen:
+        return quersummen(alle, f, m);
+    case Diagrammart::UeberfaelligeZahlen:
+        return ueberfaelligeZahlen(alle, f, m);
+    case Diagrammart::Superzahlhaeufigkeit: {
+        Diagramm d = superzahlhaeufigkeit(alle, f, m);
+        d.art = Diagrammart::Superzahlhaeufigkeit;
+        return d;
+    }
+    case Diagrammart::UeberfaelligeSuperzahl:
+        return ueberfaelligeSuperzahl(alle, f, m);
+    }
+    return {};
+}
+
+} // namespace Statistik

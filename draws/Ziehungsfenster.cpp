@@ -1,7 +1,0 @@
-#include "draws/Ziehungsfenster.h"
-
-#include "basis/Datum.h"
-
-bool Ziehungsfenster::qualifiziert(const TZiehung& z, Startgrenze grenze) const {
-    return imZeitraum(z.Datum, grenze) && wochentagZaehlt(Datum::wochentag(z.Datum));
-}

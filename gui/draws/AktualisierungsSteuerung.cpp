@@ -1,0 +1,291 @@
+#include "gui/draws/AktualisierungsSteuerung.h"
+
+#include "app/TForm1.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Aktualisierung.h"
+#include "core/draws/Csv.h"
+#include "core/draws/Datenpflege.h"
+#include "core/draws/Endpunkte.h"
+#include "core/draws/Hochladen.h"
+#include "core/draws/Import.h"
+#include "gui/draws/TForm3.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "core/draws/Seitenaufbau.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "desktop/Dialoge.h"
+#include "platform/Http.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+const QString Loeschtitel = u("Ziehungsdaten löschen?");
+
+} // namespace
+
+AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& seiten,
+                                                   NavigationsSteuerung* navigation)
+    : QObject(form), f(form), s(seiten), m_navigation(navigation) {
+    setObjectName(QStringLiteral("AktualisierungsSteuerung"));
+    auto knopf = [this](QAbstractButton* b, void (AktualisierungsSteuerung::*handler)()) {
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    // The menu entry "Aktualisieren" clicks BitBtn1.
+    const SeiteDatenbank& db = s.datenbank;
+    knopf(db.BitBtn1, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(s.lottotipp.SpeedButton10, &AktualisierungsSteuerung::DazerOderevaClick);
+    knopf(db.BitBtn2, &AktualisierungsSteuerung::BitBtn2Click);
+    knopf(db.Button7, &AktualisierungsSteuerung::Button7Click);
+    knopf(db.BitBtn8, &AktualisierungsSteuerung::BitBtn8Click);
+    knopf(db.BitBtn6, &AktualisierungsSteuerung::BitBtn4Click);
+    knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
+    knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
+    knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
+}
+
+AktualisierungsSteuerung::~AktualisierungsSteuerung() {
+    delete m_lauf; // before the client it uses
+}
+
+QString AktualisierungsSteuerung::adresse(const QLineEdit* feld, const char* vorgabe,
+                                          const QString& wofuer) const {
+    const QString text = feld->text().trimmed();
+    return Endpunkte::basis(text.isEmpty() ? QString::fromLatin1(vorgabe) : text, wofuer);
+}
+
+bool AktualisierungsSteuerung::httpVorbereiten() {
+    HttpEinstellungen e;
+    e.proxyHost = s.internet.ProxyHostEdit->text().trimmed();
+    if (!e.proxyHost.isEmpty()) {
+        const QLineEdit* port = s.internet.ProxyPortEdit;
+        bool ok = false;
+        const int p = port->text().trimmed().toInt(&ok);
+        if (!ok || p < 1 || p > 65535) {
+            Dialoge::fehler(
+                f, f->windowTitle(),
+                u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
+            return false;
+        }
+        e.proxyPort = static_cast<quint16>(p);
+    }
+    m_http = std::make_unique<Http>(e);
+    return true;
+}
+
+bool AktualisierungsSteuerung::belegt(Job* lauf) {
+    m_lauf = lauf;
+    return f->jobs().beginnen(lauf);
+}
+
+void AktualisierungsSteuerung::frei() {
+    m_lauf = nullptr; // the coordinator deletes the job
+}
+
+void AktualisierungsSteuerung::SpeedButton8Click() {
+    f->jobs().stoppen();
+}
+
+void AktualisierungsSteuerung::DazerOderevaClick() {
+    aktualisieren(false);
+}
+
+void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
+    if (!f->jobs().bereit()) return;
+    Aktualisierungslauf::Auftrag auftrag;
+    try {
+        auftrag.basis =
+            adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
+    } catch (const Fehler& fehler) {
+        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+    if (!httpVorbereiten()) return;
+    auftrag.startdatum = f->enddatum();
+    auftrag.heute = Uhr::heuteTag();
+    auftrag.modus =
+        neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
+    m_datumVorher = f->enddatum();
+
+    auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(f->datenbankpfad()), auftrag, this);
+    connect(lauf, &Aktualisierungslauf::panel1, f, &TForm1::panel1);
+    connect(lauf, &Aktualisierungslauf::panel2, f, &TForm1::panel2);
+    connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
+            [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
+                f->ziehungsanzeige().eingelesen(z, spiel77, super6);
+            });
+    connect(lauf, &Aktualisierungslauf::antwortFehlerhaft, this,
+            [this](const QString& grund, const QString& antwort) {
+                Dialoge::fehler(f, f->windowTitle(), grund + QLatin1String("\n\n") + antwort);
+            });
+    connect(lauf, &Aktualisierungslauf::beendet, this,
+            [this, lauf, neuaufbau](Ladeende ende, const QString& meldung) {
+                aktualisierungBeendet(ende, meldung, neuaufbau && !lauf->ersetzt(), lauf->datum());
+            });
+    belegt(lauf);
+}
+
+void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
+                                                     bool behalten, double datum) {
+    frei();
+    f->ziehungsanzeige().angleichen();
+    if (!meldung.isEmpty()) f->panel1(meldung);
+    if (ende == Ladeende::Dateifehler) Dialoge::fehler(f, f->windowTitle(), meldung);
+    // After the update the picker lies past the newest drawing, so go to date shows
+    // it; a rebuild that kept the old database goes back to where it started.
+    f->setEnddatum(behalten ? m_datumVorher : datum);
+    m_navigation->SpeedButton5Click();
+}
+
+void AktualisierungsSteuerung::BitBtn2Click() {
+    if (!f->jobs().bereit()) return;
+    const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
+                          Datum::text(f->enddatum()) + u(" aus dem Internet neu aufbauen??");
+    if (Dialoge::frage(f, Loeschtitel, frage)) aktualisieren(true);
+}
+
+void AktualisierungsSteuerung::Button7Click() {
+    if (!f->jobs().bereit()) return;
+    if (!Dialoge::frage(f, Loeschtitel,
+                        u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
+                          "dem Internet neu aufbauen??")))
+        return;
+    QString basis;
+    try {
+        basis =
+            adresse(s.internet.ErgebnisseitenEdit, Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
+    } catch (const Fehler& fehler) {
+        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+    if (!httpVorbereiten()) return;
+    auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(f->datenbankpfad()), basis, this);
+    connect(lauf, &Seitenaufbau::panel1, f, &TForm1::panel1);
+    connect(lauf, &Seitenaufbau::ziehungGelesen, this,
+            [this](const TZiehung& z) { f->ziehungsanzeige().gelesen(z); });
+    connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
+        frei();
+        if (!meldung.isEmpty()) f->panel1(meldung);
+        if (ende == Ladeende::Fehlgeschlagen || ende == Ladeende::Fehlerhaft ||
+            ende == Ladeende::Dateifehler)
+            Dialoge::fehler(f, f->windowTitle(), meldung);
+    });
+    belegt(lauf);
+}
+
+void AktualisierungsSteuerung::BitBtn3Click() {
+    if (!f->jobs().bereit()) return;
+    QString basis;
+    Ziehungsliste alle;
+    try {
+        basis = adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
+        alle = Datenpflege::hochzuladen(Ziehungsdatei(f->datenbankpfad()));
+    } catch (const Fehler& fehler) {
+        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+    if (!httpVorbereiten()) return;
+    auto* lauf = new Hochladelauf(*m_http, basis, *alle, this);
+    connect(lauf, &Hochladelauf::fortschritt, this, [this](int gesendet, int gesamt) {
+        f->panel1(u("Senden %1 von %2").arg(gesendet + 1).arg(gesamt));
+    });
+    connect(lauf, &Hochladelauf::beendet, this,
+            [this](int angenommen, int abgelehnt, bool gestoppt) {
+                frei();
+                f->panel1(u("%1 Ziehungen gesendet, %2 nicht angenommen%3")
+                              .arg(angenommen)
+                              .arg(abgelehnt)
+                              .arg(gestoppt ? u(" (gestoppt)") : QString()));
+            });
+    belegt(lauf);
+}
+
+void AktualisierungsSteuerung::BitBtn8Click() {
+    if (!f->jobs().bereit()) return;
+    const Ziehungsdatei datei(f->datenbankpfad());
+    double gemerkt = f->enddatum();
+    {
+        TForm3 dialog(f);
+        try {
+            const auto alle =
+                datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
+            if (const auto i = Datenpflege::vorlage(*alle, f->enddatum())) {
+                dialog.vorbelegen((*alle)[*i]);
+                gemerkt = (*alle)[*i].Datum;
+            } else {
+                dialog.setDatum(f->enddatum()); // an empty database: the first drawing
+            }
+        } catch (const Fehler& fehler) {
+            return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        }
+        if (dialog.exec() != QDialog::Accepted) return;
+        try {
+            const auto p = Datenpflege::eintragen(datei, Datenpflege::sortiert(dialog.ziehung()));
+            if (p.entfernteMittwoche > 0)
+                f->panel2(u("%1 Mittwochsziehungen vor dem 04.06.1986 wurden entfernt.")
+                              .arg(p.entfernteMittwoche));
+        } catch (const Fehler& fehler) {
+            return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        }
+    }
+    f->setEnddatum(gemerkt);
+    m_navigation->SpeedButton5Click();
+}
+
+void AktualisierungsSteuerung::BitBtn4Click() {
+    if (!f->jobs().bereit() || !f->stand().aktuell().vorhanden) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
+    } catch (const Fehler& fehler) {
+        QApplication::restoreOverrideCursor();
+        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+    }
+    QApplication::restoreOverrideCursor();
+    m_navigation->SpeedButton5Click();
+}
+
+void AktualisierungsSteuerung::ZiehungenImportierenClick() {
+    if (!f->jobs().bereit()) return;
+    const auto pfad =
+        Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
+                              u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
+    if (!pfad) return;
+    const Ziehungsdatei datei(f->datenbankpfad());
+    try {
+        const auto gelesen = Import::dateiLesen(*pfad);
+        const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
+        Dialoge::info(f, u("Ziehungen importieren"),
+                      u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
+                          .arg(gelesen.ziehungen.size())
+                          .arg(Import::formatname(gelesen.format))
+                          .arg(e.hinzugefuegt)
+                          .arg(e.ersetzt)
+                          .arg(e.unveraendert));
+    } catch (const Fehler& fehler) {
+        return Dialoge::fehler(f, u("Ziehungen importieren"),
+                               fehler.text() + u("\nDie Datenbank bleibt unverändert."));
+    }
+    m_navigation->SpeedButton5Click();
+}
+
+void AktualisierungsSteuerung::ZiehungenExportierenClick() {
+    const auto pfad = Dialoge::dateiSpeichern(
+        f, u("Ziehungen exportieren"), f->programmordner().datei(QStringLiteral("ziehungen.csv")),
+        u("CSV-Dateien (*.csv)"));
+    if (!pfad) return;
+    try {
+        const Ziehungsdatei datei(f->datenbankpfad());
+        Dateien::atomarSchreiben(*pfad, Datenpflege::exportieren(datei));
+        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(datei.lesen()->size()).arg(*pfad));
+    } catch (const Fehler& fehler) {
+        Dialoge::fehler(f, u("Ziehungen exportieren"), fehler.text());
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The handlers of the two historical analyses on the page "Datenbank": the
+// generator replay (BitBtn9) and the similarity analysis (BitBtn19). Each runs in
+// core on a worker through the window's job coordinator; meanwhile its button reads
+// "Stoppen" and ends it, and the dates reached show in the status bar. The report
+// is written and opened with the system's default program.
+#include "gui/shared/Rechenjob.h"
+#include "gui/shared/seiten/Seiten.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class NavigationsSteuerung;
+class QAbstractButton;
+class TForm1;
+class TippscheinSteuerung;
+
+class AnalyseSteuerung : public QObject {
+    Q_OBJECT
+public:
+    AnalyseSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
+                     NavigationsSteuerung* navigation);
+
+    void BitBtn9Click();  // generator replay, report "Test.txt" in the current folder
+    void BitBtn19Click(); // similarity analysis, report "Test.rtf" in the program folder
+    bool laeuft() const { return m_job != nullptr; }
+
+    // How a written report is opened; tests replace it.
+    std::function<void(const QString&)> oeffnen;
+
+private:
+    void zurZiehung(int index, double datum);
+    // The button of the analysis when it may start now; nothing otherwise.
+    QAbstractButton* startknopf(QAbstractButton* knopf);
+    // Starts job as the analysis of knopf; false when the coordinator refused it.
+    bool beginnen(Rechenjob* job, QAbstractButton* knopf);
+
+    TForm1* f;
+    const Seiten& s;
+    TippscheinSteuerung* m_tippschein;
+    NavigationsSteuerung* m_navigation;
+    QPointer<Rechenjob> m_job;
+};

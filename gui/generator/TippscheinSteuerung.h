@@ -1,0 +1,77 @@
+#pragma once
+// The handlers of the tip sheet on the page "Lottotipp": the 84 number fields with
+// their validation and the check on leaving them, the row locks, clearing, the row
+// edit buttons through the number chooser, the lucky number, tip files, the text
+// sheet and the history search. The check of the sheet against the current
+// drawing is installed as the main window's Komplettcheck.
+#include "gui/shared/seiten/Seiten.h"
+#include "core/evaluation/Tippcheck.h"
+#include "core/model/Tippschein.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class NavigationsSteuerung;
+class QLabel;
+class StatistikSteuerung;
+class QLineEdit;
+class TForm1;
+class TForm6;
+
+class TippscheinSteuerung : public QObject {
+    Q_OBJECT
+public:
+    TippscheinSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation,
+                        StatistikSteuerung* statistik);
+
+    // The sheet as its fields and row labels stand, and back (locks included).
+    Tippschein schein() const;
+    void scheinZeigen(const Tippschein& schein);
+    // Lock state of a row; the row label shows it in red.
+    bool gesperrt(int reihe) const;
+    void sperren(int reihe, bool an);
+
+    // The one number chooser of the program (the pool's list mode uses it too).
+    TForm6* zahlenwahl() const { return m_form6; }
+
+    // The check of the whole sheet; returns the highest hit count (0 while the
+    // settings are not yet applied).
+    int Komplettcheck();
+    const std::array<std::array<int, 2>, 7>& Trefferstatistik() const { return m_statistik; }
+
+    void Edit1Change(QLineEdit* feld);
+    void Edit1Exit();
+    void Label30Click(int reihe); // any row label: lock or unlock
+    void SpeedButton11Click();    // clear the unlocked rows and check
+    void Loeschendertipp();       // the button: ask, then clear
+    void TippEdit(int reihe);     // the row's edit button
+    void SpeedButton13Click();    // lucky number
+    void SpeichernClick();        // "Speichern des Tipps"
+    void LadenClick();            // "Tipp laden aus Datei"
+    // Loads a tip file into the sheet; false (after the error was shown) when it
+    // could not be read. Also the load of the command line "D file.ktp".
+    bool Textladen(const QString& pfad);
+    void TippClick();         // "Tipp": Tipp.txt
+    void SpeedButton4Click(); // "Tipps in DB suchen"
+
+    // How a written file is opened with the system's default program; tests replace it.
+    std::function<void(const QString&)> oeffnen;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLineEdit* feld(int reihe, int spalte) const { return t.felder[reihe - 1][spalte - 1]; }
+    Spielteilnahme spiele() const;
+    int pruefen(); // the check, whether or not the settings are applied yet
+
+    TForm1* f;
+    const Tippfelder& t;
+    QLabel* m_losnummer;
+    NavigationsSteuerung* m_navigation;
+    StatistikSteuerung* m_statistikSteuerung;
+    TForm6* m_form6;
+    Tippschein m_sperren; // only the lock flags are used; the texts live in the fields
+    std::array<std::array<int, 2>, 7> m_statistik{};
+};

@@ -1,0 +1,424 @@
+#include "gui/online/OnlineSteuerung.h"
+
+#include "app/TForm1.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "core/basis/Dateien.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/basis/Job.h"
+#include "core/basis/Uhr.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/online/TMailerForm.h"
+#include "gui/online/THKSForm.h"
+#include "core/online/Tippmail.h"
+#include "desktop/Dialoge.h"
+#include "platform/Einstellungsdatei.h"
+#include "platform/Http.h"
+#include "gui/printing/DruckSteuerung.h"
+#include "gui/printing/TForm5.h"
+#include "core/tipfiles/Tippdatei.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+constexpr const char* Lokal = "http://127.0.0.1:8049";
+
+// The wait before the second link, as a job: the shared stop button cancels it.
+class Zweitlink : public Job {
+public:
+    Zweitlink(int sekunden, std::function<void(int)> anzeigen, std::function<void()> oeffnen,
+              QObject* eltern)
+        : Job(eltern), m_rest(sekunden), m_anzeigen(std::move(anzeigen)),
+          m_oeffnen(std::move(oeffnen)) {
+        m_takt.setInterval(1000);
+        connect(&m_takt, &QTimer::timeout, this, [this] {
+            if (--m_rest > 0) return m_anzeigen(m_rest);
+            m_takt.stop();
+            m_oeffnen();
+            abschliessen(true);
+        });
+    }
+    void starten() override {
+        m_anzeigen(m_rest);
+        m_takt.start();
+    }
+    void stoppen() override {
+        m_takt.stop();
+        abschliessen(false, u("Der zweite Link (Tipps 13 und 14) wurde nicht geöffnet."));
+    }
+
+private:
+    int m_rest;
+    QTimer m_takt;
+    std::function<void(int)> m_anzeigen;
+    std::function<void()> m_oeffnen;
+};
+
+// Until the print dialog's online layout is wired in: the choices of the hand-over
+// in a small dialog. Closing it hands nothing over.
+std::optional<Abgabeeingabe> einfacheAbgabe(QWidget* eltern, const Abgabeeingabe& vorgabe) {
+    QDialog d(eltern);
+    d.setObjectName(QStringLiteral("Form5"));
+    d.setWindowTitle(u("Lottoschein Online Abgabe"));
+    auto* l = new QVBoxLayout(&d);
+    const auto box = [&](const char* name, const char* text, bool an) {
+        auto* b = new QCheckBox(u(text), &d);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setChecked(an);
+        l->addWidget(b);
+        return b;
+    };
+    const Abgabeauswahl& a = vorgabe.auswahl;
+    QCheckBox* sa = box("CheckBox1", "Samstag", a.samstag);
+    QCheckBox* mi = box("CheckBox2", "Mittwoch", a.mittwoch);
+    QCheckBox* s77 = box("CheckBox3", "Spiel 77", a.spiel77);
+    QCheckBox* s6 = box("CheckBox4", "Super 6", a.super6);
+    QCheckBox* gs = box("CheckBox5", "Glücksspirale", a.glueck);
+    auto* f = new QFormLayout;
+    auto* los = new QLineEdit(a.losnr, &d);
+    los->setObjectName(QStringLiteral("Losnummer"));
+    los->setInputMask(QStringLiteral("9999999"));
+    f->addRow(u("Losnummer"), los);
+    l->addLayout(f);
+    auto* k = new QDialogButtonBox(&d);
+    int wahl = -1;
+    for (const auto& [name, text, nr] : {std::tuple{"Warenkorb", "Warenkorb", 1},
+                                         {"Klickmeister", "Klickmeister", 2},
+                                         {"Tippdatei", "Übergabedatei", 0}}) {
+        QPushButton* b = k->addButton(u(text), QDialogButtonBox::AcceptRole);
+        b->setObjectName(QString::fromLatin1(name));
+        QObject::connect(b, &QPushButton::clicked, &d, [&d, &wahl, n = nr] {
+            wahl = n;
+            d.accept();
+        });
+    }
+    k->addButton(QDialogButtonBox::Cancel);
+    QObject::connect(k, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(k);
+    if (d.exec() != QDialog::Accepted || wahl < 0) return std::nullopt;
+    return Abgabeeingabe{{sa->isChecked(), mi->isChecked(), s77->isChecked(), s6->isChecked(),
+                          gs->isChecked(), los->text()},
+                         wahl};
+}
+
+} // namespace
+
+OnlineSteuerung::OnlineSteuerung(TForm1* form, const Seiten& seiten,
+                                 TippscheinSteuerung* tippschein, DruckSteuerung* druck)
+    : QObject(form), m_form(form), m_s(seiten), m_tippschein(tippschein), m_druck(druck) {
+    setObjectName(QStringLiteral("OnlineSteuerung"));
+    // The print dialog hands over with "Warenkorb" / "Klickmeister" (or its close box).
+    if (m_druck) m_druck->onlineUebergabe = [this] { uebergabeAusForm5(); };
+    oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    roboterStarten = [](const QString& programm, const QStringList& argumente) {
+        return QProcess::startDetached(programm, argumente, QString());
+    };
+    benutzerspeicher = [this]() -> Einstellungsspeicher& {
+        if (!m_benutzer)
+            m_benutzer = std::make_unique<Einstellungsdatei>(Einstellungsdatei::benutzerpfad());
+        return *m_benutzer;
+    };
+    systemspeicher = [this]() -> const Einstellungsspeicher& {
+        if (!m_system)
+            m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
+        return *m_system;
+    };
+    const QString ini = form->programmordner().datei(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
+    m_mail = new TMailerForm(ini, form);
+    if (auto* b = form->ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
+        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    if (auto* b = form->ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
+        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+}
+
+OnlineSteuerung::~OnlineSteuerung() = default;
+
+QString OnlineSteuerung::adresse(const char* feld, const QString& vorgabe) const {
+    const auto* e = m_form->ctl<QLineEdit>(QString::fromLatin1(feld));
+    QString t = e ? e->text().trimmed() : QString();
+    while (t.endsWith(QLatin1Char('/')))
+        t.chop(1);
+    return t.isEmpty() ? vorgabe : t;
+}
+
+Partnerlink OnlineSteuerung::partnerlink() const {
+    Partnerlink p;
+    p.host = adresse("PartnerhostEdit", u(Lokal));
+    p.portal = adresse("PortalEdit", u(Lokal));
+    if (const auto* e = m_form->ctl<QLineEdit>(QStringLiteral("PartnerwerteEdit")))
+        p.werteSetzen(e->text());
+    return p;
+}
+
+void OnlineSteuerung::OnlineTippClick() {
+    if (m_countdown) {
+        m_form->panel2(u("Der zweite Link wartet noch; Stopp bricht ihn ab."));
+        return;
+    }
+    Spielstand& st = m_form->stand();
+    if (!abgabedialog && m_druck) return abgabeUeberForm5();
+    Abgabeeingabe vorgabe;
+    vorgabe.auswahl = {true, true, st.spiel77Ja(), st.super6Ja(), false, st.losnr()};
+    const auto e = abgabedialog ? abgabedialog(vorgabe) : einfacheAbgabe(m_form, vorgabe);
+    if (!e) return;
+    st.setzeLosnr(e->auswahl.losnr);
+    st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    SpeedButton17Click(e->uebergabe, e->auswahl);
+}
+
+void OnlineSteuerung::abgabeUeberForm5() {
+    TForm5* d = m_druck->form5();
+    Spielstand& st = m_form->stand();
+    // The remembered games preset the dialog; the Glücksspirale is chosen anew.
+    st.setzeSpiele(st.spiel77Ja(), st.super6Ja(), false);
+    d->setzeAbgabetitel(m_form->meldung(37));
+    d->Abgabemodus();
+    m_druck->SpeedButton12Click();
+    if (d->ergebnis() == TForm5::Zurueckgestellt && !d->GewaehlteLosnr.isEmpty()) {
+        Druckwerte w = m_druck->werte();
+        w.Losnummer = d->GewaehlteLosnr;
+        w.Spiel77Ja = d->spiel77() == Spielwahl::Ja;
+        w.Super6Ja = d->super6() == Spielwahl::Ja;
+        w.GlueckJa = d->glueck() == Spielwahl::Ja;
+        m_druck->werteUebernehmen(w);
+        st.setzeLosnr(d->GewaehlteLosnr);
+        if (auto* l = m_form->ctl<QLabel>(QStringLiteral("Losnummer")))
+            l->setText(m_form->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
+    }
+    d->Druckmodus();
+    m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
+}
+
+void OnlineSteuerung::uebergabeAusForm5() {
+    const TForm5* d = m_druck->form5();
+    const Spieltage tage = d->tage();
+    const Abgabeauswahl a{tage.samstag,
+                          tage.mittwoch,
+                          d->spiel77() == Spielwahl::Ja,
+                          d->super6() == Spielwahl::Ja,
+                          d->glueck() == Spielwahl::Ja,
+                          d->GewaehlteLosnr};
+    SpeedButton17Click(d->portal(), a);
+}
+
+void OnlineSteuerung::SpeedButton17Click(int uebergabe, const Abgabeauswahl& auswahl) {
+    switch (uebergabe) {
+    case 0:
+        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(), Uhr::heuteTag(),
+                                         m_tippschein->schein(), auswahl.losnr.right(1)))
+            m_form->panel2(u("Die Übergabedatei konnte nicht geschrieben werden."));
+        break;
+    case 1:
+        portallink(auswahl);
+        break;
+    default:
+        AutoWebScript(auswahl);
+        break;
+    }
+}
+
+void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
+    HttpEinstellungen h;
+    h.proxyHost = adresse("ProxyHostEdit", QString());
+    if (!h.proxyHost.isEmpty()) {
+        bool ok = false;
+        const int port = adresse("ProxyPortEdit", u("80")).toInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            Dialoge::fehler(m_form, m_form->windowTitle(),
+                            u("Der Proxy-Port muss eine Zahl von 1 bis 65535 sein."));
+            return;
+        }
+        h.proxyPort = quint16(port);
+    }
+    // The link server answers a short line; anything large is no link.
+    h.hoechstgroesse = 64 * 1024;
+    delete m_http;
+    m_http = new Http(h, this);
+    const int n = std::clamp(m_form->optionen().upDown(8), 1, Tippschein::Reihen);
+    const Tippschein schein = m_tippschein->schein();
+    const Partnerlink partner = partnerlink();
+    m_form->panel1(u("Frage den Link-Server…"));
+    m_http->abrufen(adresse("LinkserverEdit", u(Lokal)) + Portallink::linkserverPfad(n),
+                    [this, n, schein, partner, auswahl](const Abrufergebnis& e) {
+                        m_form->panel1(QString());
+                        const auto a = Portallink::linkserverAuswerten(e, partner.basislink());
+                        using Art = Portallink::Linkserverantwort::Art;
+                        if (a.art == Art::Mitteilung) return mitteilungZeigen(a.text);
+                        if (a.art == Art::Fehler)
+                            return Dialoge::fehler(m_form, m_form->windowTitle(), a.text);
+                        QStringList links;
+                        try {
+                            links = Portallink::links(a.text, schein, n, auswahl,
+                                                      partner.partnernummer);
+                        } catch (const Fehler& f) {
+                            return Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+                        }
+                        linkOeffnen(links.first());
+                        if (links.size() < 2) return;
+                        auto* job = new Zweitlink(
+                            wartezeit,
+                            [this](int rest) {
+                                m_form->panel1(u("Zweiter Link (Tipps 13 und 14) in %1 s – "
+                                                 "Stopp bricht ab")
+                                                   .arg(rest));
+                            },
+                            [this, zweiter = links[1]] {
+                                m_form->panel1(QString());
+                                linkOeffnen(zweiter);
+                            },
+                            this);
+                        connect(job, &Job::abgeschlossen, this, [this](Job* j) {
+                            m_countdown = nullptr;
+                            if (!j->erfolgreich()) m_form->panel1(j->meldung());
+                        });
+                        m_countdown = job;
+                        // The coordinator owns the job from here (and deletes a refused one).
+                        if (!m_form->jobs().beginnen(job, nullptr, u("Stoppen"))) {
+                            // Another job runs: no countdown to stop, the link opens now.
+                            m_countdown = nullptr;
+                            linkOeffnen(links[1]);
+                        }
+                    });
+}
+
+void OnlineSteuerung::linkOeffnen(const QString& link) {
+    const bool seite = [this] {
+        const auto* b = m_form->ctl<QCheckBox>(QStringLiteral("CheckBox21"));
+        return b && b->isChecked();
+    }();
+    if (seite) {
+        const QString pfad = m_form->programmordner().datei(u("tipp.htm"));
+        try {
+            Dateien::atomarSchreiben(pfad, Portallink::linkseite(link));
+        } catch (const Fehler& f) {
+            Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+            return;
+        }
+        oeffnen(QUrl::fromLocalFile(pfad));
+        return;
+    }
+    oeffnen(QUrl(link, QUrl::StrictMode));
+    m_form->panel2(u("Öffnet sich das Portal nicht, schalten Sie auf \"Internet-Optionen\" "
+                     "\"Linkseite aktivieren\" ein."));
+}
+
+void OnlineSteuerung::mitteilungZeigen(const QString& text) {
+    // The notice comes from outside: shown as plain text in a window of ours, never
+    // as a page in the browser.
+    auto* d = new QDialog(m_form);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setObjectName(QStringLiteral("Mitteilung"));
+    d->setWindowTitle(u("Mitteilung"));
+    auto* l = new QVBoxLayout(d);
+    auto* t = new QPlainTextEdit(d);
+    t->setObjectName(QStringLiteral("MitteilungText"));
+    t->setReadOnly(true);
+    t->setPlainText(QTextDocumentFragment::fromHtml(text.left(64 * 1024)).toPlainText().trimmed());
+    l->addWidget(t);
+    auto* k = new QDialogButtonBox(QDialogButtonBox::Close, d);
+    connect(k, &QDialogButtonBox::rejected, d, &QDialog::close);
+    l->addWidget(k);
+    d->resize(480, 300);
+    d->show();
+}
+
+void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
+    const Programmordner& ordner = m_form->programmordner();
+    Einstellungsspeicher& speicher = benutzerspeicher();
+    const auto roboter =
+        Klickskript::roboterFinden(speicher, systemspeicher(), ordner.pfad(),
+                                   [](const QString& p) { return QFileInfo(p).isFile(); });
+    if (!roboter || !QFileInfo(*roboter).isFile()) {
+        if (Dialoge::frage(m_form, u("Klickmeister jetzt installieren?"),
+                           u("Velmars Klickmeister installieren?")))
+            oeffnen(QUrl(QString::fromLatin1("http://www.velmar-software.de/klickmeister")));
+        return;
+    }
+    Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
+    if (werte.skript.isEmpty())
+        werte.skript = ordner.datei(QString::fromLatin1(Klickskript::Vorlage));
+    THKSForm d(ordner.datei(QString::fromLatin1(Klickskript::Ordner)), m_form);
+    d.werteSetzen(werte);
+    d.vorlageAktualisieren = [this](const QString& v, std::function<void()> fertig) {
+        vorlageAktualisieren(v, std::move(fertig));
+    };
+    if (d.exec() != QDialog::Accepted) return;
+    werte = d.werte();
+    try {
+        Klickskript::roboterwerteSchreiben(speicher, werte);
+        const QString vorlage = Klickskript::vorlageLesen(werte.skript);
+        const Tippschein schein = m_tippschein->schein();
+        const double heute = Uhr::heuteTag();
+        const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
+            Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
+            return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
+        });
+        const QString ziel = Klickskript::skriptPfad(ordner, heute);
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        Dateien::atomarSchreiben(ziel, gefuellt.toUtf8());
+        roboterStarten(*roboter, Klickskript::roboterArgumente(ziel, werte.zahl1, werte.text1,
+                                                               werte.zahl2, werte.text2));
+    } catch (const Fehler& f) {
+        Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+    }
+}
+
+void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function<void()> fertig) {
+    const QString server = adresse("SkriptserverEdit", u(Lokal));
+    const QUrl url(server);
+    const QString host = url.host().toLower();
+    // Templates come only over a verified https connection or from the local server.
+    const bool erlaubt = url.scheme() == QLatin1String("https") ||
+                         (url.scheme() == QLatin1String("http") &&
+                          (host == QLatin1String("127.0.0.1") ||
+                           host == QLatin1String("localhost") || host == QLatin1String("::1")));
+    const auto name = Klickskript::servername(vorlage);
+    const QFileInfo lokal(vorlage);
+    if (!erlaubt || !name || !lokal.isFile()) return fertig();
+    HttpEinstellungen h;
+    h.hoechstgroesse = Klickskript::Hoechstgroesse;
+    auto* http = new Http(h, this);
+    http->abrufen(server + u("/scripts/") + *name,
+                  [http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
+                      // Every failure of this check is silent: the local template stays.
+                      if (e.antwort() && e.status == 200 && e.geaendert.isValid() &&
+                          Klickskript::istTextvorlage(e.inhalt) &&
+                          QFileInfo(vorlage).lastModified() < e.geaendert) {
+                          try {
+                              Dateien::atomarSchreiben(vorlage, e.inhalt);
+                          } catch (const Fehler&) {
+                          }
+                      }
+                      http->deleteLater();
+                      fertig();
+                  });
+}
+
+void OnlineSteuerung::SpeedButton16Click() {
+    m_mail->tippmail(m_tippschein->schein(),
+                     adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
+                     Uhr::heute());
+    m_mail->exec();
+}

@@ -1,0 +1,317 @@
+#include "gui/stats/StatistikSteuerung.h"
+
+#include "app/TForm1.h"
+#include "gui/shared/seiten/Steuerelemente.h"
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "core/model/Tippschein.h"
+#include "desktop/Dialoge.h"
+#include "gui/shared/Diagrammansicht.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// The wait cursor for as long as a statistic runs.
+struct Wartecursor {
+    Wartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wartecursor() { QApplication::restoreOverrideCursor(); }
+    Wartecursor(const Wartecursor&) = delete;
+    Wartecursor& operator=(const Wartecursor&) = delete;
+};
+
+} // namespace
+
+StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
+    : QObject(form), f(form), s(seiten) {
+    setObjectName(QStringLiteral("StatistikSteuerung"));
+    m_chart1 = s.diagramm.Chart1;
+    m_chart2 = s.super6.diagramm;
+    m_chart3 = s.spiel77.diagramm;
+    const QStringList onlineHinweis = {
+        QString::fromUtf8(
+            "Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
+        QString::fromUtf8("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
+    for (auto* c : {m_chart2, m_chart3})
+        c->setKopfzeilen(onlineHinweis);
+
+    // A direct child of the window, as the animation's timer always was.
+    m_timer = new QTimer(f);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(150);
+    connect(m_timer, &QTimer::timeout, this, &StatistikSteuerung::Timer1Timer);
+
+    const SeiteDiagramm& d = s.diagramm;
+    const SeiteBerechnung& b = s.berechnung;
+    const SeiteDatenbank& db = s.datenbank;
+    // The chart page's toolbar.
+    knopf(d.SpeedButton200, [this] { SpeedButton2Click(); });
+    knopf(d.SpeedButton900, [this] { SpeedButton9Click(); });
+    knopf(d.SpeedButton33, [this] { SuperseltenClick(); });
+    knopf(d.SpeedButton34, [this] { Button8Click(); });
+    knopf(d.BitBtn20, [this] { BitBtn20Click(); });
+    knopf(d.BitBtn21, [this] { BitBtn21Click(); });
+    // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
+    knopf(b.SpeedButton26, [this] {
+        SpeedButton2Click();
+        diagrammseiteZeigen();
+    });
+    knopf(b.Superselten, [this] { SuperseltenClick(); });
+    knopf(b.SuperAus, [this] { Button8Click(); });
+    knopf(db.Button8, [this] { Button8Click(); });
+    knopf(b.SpeedButton17, [this] { Label88Click(); });
+    for (QAbstractButton* k : {d.SpeedButton9, db.Button5, b.SpeedButton22})
+        knopf(k, [this] { Button5Click(); });
+    for (QAbstractButton* k : {d.SpeedButton1, db.Button2, b.SpeedButton21, b.SpeedButton23})
+        knopf(k, [this] { Button2Click(); });
+    for (QAbstractButton* k : {d.SpeedButton3, db.Button3, b.SpeedButton27, b.SpeedButton24})
+        knopf(k, [this] { Button3Click(); });
+    for (QAbstractButton* k : {d.SpeedButton2, db.Button4, b.SpeedButton28, b.SpeedButton25})
+        knopf(k, [this] { Button4Click(); });
+    for (QAbstractButton* k : {db.Button9, b.SpeedButton29})
+        knopf(k, [this] { Button9Click(); });
+    for (QAbstractButton* k : {db.Button10, b.SpeedButton32})
+        knopf(k, [this] { Button10Click(); });
+    for (QAbstractButton* k : {db.Button11, b.SpeedButton31})
+        knopf(k, [this] { Button11Click(); });
+    knopf(s.lottotipp.Button6, [this] { Button6Click(); });
+
+    // Position buttons of the digit pages, left to right, then "all".
+    for (int i = 0; i < static_cast<int>(s.super6.knoepfe.size()); ++i)
+        knopf(s.super6.knoepfe[i], [this, i] { Verteilung(i + 1); });
+    for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
+        knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
+
+    for (QLabel* l : {b.Label88, b.Label89, b.Label91, b.Label90}) {
+        l->installEventFilter(this);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void StatistikSteuerung::knopf(QAbstractButton* b, std::function<void()> handler) {
+    connect(b, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+}
+
+bool StatistikSteuerung::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const SeiteBerechnung& b = s.berechnung;
+        if (o == b.Label88)
+            Label88Click();
+        else if (o == b.Label89) {
+            diagrammseiteZeigen();
+            Button2Click();
+        } else if (o == b.Label91) {
+            diagrammseiteZeigen();
+            Button3Click();
+        } else if (o == b.Label90) {
+            diagrammseiteZeigen();
+            Button4Click();
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+const Diagramm& StatistikSteuerung::aktuell() const {
+    return m_chart1->diagramm();
+}
+
+void StatistikSteuerung::diagrammseiteZeigen() {
+    QTabWidget* seiten = s.PageControl1;
+    for (int i = 0; i < seiten->count(); ++i)
+        if (seiten->widget(i)->isAncestorOf(m_chart1)) seiten->setCurrentIndex(i);
+}
+
+bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
+    Wartecursor warten;
+    // A running animation would repeat an error every tick: it ends first.
+    const auto gelesen = f->ziehungenLesen();
+    if (!gelesen) {
+        if (m_timer->isActive()) animationAnhalten();
+        return false;
+    }
+    const Ziehungsliste alle = *gelesen;
+    const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
+    if (d.art) {
+        m_art = d.art;
+        s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
+    }
+    m_chart1->zeigen(d);
+    if (seiteZeigen) diagrammseiteZeigen();
+    return true;
+}
+
+const Diagramm& StatistikSteuerung::SpeedButton2Click() {
+    zeichnen(Statistik::zahlenhaeufigkeit, false);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::SpeedButton3Click() {
+    zeichnen(Statistik::superzahlhaeufigkeit, false);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::SuperseltenClick() {
+    diagrammseiteZeigen();
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::nachArt(Diagrammart::Superzahlhaeufigkeit, z, w, m);
+        },
+        false);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button5Click() {
+    zeichnen(Statistik::ueberfaelligeZahlen, true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button8Click() {
+    zeichnen(Statistik::ueberfaelligeSuperzahl, true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button2Click() {
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Paare, m); },
+             true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button3Click() {
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Dreier, m); },
+             true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button4Click() {
+    zeichnen([](auto z, const auto& w,
+                const auto& m) { return Statistik::folgen(z, w, Statistik::Folge::Vierer, m); },
+             true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::SpeedButton9Click() {
+    zeichnen(Statistik::quersummen, false);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Label88Click() {
+    diagrammseiteZeigen();
+    return SpeedButton9Click();
+}
+
+const Diagramm& StatistikSteuerung::Button9Click() {
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Primzahlen, m);
+        },
+        true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button10Click() {
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Ungerade, m);
+        },
+        true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button11Click() {
+    zeichnen(
+        [](auto z, const auto& w, const auto& m) {
+            return Statistik::proZiehung(z, w, Statistik::Merkmal::Gerade, m);
+        },
+        true);
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::Button6Click() {
+    Wartecursor warten;
+    std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        for (int j = 1; j <= Tippschein::Felder; ++j)
+            reihen[k - 1][j - 1] = s.lottotipp.tipps.felder[k - 1][j - 1]->text();
+    m_chart1->zeigen(Statistik::tippverteilung(reihen, f->meldungen()));
+    diagrammseiteZeigen();
+    return aktuell();
+}
+
+void StatistikSteuerung::Verteilung(int position) {
+    ziffern(Statistik::Zusatzspiel::Super6, position);
+}
+void StatistikSteuerung::Verteilung77(int position) {
+    ziffern(Statistik::Zusatzspiel::Spiel77, position);
+}
+
+void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
+    const bool super6 = spiel == Statistik::Zusatzspiel::Super6;
+    Diagrammansicht* chart = super6 ? m_chart2 : m_chart3;
+    Wartecursor warten;
+    const auto gelesen = f->ziehungenLesen();
+    if (!gelesen) return;
+    const Ziehungsliste alle = *gelesen;
+    const RadioGroup* gruppe = super6 ? s.super6.modus : s.spiel77.modus;
+    const auto modus = gruppe->itemIndex() == 1 ? Statistik::Ziffernmodus::Ausstehend
+                                                : Statistik::Ziffernmodus::WieOft;
+    const Diagramm d =
+        Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
+    if (d.neuesStartdatum) s.diagramm.DateTimePicker2->setDate(Datum::zuQDate(*d.neuesStartdatum));
+    chart->zeigen(d);
+}
+
+void StatistikSteuerung::BitBtn20Click() {
+    AnimationsEnde = f->enddatum();
+    f->setEnddatum(f->startdatum());
+    m_timer->start();
+    s.diagramm.BitBtn20->hide();
+    s.diagramm.BitBtn21->show();
+}
+
+void StatistikSteuerung::BitBtn21Click() {
+    f->setEnddatum(AnimationsEnde);
+    animationAnhalten();
+}
+
+void StatistikSteuerung::animationAnhalten() {
+    m_timer->stop();
+    s.diagramm.BitBtn20->show();
+    s.diagramm.BitBtn21->hide();
+}
+
+void StatistikSteuerung::Timer1Timer() {
+    if (f->enddatum() == AnimationsEnde) {
+        animationAnhalten();
+        return;
+    }
+    f->setEnddatum(f->enddatum() + 1);
+    if (!m_art) return;
+    switch (*m_art) {
+    case Diagrammart::Zahlenhaeufigkeit:
+        SpeedButton2Click();
+        break;
+    case Diagrammart::Quersummen:
+        SpeedButton9Click();
+        break;
+    case Diagrammart::UeberfaelligeZahlen:
+        Button5Click();
+        break;
+    case Diagrammart::Superzahlhaeufigkeit:
+        SuperseltenClick();
+        break;
+    case Diagrammart::UeberfaelligeSuperzahl:
+        Button8Click();
+        break;
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The handlers of the statistics: the chart buttons of every page, the digit
+// charts of "Super6" and "Spiel 77" and the animation of the chart page. Each
+// reads the pickers and boxes, runs its statistic in core and hands the result to
+// the chart view; the last chart of the page "Diagramm" stays readable for the
+// generator's pool and the Superzahl proposals.
+#include "gui/shared/seiten/Seiten.h"
+#include "core/stats/Diagramm.h"
+#include "core/stats/Statistik.h"
+
+#include <QObject>
+#include <functional>
+
+class Diagrammansicht;
+class QAbstractButton;
+class QTimer;
+class TForm1;
+
+class StatistikSteuerung : public QObject {
+    Q_OBJECT
+public:
+    StatistikSteuerung(TForm1* form, const Seiten& seiten);
+
+    // The chart of the page "Diagramm" as it stands (bars, axis range, caption).
+    const Diagramm& aktuell() const;
+    // The statistic the animation redraws (the chart kind); nothing before the first.
+    std::optional<Diagrammart> art() const { return m_art; }
+
+    Diagrammansicht* chart1() const { return m_chart1; }
+    Diagrammansicht* chart2() const { return m_chart2; }
+    Diagrammansicht* chart3() const { return m_chart3; }
+
+    // Each returns the chart it drew; when the database cannot be read the error is
+    // shown and the chart keeps what it had.
+    const Diagramm& SpeedButton2Click(); // number frequency
+    const Diagramm& SpeedButton3Click(); // Superzahl frequency, chart kind unchanged
+    const Diagramm& SuperseltenClick();  // chart page, Superzahl frequency as chart kind 4
+    const Diagramm& Button5Click();      // overdue numbers
+    const Diagramm& Button8Click();      // overdue Superzahl
+    const Diagramm& Button2Click();      // pairs
+    const Diagramm& Button3Click();      // triples
+    const Diagramm& Button4Click();      // quads
+    const Diagramm& SpeedButton9Click(); // cross sums
+    const Diagramm& Label88Click();      // chart page, then cross sums
+    const Diagramm& Button9Click();      // primes per drawing
+    const Diagramm& Button10Click();     // odd numbers per drawing
+    const Diagramm& Button11Click();     // even numbers per drawing
+    const Diagramm& Button6Click();      // tip distribution
+    void Verteilung(int position);       // Super 6 digits, 7 = all positions
+    void Verteilung77(int position);     // Spiel 77 digits, 8 = all positions
+
+    // The animation.
+    void BitBtn20Click();
+    void BitBtn21Click();
+    void Timer1Timer();
+
+    void diagrammseiteZeigen();
+    // Ends the animation where it is (a page change does).
+    void animationAnhalten();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    using Rechnung =
+        std::function<Diagramm(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&)>;
+    // Reads the database and draws on Chart1; false when the database failed.
+    bool zeichnen(const Rechnung& rechnung, bool seiteZeigen);
+    void ziffern(Statistik::Zusatzspiel spiel, int position);
+    void knopf(QAbstractButton* b, std::function<void()> handler);
+
+    TForm1* f;
+    const Seiten& s;
+    Diagrammansicht* m_chart1 = nullptr;
+    Diagrammansicht* m_chart2 = nullptr;
+    Diagrammansicht* m_chart3 = nullptr;
+    QTimer* m_timer = nullptr;
+    std::optional<Diagrammart> m_art;
+    double AnimationsEnde = 0;
+};
