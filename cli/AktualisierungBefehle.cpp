@@ -134,26 +134,25 @@ int hochladen(CliKontext& k) {
 }
 
 const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung({"update",
-                          "update [--server URL] [--rebuild-from DD.MM.YYYY]\n"
-                          "                       Ziehungen vom Datenserver bis --today nachladen; "
-                          "mit --rebuild-from\n"
-                          "                       die Datenbank ab dem Datum neu anlegen",
-                          aktualisieren,
-                          {QStringLiteral("--server"), QStringLiteral("--rebuild-from")},
-                          {}}),
     Befehlsregistrierung(
-        {"rebuild-pages",
-         "rebuild-pages [--pages URL]\n"
-         "                       Datenbank aus den Ergebnisseiten komplett neu aufbauen",
-         seitenAufbauen,
-         {QStringLiteral("--pages")},
-         {}}),
+        {"update",
+         "[--server URL] [--rebuild-from DATUM]",
+         "Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und "
+         "end;today aus.",
+         aktualisieren,
+         {wertoption("server", "URL", "der Datenserver (Vorgabe: der des Programms)"),
+          wertoption("rebuild-from", "DATUM", "die Datenbank ab dem Datum neu anlegen")}}),
+    Befehlsregistrierung({"rebuild-pages",
+                          "[--pages URL]",
+                          "Baut die Datenbank aus den Ergebnisseiten komplett neu auf.",
+                          seitenAufbauen,
+                          {wertoption("pages", "URL", "die Ergebnisseiten")}}),
     Befehlsregistrierung({"upload",
-                          "upload [--server URL] alle Ziehungen an den Datenserver senden",
+                          "[--server URL]",
+                          "Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und "
+                          "rejected;N aus.",
                           hochladen,
-                          {QStringLiteral("--server")},
-                          {}}),
+                          {wertoption("server", "URL", "der Datenserver")}}),
 };
 
 } // namespace

@@ -2,10 +2,10 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Fehler.h"
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
+#include "core/settings/Einstellungsschema.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
@@ -175,23 +175,32 @@ int losnr(CliKontext& k) {
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"ticket",
-         "ticket [--layout K] [--structure 0|1] [--top N] [--left N] [--sa] [--mi] "
-         "[--spiel77 yes|no|grey] [--super6 ...] [--glueck ...] [--pos EditN=Text] "
-         "[--fee1 0,20] [--fee2 0,20] [--image] [--pdf FILE]  Kreuze des Lottoscheins "
-         "(Tippschein wie bei check)",
+         "[OPTIONEN]",
+         "Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... "
+         "(der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.",
          schein,
-         {QStringLiteral("--layout"), QStringLiteral("--structure"), QStringLiteral("--top"),
-          QStringLiteral("--left"), QStringLiteral("--spiel77"), QStringLiteral("--super6"),
-          QStringLiteral("--glueck"), QStringLiteral("--pos"), QStringLiteral("--fee1"),
-          QStringLiteral("--fee2"), QStringLiteral("--pdf")},
-         {QStringLiteral("--sa"), QStringLiteral("--mi"), QStringLiteral("--image")}}),
+         {wertoption("layout", "K", "das Scheinlayout K"),
+          wertoption("structure", "0|1", "die Grundstruktur"),
+          wertoption("top", "N", "der Versatz nach unten, 0 bis 200"),
+          wertoption("left", "N", "der Versatz nach rechts, 0 bis 200"),
+          schalteroption("sa", "Samstag ankreuzen"), schalteroption("mi", "Mittwoch ankreuzen"),
+          wertoption("spiel77", "yes|no|grey", "Spiel 77"),
+          wertoption("super6", "yes|no|grey", "Super 6"),
+          wertoption("glueck", "yes|no|grey", "GlücksSpirale"),
+          wertoption("pos", "EditN=TEXT", "ein Feld der Positionierung für Layout 15; mehrfach"),
+          wertoption("fee1", "0,20", "die Gebühr für einen Ziehungstag"),
+          wertoption("fee2", "0,20", "die Gebühr für beide Ziehungstage"),
+          schalteroption("image", "das Bild des Scheins mit drucken"),
+          wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
     Befehlsregistrierung(
         {"losnr",
-         "losnr new [--level 0..4] [--seed N] [--end D] | losnr search DIGITS  "
-         "Losnummer erzeugen oder suchen",
+         "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",
+         "Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).",
          losnr,
-         {QStringLiteral("--level"), QStringLiteral("--seed"), QStringLiteral("--end")},
-         {}}),
+         {wertoption("level", "0..4", "die Strenge der Suche (Vorgabe: die gespeicherte)"),
+          wertoption("seed", "N", "der Startwert des Zufalls (Vorgabe: die Uhr)"),
+          wertoption("end", "D", "die Endziffer")},
+         {QStringLiteral("new"), QStringLiteral("search")}}),
 };
 
 } // namespace

@@ -2,8 +2,8 @@
 // settings store (--settings FILE, else the user's file).
 #include "cli/Kontext.h"
 
-#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Fehler.h"
+#include "core/settings/Einstellungsschema.h"
 #include "platform/Einstellungsdatei.h"
 
 namespace {
@@ -68,10 +68,14 @@ int settings(CliKontext& k) {
 
 const Befehlsregistrierung r{
     {"settings",
-     "settings list|get NAME|set NAME TYPE VALUE|delete NAME  Einstellungen lesen und ändern "
-     "(TYPE: flag, integer, text, date, style)",
+     "list|get NAME|set NAME TYP WERT|delete NAME",
+     "Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, "
+     "sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines "
+     "Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit \"-\" beginnt, "
+     "steht nach \"--\".",
      settings,
      {},
-     {}}};
+     {QStringLiteral("list"), QStringLiteral("get"), QStringLiteral("set"),
+      QStringLiteral("delete")}}};
 
 } // namespace

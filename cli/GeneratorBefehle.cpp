@@ -109,21 +109,23 @@ int aehnlich(CliKontext& k) {
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"generate",
-         "generate --seed N [--pool]   Tipps berechnen (--pool: nur der Zahlenpool)",
+         "--seed N [--pool]",
+         "Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.",
          generieren,
-         {QStringLiteral("--seed")},
-         {QStringLiteral("--pool")}}),
+         {wertoption("seed", "N", "die Glückszahl des Laufs"),
+          schalteroption("pool", "nur den Zahlenpool ausgeben, entry;N je Eintrag")}}),
     Befehlsregistrierung(
         {"replay",
-         "replay --seed N [--threads N]   historische Analyse der Parameter (Test.txt)",
+         "--seed N [--threads N]",
+         "Die historische Analyse der Parameter (der Bericht von Test.txt).",
          wiederholen,
-         {QStringLiteral("--seed"), QStringLiteral("--threads")},
-         {}}),
+         {wertoption("seed", "N", "die Glückszahl"),
+          wertoption("threads", "N", "so viele Threads (Vorgabe: einer je Prozessorkern)")}}),
     Befehlsregistrierung({"similarity",
-                          "similarity [--threshold N]   Ähnlichkeit der Ziehungen (Test.rtf)",
+                          "[--threshold N]",
+                          "Die Ähnlichkeit der Ziehungen (der Bericht von Test.rtf).",
                           aehnlich,
-                          {QStringLiteral("--threshold")},
-                          {}}),
+                          {wertoption("threshold", "N", "die Schwelle (Vorgabe 6)")}}),
 };
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // What every command of kugelwerk-cli gets: the global options as core values.
-#include "core/settings/Einstellungsschema.h"
+#include "core/basis/Befehlszeile.h"
 #include "core/basis/Optionen.h"
 #include "core/basis/Programmordner.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/settings/Einstellungsschema.h"
 
 #include <QHash>
 #include <QStringList>
@@ -43,6 +44,9 @@ struct CliKontext {
     bool hatSchalter(const QString& name) const { return schalter.contains(name); }
     QStringList alleWerte(const QString& name) const;
     QString wert(const QString& name, const QString& vorgabe = {}) const;
+    // A file the command reads: "-" stands for standard input, read once into a private
+    // temporary file (the readers take only regular files); any other path as given.
+    static QString eingabedatei(const QString& pfad);
 };
 
 // A command: returns the exit status; raise Fehler for a user error.
@@ -50,11 +54,19 @@ using Befehlsfunktion = int (*)(CliKontext&);
 
 struct Befehl {
     const char* name;
-    const char* aufruf; // usage line for --help
+    const char* aufruf; // the arguments after the name, for the help: "[--merge] DATEI"
+    const char* text;   // what it does; its first sentence is the line of the command list
     Befehlsfunktion ausfuehren;
-    QStringList wertOptionen; // "--threshold" ...
-    QStringList schalter;     // "--pool" ...
+    QList<Befehlszeile::Option> optionen; // its own options
+    QStringList woerter = {};             // the fixed first arguments ("list", "get")
 };
+
+inline Befehlszeile::Option wertoption(const char* name, const char* wert, const char* text) {
+    return {QString::fromUtf8(name), QString::fromUtf8(wert), QString::fromUtf8(text)};
+}
+inline Befehlszeile::Option schalteroption(const char* name, const char* text) {
+    return {QString::fromUtf8(name), {}, QString::fromUtf8(text)};
+}
 
 // Each subsystem registers its commands with a static Befehlsregistrierung in its
 // own file under cli/.
@@ -63,5 +75,6 @@ struct Befehlsregistrierung {
 };
 const QList<Befehl>& alleBefehle();
 
-// Reads a date "DD.MM.YYYY" or raises Fehler naming the option.
+// Reads a date "DD.MM.YYYY" or "YYYY-MM-DD", or raises Fehler naming the option and
+// what is wrong with the date.
 double datumArgument(const QString& text, const QString& wofuer);

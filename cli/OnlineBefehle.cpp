@@ -9,9 +9,9 @@
 #include "core/online/Mime.h"
 #include "core/online/Portallink.h"
 #include "core/online/Tippmail.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "platform/Http.h"
 #include "platform/Smtp.h"
-#include "core/tipfiles/Tippdatei.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -19,10 +19,6 @@
 #include <string>
 
 namespace {
-
-const QStringList auswahlSchalter = {QStringLiteral("--sa"), QStringLiteral("--mi"),
-                                     QStringLiteral("--spiel77"), QStringLiteral("--super6"),
-                                     QStringLiteral("--glueck")};
 
 Abgabeauswahl auswahl(const CliKontext& k, const QString& losnr) {
     return {k.hatSchalter(QStringLiteral("--sa")),      k.hatSchalter(QStringLiteral("--mi")),
@@ -81,7 +77,8 @@ int link(CliKontext& k) {
 int skript(CliKontext& k) {
     if (k.argumente.size() != 1) throw Fehler(QStringLiteral("script erwartet eine Vorlage"));
     const auto t = tippscheinAusOptionen(k);
-    const QString vorlage = Klickskript::vorlageLesen(k.argumente.first());
+    const QString vorlage =
+        Klickskript::vorlageLesen(CliKontext::eingabedatei(k.argumente.first()));
     const QString superzahl = t.losnr.right(1);
     k.aus << Klickskript::fuellen(vorlage, t.schein, auswahl(k, t.losnr), [&] {
         // The hand-over tip file the script names is written first.
@@ -137,29 +134,36 @@ int mail(CliKontext& k) {
     return e.abgelehnt.isEmpty() ? 0 : 3;
 }
 
+QList<Befehlszeile::Option> auswahlOptionen() {
+    return {schalteroption("sa", "Samstag"), schalteroption("mi", "Mittwoch"),
+            schalteroption("spiel77", "Spiel 77"), schalteroption("super6", "Super 6"),
+            schalteroption("glueck", "GlücksSpirale")};
+}
+
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
-        {"link",
-         "link [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--losnr X] [--base URL] "
-         "[--linkserver URL]  die Portal-Links des Tippscheins (Tippzahl: --set UpDown8=N)",
-         link,
-         {QStringLiteral("--base"), QStringLiteral("--linkserver")},
-         auswahlSchalter}),
-    Befehlsregistrierung({"script",
-                          "script VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]  das "
-                          "gefüllte Click-Script ausgeben",
-                          skript,
-                          {},
-                          auswahlSchalter}),
+        {"link", "[--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]",
+         "Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).", link,
+         auswahlOptionen() +
+             QList<Befehlszeile::Option>{
+                 wertoption("base", "URL", "der Basislink, ohne den Link-Server zu fragen"),
+                 wertoption("linkserver", "URL", "der Link-Server")}}),
+    Befehlsregistrierung({"script", "VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]",
+                          "Gibt das gefüllte Click-Script der VORLAGE aus.", skript,
+                          auswahlOptionen()}),
     Befehlsregistrierung(
         {"mail",
-         "mail --to ADR [--from ADR] [--server host:port] [--user U] [--cacert DATEI] "
-         "[--attach DATEI]... [--html]  die Tipp-Mail senden; mit --user kommt das Passwort "
-         "von der Standardeingabe; Status 3: gesendet, aber Empfänger abgelehnt",
+         "--to ADRESSE [OPTIONEN]",
+         "Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. "
+         "Status 3: gesendet, aber ein Empfänger wurde abgelehnt.",
          mail,
-         {QStringLiteral("--to"), QStringLiteral("--from"), QStringLiteral("--server"),
-          QStringLiteral("--user"), QStringLiteral("--cacert"), QStringLiteral("--attach")},
-         {QStringLiteral("--html")}}),
+         {wertoption("to", "ADRESSE", "der Empfänger"),
+          wertoption("from", "ADRESSE", "der Absender (Vorgabe: der Empfänger)"),
+          wertoption("server", "HOST:PORT", "der SMTP-Server (Vorgabe localhost)"),
+          wertoption("user", "NAME", "die Anmeldung am Server"),
+          wertoption("cacert", "DATEI", "eine weitere Zertifizierungsstelle"),
+          wertoption("attach", "DATEI", "eine Datei anhängen; mehrfach"),
+          schalteroption("html", "auch als HTML senden")}}),
 };
 
 } // namespace

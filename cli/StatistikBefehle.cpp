@@ -143,17 +143,20 @@ int statistik(CliKontext& k) {
     throw Fehler(QStringLiteral("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
 }
 
-const Befehlsregistrierung
-    registrierung({"stats",
-                   "stats KIND           Statistik als Balken x;y;Farbe, dann axis, title, kind "
-                   "(0 = unverändert), start\n"
-                   "                       KIND: frequency superzahl overdue overdue-superzahl "
-                   "pairs triples quads\n"
-                   "                       crosssums primes odd even, super6 1..7 "
-                   "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
-                   "                       tips --sheet DATEI.ktp",
-                   statistik,
-                   {},
-                   {}});
+const Befehlsregistrierung registrierung(
+    {"stats",
+     "ART [STELLE [wieoft|ausstehend]]",
+     "Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, "
+     "kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, "
+     "overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit "
+     "STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder "
+     "ausstehend (Vorgabe); tips mit --sheet DATEI.",
+     statistik,
+     {},
+     {QStringLiteral("frequency"), QStringLiteral("superzahl"), QStringLiteral("overdue"),
+      QStringLiteral("overdue-superzahl"), QStringLiteral("pairs"), QStringLiteral("triples"),
+      QStringLiteral("quads"), QStringLiteral("crosssums"), QStringLiteral("primes"),
+      QStringLiteral("odd"), QStringLiteral("even"), QStringLiteral("super6"),
+      QStringLiteral("spiel77"), QStringLiteral("tips")}});
 
 } // namespace

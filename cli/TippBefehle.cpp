@@ -102,18 +102,20 @@ int textbogen(CliKontext& k) {
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"check",
-         "check [--spiel77ja] [--super6ja]  Tippschein gegen die Ziehung zu --to prüfen "
-         "(Tippschein: --sheet FILE.ktp, --row K=a,b,c,d,e,f, --lock 2,5, --losnr TEXT)",
+         "[--spiel77ja] [--super6ja]",
+         "Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den "
+         "globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., "
+         "stat, losnummer und max aus.",
          pruefen,
-         {},
-         {QStringLiteral("--spiel77ja"), QStringLiteral("--super6ja")}}),
+         {schalteroption("spiel77ja", "Spiel 77 nimmt teil"),
+          schalteroption("super6ja", "Super 6 nimmt teil")}}),
     Befehlsregistrierung({"search",
-                          "search [--threshold N]  Tipps in der Datenbank suchen (Vorgabe 6)",
+                          "[--threshold N]",
+                          "Sucht die Tipps des Tippscheins in der Datenbank; gibt "
+                          "stop;DATUM;REIHE je Fund aus.",
                           suchen,
-                          {QStringLiteral("--threshold")},
-                          {}}),
-    Befehlsregistrierung(
-        {"textsheet", "textsheet            die Zeilen von Tipp.txt ausgeben", textbogen, {}, {}}),
+                          {wertoption("threshold", "N", "die Treffer eines Funds (Vorgabe 6)")}}),
+    Befehlsregistrierung({"textsheet", "", "Gibt die Zeilen von Tipp.txt aus.", textbogen, {}}),
 };
 
 } // namespace

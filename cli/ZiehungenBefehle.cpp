@@ -32,7 +32,7 @@ double datumOderBis(const CliKontext& k) {
 int importieren(CliKontext& k) {
     if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
-    const auto gelesen = Import::dateiLesen(k.argumente.first(), k.heute);
+    const auto gelesen = Import::dateiLesen(CliKontext::eingabedatei(k.argumente.first()), k.heute);
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
@@ -62,7 +62,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("erwartet genau ein Datum TT.MM.JJJJ"));
+        throw Fehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);
@@ -75,27 +75,38 @@ int schrittBefehl(CliKontext& k, Richtung richtung) {
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"import",
-         "import [--merge] FILE Ziehungsdatei aus einer Datei neu aufbauen (CSV, Ergebnisexport\n"
-         "                       der Lottogesellschaften, Zahlen08.dat); --merge fügt sie ein",
+         "[--merge] DATEI",
+         "Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile "
+         "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch \",\" "
+         "oder \";\", Felder auch in Anführungszeichen), ein Ergebnisexport der "
+         "Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; \"-\" liest die "
+         "Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird "
+         "mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.",
          importieren,
-         {},
-         {QStringLiteral("--merge")}}),
-    Befehlsregistrierung(
-        {"export", "export               Ziehungsdatei als CSV ausgeben", exportieren, {}, {}}),
+         {schalteroption("merge", "die Ziehungen in die vorhandene Datei einfügen; danach folgen "
+                                  "added;N, replaced;N und unchanged;N")}}),
+    Befehlsregistrierung({"export",
+                          "",
+                          "Gibt die Ziehungsdatei als CSV-Datei aus, in der Form, die import "
+                          "liest.",
+                          exportieren,
+                          {}}),
     Befehlsregistrierung({"show",
-                          "show [DD.MM.YYYY]    Ziehung zum Datum zeigen (Vorgabe --to)",
+                          "[DATUM]",
+                          "Zeigt die Ziehung zum Datum (Vorgabe: --to). Wie \"Gehe zu Datum\": "
+                          "die erste Ziehung an oder nach dem Datum, sonst die letzte; gibt "
+                          "drawing;... und index;N aus.",
                           zeigenBefehl,
-                          {},
                           {}}),
     Befehlsregistrierung({"next",
-                          "next DD.MM.YYYY      Ziehung zum Datum, dann die nächste",
+                          "DATUM",
+                          "Zeigt die Ziehung nach der zum Datum, an den Wochentagen von --days.",
                           [](CliKontext& k) { return schrittBefehl(k, Richtung::Vor); },
-                          {},
                           {}}),
     Befehlsregistrierung({"prev",
-                          "prev DD.MM.YYYY      Ziehung zum Datum, dann die vorige",
+                          "DATUM",
+                          "Zeigt die Ziehung vor der zum Datum, an den Wochentagen von --days.",
                           [](CliKontext& k) { return schrittBefehl(k, Richtung::Zurueck); },
-                          {},
                           {}}),
 };
 

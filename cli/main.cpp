@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <memory>
@@ -24,27 +26,134 @@ QList<Befehl>& register_() {
     return befehle;
 }
 
-const QStringList globaleWertOptionen = {
-    QStringLiteral("--folder"), QStringLiteral("--db"),    QStringLiteral("--from"),
-    QStringLiteral("--to"),     QStringLiteral("--days"),  QStringLiteral("--set"),
-    QStringLiteral("--today"),  QStringLiteral("--sheet"), QStringLiteral("--row"),
-    QStringLiteral("--lock"),   QStringLiteral("--losnr"), QStringLiteral("--settings")};
+using Befehlszeile::Option;
+
+const char* const Programm = "kugelwerk-cli";
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QList<Option> globaleOptionen() {
+    QList<Option> o = {
+        Befehlszeile::hilfeOption(),
+        Befehlszeile::versionOption(),
+        wertoption("folder", "ORDNER",
+                   "der Programmordner (Vorgabe: der Ordner des Programms, installiert "
+                   "$XDG_DATA_HOME/kugelwerk)"),
+        wertoption("db", "DATEI", "die Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)"),
+        wertoption("from", "DATUM",
+                   "Beginn des Zeitraums (Vorgabe: der gespeicherte, zuerst 09.10.1955)"),
+        wertoption("to", "DATUM",
+                   "Ende des Zeitraums und das Datum von \"Gehe zu Datum\" (Vorgabe: heute)"),
+        wertoption("days", "sa,mi|sa|mi", "die Wochentage, die zählen (Vorgabe: beide)"),
+        wertoption("set", "NAME=WERT",
+                   "ein Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2; mehrfach erlaubt"),
+        wertoption("today", "DATUM", "das Datum, das als heute gilt"),
+        wertoption("settings", "DATEI",
+                   "die Einstellungsdatei (Vorgabe: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)"),
+        wertoption("sheet", "DATEI", "Tippschein: eine Tippdatei (.ktp) laden wie der Laden-Knopf"),
+        wertoption("row", "K=a,b,c,d,e,f", "Tippschein: die sechs Felder der Reihe K setzen"),
+        wertoption("lock", "2,5", "Tippschein: Reihen sperren"),
+        wertoption("losnr", "TEXT", "Tippschein: die Losnummer"),
+    };
+    return o + Befehlszeile::bauoptionen();
+}
+
+// The summary of a command in the list: the first sentence of its text.
+QString kurztext(const Befehl& b) {
+    QString t = u(b.text);
+    // A sentence ends at ". ", not at the ellipsis of "drawing;... ".
+    static const QRegularExpression satzende(QStringLiteral("[^.]\\. "));
+    if (const auto m = satzende.match(t); m.hasMatch()) t.truncate(m.capturedStart() + 1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
+const Befehl* befehlNamens(const QString& name) {
+    for (const auto& b : alleBefehle())
+        if (name == QLatin1String(b.name)) return &b;
+    return nullptr;
+}
+
+const char* const Beschreibungstext =
+    "Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank "
+    "einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und "
+    "prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den "
+    "Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, "
+    "die Felder durch \";\" getrennt.\n\n"
+    "Ein Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten "
+    "Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist "
+    "TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht \"-\" für die "
+    "Standardeingabe. Jede Option mit Wert nimmt ihn als \"--name WERT\" oder "
+    "\"--name=WERT\".";
+
+Befehlszeile::Beschreibung beschreibung() {
+    Befehlszeile::Beschreibung b;
+    b.programm = QLatin1String(Programm);
+    b.kurz = u("die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell");
+    b.aufrufe = {u("[OPTIONEN] BEFEHL [ARGUMENTE]"), u("help [BEFEHL]"), u("--version")};
+    b.text = u(Beschreibungstext);
+    b.optionen = globaleOptionen();
+    QStringList namen;
+    for (const auto& c : alleBefehle())
+        namen << QLatin1String(c.name);
+    b.befehle.append({u("help"),
+                      u("[BEFEHL]"),
+                      u("die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help)."),
+                      {},
+                      namen});
+    for (const auto& c : alleBefehle())
+        b.befehle.append({QLatin1String(c.name), u(c.aufruf), u(c.text), c.optionen, c.woerter});
+    b.abschnitte = {
+        {u("EXIT-STATUS"),
+         u("  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet "
+           "nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender "
+           "Wert\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt")},
+        {u("DATEIEN"),
+         u("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster "
+           "liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner")},
+    };
+    b.siehe = {u("kugelwerk(1)"), u("kugelwerk-server(1)")};
+    return b;
+}
 
 void hilfe(QTextStream& aus) {
-    aus << "Aufruf: kugelwerk-cli [globale Optionen] BEFEHL [Argumente]\n\n"
-           "Globale Optionen:\n"
-           "  --folder DIR          Programmordner\n"
-           "  --db FILE             Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)\n"
-           "  --from DD.MM.YYYY     Startdatum (Vorgabe 09.10.1955)\n"
-           "  --to DD.MM.YYYY       Enddatum (Vorgabe: heute)\n"
-           "  --days sa,mi|sa|mi    Wochentage (Vorgabe: beide)\n"
-           "  --set Name=Wert       Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2\n"
-           "  --today DD.MM.YYYY    das Datum, das als heute gilt\n"
-           "  --settings FILE       Einstellungsdatei (Vorgabe: "
-           "$XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)\n\n"
-           "Befehle:\n";
-    for (const auto& b : alleBefehle())
-        aus << "  " << b.aufruf << '\n';
+    const auto b = beschreibung();
+    aus << "Aufruf: " << Programm << " [OPTIONEN] BEFEHL [ARGUMENTE]\n"
+        << "        " << Programm << " help BEFEHL\n\n"
+        << Befehlszeile::umbrechen(b.text, 0) << "\n\nOptionen:\n"
+        << Befehlszeile::optionsliste(b.optionen) << "\nBefehle:\n";
+    int spalte = 0;
+    for (const auto& c : b.befehle)
+        spalte = std::max(spalte, int(c.name.size()) + 4);
+    for (const auto& c : alleBefehle())
+        aus << "  " << QString::fromLatin1(c.name).leftJustified(spalte - 2)
+            << Befehlszeile::umbrechen(kurztext(c), spalte) << '\n';
+    aus << "\n"
+        << Befehlszeile::umbrechen(u("\"kugelwerk-cli help BEFEHL\" oder \"kugelwerk-cli "
+                                     "BEFEHL --help\" zeigt die Hilfe eines Befehls."),
+                                   0)
+        << '\n';
+}
+
+void befehlshilfe(QTextStream& aus, const Befehl& b) {
+    aus << Befehlszeile::umbrechen(
+               QStringLiteral("Aufruf: %1 [OPTIONEN] %2 %3")
+                   .arg(QLatin1String(Programm), QLatin1String(b.name), u(b.aufruf))
+                   .trimmed(),
+               8)
+        << "\n\n"
+        << Befehlszeile::umbrechen(u(b.text), 0) << '\n';
+    if (!b.optionen.isEmpty()) aus << "\nOptionen:\n" << Befehlszeile::optionsliste(b.optionen);
+    aus << '\n'
+        << Befehlszeile::umbrechen(u("Dazu die globalen Optionen (kugelwerk-cli --help)."), 0)
+        << '\n';
+}
+
+int bedienfehler(QTextStream& fehler, const QString& text, const QString& hilfeaufruf) {
+    fehler << Befehlszeile::bedienfehlerText(QLatin1String(Programm), text, hilfeaufruf);
+    return Befehlszeile::Bedienfehler;
 }
 
 void setzeOption(CliKontext& k, const QString& zuweisung) {
@@ -59,7 +168,7 @@ void setzeOption(CliKontext& k, const QString& zuweisung) {
         throw Fehler(QStringLiteral("--set: unbekannte Option \"%1\"").arg(name));
 }
 
-int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
+int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     CliKontext k{.ordner = {},
                  .datenbank = {},
                  .optionen = {},
@@ -70,70 +179,93 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
                  .argumente = {},
                  .aus = aus,
                  .fehler = fehler};
-    const Befehl* befehl = nullptr;
-    QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
-    QStringList setzungen;
-    bool nurArgumente = false; // after "--" (a text value may begin with "--")
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (befehl && !nurArgumente && a == QLatin1String("--") &&
-            befehl->name == QLatin1String("settings")) {
-            nurArgumente = true;
-            continue;
-        }
-        if (!nurArgumente && (a == QLatin1String("--help") || a == QLatin1String("-h"))) {
+    const QString hilfeaufruf = QLatin1String(Programm) + QStringLiteral(" --help");
+    // The global options stand before the command; from the command on, the command's
+    // own options and the global ones it does not name itself ("mail --to ADDR" is an
+    // address, not the end date).
+    const QList<Option> global = globaleOptionen();
+    const auto vorn = Befehlszeile::lesen(global, args, true);
+    if (!vorn.fehler.isEmpty()) return bedienfehler(fehler, vorn.fehler, hilfeaufruf);
+    if (Befehlszeile::bauausgabe(vorn, beschreibung())) return 0;
+    if (vorn.hilfe) {
+        hilfe(aus);
+        return 0;
+    }
+    if (vorn.version) {
+        aus << Befehlszeile::versionszeile(QLatin1String(Programm)) << '\n';
+        return 0;
+    }
+    if (vorn.argumente.isEmpty()) return bedienfehler(fehler, u("der Befehl fehlt"), hilfeaufruf);
+    const QString name = vorn.argumente.first();
+    if (name == QLatin1String("help")) {
+        if (vorn.argumente.size() == 1) {
             hilfe(aus);
             return 0;
         }
-        if (nurArgumente || !a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
-            if (!befehl) {
-                for (const auto& b : alleBefehle())
-                    if (a == QLatin1String(b.name)) befehl = &b;
-                if (!befehl)
-                    throw Fehler(
-                        QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
-            } else {
-                k.argumente << a;
-            }
-            continue;
-        }
-        const bool wertOption =
-            globaleWertOptionen.contains(a) || (befehl && befehl->wertOptionen.contains(a));
-        if (wertOption) {
-            if (i + 1 >= args.size()) throw Fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
-            const QString w = args[++i];
-            // After the command, its own options win over global ones of the same
-            // name ("mail --to ADDR" is an address, not the end date).
-            if (befehl && befehl->wertOptionen.contains(a))
-                k.werte.append({a, w});
-            else if (a == QLatin1String("--folder"))
-                ordnerOption = w;
-            else if (a == QLatin1String("--db"))
-                dbOption = w;
-            else if (a == QLatin1String("--from"))
-                vonText = w;
-            else if (a == QLatin1String("--to"))
-                bisText = w;
-            else if (a == QLatin1String("--days"))
-                tageText = w;
-            else if (a == QLatin1String("--today"))
-                heuteText = w;
-            else if (a == QLatin1String("--set"))
-                setzungen << w;
-            else if (a == QLatin1String("--settings"))
-                einstellungsOption = w;
-            else
-                k.werte.append({a, w});
-        } else if (befehl && befehl->schalter.contains(a)) {
-            k.schalter << a;
-        } else {
-            throw Fehler(QStringLiteral("unbekannte Option \"%1\"").arg(a));
-        }
+        const Befehl* b = befehlNamens(vorn.argumente.at(1));
+        if (!b || vorn.argumente.size() > 2)
+            return bedienfehler(
+                fehler, u("help erwartet einen Befehl, nicht \"%1\"").arg(vorn.argumente.at(1)),
+                hilfeaufruf);
+        befehlshilfe(aus, *b);
+        return 0;
     }
-    if (!befehl) {
-        hilfe(fehler);
-        return 1;
+    const Befehl* befehl = befehlNamens(name);
+    if (!befehl) return bedienfehler(fehler, u("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
+
+    QList<Option> optionen = befehl->optionen;
+    QStringList eigene;
+    for (const auto& o : befehl->optionen)
+        eigene << QStringLiteral("--") + o.name;
+    for (const auto& o : global)
+        if (!eigene.contains(QStringLiteral("--") + o.name) && !o.verborgen) optionen << o;
+    const auto hinten = Befehlszeile::lesen(optionen, vorn.argumente.mid(1));
+    if (!hinten.fehler.isEmpty())
+        return bedienfehler(fehler, hinten.fehler,
+                            QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+    if (hinten.hilfe) {
+        befehlshilfe(aus, *befehl);
+        return 0;
     }
+    if (hinten.version) {
+        aus << Befehlszeile::versionszeile(QLatin1String(Programm)) << '\n';
+        return 0;
+    }
+
+    QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
+    QStringList setzungen;
+    auto globalerWert = [&](const QString& a, const QString& w) {
+        if (a == QLatin1String("--folder"))
+            ordnerOption = w;
+        else if (a == QLatin1String("--db"))
+            dbOption = w;
+        else if (a == QLatin1String("--from"))
+            vonText = w;
+        else if (a == QLatin1String("--to"))
+            bisText = w;
+        else if (a == QLatin1String("--days"))
+            tageText = w;
+        else if (a == QLatin1String("--today"))
+            heuteText = w;
+        else if (a == QLatin1String("--set"))
+            setzungen << w;
+        else if (a == QLatin1String("--settings"))
+            einstellungsOption = w;
+        else if (a == QLatin1String("--sheet"))
+            k.werte.append({a, CliKontext::eingabedatei(w)});
+        else
+            k.werte.append({a, w}); // the tip sheet's options, in order
+    };
+    for (const auto& [a, w] : vorn.werte)
+        globalerWert(a, w);
+    for (const auto& [a, w] : hinten.werte) {
+        if (eigene.contains(a))
+            k.werte.append({a, w});
+        else
+            globalerWert(a, w);
+    }
+    k.schalter = hinten.schalter;
+    k.argumente = hinten.argumente;
 
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
@@ -215,12 +347,40 @@ QString CliKontext::wert(const QString& name, const QString& vorgabe) const {
     return w.isEmpty() ? vorgabe : w.last();
 }
 
+namespace {
+std::unique_ptr<QTemporaryFile>& standardeingabe() {
+    static std::unique_ptr<QTemporaryFile> datei;
+    return datei;
+}
+} // namespace
+
+QString CliKontext::eingabedatei(const QString& pfad) {
+    if (pfad != QLatin1String("-")) return pfad;
+    auto& datei = standardeingabe();
+    if (!datei) {
+        // Far more than any file the tool reads (the whole history in any form).
+        constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
+        QFile ein;
+        if (!ein.open(stdin, QIODevice::ReadOnly))
+            throw Fehler(QStringLiteral("die Standardeingabe kann nicht gelesen werden"));
+        const QByteArray inhalt = ein.read(Hoechstgroesse + 1);
+        if (inhalt.size() > Hoechstgroesse)
+            throw Fehler(
+                QStringLiteral("die Standardeingabe ist größer als %1 Bytes").arg(Hoechstgroesse));
+        auto neu = std::make_unique<QTemporaryFile>();
+        if (!neu->open() || neu->write(inhalt) != inhalt.size() || !neu->flush())
+            throw Fehler(QStringLiteral("die Standardeingabe kann nicht zwischengespeichert "
+                                        "werden: %1")
+                             .arg(neu->errorString()));
+        datei = std::move(neu);
+    }
+    return datei->fileName();
+}
+
 double datumArgument(const QString& text, const QString& wofuer) {
-    const auto d = Datum::lesen(text);
-    if (!d)
-        throw Fehler(
-            QStringLiteral("%1: \"%2\" ist kein Datum der Form TT.MM.JJJJ").arg(wofuer, text));
-    return *d;
+    const auto d = Datum::eingabeLesen(text);
+    if (!d.tage) throw Fehler(QStringLiteral("%1: %2").arg(wofuer, d.fehler));
+    return *d.tage;
 }
 
 int main(int argc, char** argv) {
@@ -228,7 +388,8 @@ int main(int argc, char** argv) {
     // platform; everything else stays a plain core application.
     bool seite = false;
     for (int i = 1; i < argc; ++i)
-        seite = seite || std::string_view(argv[i]) == "--pdf";
+        seite = seite || std::string_view(argv[i]) == "--pdf" ||
+                std::string_view(argv[i]).starts_with("--pdf=");
     if (seite) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The tool's own lines are its output: Qt's notes about the session
@@ -249,7 +410,10 @@ int main(int argc, char** argv) {
         status = ausfuehren(app.arguments().mid(1), aus, fehler);
     } catch (const Fehler& f) {
         // Error texts quote files and answers: nothing of them may steer the terminal.
-        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(f.text()) << '\n';
+        QString text = f.text();
+        if (const auto& ein = standardeingabe())
+            text.replace(ein->fileName(), QStringLiteral("(Standardeingabe)"));
+        fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(text) << '\n';
     } catch (const std::exception& e) {
         fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(QString::fromLocal8Bit(e.what()))
                << '\n';

@@ -1,5 +1,6 @@
 #include "core/basis/Datum.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -63,6 +64,39 @@ std::optional<double> lesen(const QString& text) {
     const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     if (!d.isValid()) return std::nullopt;
     return ausQDate(d);
+}
+
+Eingabe eingabeLesen(const QString& text) {
+    static const QRegularExpression deutsch(
+        QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+    static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
+    int tag = 0, monat = 0, jahr = 0;
+    if (const auto m = deutsch.match(text); m.hasMatch()) {
+        tag = m.captured(1).toInt();
+        monat = m.captured(2).toInt();
+        jahr = m.captured(3).toInt();
+    } else if (const auto i = iso.match(text); i.hasMatch()) {
+        jahr = i.captured(1).toInt();
+        monat = i.captured(2).toInt();
+        tag = i.captured(3).toInt();
+    } else {
+        return {
+            std::nullopt,
+            QStringLiteral("\"%1\" ist kein Datum der Form TT.MM.JJJJ oder JJJJ-MM-TT").arg(text)};
+    }
+    const QString ungueltig = QStringLiteral("den %1 gibt es nicht: ").arg(text.trimmed());
+    if (monat < 1 || monat > 12)
+        return {std::nullopt, ungueltig + QStringLiteral("es gibt keinen Monat %1").arg(monat)};
+    const QDate erster(jahr, monat, 1);
+    if (!erster.isValid())
+        return {std::nullopt, ungueltig + QStringLiteral("das Jahr %1 liegt außerhalb").arg(jahr)};
+    if (tag < 1) return {std::nullopt, ungueltig + QStringLiteral("es gibt keinen Tag 0")};
+    if (tag > erster.daysInMonth())
+        return {std::nullopt, ungueltig + QStringLiteral("der %1 hat nur %2 Tage")
+                                              .arg(QLocale(QLocale::German).monthName(monat) +
+                                                   QLatin1Char(' ') + QString::number(jahr))
+                                              .arg(erster.daysInMonth())};
+    return {ausQDate(QDate(jahr, monat, tag)), {}};
 }
 
 } // namespace Datum

@@ -35,6 +35,14 @@ QString dateiname(double tage);
 // Parses "dd.mm.yyyy" (also d.m.yyyy); empty when the text is no valid date.
 std::optional<double> lesen(const QString& text);
 
+// A date typed or passed by a script: "dd.mm.yyyy" or ISO "yyyy-mm-dd". Without a
+// date, the reason in words: no such form, or a day that does not exist (31.02.2013).
+struct Eingabe {
+    std::optional<double> tage;
+    QString fehler;
+};
+Eingabe eingabeLesen(const QString& text);
+
 } // namespace Datum
 
 // The weekday numbers of Datum::wochentag.

@@ -58,35 +58,115 @@ template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& 
     return alleNull ? QString() : s;
 }
 
+// The separator of a file: "," as export writes it, or ";" as a German spreadsheet
+// saves it; the header line tells.
+QChar trennzeichen(const QString& text) {
+    const QString erste = text.section(QLatin1Char('\n'), 0, 0);
+    return erste.count(QLatin1Char(';')) > erste.count(QLatin1Char(',')) ? QLatin1Char(';')
+                                                                         : QLatin1Char(',');
+}
+
+struct Datensatz {
+    int zeile; // where it starts, counted from 1
+    QStringList felder;
+};
+
+// The records of an RFC 4180 text: a field in double quotes may hold the separator,
+// line breaks and "" for a quote. Empty lines are no records.
+std::vector<Datensatz> datensaetze(const QString& text, QChar trenner) {
+    std::vector<Datensatz> saetze;
+    Datensatz satz{1, {}};
+    QString feld;
+    bool inAnfuehrung = false, feldBegonnen = false;
+    int zeile = 1, anfuehrungSeit = 0;
+    auto satzEnde = [&] {
+        satz.felder << feld;
+        const bool leer = satz.felder.size() == 1 && !feldBegonnen && feld.trimmed().isEmpty();
+        if (!leer) saetze.push_back(satz);
+        satz = {zeile + 1, {}};
+        feld.clear();
+        feldBegonnen = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inAnfuehrung) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    feld += c;
+                    ++i;
+                } else {
+                    inAnfuehrung = false;
+                }
+            } else {
+                if (c == QLatin1Char('\n')) ++zeile;
+                feld += c;
+            }
+        } else if (c == QLatin1Char('"') && feld.trimmed().isEmpty()) {
+            inAnfuehrung = feldBegonnen = true;
+            anfuehrungSeit = zeile;
+            feld.clear();
+        } else if (c == trenner) {
+            satz.felder << feld;
+            feld.clear();
+            feldBegonnen = true;
+        } else if (c == QLatin1Char('\n')) {
+            if (feld.endsWith(QLatin1Char('\r'))) feld.chop(1);
+            satzEnde();
+            ++zeile;
+        } else {
+            feld += c;
+        }
+    }
+    if (inAnfuehrung)
+        throw Fehler(u("Zeile %1: ein Feld in Anführungszeichen wird nicht geschlossen.")
+                         .arg(anfuehrungSeit));
+    if (!feld.isEmpty() || feldBegonnen || !satz.felder.isEmpty()) satzEnde();
+    return saetze;
+}
+
+QStringList felderOhneRand(QStringList felder) {
+    for (auto& f : felder)
+        f = f.trimmed();
+    return felder;
+}
+
 } // namespace
 
-std::vector<TZiehung> lesen(const QString& text) {
-    QStringList zeilen = text.split(QLatin1Char('\n'));
+bool istKopf(const QString& zeile) {
+    const auto saetze = datensaetze(zeile.trimmed(), trennzeichen(zeile));
+    return saetze.size() == 1 &&
+           felderOhneRand(saetze.front().felder).join(QLatin1Char(',')) == QLatin1String(Kopf);
+}
+
+bool beginntWieCsv(const QString& zeile) {
+    const auto saetze = datensaetze(zeile.trimmed(), trennzeichen(zeile));
+    return !saetze.empty() && saetze.front().felder.size() > 1 &&
+           saetze.front().felder.first().trimmed() == QLatin1String("date");
+}
+
+std::vector<TZiehung> lesen(const QString& eingabe) {
+    QString text = eingabe;
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     std::vector<TZiehung> liste;
     bool kopfGesehen = false;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const int nr = i + 1;
-        QString zeile = zeilen[i];
-        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
-        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
-        if (zeile.trimmed().isEmpty()) continue;
+    for (const auto& satz : datensaetze(text, trennzeichen(text))) {
+        const int nr = satz.zeile;
+        const QStringList f = felderOhneRand(satz.felder);
         if (!kopfGesehen) {
-            if (zeile.trimmed() != QLatin1String(Kopf))
+            if (f.join(QLatin1Char(',')) != QLatin1String(Kopf))
                 throw Fehler(u("Zeile %1: die Kopfzeile muss \"%2\" lauten.")
                                  .arg(nr)
                                  .arg(QLatin1String(Kopf)));
             kopfGesehen = true;
             continue;
         }
-        const QStringList f = zeile.split(QLatin1Char(','));
         if (f.size() != 11)
             throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
-        const QDate d = QDate::fromString(f[0].trimmed(), QStringLiteral("yyyy-MM-dd"));
-        if (!d.isValid())
-            throw Fehler(
-                u("Zeile %1: \"%2\" ist kein Datum der Form JJJJ-MM-TT.").arg(nr).arg(f[0]));
+        // ISO as export writes it, or DD.MM.YYYY as a spreadsheet may save it.
+        const auto d = Datum::eingabeLesen(f[0]);
+        if (!d.tage) throw Fehler(u("Zeile %1: %2.").arg(nr).arg(d.fehler));
         TZiehung z;
-        z.Datum = Datum::ausQDate(d);
+        z.Datum = *d.tage;
         if (!liste.empty() && z.Datum < liste.back().Datum)
             throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
                            "müssen aufsteigend sortiert sein.")

@@ -90,14 +90,14 @@ void pruefen(const std::vector<TZiehung>& liste, Format format, double heute) {
 Gelesen erkennen(const QByteArray& inhalt) {
     const QString text = Dateien::textDekodieren(inhalt);
     const QString erste = ersteZeile(text);
-    if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};
+    if (Csv::istKopf(erste)) return {Format::Csv, Csv::lesen(text)};
     static const QRegularExpression exportzeile(
         QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
         QRegularExpression::MultilineOption);
     if (exportzeile.match(text).hasMatch())
         return {Format::Ergebnisexport, ergebnisexportLesen(text)};
     if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
-    if (erste.startsWith(QLatin1String("date,")))
+    if (Csv::beginntWieCsv(erste))
         return {Format::Csv,
                 Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
     throw Fehler(

@@ -94,8 +94,7 @@ TEST(ZiehungenCli, FehlerhafteEingabenAendernNichts) {
     }
 
     for (const QStringList& args :
-         {QStringList{QStringLiteral("frobnicate")},
-          QStringList{QStringLiteral("--to"), QStringLiteral("31.02.2020"), QStringLiteral("show")},
+         {QStringList{QStringLiteral("--to"), QStringLiteral("31.02.2020"), QStringLiteral("show")},
           QStringList{QStringLiteral("--days"), QStringLiteral("fr"), QStringLiteral("show")},
           QStringList{QStringLiteral("--set"), QStringLiteral("UpDown99=1"),
                       QStringLiteral("show")},
