@@ -1,36 +1,92 @@
 // Velmars Kugelwerk: the desktop program.
-#include "gui/shared/Anwendung.h"
-#include "core/settings/Einstellungsschema.h"
-#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
+#include "core/basis/Befehlszeile.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
 #include "core/basis/Uhr.h"
-#include "platform/Einstellungsdatei.h"
+#include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
+#include "gui/shared/Anwendung.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "platform/Einstellungsdatei.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
-#include <string_view>
 
 namespace {
 
-// "D file.ktp" prints without any window: a window-less platform, and Qt's notes
-// about the session stay off stderr, which carries only the one line of a failure.
-bool druckmodus(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a(argv[i]);
-        if (a == "--folder" || a == "--pdf") {
-            ++i;
-            continue;
-        }
-        return a == "D";
-    }
-    return false;
+using Befehlszeile::Option;
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QList<Option> optionen() {
+    QList<Option> o = {
+        Befehlszeile::hilfeOption(),
+        Befehlszeile::versionOption(),
+        {u("folder"), u("ORDNER"),
+         u("der Programmordner (Vorgabe: der Ordner des Programms, installiert "
+           "$XDG_DATA_HOME/kugelwerk)")},
+        {u("pdf"), u("DATEI"), u("mit D: die Seite in diese PDF-Datei schreiben statt drucken")},
+        // The build writes the key file of the language files with it.
+        {u("write-language-keys"), u("DATEI"), {}, {}, true},
+    };
+    // Qt's own options (-style fusion, -platform offscreen, -reverse ...): QApplication
+    // takes them out of the command line itself.
+    for (const char* n :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
+          "session", "display", "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle"})
+        o.append({u(n), u("WERT"), {}, {}, true});
+    for (const char* n : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        o.append({u(n), {}, {}, {}, true});
+    return o + Befehlszeile::bauoptionen();
+}
+
+Befehlszeile::Beschreibung beschreibung() {
+    Befehlszeile::Beschreibung b;
+    b.programm = u("kugelwerk");
+    b.kurz = u("Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49");
+    b.aufrufe = {u("[--folder ORDNER]"), u("[--folder ORDNER] [--pdf DATEI] D TIPPDATEI"),
+                 u("--help | --version")};
+    b.text = u("Velmars Kugelwerk führt eine Datenbank aller Ziehungen von \"6 aus 49\" seit "
+               "1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt "
+               "Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, "
+               "druckt Lottoscheine und gibt die Tipps online ab.\n\n"
+               "Ohne Argumente öffnet es das Hauptfenster. \"D TIPPDATEI\" druckt die "
+               "Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster "
+               "zu öffnen.");
+    b.optionen = optionen();
+    b.abschnitte = {
+        {u("EXIT-STATUS"),
+         u("  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf")},
+        {u("DATEIEN"),
+         u("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n"
+           "  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms")},
+    };
+    b.siehe = {u("kugelwerk-cli(1)"), u("kugelwerk-server(1)")};
+    return b;
+}
+
+void hilfe() {
+    const auto b = beschreibung();
+    QString text = u("Aufruf: kugelwerk [--folder ORDNER]\n"
+                     "        kugelwerk [--folder ORDNER] [--pdf DATEI] D TIPPDATEI\n\n") +
+                   Befehlszeile::umbrechen(b.text, 0) + u("\n\nOptionen:\n") +
+                   Befehlszeile::optionsliste(b.optionen);
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+int bedienfehler(const QString& text) {
+    std::fputs(Befehlszeile::bedienfehlerText(u("kugelwerk"), text, u("kugelwerk --help"))
+                   .toUtf8()
+                   .constData(),
+               stderr);
+    return Befehlszeile::Bedienfehler;
 }
 
 int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
@@ -81,36 +137,40 @@ int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool drucken = druckmodus(argc, argv);
+    // The command line is read before any window system is asked: --help, --version
+    // and a wrong call answer on a machine without a display too.
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const auto g = Befehlszeile::lesen(optionen(), argumente);
+    if (!g.fehler.isEmpty()) return bedienfehler(g.fehler);
+    if (Befehlszeile::bauausgabe(g, beschreibung())) return 0;
+    if (g.hilfe) {
+        hilfe();
+        return 0;
+    }
+    if (g.version) {
+        std::printf("%s\n", qPrintable(Befehlszeile::versionszeile(u("kugelwerk"))));
+        return 0;
+    }
+    // "D file.ktp" prints without any window.
+    const bool drucken = g.argumente.value(0) == QLatin1String("D");
+    if (!drucken && !g.argumente.isEmpty())
+        return bedienfehler(u("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+    if (drucken && g.argumente.size() > 2)
+        return bedienfehler(u("D erwartet eine Tippdatei, nicht \"%1\"").arg(g.argumente.at(2)));
     if (drucken) {
+        // A window-less platform, and Qt's notes about the session stay off stderr,
+        // which carries only the one line of a failure.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     QApplication app(argc, argv);
     Anwendung::einrichten(app);
 
-    // "--folder DIR" chooses the program folder; everything else is handed on
-    // ("D file.ktp" prints a tip file and ends).
-    QStringList argumente = app.arguments().mid(1);
-    QString ordner;
-    if (const auto i = argumente.indexOf(QStringLiteral("--folder"));
-        i >= 0 && i + 1 < argumente.size()) {
-        ordner = argumente.at(i + 1);
-        argumente.remove(i, 2);
-    }
-    QString pdf;
-    if (const auto i = argumente.indexOf(QStringLiteral("--pdf"));
-        i >= 0 && i + 1 < argumente.size()) {
-        pdf = argumente.at(i + 1);
-        argumente.remove(i, 2);
-    }
-    if (drucken) return kommandozeilendruck(argumente, pdf);
-    QString schluessel;
-    if (const auto i = argumente.indexOf(QStringLiteral("--write-language-keys"));
-        i >= 0 && i + 1 < argumente.size()) {
-        schluessel = argumente.at(i + 1);
-        argumente.remove(i, 2);
-    }
+    const QString ordner = g.wert(u("--folder"));
+    if (drucken) return kommandozeilendruck(g.argumente, g.wert(u("--pdf")));
+    const QString schluessel = g.wert(u("--write-language-keys"));
     TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner));
     if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
     fenster.show();

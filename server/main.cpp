@@ -5,6 +5,7 @@
 #include "core/basis/Fehler.h"
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
+#include "server/Aufruf.h"
 #include "server/Datenbestand.h"
 #include "server/Pforte.h"
 #include "server/Zwischenspeicher.h"
@@ -22,46 +23,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int Vorgabeport = 8049;
-
-const char* Hilfe =
-    "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N] [--adresse URL]\n"
-    "                        [--scripts ORDNER] [--mitteilung TEXT]\n"
-    "\n"
-    "Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank\n"
-    "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank\n"
-    "komplett neu aufbauen\" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine CSV-Datei\n"
-    "von \"kugelwerk-cli export\" oder ein Ergebnisexport der Lottogesellschaften; die Form\n"
-    "wird am Inhalt erkannt. Ändert sich die Datei, liest der Server sie neu.\n"
-    "\n"
-    "  --data DATEI      die Ziehungen, die der Server ausliefert\n"
-    "  --bind ADRESSE    die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser\n"
-    "                    Rechner; 0.0.0.0 für alle Netze)\n"
-    "  --port N          der Port (Vorgabe 8049; 0 wählt einen freien)\n"
-    "  --adresse URL     wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT);\n"
-    "                    die Links des Link-Servers zeigen dorthin\n"
-    "  --scripts ORDNER  die Click-Script-Vorlagen des Script-Servers (Vorgabe: der\n"
-    "                    Ordner Script neben dem Programm)\n"
-    "  --mitteilung TEXT der Link-Server antwortet mit dieser Mitteilung (Status 503)\n"
-    "\n"
-    "Sobald er Verbindungen annimmt, schreibt er eine Zeile \"listening;ADRESSE;PORT\".\n"
-    "Im Programm gehört http://ADRESSE:PORT auf der Seite \"Internet-Optionen\" in die\n"
-    "Felder für den Datenserver und die Ergebnisseiten.\n"
-    "\n"
-    "Anfragen:\n"
-    "  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=JJJJMMTT\n"
-    "      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n"
-    "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...\n"
-    "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei DATEI-eingereicht.csv\n"
-    "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
-    "      die Ergebnisseite der N-ten Ausspielung\n"
-    "  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n"
-    "      der Basislink zum Portal dieses Servers (Link-Server)\n"
-    "  /partner/klick?...&diurl=...   weiter zur Portalseite\n"
-    "  /lotto/in-den-warenkorb-legen?...   was das Portal erhalten hat\n"
-    "  /auswerten.asp?Z1_1=...&Z14_6=...   Treffer der Tipps in den neuesten Ziehungen\n"
-    "  /scripts/NAME.kks.txt   die Click-Script-Vorlage NAME.kks\n";
 
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
 // in the middle of another thread's work): it closes every connection and stops
@@ -130,43 +91,13 @@ int fehler(const QString& text) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    QString daten, adresse = QStringLiteral("127.0.0.1");
-    Abgabeseiten::Einstellungen seiten;
-    seiten.skriptordner =
+    Serveraufruf::Werte aufruf;
+    aufruf.seiten.skriptordner =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
-    int port = Vorgabeport;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(Hilfe, stdout);
-            return 0;
-        }
-        if (a != QLatin1String("--data") && a != QLatin1String("--bind") &&
-            a != QLatin1String("--port") && a != QLatin1String("--adresse") &&
-            a != QLatin1String("--scripts") && a != QLatin1String("--mitteilung"))
-            return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
-        if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
-        const QString w = args[++i];
-        if (a == QLatin1String("--data")) {
-            daten = w;
-        } else if (a == QLatin1String("--adresse")) {
-            seiten.adresse = w;
-        } else if (a == QLatin1String("--scripts")) {
-            seiten.skriptordner = QFileInfo(w).absoluteFilePath();
-        } else if (a == QLatin1String("--mitteilung")) {
-            seiten.mitteilung = w;
-        } else if (a == QLatin1String("--bind")) {
-            adresse = w;
-        } else {
-            bool ok = false;
-            port = w.toInt(&ok);
-            if (!ok || port < 0 || port > 65535)
-                return fehler(QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
-        }
-    }
-    if (daten.isEmpty())
-        return fehler(QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)"));
+    if (const auto ende = Serveraufruf::lesen(app.arguments().mid(1), aufruf)) return *ende;
+    const QString daten = aufruf.daten, adresse = aufruf.adresse;
+    Abgabeseiten::Einstellungen seiten = aufruf.seiten;
+    int port = aufruf.port;
 
     const QFileInfo info(daten);
     std::unique_ptr<Datenbestand> bestand;

@@ -80,7 +80,7 @@ Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente, bool 
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
         if (a.size() > 1 && a.startsWith(QLatin1Char('-')) && !a.startsWith(QLatin1String("--")) &&
-            !kurze.contains(a)) {
+            !kurze.contains(a) && !nachName.contains(a.mid(1))) {
             eingabe << platzhalter(i);
             zurueck.insert(platzhalter(i), a);
         } else {

@@ -52,8 +52,9 @@ struct Gelesen {
 
 // Reads the arguments (without the program's name). bisZumBefehl: everything from the
 // first positional argument on stays an argument, for a command's own second parse.
-// An argument "-" (standard input) and a single-dash word that is no short option
-// ("-5") are arguments, as scripts give them.
+// An argument "-" (standard input) and a single-dash word that is no option ("-5")
+// are arguments, as scripts give them; "-name" is taken for "--name" (Qt's own options
+// are written "-style fusion").
 Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente,
               bool bisZumBefehl = false);
 

@@ -1,0 +1,96 @@
+// The three programs share their command-line conventions: -h/--help and -V/--version
+// print and end with 0 (the desktop program without asking for a display), a wrong
+// call prints one line and a hint and ends with 2.
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+struct Lauf {
+    int status = -1;
+    QString aus, fehler;
+};
+
+Lauf starten(const QString& programm, const QStringList& argumente) {
+    // No display and no platform chosen: a program that opened a window would fail.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        umgebung.remove(q(n));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(programm, argumente);
+    p.closeWriteChannel();
+    Lauf l;
+    if (!p.waitForFinished(60000)) return l;
+    l.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.aus = QString::fromUtf8(p.readAllStandardOutput());
+    l.fehler = QString::fromUtf8(p.readAllStandardError());
+    return l;
+}
+
+const struct {
+    const char* name;
+    const char* pfad;
+} programme[] = {
+    {"kugelwerk", KUGELWERK_APP},
+    {"kugelwerk-cli", KUGELWERK_CLI},
+#ifdef KUGELWERK_SERVER
+    {"kugelwerk-server", KUGELWERK_SERVER},
+#endif
+};
+
+} // namespace
+
+TEST(Programmaufruf, HilfeVersionUndBedienfehler) {
+    for (const auto& p : programme) {
+        const QString pfad = q(p.pfad);
+        const std::string name = p.name;
+        const auto hilfe = starten(pfad, {q("--help")});
+        EXPECT_EQ(hilfe.status, 0) << name << hilfe.fehler.toStdString();
+        EXPECT_TRUE(hilfe.aus.startsWith(q("Aufruf: ") + q(p.name) + QLatin1Char(' '))) << name;
+        EXPECT_TRUE(hilfe.aus.contains(q("-V, --version"))) << name;
+        for (const auto& zeile : hilfe.aus.split(QLatin1Char('\n')))
+            EXPECT_LE(zeile.size(), 80) << name << ": " << zeile.toStdString();
+        EXPECT_EQ(starten(pfad, {q("-h")}).aus, hilfe.aus) << name;
+
+        for (const char* v : {"--version", "-V"}) {
+            const auto version = starten(pfad, {q(v)});
+            EXPECT_EQ(version.status, 0) << name;
+            EXPECT_TRUE(QRegularExpression(q("^") + q(p.name) + q(" \\d+\\.\\d+\\.\\d+\n$"))
+                            .match(version.aus)
+                            .hasMatch())
+                << name << ": " << version.aus.toStdString();
+        }
+
+        const struct {
+            QStringList args;
+            const char* meldung;
+        } falsch[] = {
+            {{q("--bogus")}, "unbekannte Option \"--bogus\""},
+            {{q("--bogus=1")}, "unbekannte Option \"--bogus\""},
+            {{q("--folder")}, "--folder erwartet einen Wert"},
+            {{q("--help=ja")}, "--help nimmt keinen Wert"},
+        };
+        for (const auto& f : falsch) {
+            // The server has no --folder: its own option without a value instead.
+            QStringList args = f.args;
+            QString meldung = q(f.meldung);
+            if (name == "kugelwerk-server" && args[0] == QLatin1String("--folder")) {
+                args = {q("--data")};
+                meldung = q("--data erwartet einen Wert");
+            }
+            const auto l = starten(pfad, args);
+            EXPECT_EQ(l.status, 2) << name << " " << args.join(' ').toStdString();
+            EXPECT_TRUE(l.aus.isEmpty()) << name;
+            const auto zeilen = l.fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_EQ(zeilen.size(), 2) << name << ": " << l.fehler.toStdString();
+            EXPECT_EQ(zeilen[0], q(p.name) + q(": ") + meldung) << name;
+            EXPECT_EQ(zeilen[1], q("\"") + q(p.name) + q(" --help\" zeigt den Aufruf.")) << name;
+        }
+    }
+}
