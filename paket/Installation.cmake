@@ -15,7 +15,10 @@ set(erwartet
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  share/man/man1/kugelwerk-cli.1.gz share/man/man1/kugelwerk-server.1.gz)
+  share/man/man1/kugelwerk.1.gz share/man/man1/kugelwerk-cli.1.gz
+  share/man/man1/kugelwerk-server.1.gz
+  share/bash-completion/completions/kugelwerk share/bash-completion/completions/kugelwerk-cli
+  share/bash-completion/completions/kugelwerk-server)
 foreach(groesse 16 24 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${groesse}x${groesse}/apps/${APP_ID}.png)
 endforeach()

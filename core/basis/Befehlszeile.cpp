@@ -271,7 +271,7 @@ QString bashName(const QString& programm) {
 QString wertoptionen(const QList<Option>& optionen, const QString& art) {
     QStringList n;
     for (const auto& o : optionen) {
-        if (o.wert.isEmpty()) continue;
+        if (o.wert.isEmpty() || o.verborgen) continue;
         const bool datei = o.wert.contains(QLatin1String("DATEI"));
         const bool ordner = o.wert.contains(QLatin1String("ORDNER"));
         if ((art == QLatin1String("datei") && datei) ||
@@ -279,6 +279,7 @@ QString wertoptionen(const QList<Option>& optionen, const QString& art) {
             (art == QLatin1String("sonst") && !datei && !ordner))
             n << QStringLiteral("--") + o.name;
     }
+    n.removeDuplicates();
     return n.join(QLatin1Char('|'));
 }
 
@@ -297,6 +298,8 @@ QString namen(const QList<Option>& optionen) {
 QString handbuchseite(const Beschreibung& b) {
     QString s = QStringLiteral(".TH %1 1 \"\" \"Velmars Kugelwerk %2\" \"Befehle\"\n")
                     .arg(b.programm.toUpper(), version());
+    // German text with English hyphenation patterns would break words wrongly.
+    s += QStringLiteral(".nh\n.ad l\n");
     s += QStringLiteral(".SH NAME\n") + roff(b.programm) + QStringLiteral(" \\- ") +
          roffZeile(b.kurz);
     s += QStringLiteral(".SH \\[u00DC]BERSICHT\n");
@@ -347,10 +350,11 @@ QString vervollstaendigung(const Beschreibung& b) {
     s += f + QStringLiteral("()\n{\n");
     s += QStringLiteral("    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
                         "    local befehl='' i\n");
+    // The words before the command: the global options, some with a value.
     const QString mitWert = [&] {
         QStringList n;
-        for (const auto& o : alle)
-            if (!o.wert.isEmpty()) n << QStringLiteral("--") + o.name;
+        for (const auto& o : b.optionen)
+            if (!o.wert.isEmpty() && !o.verborgen) n << QStringLiteral("--") + o.name;
         n.removeDuplicates();
         return n.join(QLatin1Char('|'));
     }();

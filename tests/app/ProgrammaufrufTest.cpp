@@ -1,6 +1,7 @@
 // The three programs share their command-line conventions: -h/--help and -V/--version
 // print and end with 0 (the desktop program without asking for a display), a wrong
 // call prints one line and a hint and ends with 2.
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -92,5 +93,65 @@ TEST(Programmaufruf, HilfeVersionUndBedienfehler) {
             EXPECT_EQ(zeilen[0], q(p.name) + q(": ") + meldung) << name;
             EXPECT_EQ(zeilen[1], q("\"") + q(p.name) + q(" --help\" zeigt den Aufruf.")) << name;
         }
+    }
+}
+
+namespace {
+
+QString gebaut(const QString& name) {
+    QFile f(q(KUGELWERK_BUILD_DIR) + q("/paket/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The options a help lists: "  --name" or "  -h, --name".
+QStringList optionenDerHilfe(const QString& hilfe) {
+    QStringList namen;
+    static const QRegularExpression zeile(q("^  (?:-\\w, )?--([a-z0-9-]+)"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = zeile.globalMatch(hilfe); it.hasNext();)
+        namen << it.next().captured(1);
+    return namen;
+}
+
+} // namespace
+
+// The pages and completions come from the programs at build time; whatever the help of
+// a program knows, its page and its completion know too.
+TEST(Programmaufruf, HandbuchseitenUndVervollstaendigungKennenAlles) {
+    for (const auto& p : programme) {
+        const QString pfad = q(p.pfad);
+        const std::string name = p.name;
+        const QString seite = gebaut(q(p.name) + q(".1"));
+        const QString vervollstaendigung = gebaut(q("completions/") + q(p.name));
+        ASSERT_FALSE(seite.isEmpty()) << name;
+        ASSERT_FALSE(vervollstaendigung.isEmpty()) << name;
+        EXPECT_TRUE(seite.startsWith(q(".TH ") + q(p.name).toUpper() + q(" 1 "))) << name;
+        EXPECT_TRUE(vervollstaendigung.contains(q(" ") + q(p.name) + q("\n"))) << name;
+
+        QStringList hilfen{starten(pfad, {q("--help")}).aus};
+        const QString allgemein = hilfen.first();
+        if (name == "kugelwerk-cli") {
+            static const QRegularExpression befehl(q("^  ([a-z0-9-]+)  "),
+                                                   QRegularExpression::MultilineOption);
+            const QString liste = allgemein.section(q("\nBefehle:\n"), 1);
+            QStringList befehle;
+            for (auto it = befehl.globalMatch(liste); it.hasNext();)
+                befehle << it.next().captured(1);
+            EXPECT_GE(befehle.size(), 20);
+            for (const auto& b : befehle) {
+                EXPECT_TRUE(seite.contains(q("\n.B ") + QString(b).replace(q("-"), q("\\-"))))
+                    << b.toStdString();
+                EXPECT_TRUE(vervollstaendigung.contains(q("\n        ") + b + q(")")))
+                    << b.toStdString();
+                hilfen << starten(pfad, {b, q("--help")}).aus;
+            }
+        }
+        for (const auto& h : hilfen)
+            for (const auto& o : optionenDerHilfe(h)) {
+                EXPECT_TRUE(seite.contains(q("\\-\\-") + QString(o).replace(q("-"), q("\\-"))))
+                    << name << " --" << o.toStdString();
+                EXPECT_TRUE(vervollstaendigung.contains(q("--") + o))
+                    << name << " --" << o.toStdString();
+            }
     }
 }
