@@ -1,8 +1,8 @@
 // The print dialog, the positioning dialog and the print run in the main window,
 // and kugelwerk D as a player starts it.
 #include "app/TForm1.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
@@ -130,10 +130,13 @@ TEST(DruckDialog, DruckmodusStelltAllesWiederHer) {
 
     // "Warenkorb" in the print dialog chooses the portal, which hides the
     // Glücksspirale; the next print dialog shows it again.
-    bool uebergeben = false;
-    w.druck->onlineUebergabe = [&] { uebergeben = true; };
+    struct Abgabe : Absichten::Tippabgabe {
+        int weg = -1;
+        void uebergeben(int w, const Abgabeauswahl&) override { weg = w; }
+    } abgabe;
+    w.f->kontext().anbieten(&abgabe);
     w.drucken([&] { w.im<QPushButton>("InWarenkorb")->click(); });
-    EXPECT_TRUE(uebergeben);
+    EXPECT_EQ(abgabe.weg, 1) << "the dialog hands the tip over to the portal link";
     EXPECT_EQ(w.d->portal(), 1);
     EXPECT_EQ(w.ausgaben, 0);
     w.d->Druckmodus();
