@@ -118,8 +118,8 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     m_datumVorher = fk.enddatum();
 
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(fk.datenbankpfad()), auftrag, this);
-    connect(lauf, &Aktualisierungslauf::panel1, &fk, &Fensterkontext::panel1);
-    connect(lauf, &Aktualisierungslauf::panel2, &fk, &Fensterkontext::panel2);
+    connect(lauf, &Aktualisierungslauf::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Aktualisierungslauf::hinweis, &fk, &Fensterkontext::panel2);
     connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
             [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
                 fk.ziehungsanzeige().eingelesen(z, spiel77, super6);
@@ -170,7 +170,7 @@ void AktualisierungsSteuerung::Button7Click() {
     }
     if (!httpVorbereiten()) return;
     auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(fk.datenbankpfad()), basis, this);
-    connect(lauf, &Seitenaufbau::panel1, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Seitenaufbau::abrufstand, &fk, &Fensterkontext::panel1);
     connect(lauf, &Seitenaufbau::ziehungGelesen, this,
             [this](const TZiehung& z) { fk.ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
