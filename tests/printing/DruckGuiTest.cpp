@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,3 +259,28 @@ TEST(DruckLauf, KommandozeileDruckt) {
 }
 
 } // namespace
+
+TEST(DruckLauf, MenueeintragStehtBeiDenBefehlenUndOeffnetDenDialog) {
+    Druckfenster w;
+    auto* datei = w.f->menuBar()->findChild<QMenu*>(q("Datei1"));
+    ASSERT_TRUE(datei);
+    QStringList namen;
+    for (const QAction* a : datei->actions())
+        namen << (a->isSeparator() ? q("-") : a->objectName());
+    EXPECT_EQ(namen, (QStringList{q("Aktualisieren1"), q("Berechnen1"), q("Abgeben1"),
+                                  q("Drucken1"), q("-"), q("Schliessen1")}));
+    QAction* drucken = datei->findChild<QAction*>(q("Drucken1"));
+    ASSERT_TRUE(drucken);
+    EXPECT_EQ(drucken->text(), q("Schein &drucken"));
+    EXPECT_EQ(drucken->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    bool gezeigt = false;
+    QTimer::singleShot(0, w.d, [&] {
+        gezeigt = w.d->isVisible();
+        w.d->close(); // the close box aborts
+    });
+    drucken->trigger();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(w.d->ergebnis(), TForm5::Abgebrochen);
+    EXPECT_EQ(w.ausgaben, 0);
+}
