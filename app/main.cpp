@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
     const QString schluessel = g.wert(u("--write-language-keys"));
     TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner));
     if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
+    Anwendung::titelOhneProgrammnamen(&fenster);
     fenster.show();
     return app.exec();
 }

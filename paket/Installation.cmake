@@ -18,7 +18,8 @@ set(erwartet
   share/man/man1/kugelwerk.1.gz share/man/man1/kugelwerk-cli.1.gz
   share/man/man1/kugelwerk-server.1.gz
   share/bash-completion/completions/kugelwerk share/bash-completion/completions/kugelwerk-cli
-  share/bash-completion/completions/kugelwerk-server)
+  share/bash-completion/completions/kugelwerk-server
+  share/doc/kugelwerk/copyright share/doc/kugelwerk/changelog.Debian.gz)
 foreach(groesse 16 24 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${groesse}x${groesse}/apps/${APP_ID}.png)
 endforeach()

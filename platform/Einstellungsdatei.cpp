@@ -242,6 +242,20 @@ QString Einstellungsdatei::benutzerpfad() {
     return QDir(basis).filePath(Unterpfad);
 }
 
+QString Einstellungsdatei::benutzerdatei(const QString& name, const QString& alterPfad) {
+    const QString ordner = QFileInfo(benutzerpfad()).absolutePath();
+    const QString ziel = QDir(ordner).filePath(name);
+    if (alterPfad.isEmpty() || QFileInfo::exists(ziel) || !QFileInfo(alterPfad).isFile())
+        return ziel;
+    // Moved, not copied: two files would drift apart. Across file systems a rename
+    // fails; then a copy, and the old file goes only when the copy is complete.
+    QDir().mkpath(ordner);
+    if (!QFile::rename(alterPfad, ziel) && QFile::copy(alterPfad, ziel)) QFile::remove(alterPfad);
+    // It names the mail account: for its owner's eyes only.
+    if (QFileInfo::exists(ziel)) QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+    return ziel;
+}
+
 QString Einstellungsdatei::systempfad() {
     QString ordner = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (ordner.isEmpty()) ordner = QStringLiteral("/etc/xdg");

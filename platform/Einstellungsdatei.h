@@ -31,6 +31,10 @@ public:
     explicit Einstellungsdatei(QString pfad, bool nurLesen = false);
 
     static QString benutzerpfad();
+    // Another file of the user's settings beside the store ($XDG_CONFIG_HOME/kugelwerk/name).
+    // A file an older version kept elsewhere (alterPfad) moves there once, when the new
+    // one does not exist yet.
+    static QString benutzerdatei(const QString& name, const QString& alterPfad = {});
     // Empty when no folder of $XDG_CONFIG_DIRS holds the file.
     static QString systempfad();
     // The system-wide store, read only (empty when there is none).

@@ -10,7 +10,7 @@ pakete=(
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils clang-format git
   fonts-dejavu-core python3
-  librsvg2-bin desktop-file-utils appstream file groff-base
+  librsvg2-bin desktop-file-utils appstream file groff-base lintian
   python3 python3-aiosmtpd openssl
   openbox xdotool wmctrl x11-utils imagemagick
   clang libfuzzer-14-dev libclang-rt-14-dev

@@ -32,6 +32,8 @@ echo "== Debian package"
 rm -f build/release-test/kugelwerk_*.deb
 (cd build/release-test && cpack -G DEB)
 dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends
+# The package as Debian checks it: no error and no warning (an override only with its reason).
+lintian --fail-on error,warning --display-info build/release-test/kugelwerk_*.deb
 
 echo "== Fuzzing"
 bash tools/fuzzen.sh 20

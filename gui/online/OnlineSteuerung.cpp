@@ -141,8 +141,12 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
             m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
         return *m_system;
     };
-    const QString ini = fk.programmordner().datei(
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
+    // The mail window's settings live with the user's other settings; older versions kept
+    // them in the program folder.
+    const QString ini = Einstellungsdatei::benutzerdatei(
+        u("kugelwerk.ini"),
+        fk.programmordner().datei(
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini")));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
     if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
         connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);

@@ -1,7 +1,7 @@
 #pragma once
 // The mail window "Velmars Kugelwerk Email-Client": a small SMTP sender that the
 // tip mail fills with subject and text. Host, user, sender, recipient and CC are
-// kept in the ini file beside the program; the password never is: it lives in the
+// kept in the ini file among the user's settings; the password never is: it lives in the
 // desktop's secret store, or is asked for when sending.
 #include "core/model/Tippschein.h"
 #include "platform/Smtp.h"
@@ -19,7 +19,7 @@ class QPushButton;
 class TMailerForm : public QDialog {
     Q_OBJECT
 public:
-    // ini: the settings file ("kugelwerk.ini" beside the program).
+    // ini: the settings file ($XDG_CONFIG_HOME/kugelwerk/kugelwerk.ini).
     explicit TMailerForm(QString ini, QWidget* parent = nullptr);
     ~TMailerForm() override;
 

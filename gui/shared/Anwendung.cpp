@@ -1,18 +1,56 @@
 #include "gui/shared/Anwendung.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 namespace Anwendung {
 
 void einrichten(QApplication& app) {
-    app.setApplicationName(QString::fromLatin1(Titel));
+    app.setApplicationName(QString::fromLatin1(Name));
     app.setApplicationDisplayName(QString::fromLatin1(Titel));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmars.kugelwerk"));
     qtUebersetzungLaden(QStringLiteral("de"));
+}
+
+namespace {
+
+// Qt appends the display name to a window's title unless the title already ends with
+// it, and an empty name ends every title: for the moment the main window's native
+// title is set, the name is empty.
+class Titelwaechter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show ||
+            e->type() == QEvent::WinIdChange)
+            titelSetzen(static_cast<QWidget*>(o));
+        return false;
+    }
+
+    static void titelSetzen(QWidget* w) {
+        QWindow* fenster = w->windowHandle();
+        if (!fenster) return;
+        const QString name = QGuiApplication::applicationDisplayName();
+        const QSignalBlocker stumm(qGuiApp);
+        QGuiApplication::setApplicationDisplayName(QString());
+        fenster->setTitle(w->windowTitle());
+        QGuiApplication::setApplicationDisplayName(name);
+    }
+};
+
+} // namespace
+
+void titelOhneProgrammnamen(QWidget* hauptfenster) {
+    hauptfenster->installEventFilter(new Titelwaechter(hauptfenster));
+    Titelwaechter::titelSetzen(hauptfenster);
 }
 
 QString sprachcode(int sprache) {

@@ -1,18 +1,26 @@
 #pragma once
 // What the desktop program sets up before its first window: its names (the window
-// manager shows every title as "caption — Velmars Kugelwerk") and Qt's own texts
-// in the program's language, whatever the system's locale says.
+// manager shows a dialog's title as "caption — Velmars Kugelwerk"; the window class is
+// "kugelwerk", the StartupWMClass of the menu entry) and Qt's own texts in the
+// program's language, whatever the system's locale says.
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace Anwendung {
 
 inline constexpr const char* Titel = "Velmars Kugelwerk";
+// The application name: the class of every window (WM_CLASS), without spaces.
+inline constexpr const char* Name = "kugelwerk";
 
 // Application and display name, then Qt's German texts (the program speaks German
 // until the stored language says otherwise).
 void einrichten(QApplication& app);
+
+// The main window's title is its caption as it stands, which names the program already:
+// Qt would append the program's name as to every other window's.
+void titelOhneProgrammnamen(QWidget* hauptfenster);
 
 // The two-letter code of Qt's translation for a language index of the menu
 // "Sprache/Language/Langue" (0 Deutsch ... 8 Polnisch); empty for any other index.

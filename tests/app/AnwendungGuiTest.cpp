@@ -29,7 +29,8 @@ QString dateidialogText(const char* label) {
 TEST(Anwendung, NamenUndQtTexteAufDeutsch) {
     Anwendung::einrichten(*qApp);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Velmars Kugelwerk"));
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Velmars Kugelwerk"));
+    // The window class (WM_CLASS) and the menu entry's StartupWMClass: one word.
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("kugelwerk"));
 
     // German whatever the system's locale is (the tests run without one).
     EXPECT_EQ(knopf(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));

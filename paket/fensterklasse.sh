@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Starts the program on an X server of its own and checks what a desktop reads from its
+# main window: the window class (WM_CLASS) is the menu entry's StartupWMClass, and the
+# title is the window's caption without the program's name added.
+#   bash fensterklasse.sh PROGRAM DESKTOP_FILE
+set -euo pipefail
+programm=$1
+desktopdatei=$2
+if [ -z "${FENSTERKLASSE_INNEN:-}" ]; then
+  export FENSTERKLASSE_INNEN=1
+  exec xvfb-run -a bash "$0" "$@"
+fi
+ordner=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$ordner"' EXIT
+unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME=$ordner/config XDG_DATA_HOME=$ordner/share ASAN_OPTIONS=detect_leaks=0
+"$programm" >"$ordner/ausgabe" 2>&1 &
+pid=$!
+klasse=$(sed -n 's/^StartupWMClass=//p' "$desktopdatei")
+fenster=$(timeout 120 xdotool search --sync --classname "^$klasse\$" | head -n 1)
+wmclass=$(xprop -id "$fenster" WM_CLASS)
+titel=$(xprop -id "$fenster" _NET_WM_NAME)
+echo "$wmclass"
+echo "$titel"
+[ "$wmclass" = "WM_CLASS(STRING) = \"$klasse\", \"$klasse\"" ]
+[ "$titel" = '_NET_WM_NAME(UTF8_STRING) = "Velmars Kugelwerk  6 aus 49 Deutschland"' ]
