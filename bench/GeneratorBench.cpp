@@ -1,6 +1,6 @@
 // The generator and the replay on the real history, window from 09.10.1955.
-#include "core/basis/Datum.h"
 #include "bench/Historie.h"
+#include "core/basis/Datum.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
 

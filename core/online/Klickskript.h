@@ -2,10 +2,10 @@
 // Click scripts for the web robot ("Klickmeister"): a template of browser steps
 // whose placeholders are filled with the tip rows, the days, the games and the
 // ticket number, saved as "Tipps/yyyymmdd.kks" and handed to the robot.
-#include "core/settings/Einstellungen.h"
 #include "core/basis/Programmordner.h"
 #include "core/model/Tippschein.h"
 #include "core/online/Portallink.h"
+#include "core/settings/Einstellungen.h"
 
 #include <QString>
 #include <QStringList>
