@@ -144,10 +144,10 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
     const QString ini = fk.programmordner().datei(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
 }
 
 OnlineSteuerung::~OnlineSteuerung() = default;
