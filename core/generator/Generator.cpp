@@ -75,6 +75,7 @@ Start erfassen(const Generatoreingabe& e) {
 Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optionen& o) {
     Pooleingabe p;
     p.ziehungen = *e.ziehungen;
+    p.historie = Ziehungshistorie::fuer(e.ziehungen);
     p.fenster = s.fenster;
     p.optionen = &o;
     p.letzte = s.letzte;
