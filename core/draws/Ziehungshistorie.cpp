@@ -1,8 +1,10 @@
 #include "core/draws/Ziehungshistorie.h"
 
 #include "core/basis/Datum.h"
+#include "core/draws/Navigation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -86,6 +88,15 @@ Ziehungshistorie::Bereich Ziehungshistorie::bereich(double start, double ende,
                          : std::upper_bound(anfang, m_daten.end(), start);
     const auto bis = std::upper_bound(von, m_daten.end(), ende);
     return {static_cast<int>(von - anfang), static_cast<int>(bis - anfang)};
+}
+
+std::optional<int> Ziehungshistorie::zielIndex(double datum) const {
+    if (!m_sortiert) return Navigation::zielIndex(m_alle, datum);
+    if (m_daten.empty()) return std::nullopt;
+    const double ziel = std::round(datum);
+    if (std::isnan(ziel)) return anzahl() - 1; // no date is on or after it
+    const auto i = std::lower_bound(m_daten.begin(), m_daten.end(), ziel);
+    return i == m_daten.end() ? anzahl() - 1 : static_cast<int>(i - m_daten.begin());
 }
 
 void Ziehungshistorie::hinzu(Zaehlung& z, int i) const {

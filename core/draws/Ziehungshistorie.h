@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     bool zaehlt(int i, const Ziehungsfenster& f, Startgrenze grenze) const {
         return f.imZeitraum(m_daten[i], grenze) && f.wochentagZaehlt(m_tage[i]);
     }
+
+    // Navigation::zielIndex: the first drawing on or after the date rounded to a whole
+    // day, else the last one; nothing for an empty list.
+    std::optional<int> zielIndex(double datum) const;
 
     // Counts over the drawings of a window, as the number statistics take them.
     struct Zaehlung {

@@ -47,6 +47,7 @@ struct Start {
     int index = 0;
     Ziehungsfenster fenster;
     bool zusatzzahlAus = false;
+    std::shared_ptr<const Ziehungshistorie> historie;
 };
 
 // The capture through the navigation: go to date, two steps back, go to date again.
@@ -56,7 +57,8 @@ Start erfassen(const Generatoreingabe& e) {
         throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
-    s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+    s.historie = Ziehungshistorie::fuer(e.ziehungen);
+    s.index = *s.historie->zielIndex(e.fenster.Enddatum);
     s.letzte[0] = bytes(alle[s.index]);
     int i = s.index;
     for (int d = 1; d <= 2; ++d) {
@@ -75,7 +77,7 @@ Start erfassen(const Generatoreingabe& e) {
 Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optionen& o) {
     Pooleingabe p;
     p.ziehungen = *e.ziehungen;
-    p.historie = Ziehungshistorie::fuer(e.ziehungen);
+    p.historie = s.historie;
     p.fenster = s.fenster;
     p.optionen = &o;
     p.letzte = s.letzte;

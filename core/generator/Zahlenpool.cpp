@@ -102,10 +102,12 @@ public:
 
 private:
     void beginn(int meldung) {
+        if (!begleiter.zeigtStatus()) return;
         begleiter.status(m.text(Meldung::BerechnungDer) + QLatin1Char(' ') + m.text(meldung));
     }
 
     void grenzen(int unten, int oben, bool einBlank = false) {
+        if (!begleiter.zeigtStatus()) return;
         begleiter.status(QStringLiteral("Min: ") + QString::number(unten) +
                          (einBlank ? QStringLiteral(" Max: ") : QStringLiteral("  Max: ")) +
                          QString::number(oben) + QStringLiteral("  ") +

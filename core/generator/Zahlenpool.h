@@ -63,6 +63,9 @@ class Poolbegleiter {
 public:
     virtual ~Poolbegleiter() = default;
     virtual void status(const QString&) {}
+    // False when status() shows nothing, so the texts need not be built (the replay
+    // builds a pool at every drawing).
+    virtual bool zeigtStatus() const { return true; }
     // The list step: liste holds the pool's weights; with Neu the pool is rebuilt
     // from what liste holds afterwards.
     virtual Listenentscheid liste(Werteliste&) { return Listenentscheid::Behalten; }
