@@ -157,8 +157,9 @@ TEST(Reihenregeln, ZaehlerUndKopplungen) {
     EXPECT_EQ(p.upDown16.max, 2);
 }
 
-// The bitset scan must answer exactly like reading the drawings one by one, also
-// for damaged drawings that repeat a number, and with the Zusatzzahl.
+// The bitset scan, four words at a time and one word at a time, must answer exactly
+// like reading the drawings one by one, also for damaged drawings that repeat a
+// number, and with the Zusatzzahl.
 TEST(Trefferindex, GleichDemEinzelnenLesen) {
     std::vector<TZiehung> alle = Generatorhilfe::gleichmaessig(300);
     alle[17].Zahlen = {5, 5, 9, 12, 30, 41};  // a number twice
@@ -192,11 +193,11 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
             const double a = erstes - 5 + (zufall() % 1000) / 1000.0 * (letztes - erstes + 10);
             const double b = a + (zufall() % 1000) / 1000.0 * (letztes - a + 5);
             const Ziehungsfenster filter{0, 0, zufall() % 3 != 1, zufall() % 3 != 2};
-            const int h = 1 + zufall() % 7;
+            const int h = static_cast<int>(zufall() % 9); // 0 and 8 too
             const bool zz = zufall() % 2;
-            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz),
-                      Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz))
-                << n << " h=" << h;
+            const bool einzeln = Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz);
+            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
+            ASSERT_EQ(index.erreichtWortweise(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
         }
     }
 }
