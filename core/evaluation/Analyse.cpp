@@ -124,9 +124,10 @@ public:
     }
 
 private:
-    // Generates at pass.bei (unless told not to) and checks the sheet against pass.nach.
+    // Generates at pass.bei (unless told not to) and checks the sheet against pass.nach;
+    // the sheet as the check leaves it only when blatt asks for it.
     Tippschein einPass(const Pass& pass, const Tippschein& schein, bool generieren,
-                       Passergebnis& aus) {
+                       Passergebnis& aus, bool blatt = true) {
         const auto& alle = *e.ziehungen;
         Tippschein neu = schein;
         if (generieren) {
@@ -144,7 +145,7 @@ private:
         const auto pruefung =
             Komplettcheck(neu, akt, e.losnr, {}, e.meldungen.text(Meldung::ScheinNr));
         aus.statistik = pruefung.Trefferstatistik;
-        return sortiert(neu, pruefung);
+        return blatt ? sortiert(neu, pruefung) : Tippschein();
     }
 
     bool nacheinander(Tippschein& schein, bool nurNachTreffern) {
@@ -178,7 +179,7 @@ private:
                 const int p = naechster.fetch_add(1);
                 if (p >= gesamt || halt.load()) break;
                 try {
-                    einPass(weg[p], e.schein, true, ergebnisse[p]);
+                    einPass(weg[p], e.schein, true, ergebnisse[p], false);
                 } catch (...) {
                     std::lock_guard<std::mutex> halten(sperre);
                     if (!fehler) fehler = std::current_exception();
