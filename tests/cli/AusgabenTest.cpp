@@ -1,7 +1,7 @@
-// The generator, the replay, the similarity analysis and the statistics print, on the
-// delivered history, exactly what they printed when the recorded cases in
-// fixtures/ausgaben/faelle.txt were taken (aufnehmen.py beside it). Faster code must
-// leave every byte of them alone.
+// The generator, the replay, the similarity analysis, the statistics, the help and a
+// few commands of the module print, on the delivered history, exactly what they
+// printed when the recorded cases in fixtures/ausgaben/faelle.txt were taken
+// (aufnehmen.py beside it). Faster code must leave every byte of them alone.
 #include "core/basis/Dateien.h"
 #include "core/draws/Csv.h"
 #include "tests/Hilfen.h"
