@@ -4,17 +4,17 @@
 // is too long shows up without looking at every picture by hand.
 //
 //   kugelwerk-bilder --folder DIR --out DIR [--language 0..8] [--check] [--tips FILE.ktp]
-#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "gui/draws/TForm3.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/generator/TForm6.h"
-#include "gui/online/TMailerForm.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "gui/shared/Sprachwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

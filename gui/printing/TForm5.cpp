@@ -3,8 +3,8 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
-#include "desktop/Dialoge.h"
 #include "core/printing/Druckablauf.h"
+#include "desktop/Dialoge.h"
 #include "druckseite/Scheindruck.h"
 #include "gui/printing/TForm8.h"
 

@@ -6,10 +6,10 @@
 #include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Uhr.h"
-#include "gui/draws/AktualisierungsSteuerung.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -5,9 +5,9 @@
 #include "tests/server/Serverprozess.h"
 
 #include "app/TForm1.h"
-#include "gui/online/OnlineSteuerung.h"
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/OnlineSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -5,10 +5,10 @@
 // tips, SpeedButton15 loads them, SpeedButton16 sends them by e-mail, Button1 "Tipp"
 // writes the text sheet; Panel1/Label1 and Panel2/Label2 are the banners;
 // Label42/Label43 head the hits and cross-sum columns.
+#include "core/model/Tippschein.h"
 #include "gui/shared/seiten/Adressen.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "core/model/Tippschein.h"
 
 #include <QApplication>
 #include <QCheckBox>
