@@ -1,11 +1,11 @@
 #include "gui/shared/Sprachumschaltung.h"
 
-#include "gui/shared/Anwendung.h"
 #include "app/TForm1.h"
 #include "core/basis/Fehler.h"
+#include "desktop/Dialoge.h"
 #include "gui/draws/TForm3.h"
 #include "gui/online/THKSForm.h"
-#include "desktop/Dialoge.h"
+#include "gui/shared/Anwendung.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,6 +21,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,16 +66,61 @@ bool innenteil(const QObject* o) {
            qobject_cast<const QTabBar*>(o);
 }
 
-void absteigen(QObject* o, const QString& fenster,
-               const std::function<void(const Element&)>& besucher) {
+// The descendants of a window depth first in their live child order, without other
+// windows below it and without the inner parts of composite controls.
+void lebendeFolge(QObject* o, QList<QObject*>& folge) {
     for (QObject* kind : o->children()) {
         if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow() && !qobject_cast<QMenu*>(w))
             continue; // a window of its own
-        const QString name = kind->objectName();
-        const bool intern = name.startsWith(QLatin1String("qt_"));
-        if (!intern && !name.isEmpty() && kind->property("tag").toInt() == 0)
-            if (const auto art = artVon(kind)) besucher({kind, fenster, name, *art});
-        if (!innenteil(kind)) absteigen(kind, fenster, besucher);
+        folge.append(kind);
+        if (!innenteil(kind)) lebendeFolge(kind, folge);
+    }
+}
+
+// Qt moves a widget to the end of its siblings when it is raised and to the front when
+// it is lowered (a tab control does both whenever a page is shown), while the language
+// files list the controls in the order the window built them. So each window keeps
+// that order in a list of its own, taken when it is first visited or shown; controls
+// added later follow in their live order.
+class Bauliste : public QObject {
+public:
+    explicit Bauliste(QWidget* fenster) : QObject(fenster) {}
+    QList<QPointer<QObject>> folge;
+};
+
+constexpr const char* BaulisteEigenschaft = "kugelwerkBauliste";
+
+Bauliste* baulisteVon(QWidget* fenster) {
+    auto* liste = dynamic_cast<Bauliste*>(fenster->property(BaulisteEigenschaft).value<QObject*>());
+    if (!liste) {
+        liste = new Bauliste(fenster);
+        fenster->setProperty(BaulisteEigenschaft, QVariant::fromValue<QObject*>(liste));
+    }
+    QList<QObject*> lebend;
+    lebendeFolge(fenster, lebend);
+    QSet<QObject*> bekannt;
+    for (const QPointer<QObject>& o : std::as_const(liste->folge))
+        if (o) bekannt.insert(o.data());
+    liste->folge.removeIf([](const QPointer<QObject>& o) { return o.isNull(); });
+    for (QObject* o : std::as_const(lebend))
+        if (o != liste && !bekannt.contains(o)) liste->folge.append(o);
+    // A control moved to another window since belongs to that one now.
+    QSet<QObject*> jetzt(lebend.cbegin(), lebend.cend());
+    liste->folge.removeIf(
+        [&jetzt](const QPointer<QObject>& o) { return !jetzt.contains(o.data()); });
+    return liste;
+}
+
+void absteigen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
+    const QString name = fenster->objectName();
+    // A copy: a visitor may add controls, which join the list on the next visit.
+    const QList<QPointer<QObject>> folge = baulisteVon(fenster)->folge;
+    for (const QPointer<QObject>& kind : folge) {
+        if (!kind) continue;
+        const QString kindname = kind->objectName();
+        const bool intern = kindname.startsWith(QLatin1String("qt_"));
+        if (!intern && !kindname.isEmpty() && kind->property("tag").toInt() == 0)
+            if (const auto art = artVon(kind)) besucher({kind, name, kindname, *art});
     }
 }
 
@@ -136,11 +183,15 @@ void anwendenAb(QWidget* fenster, Sprachdateien::Texte& texte) {
 
 } // namespace
 
+void bauordnungFesthalten(QWidget* fenster) {
+    baulisteVon(fenster);
+}
+
 void besuchen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
     const QString name = fenster->objectName();
     if (fenster->property("tag").toInt() == 0 && !name.isEmpty())
         besucher({fenster, name, name, Art::Fenster});
-    absteigen(fenster, name, besucher);
+    absteigen(fenster, besucher);
 }
 
 QList<QWidget*> fensterVon(QWidget* hauptfenster) {
@@ -326,6 +377,12 @@ void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
 }
 
 bool Sprachwahl::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+        // The order a window was built in, before a player can show another page.
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && !qobject_cast<QMenu*>(w) && !w->objectName().isEmpty())
+            bauordnungFesthalten(w);
+    }
     if (e->type() == QEvent::Show && m_texte) {
         if (auto* d = qobject_cast<QDialog*>(o);
             d && !d->objectName().isEmpty() && d->property(Generation).toInt() != m_generation) {

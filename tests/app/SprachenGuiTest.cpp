@@ -1,11 +1,11 @@
 // Language switching on the live main window: the menu, the loader on crafted files,
 // Englisch → Deutsch with the delivered files, and the key file against the windows.
-#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
-#include "gui/online/THKSForm.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/THKSForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
+#include "gui/shared/Sprachumschaltung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -269,5 +271,61 @@ TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
     EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
     // Back to German for whoever starts the next window in this process.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    w.f->close();
+}
+
+namespace {
+
+// Every translatable text of the main window and its dialogs, by window and control.
+QMap<QString, QString> alleTexte(TForm1& f) {
+    QMap<QString, QString> texte;
+    for (QWidget* w : Sprachumschaltung::fensterVon(&f))
+        Sprachumschaltung::besuchen(w, [&](const Sprachumschaltung::Element& e) {
+            texte.insert(e.fenster + QLatin1Char('.') + e.name, Sprachumschaltung::caption(e) +
+                                                                    QLatin1Char('|') +
+                                                                    Sprachumschaltung::hint(e));
+        });
+    return texte;
+}
+
+// Shows every page of every tab control once, as a player looking round would.
+void jedeSeiteZeigen(QWidget* fenster) {
+    for (QTabWidget* t : fenster->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+}
+
+void sprache(TForm1& f, const char* eintrag) {
+    f.menuBar()->findChild<QAction*>(QString::fromLatin1(eintrag))->trigger();
+}
+
+} // namespace
+
+TEST(Sprachen, UmschaltenGibtNachJederSeiteDasselbeFenster) {
+    Fenster frisch;
+    const QMap<QString, QString> deutsch = alleTexte(*frisch.f);
+    sprache(*frisch.f, "Englisch1");
+    const QMap<QString, QString> englisch = alleTexte(*frisch.f);
+    sprache(*frisch.f, "Deutsch1");
+    frisch.f->close();
+
+    Fenster w;
+    jedeSeiteZeigen(w.f.get());
+    sprache(*w.f, "Englisch1");
+    const QMap<QString, QString> nachEnglisch = alleTexte(*w.f);
+    EXPECT_EQ(w.f->menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))->title(),
+              QStringLiteral("&File"));
+    jedeSeiteZeigen(w.f.get());
+    sprache(*w.f, "Deutsch1");
+    const QMap<QString, QString> zurueck = alleTexte(*w.f);
+    for (auto it = englisch.cbegin(); it != englisch.cend(); ++it)
+        EXPECT_EQ(nachEnglisch.value(it.key()).toStdString(), it.value().toStdString())
+            << qPrintable(it.key());
+    for (auto it = deutsch.cbegin(); it != deutsch.cend(); ++it)
+        EXPECT_EQ(zurueck.value(it.key()).toStdString(), it.value().toStdString())
+            << qPrintable(it.key());
+    EXPECT_EQ(zurueck.size(), deutsch.size());
     w.f->close();
 }
