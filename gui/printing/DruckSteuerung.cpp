@@ -1,18 +1,18 @@
 #include "gui/printing/DruckSteuerung.h"
 
-#include "gui/shared/Einstellungsabgleich.h"
-#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "desktop/Dialoge.h"
 #include "core/printing/Druckablauf.h"
+#include "desktop/Dialoge.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "gui/shared/Einstellungsabgleich.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/seiten/Seiten.h"
 #include "gui/stats/StatistikSteuerung.h"
 
 #include <QAbstractButton>
@@ -204,13 +204,8 @@ void DruckSteuerung::druckpfad() {
 
     QImage bild;
     if (w.bild) {
-        QString datei = Scheinlayouts::bilddatei(index);
-        if (index == Scheinlayouts::Selbstdefiniert) {
-            datei = m_form8->positionierung()[14];
-            if (!QFileInfo::exists(f->programmordner().datei(datei)))
-                datei = Scheinlayouts::bilddatei(0);
-        }
-        bild = Scheindruck::bildLaden(f->programmordner().datei(datei));
+        bild = Scheindruck::bildLaden(
+            Scheinlayouts::bildpfad(f->programmordner(), index, m_form8->positionierung()[14]));
     }
 
     // The user's own positioning starts from the layout printed last.
