@@ -1,22 +1,22 @@
 #include "gui/online/OnlineSteuerung.h"
 
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Job.h"
 #include "core/basis/Uhr.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/online/TMailerForm.h"
-#include "gui/online/THKSForm.h"
 #include "core/online/Tippmail.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
-#include "platform/Einstellungsdatei.h"
-#include "platform/Http.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
-#include "core/tipfiles/Tippdatei.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "platform/Einstellungsdatei.h"
+#include "platform/Http.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -357,9 +357,10 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         return;
     }
     Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
-    if (werte.skript.isEmpty())
-        werte.skript = ordner.datei(QString::fromLatin1(Klickskript::Vorlage));
-    THKSForm d(ordner.datei(QString::fromLatin1(Klickskript::Ordner)), m_form);
+    if (werte.skript.isEmpty()) werte.skript = Klickskript::vorgabevorlage(ordner);
+    const QStringList skriptordner = Klickskript::vorlagenordner(ordner);
+    THKSForm d(skriptordner.first(), m_form);
+    d.setWeitereOrdner(skriptordner.mid(1));
     d.werteSetzen(werte);
     d.vorlageAktualisieren = [this](const QString& v, std::function<void()> fertig) {
         vorlageAktualisieren(v, std::move(fertig));
@@ -371,10 +372,13 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
         const Tippschein schein = m_tippschein->schein();
         const double heute = Uhr::heuteTag();
-        const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
-            Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
-            return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
-        });
+        const QString gefuellt = Klickskript::fuellen(
+            vorlage, schein, auswahl,
+            [&] {
+                Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
+                return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
+            },
+            adresse("PortalEdit", QString()));
         const QString ziel = Klickskript::skriptPfad(ordner, heute);
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         Dateien::atomarSchreiben(ziel, gefuellt.toUtf8());

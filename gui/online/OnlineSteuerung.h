@@ -2,9 +2,9 @@
 // The hand-over of the tips from the main window: "Tipp abgeben" (and the menu
 // "Abgeben") with the choice of hand-over, the portal link, the click script for
 // the web robot, and the tip mail button.
-#include "core/settings/Einstellungen.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Portallink.h"
+#include "core/settings/Einstellungen.h"
 
 #include <QObject>
 #include <QPointer>
