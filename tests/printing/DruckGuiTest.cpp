@@ -1,8 +1,8 @@
 // The print dialog, the positioning dialog and the print run in the main window,
 // and kugelwerk D as a player starts it.
 #include "app/TForm1.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
@@ -254,3 +254,30 @@ TEST(DruckLauf, KommandozeileDruckt) {
 }
 
 } // namespace
+
+TEST(DruckDialog, SpielkaestchenErstJaDannGrau) {
+    Druckfenster w;
+    w.d->show();
+    QApplication::processEvents();
+    for (const char* name : {"CheckBox3", "CheckBox4", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        auto* b = w.im<QCheckBox>(name);
+        b->setCheckState(Qt::Unchecked);
+        QList<Qt::CheckState> folge;
+        for (int i = 0; i < 3; ++i) {
+            b->click();
+            folge << b->checkState();
+        }
+        EXPECT_EQ(folge, (QList<Qt::CheckState>{Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}));
+        // Each state looks different from the others.
+        QList<QImage> bilder;
+        for (const Qt::CheckState s : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+            b->setCheckState(s);
+            bilder << b->grab().toImage();
+        }
+        EXPECT_NE(bilder[0], bilder[1]);
+        EXPECT_NE(bilder[1], bilder[2]);
+        EXPECT_NE(bilder[0], bilder[2]);
+    }
+    w.d->hide();
+}
