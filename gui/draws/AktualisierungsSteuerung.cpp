@@ -11,11 +11,12 @@
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
 #include "core/draws/Import.h"
-#include "gui/draws/TForm3.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Seitenaufbau.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/Loeschrueckweg.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "gui/draws/TForm3.h"
 #include "platform/Http.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -49,6 +51,15 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& s
     knopf(db.Button7, &AktualisierungsSteuerung::Button7Click);
     knopf(db.BitBtn8, &AktualisierungsSteuerung::BitBtn8Click);
     knopf(db.BitBtn6, &AktualisierungsSteuerung::BitBtn4Click);
+    m_rueckweg = new Loeschrueckweg(
+        form, {form->statusBar(), [form] { return form->datenbankpfad(); },
+               [form] { return form->jobs().bereit(); },
+               [this](double datum) {
+                   f->setEnddatum(datum);
+                   m_navigation->SpeedButton5Click();
+               },
+               [form](const QString& text) { form->panel2(text); },
+               [form](const QString& text) { Dialoge::fehler(form, form->windowTitle(), text); }});
     knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
     knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
     knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
@@ -242,14 +253,17 @@ void AktualisierungsSteuerung::BitBtn8Click() {
 void AktualisierungsSteuerung::BitBtn4Click() {
     if (!f->jobs().bereit() || !f->stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Datenpflege::Loeschung weg;
     try {
-        Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
+        weg = Datenpflege::loeschenMitRueckweg(Ziehungsdatei(f->datenbankpfad()),
+                                               f->stand().aktuell().AktDatum);
     } catch (const Fehler& fehler) {
         QApplication::restoreOverrideCursor();
         return Dialoge::fehler(f, f->windowTitle(), fehler.text());
     }
     QApplication::restoreOverrideCursor();
     m_navigation->SpeedButton5Click();
+    m_rueckweg->anbieten(std::move(weg));
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {

@@ -16,6 +16,7 @@ class Http;
 class QLineEdit;
 class NavigationsSteuerung;
 class Job;
+class Loeschrueckweg;
 class TForm1;
 struct TZiehung;
 enum class Ladeende;
@@ -54,4 +55,5 @@ private:
     std::unique_ptr<Http> m_http;
     QPointer<Job> m_lauf;
     double m_datumVorher = 0;
+    Loeschrueckweg* m_rueckweg = nullptr;
 };

@@ -2,8 +2,8 @@
 // The handlers of the current drawing: go to date, previous, next and the ticket
 // number. They read the pickers and weekday boxes, move the current drawing with
 // the core navigation and write the drawing labels.
-#include "gui/shared/seiten/Seiten.h"
 #include "core/draws/Navigation.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 
