@@ -17,6 +17,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -328,4 +330,27 @@ TEST(Sprachen, UmschaltenGibtNachJederSeiteDasselbeFenster) {
             << qPrintable(it.key());
     EXPECT_EQ(zurueck.size(), deutsch.size());
     w.f->close();
+}
+
+TEST(Sprachen, KeineSeiteWirdInDerKleinstenGroesseBreiterAlsDasFenster) {
+    Fenster w;
+    w.f->resize(TForm1::MinBreite, TForm1::MinHoehe);
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        for (int s = 0; s < seiten->count(); ++s) {
+            seiten->setCurrentIndex(s);
+            QApplication::processEvents();
+            QList<QScrollArea*> rollen = seiten->widget(s)->findChildren<QScrollArea*>();
+            rollen << qobject_cast<QScrollArea*>(seiten->widget(s));
+            for (QScrollArea* rolle : std::as_const(rollen))
+                if (rolle && rolle->isVisible()) {
+                    EXPECT_EQ(rolle->horizontalScrollBar()->maximum(), 0)
+                        << Sprachdateien::sprache(i)->code << ": "
+                        << qPrintable(rolle->objectName()) << " is wider than the window";
+                }
+        }
+    }
+    w.f->sprachwahl()->waehlen(0);
+    seiten->setCurrentIndex(0);
 }
