@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     f.show();
     warten();
     f.sprachwahl()->waehlen(sprache);
+    // Start-up drew the number chart in German: drawn again, its title is in the language.
+    if (auto* diagramm = f.ctl<QAbstractButton>(QStringLiteral("SpeedButton200")))
+        diagramm->click();
     if (const QString tipps = wert("--tips"); !tipps.isEmpty())
         if (auto* t = f.findChild<TippscheinSteuerung*>()) t->Textladen(tipps);
     warten();
