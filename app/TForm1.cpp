@@ -1,25 +1,25 @@
 #include "app/TForm1.h"
 
-#include "gui/shared/Einstellungsabgleich.h"
 #include "app/Skalierung.h"
-#include "gui/shared/Sprachumschaltung.h"
-#include "gui/shared/VerweisSteuerung.h"
-#include "gui/shared/seiten/Seiten.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Zufall.h"
-#include "gui/draws/AktualisierungsSteuerung.h"
 #include "core/draws/Lieferdatenbank.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/tipfiles/Tippdatei.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
+#include "gui/draws/NavigationsSteuerung.h"
 #include "gui/evaluation/AnalyseSteuerung.h"
 #include "gui/generator/GeneratorSteuerung.h"
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/shared/Einstellungsabgleich.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/VerweisSteuerung.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "gui/stats/StatistikSteuerung.h"
-#include "core/tipfiles/Tippdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,6 +72,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent)
 
     m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
     m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
+    m_panel1->setLeerEinklappen(true);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);

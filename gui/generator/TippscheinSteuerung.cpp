@@ -6,17 +6,17 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/evaluation/Tippsuche.h"
-#include "gui/generator/TForm6.h"
 #include "core/generator/Zufallsfuellung.h"
-#include "desktop/Dialoge.h"
-#include "desktop/Klang.h"
-#include "gui/shared/Diagrammansicht.h"
-#include "gui/stats/StatistikSteuerung.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "core/tipfiles/Tipptext.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Klang.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "gui/generator/TForm6.h"
+#include "gui/shared/Diagrammansicht.h"
+#include "gui/stats/StatistikSteuerung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -278,6 +278,8 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     QString losnr = f->stand().losnr();
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
     scheinZeigen(s);
+    // What the status bar said about the sheet before (a calculation) is about another one.
+    f->panel1(QString());
     f->stand().setzeLosnr(losnr);
     if (!losnr.isEmpty())
         m_losnummer->setText(Navigation::losnummerzeile(f->meldung(Meldung::ScheinNr), losnr));

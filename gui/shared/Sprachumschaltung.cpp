@@ -373,6 +373,8 @@ void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
     const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
     if (QFileInfo(meldungen).isFile())
         f->meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
+    // The hint line showed a control's hint in the former language.
+    f->panel2(QString());
     emit gewechselt();
 }
 

@@ -203,7 +203,10 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     };
     ASSERT_EQ(meldungen(), Meldungen::deutsch());
 
+    // The hint line showed a German hint: the switch does not leave it standing.
+    w.f->panel2(w.f->ctl<QWidget>(QStringLiteral("BitBtn4"))->toolTip());
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(w.f->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(), QString());
     EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
