@@ -14,7 +14,7 @@
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
-#include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/Sprachwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     warten();
     f.sprachwahl()->waehlen(sprache);
     // Start-up drew the number chart in German: drawn again, its title is in the language.
-    if (auto* diagramm = f.ctl<QAbstractButton>(QStringLiteral("SpeedButton200")))
+    if (auto* diagramm = f.findChild<QAbstractButton*>(QStringLiteral("SpeedButton200")))
         diagramm->click();
     if (const QString tipps = wert("--tips"); !tipps.isEmpty())
         if (auto* t = f.findChild<TippscheinSteuerung*>()) t->Textladen(tipps);

@@ -66,7 +66,7 @@ void Aktualisierungslauf::stoppen() {
 void Aktualisierungslauf::weiter() {
     if (m_stopp) return beenden(Ladeende::Gestoppt);
     if (m_datum > m_auftrag.heute) return beenden(Ladeende::Fertig);
-    emit panel1(QStringLiteral("Loading"));
+    emit abrufstand(QStringLiteral("Loading"));
     QPointer<Aktualisierungslauf> selbst(this);
     m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum),
                       [selbst](const Abrufergebnis& r) {
@@ -78,17 +78,17 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
     if (!m_laeuft) return;
     if (r.art == Abrufergebnis::Art::Abgebrochen) return beenden(Ladeende::Gestoppt);
     if (!r.antwort()) {
-        emit panel2(QString::number(r.status) + QLatin1Char('-') + r.statustext);
+        emit hinweis(QString::number(r.status) + QLatin1Char('-') + r.statustext);
         return beenden(Ladeende::Fehlgeschlagen, u("Keine Antwort des Datenservers für den %1: %2")
                                                      .arg(Datum::text(m_datum), r.statustext));
     }
-    emit panel1(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
-    emit panel2(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    emit abrufstand(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
+    emit hinweis(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
     if (r.status == 500) {
-        emit panel1(Datum::text(m_datum) + u(" noch nicht da!"));
+        emit abrufstand(Datum::text(m_datum) + u(" noch nicht da!"));
         emit tagAusgelassen(m_datum, r.status, r.statustext);
     } else if (r.status != 200) {
-        emit panel1(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
+        emit abrufstand(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
         emit tagAusgelassen(m_datum, r.status, r.statustext);
         m_letzterStatus = QStringLiteral("%1 %2").arg(r.status).arg(r.statustext);
         ++m_uebersprungen;

@@ -50,7 +50,7 @@ void Seitenaufbau::weiter() {
                        u("Die Ergebnisseiten enden nicht: mehr als %1 Ausspielungen kann es "
                          "seit 1955 nicht geben.")
                            .arg(hoechstSeiten(m_heute)));
-    emit panel1(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
+    emit abrufstand(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
     QPointer<Seitenaufbau> selbst(this);
     m_abrufer.abrufen(Ergebnisseite::url(m_basis, m_nummer), [selbst](const Abrufergebnis& r) {
         if (selbst) selbst->seite(r);

@@ -29,7 +29,8 @@ public:
     int gelesen() const { return static_cast<int>(m_neu.size()); }
 
 signals:
-    void panel1(const QString& text);
+    // Which results page is being loaded.
+    void abrufstand(const QString& text);
     void ziehungGelesen(const TZiehung& z);
     void beendet(Ladeende ende, const QString& meldung);
 

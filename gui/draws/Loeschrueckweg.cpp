@@ -17,12 +17,12 @@ QString u(const char* text) {
 
 Loeschrueckweg::Loeschrueckweg(QWidget* fenster, Anbindung a)
     : QObject(fenster), m_a(std::move(a)) {
-    m_angebot = new QLabel(m_a.leiste);
+    m_angebot = new QLabel(m_a.leiste ? static_cast<QWidget*>(m_a.leiste) : fenster);
     m_angebot->setObjectName(QStringLiteral("LoeschenRueckgaengig"));
     m_angebot->setTextFormat(Qt::RichText);
     m_angebot->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_angebot->hide();
-    m_a.leiste->addPermanentWidget(m_angebot);
+    if (m_a.leiste) m_a.leiste->addPermanentWidget(m_angebot);
     connect(m_angebot, &QLabel::linkActivated, this, &Loeschrueckweg::rueckgaengig);
 
     // An edit field's own Ctrl+Z comes first; everywhere else it undoes the deletion.
@@ -50,7 +50,7 @@ void Loeschrueckweg::anbieten(Datenpflege::Loeschung l) {
                            .arg(datum.toHtmlEscaped()));
     m_angebot->setToolTip(u("Strg+Z stellt die Ziehung wieder her, bis die Datenbank sich "
                             "das nächste Mal ändert."));
-    m_angebot->show();
+    m_angebot->setVisible(m_a.leiste != nullptr);
     m_taste->setEnabled(true);
 }
 

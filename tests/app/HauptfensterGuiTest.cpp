@@ -70,14 +70,18 @@ TEST(Hauptfenster, StartZeigtDieNeuesteZiehung) {
 
 TEST(Hauptfenster, GeheZuDatumUndSchritte) {
     Fenster w(&ziehungen);
-    int pruefungen = 0;
-    w.f->komplettcheckHook = [&] { ++pruefungen; };
+    // Each move asks the window to check the sheet.
+    struct Zaehler : Absichten::Scheinpruefung {
+        int n = 0;
+        int pruefen() override { return ++n, 0; }
+    } pruefungen;
+    w.f->kontext().anbieten(&pruefungen);
 
     w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2013, 4, 28));
     w.klick("SpeedButton5");
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
-    EXPECT_EQ(pruefungen, 1);
+    EXPECT_EQ(pruefungen.n, 1);
 
     w.klick("SpeedButton6"); // previous never goes below record 1
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
@@ -92,7 +96,7 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     w.klick("SpeedButton19");
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
-    EXPECT_EQ(pruefungen, 5);
+    EXPECT_EQ(pruefungen.n, 5);
 
     // A start date before the rule change shows the Zusatzzahl option, a later one hides it.
     auto* zusatz = w.f->ctl<QCheckBox>(QStringLiteral("CheckBox35"));

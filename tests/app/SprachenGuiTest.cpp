@@ -1,11 +1,13 @@
 // Language switching on the live main window: the menu, the loader on crafted files,
 // Englisch → Deutsch with the delivered files, and the key file against the windows.
+#include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
 #include "gui/online/THKSForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/Sprachwahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +176,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
-    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+    for (const auto& l : Laufzeitfenster::alle()) {
         laufzeit.emplace_back(l.bauen());
         alle.append(laufzeit.back().get());
     }
@@ -183,7 +185,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
     EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
         << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
-    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&f)) {
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f.kontext())) {
         QFile d(land + name);
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
         EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";

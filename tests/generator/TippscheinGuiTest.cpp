@@ -3,10 +3,10 @@
 #include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Zufall.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Klang.h"
+#include "gui/generator/TForm6.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/shared/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
