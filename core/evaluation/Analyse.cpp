@@ -4,6 +4,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/generator/Generator.h"
 
@@ -29,21 +30,20 @@ struct Pass {
 
 // The walk of the replay: go to date from the end date, then again and again the
 // end date moved on by the step, until go to date stays on the same drawing.
-std::vector<Pass> laufweg(const std::vector<TZiehung>& alle, double start, double heute,
-                          int schritt) {
+std::vector<Pass> laufweg(const Ziehungshistorie& alle, double start, double heute, int schritt) {
     std::vector<Pass> weg;
-    auto index = Navigation::zielIndex(alle, start);
+    auto index = alle.zielIndex(start);
     if (!index) return weg;
     double aktuell = start;
     double vorher = heute;
     int i = *index;
     // A file out of date order could lead go to date in circles; no walk is longer
     // than the file.
-    while (aktuell != vorher && weg.size() <= alle.size()) {
+    while (aktuell != vorher && weg.size() <= static_cast<std::size_t>(alle.anzahl())) {
         vorher = aktuell;
-        const int naechste = *Navigation::zielIndex(alle, alle[i].Datum + schritt);
+        const int naechste = *alle.zielIndex(alle.datum(i) + schritt);
         weg.push_back({i, naechste});
-        aktuell = alle[naechste].Datum;
+        aktuell = alle.datum(naechste);
         i = naechste;
     }
     return weg;
@@ -53,6 +53,7 @@ class Stopper : public Generatorbegleiter {
 public:
     explicit Stopper(const std::atomic<bool>& halt) : m_halt(halt) {}
     bool stoppen() override { return m_halt.load(std::memory_order_relaxed); }
+    bool zeigtStatus() const override { return false; }
 
 private:
     const std::atomic<bool>& m_halt;
@@ -81,9 +82,10 @@ public:
         if (!e.ziehungen || e.ziehungen->empty())
             throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
         const auto& alle = *e.ziehungen;
-        weg = laufweg(alle, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
+        const auto historie = Ziehungshistorie::fuer(e.ziehungen);
+        weg = laufweg(*historie, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
         if (weg.empty()) {
-            r.aktIndex = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+            r.aktIndex = *historie->zielIndex(e.fenster.Enddatum);
             return r;
         }
         ergebnisse.resize(weg.size());
@@ -122,9 +124,10 @@ public:
     }
 
 private:
-    // Generates at pass.bei (unless told not to) and checks the sheet against pass.nach.
+    // Generates at pass.bei (unless told not to) and checks the sheet against pass.nach;
+    // the sheet as the check leaves it only when blatt asks for it.
     Tippschein einPass(const Pass& pass, const Tippschein& schein, bool generieren,
-                       Passergebnis& aus) {
+                       Passergebnis& aus, bool blatt = true) {
         const auto& alle = *e.ziehungen;
         Tippschein neu = schein;
         if (generieren) {
@@ -142,7 +145,7 @@ private:
         const auto pruefung =
             Komplettcheck(neu, akt, e.losnr, {}, e.meldungen.text(Meldung::ScheinNr));
         aus.statistik = pruefung.Trefferstatistik;
-        return sortiert(neu, pruefung);
+        return blatt ? sortiert(neu, pruefung) : Tippschein();
     }
 
     bool nacheinander(Tippschein& schein, bool nurNachTreffern) {
@@ -176,7 +179,7 @@ private:
                 const int p = naechster.fetch_add(1);
                 if (p >= gesamt || halt.load()) break;
                 try {
-                    einPass(weg[p], e.schein, true, ergebnisse[p]);
+                    einPass(weg[p], e.schein, true, ergebnisse[p], false);
                 } catch (...) {
                     std::lock_guard<std::mutex> halten(sperre);
                     if (!fehler) fehler = std::current_exception();

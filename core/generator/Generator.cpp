@@ -47,6 +47,7 @@ struct Start {
     int index = 0;
     Ziehungsfenster fenster;
     bool zusatzzahlAus = false;
+    std::shared_ptr<const Ziehungshistorie> historie;
 };
 
 // The capture through the navigation: go to date, two steps back, go to date again.
@@ -56,7 +57,8 @@ Start erfassen(const Generatoreingabe& e) {
         throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
-    s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+    s.historie = Ziehungshistorie::fuer(e.ziehungen);
+    s.index = *s.historie->zielIndex(e.fenster.Enddatum);
     s.letzte[0] = bytes(alle[s.index]);
     int i = s.index;
     for (int d = 1; d <= 2; ++d) {
@@ -75,11 +77,29 @@ Start erfassen(const Generatoreingabe& e) {
 Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optionen& o) {
     Pooleingabe p;
     p.ziehungen = *e.ziehungen;
+    p.historie = s.historie;
     p.fenster = s.fenster;
     p.optionen = &o;
     p.letzte = s.letzte;
     p.meldungen = &e.meldungen;
     return p;
+}
+
+// Six numbers in ascending order without a branch that depends on them: the
+// generator sorts tens of thousands of candidates a run.
+void sortieren(Kandidat& c) {
+    int z0 = c[0], z1 = c[1], z2 = c[2], z3 = c[3], z4 = c[4], z5 = c[5];
+    auto paar = [](int& a, int& b) {
+        const int u = std::min(a, b), o = std::max(a, b);
+        a = u;
+        b = o;
+    };
+    paar(z0, z5), paar(z1, z3), paar(z2, z4);
+    paar(z1, z2), paar(z3, z4);
+    paar(z0, z3), paar(z2, z5);
+    paar(z0, z1), paar(z2, z3), paar(z4, z5);
+    paar(z1, z2), paar(z3, z4);
+    c = {z0, z1, z2, z3, z4, z5};
 }
 
 int summe(const Kandidat& c) {
@@ -172,19 +192,22 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                             begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
                         }
                     }
+                    // A copy of the sequence the compiler keeps in a register.
+                    Zufall z = zufall;
                     int pos = 0;
+                    std::uint64_t gezogen = 0; // pool entries are 1..49
                     while (pos < 6) {
-                        const int zahl =
-                            eintraege[zufall.zahl(static_cast<std::uint32_t>(poolgroesse))];
-                        bool doppelt = false;
-                        for (int i = 0; i < pos; ++i)
-                            doppelt = doppelt || c[i] == zahl;
-                        if (!doppelt) c[pos++] = zahl;
+                        const int zahl = eintraege[z.zahl(static_cast<std::uint32_t>(poolgroesse))];
+                        const std::uint64_t bit = 1ull << (zahl & 63);
+                        if (gezogen & bit) continue;
+                        gezogen |= bit;
+                        c[pos++] = zahl;
                     }
+                    zufall = z;
                     const int qs = summe(c);
-                    std::sort(c.begin(), c.end());
+                    sortieren(c);
                     begleiter.kandidat(reihe, c, qs);
-                    if (Reihenregeln::Reihenpruefung(c, qs, w, k) == 0)
+                    if (Reihenregeln::besteht(c, qs, w, k))
                         fertig = true;
                     else
                         c = {};

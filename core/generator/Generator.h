@@ -10,8 +10,8 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
 #include "core/generator/Reihenregeln.h"
-#include "core/model/Tippschein.h"
 #include "core/generator/Zahlenpool.h"
+#include "core/model/Tippschein.h"
 
 #include <optional>
 
