@@ -218,8 +218,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             quersumme = summe(c);
         }
 
-        for (int sp = 1; sp <= 6; ++sp)
-            r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
+        if (!e.nurReihen)
+            for (int sp = 1; sp <= 6; ++sp)
+                r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         r.quersummen[reihe - 1] = quersumme;
         fruehere[reihe - 1] = c;
         begleiter.reihe(reihe, c, quersumme);

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <mutex>
 
+// The helpers below that pass four words by value stay inside this file and are
+// never called across a library boundary, so the vector ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace {
 
 bool imKandidat(int zahl, const Kandidat& c) {
@@ -57,9 +61,6 @@ inline std::uint64_t wortTreffer(const Trefferindex::Scan& s, int w, int h) {
     return mindestens(h, s0, s1, s2);
 }
 
-// The helpers that pass four words by value are inlined into the scan and never
-// called across a boundary of this file, so the vector ABI note does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
 using Vier = std::uint64_t __attribute__((vector_size(32)));
 
 [[gnu::always_inline]] inline Vier laden(const std::uint64_t* p) {
