@@ -112,6 +112,34 @@ struct Passergebnis {
     bool generiert = false;
 };
 
+// A copy of the generator's input that shares no text and no table with the original.
+// A worker copies its input at every pass; with a copy of its own it counts the
+// references of its own texts only, instead of every worker counting on the same
+// cache lines.
+Generatoreingabe eigeneKopie(const Generatoreingabe& g, const Tippschein& schein) {
+    Generatoreingabe k;
+    k.ziehungen = g.ziehungen;
+    k.fenster = g.fenster;
+    k.nurReihen = g.nurReihen;
+    for (auto it = g.optionen.alle().cbegin(); it != g.optionen.alle().cend(); ++it)
+        k.optionen.setzen(it.key(), it.value());
+    for (int r = 1; r <= Tippschein::Reihen; ++r) {
+        Tippschein::Texte t;
+        for (int s = 1; s <= Tippschein::Felder; ++s)
+            t[s - 1] = QString(schein.text(r, s).constData(), schein.text(r, s).size());
+        k.schein.setzeReihe(r, t);
+        k.schein.setzeGesperrt(r, schein.gesperrt(r));
+    }
+    QStringList zeilen;
+    for (const auto& z : g.meldungen.zeilen())
+        zeilen << QString(z.constData(), z.size());
+    k.meldungen.ersetzen(zeilen);
+    // Whatever the copy could not take over the same way is shared after all.
+    if (!(k.optionen == g.optionen)) k.optionen = g.optionen;
+    if (!(k.schein == schein)) k.schein = schein;
+    return k;
+}
+
 class Wiederholung {
 public:
     Wiederholung(const Wiederholungseingabe& e, Analysebegleiter& b) : e(e), begleiter(b) {
@@ -196,11 +224,11 @@ private:
 
     // A pass that generates and counts its hits from the rows alone, without the
     // texts of a sheet: for passes that do not hand their sheet on.
-    void zaehlenderPass(const Pass& pass, Passergebnis& aus) {
+    // vorlage: the generator's input with the sheet the replay started from.
+    void zaehlenderPass(const Pass& pass, Passergebnis& aus, const Generatoreingabe& vorlage) {
         const auto& alle = *e.ziehungen;
-        Generatoreingabe eingabe = g;
+        Generatoreingabe eingabe = vorlage;
         eingabe.fenster.Enddatum = alle[pass.bei].Datum;
-        eingabe.schein = e.schein;
         eingabe.nurReihen = true;
         Zufall zufall(e.glueckszahl);
         Stopper stopper(halt);
@@ -213,6 +241,8 @@ private:
     }
 
     bool nacheinander(Tippschein& schein, bool nurNachTreffern) {
+        Generatoreingabe vorlage = g;
+        vorlage.schein = e.schein;
         int treffer = 4;
         for (std::size_t p = 0; p < weg.size(); ++p) {
             if (!begleiter.weiter(static_cast<int>(p), static_cast<int>(weg.size()),
@@ -221,7 +251,7 @@ private:
             // Without the rule below, a pass depends on the sheet before it only
             // through its locked rows, which every pass keeps as they are.
             if (!nurNachTreffern) {
-                zaehlenderPass(weg[p], ergebnisse[p]);
+                zaehlenderPass(weg[p], ergebnisse[p], vorlage);
                 continue;
             }
             const bool generieren = treffer != 0;
@@ -245,11 +275,12 @@ private:
         int laufend = 0; // workers still running, guarded by sperre
         std::exception_ptr fehler;
         auto arbeit = [&] {
+            const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
             for (;;) {
                 const int p = naechster.fetch_add(1);
                 if (p >= gesamt || halt.load()) break;
                 try {
-                    zaehlenderPass(weg[p], ergebnisse[p]);
+                    zaehlenderPass(weg[p], ergebnisse[p], vorlage);
                 } catch (...) {
                     std::lock_guard<std::mutex> halten(sperre);
                     if (!fehler) fehler = std::current_exception();
