@@ -11,11 +11,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -70,10 +71,53 @@ QString kurztext(const Befehl& b) {
     return t;
 }
 
+// The commands that fetch, upload, mail or paint a page come from the module
+// kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
+// prefix, loaded the first time one of them is asked for. Null when it is not there.
+QLibrary* erweiterung() {
+    static QLibrary* geladen = [] {
+        std::error_code fehler;
+        const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+        const auto ordner = programm.parent_path();
+        for (const auto& pfad :
+             {ordner / "kugelwerk-cli-erweiterung.so",
+              ordner / ".." / "lib" / "kugelwerk" / "kugelwerk-cli-erweiterung.so"}) {
+            if (fehler || !std::filesystem::exists(pfad)) continue;
+            auto* bibliothek = new QLibrary(QString::fromStdString(pfad.string()));
+            if (bibliothek->load()) return bibliothek;
+            std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(bibliothek->errorString()));
+            delete bibliothek;
+        }
+        return static_cast<QLibrary*>(nullptr);
+    }();
+    return geladen;
+}
+
 const Befehl* befehlNamens(const QString& name) {
-    for (const auto& b : alleBefehle())
-        if (name == QLatin1String(b.name)) return &b;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const auto& b : alleBefehle())
+            if (name == QLatin1String(b.name)) return &b;
+        if (!erweiterung()) break;
+    }
     return nullptr;
+}
+
+// The order of the commands in the help, whichever part of the tool registers them.
+const char* const hilfereihenfolge[] = {
+    "import",     "export",    "show",   "next",          "prev",     "stats",    "check",
+    "search",     "textsheet", "update", "rebuild-pages", "upload",   "generate", "replay",
+    "similarity", "link",      "script", "mail",          "settings", "ticket",   "losnr"};
+
+// Every command, the module's too, in the order of the help.
+QList<const Befehl*> geordneteBefehle() {
+    erweiterung();
+    QList<const Befehl*> reihe;
+    for (const char* name : hilfereihenfolge)
+        for (const auto& b : alleBefehle())
+            if (std::string_view(b.name) == name) reihe << &b;
+    for (const auto& b : alleBefehle())
+        if (!reihe.contains(&b)) reihe << &b;
+    return reihe;
 }
 
 const char* const Beschreibungstext =
@@ -96,15 +140,16 @@ Befehlszeile::Beschreibung beschreibung() {
     b.text = u(Beschreibungstext);
     b.optionen = globaleOptionen();
     QStringList namen;
-    for (const auto& c : alleBefehle())
-        namen << QLatin1String(c.name);
+    for (const Befehl* c : geordneteBefehle())
+        namen << QLatin1String(c->name);
     b.befehle.append({u("help"),
                       u("[BEFEHL]"),
                       u("die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help)."),
                       {},
                       namen});
-    for (const auto& c : alleBefehle())
-        b.befehle.append({QLatin1String(c.name), u(c.aufruf), u(c.text), c.optionen, c.woerter});
+    for (const Befehl* c : geordneteBefehle())
+        b.befehle.append(
+            {QLatin1String(c->name), u(c->aufruf), u(c->text), c->optionen, c->woerter});
     b.abschnitte = {
         {u("EXIT-STATUS"),
          u("  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet "
@@ -127,9 +172,9 @@ void hilfe(QTextStream& aus) {
     int spalte = 0;
     for (const auto& c : b.befehle)
         spalte = std::max(spalte, int(c.name.size()) + 4);
-    for (const auto& c : alleBefehle())
-        aus << "  " << QString::fromLatin1(c.name).leftJustified(spalte - 2)
-            << Befehlszeile::umbrechen(kurztext(c), spalte) << '\n';
+    for (const Befehl* c : geordneteBefehle())
+        aus << "  " << QString::fromLatin1(c->name).leftJustified(spalte - 2)
+            << Befehlszeile::umbrechen(kurztext(*c), spalte) << '\n';
     aus << "\n"
         << Befehlszeile::umbrechen(u("\"kugelwerk-cli help BEFEHL\" oder \"kugelwerk-cli "
                                      "BEFEHL --help\" zeigt die Hilfe eines Befehls."),
@@ -399,9 +444,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    std::unique_ptr<QCoreApplication> anwendung =
-        seite ? std::make_unique<QGuiApplication>(argc, argv)
-              : std::make_unique<QCoreApplication>(argc, argv);
+    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
+    const auto seitenanwendung =
+        seite && erweiterung()
+            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
+            : nullptr;
+    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
+                                                                : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);

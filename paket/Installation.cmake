@@ -19,7 +19,8 @@ set(erwartet
   share/man/man1/kugelwerk-server.1.gz
   share/bash-completion/completions/kugelwerk share/bash-completion/completions/kugelwerk-cli
   share/bash-completion/completions/kugelwerk-server
-  share/doc/kugelwerk/copyright share/doc/kugelwerk/changelog.Debian.gz)
+  share/doc/kugelwerk/copyright share/doc/kugelwerk/changelog.Debian.gz
+  share/doc/kugelwerk/examples/nginx-kugelwerk.conf)
 foreach(groesse 16 24 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${groesse}x${groesse}/apps/${APP_ID}.png)
 endforeach()

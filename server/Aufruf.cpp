@@ -10,26 +10,36 @@ namespace Serveraufruf {
 
 namespace {
 
-using Befehlszeile::Option;
-
 QString u(const char* text) {
     return QString::fromUtf8(text);
 }
+
+} // namespace
 
 Befehlszeile::Beschreibung beschreibung() {
     Befehlszeile::Beschreibung b;
     b.programm = u("kugelwerk-server");
     b.kurz = u("der Daten-, Link- und Script-Server von Velmars Kugelwerk");
     b.aufrufe = {u("--data DATEI [--bind ADRESSE] [--port N] [--adresse URL] [--scripts ORDNER] "
-                   "[--mitteilung TEXT]"),
-                 u("--help | --version")};
+                   "[--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--port-teilen]"),
+                 u("--data DATEI export ORDNER"), u("--help | --version")};
+    b.befehle = {{u("export"),
+                  u("ORDNER"),
+                  u("schreibt jede Antwort als Datei nach ORDNER und endet; nginx liefert "
+                    "den Baum mit /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf aus "
+                    "(oder ein anderer Webserver)."),
+                  {},
+                  {}}};
     b.text = u("Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank "
                "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank "
                "komplett neu aufbauen\" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine "
                "CSV-Datei von \"kugelwerk-cli export\" oder ein Ergebnisexport der "
                "Lottogesellschaften; die Form wird am Inhalt erkannt. Ändert sich die Datei, "
                "liest der Server sie neu. Dazu bedient er die Abgabe der Tipps: den "
-               "Link-Server, das Portal, die Auswertung und die Click-Script-Vorlagen.\n\n"
+               "Link-Server, das Portal, die Auswertung und die Click-Script-Vorlagen. Was er "
+               "nicht ausliefert, ändert er nie: Einsendungen kommen in eine Prüfdatei; kann er "
+               "sie nicht speichern, sagt er es beim Start. Ein belegter Port beendet den Start "
+               "mit Status 1.\n\n"
                "Sobald er Verbindungen annimmt, schreibt er eine Zeile "
                "\"listening;ADRESSE;PORT\". Im Programm gehört http://ADRESSE:PORT auf der "
                "Seite \"Internet-Optionen\" in die Felder für den Datenserver und die "
@@ -50,6 +60,13 @@ Befehlszeile::Beschreibung beschreibung() {
            "dem Programm)")},
         {u("mitteilung"), u("TEXT"),
          u("der Link-Server antwortet mit dieser Mitteilung (Status 503)")},
+        {u("verbindungen"), u("N"), u("höchstens so viele Verbindungen zugleich (Vorgabe 10000)")},
+        {u("je-adresse"), u("N"),
+         u("höchstens so viele von einer Adresse (Vorgabe 256); darüber antwortet er 503")},
+        {u("port-teilen"),
+         {},
+         u("weitere Server dürfen am selben Port lauschen (SO_REUSEPORT); sonst endet der Start "
+           "an einem belegten Port")},
     };
     b.optionen += Befehlszeile::bauoptionen();
     b.abschnitte = {
@@ -58,7 +75,8 @@ Befehlszeile::Beschreibung beschreibung() {
            "      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n"
            "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n"
            "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei\n"
-           "      DATEI-eingereicht.csv\n"
+           "      DATEI-eingereicht.csv neben DATEI (liegt DATEI unter /usr: in\n"
+           "      $XDG_DATA_HOME/kugelwerk)\n"
            "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
            "      die Ergebnisseite der N-ten Ausspielung\n"
            "  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n"
@@ -79,17 +97,23 @@ Befehlszeile::Beschreibung beschreibung() {
     return b;
 }
 
+namespace {
+
 void ausgeben(const QString& text, std::FILE* ziel) {
     std::fputs(text.toUtf8().constData(), ziel);
 }
 
 void hilfe(const Befehlszeile::Beschreibung& b) {
-    QString text = Befehlszeile::umbrechen(u("Aufruf: kugelwerk-server ") + b.aufrufe.first(), 8) +
-                   u("\n\n") + Befehlszeile::umbrechen(b.text, 0) + u("\n\nOptionen:\n") +
-                   Befehlszeile::optionsliste(b.optionen) + u("\nAnfragen:\n") +
+    QString text = Befehlszeile::umbrechen(u("Aufruf: kugelwerk-server ") + b.aufrufe.at(0), 8) +
+                   u("\n        kugelwerk-server ") + b.aufrufe.at(1) + u("\n\n") +
+                   Befehlszeile::umbrechen(b.text, 0) + u("\n\nOptionen:\n") +
+                   Befehlszeile::optionsliste(b.optionen) + u("\nBefehl:\n  export ORDNER  ") +
+                   Befehlszeile::umbrechen(b.befehle.first().text, 16) + u("\n\nAnfragen:\n") +
                    b.abschnitte.first().text + QLatin1Char('\n');
     ausgeben(text, stdout);
 }
+
+} // namespace
 
 int bedienfehler(const QString& text) {
     ausgeben(
@@ -98,11 +122,9 @@ int bedienfehler(const QString& text) {
     return Befehlszeile::Bedienfehler;
 }
 
-} // namespace
-
-std::optional<int> lesen(const QStringList& argumente, Werte& w) {
+std::optional<int> lesen(const QStringList& argumente, Befehlszeile::Gelesen& g) {
     const auto b = beschreibung();
-    const auto g = Befehlszeile::lesen(b.optionen, argumente);
+    g = Befehlszeile::lesen(b.optionen, argumente);
     if (!g.fehler.isEmpty()) return bedienfehler(g.fehler);
     if (Befehlszeile::bauausgabe(g, b)) return 0;
     if (g.hilfe) {
@@ -113,22 +135,6 @@ std::optional<int> lesen(const QStringList& argumente, Werte& w) {
         ausgeben(Befehlszeile::versionszeile(b.programm) + QLatin1Char('\n'), stdout);
         return 0;
     }
-    if (!g.argumente.isEmpty())
-        return bedienfehler(u("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
-    w.daten = g.wert(u("--data"));
-    w.adresse = g.wert(u("--bind"), w.adresse);
-    w.seiten.adresse = g.wert(u("--adresse"), w.seiten.adresse);
-    w.seiten.mitteilung = g.wert(u("--mitteilung"), w.seiten.mitteilung);
-    if (const QString s = g.wert(u("--scripts")); !s.isEmpty())
-        w.seiten.skriptordner = QFileInfo(s).absoluteFilePath();
-    if (const QString p = g.wert(u("--port")); !p.isEmpty()) {
-        bool ok = false;
-        w.port = p.toInt(&ok);
-        if (!ok || w.port < 0 || w.port > 65535)
-            return bedienfehler(
-                u("--port erwartet eine Zahl von 0 bis 65535, nicht \"%1\"").arg(p));
-    }
-    if (w.daten.isEmpty()) return bedienfehler(u("--data DATEI fehlt"));
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of kugelwerk-server: its options, help, manual page and completion.
-#include "server/Abgabeseiten.h"
+#include "core/basis/Befehlszeile.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,18 +8,14 @@
 
 namespace Serveraufruf {
 
-inline constexpr int Vorgabeport = 8049;
+Befehlszeile::Beschreibung beschreibung();
 
-struct Werte {
-    QString daten;                                 // --data
-    QString adresse = QStringLiteral("127.0.0.1"); // --bind
-    int port = Vorgabeport;                        // --port
-    Abgabeseiten::Einstellungen seiten;            // --adresse, --scripts, --mitteilung
-};
+// Reads the arguments (without the program's name) into g. Help, version, the build's
+// outputs and a usage error (one line and a hint on stderr) are answered here: then the
+// status to end with, else nothing.
+std::optional<int> lesen(const QStringList& argumente, Befehlszeile::Gelesen& g);
 
-// Reads the arguments (without the program's name) into w, whose script folder holds
-// the default. Help, version, a usage error (on stderr, status 2) and the build's
-// outputs are answered here: then the status to end with, else nothing.
-std::optional<int> lesen(const QStringList& argumente, Werte& w);
+// A usage error found later (a value out of range): the two lines, status 2.
+int bedienfehler(const QString& text);
 
 } // namespace Serveraufruf

@@ -6,8 +6,10 @@
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Aufruf.h"
+#include "server/Ausfuhr.h"
 #include "server/Datenbestand.h"
-#include "server/Pforte.h"
+#include "server/Dienst.h"
+#include "server/Netzserver.h"
 #include "server/Zwischenspeicher.h"
 
 #include <QCoreApplication>
@@ -15,18 +17,20 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <httplib.h>
-
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
+#include <variant>
 
 namespace {
 
+constexpr int Vorgabeport = 8049;
+
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
-// in the middle of another thread's work): it closes every connection and stops
-// the server, which then returns from listening at once.
+// in the middle of another thread's work): it stops every event loop, and the
+// server returns from serving at once.
 sigset_t endesignale() {
     sigset_t s;
     sigemptyset(&s);
@@ -35,50 +39,77 @@ sigset_t endesignale() {
     return s;
 }
 
-void aufEndeWarten(httplib::Server& server, Pforte& pforte) {
-    std::thread([&server, &pforte] {
+void aufEndeWarten(Netzserver& server) {
+    std::thread([&server] {
         const sigset_t s = endesignale();
         int signal = 0;
         sigwait(&s, &signal);
-        pforte.schliessen();
-        server.stop();
+        server.anhalten();
     }).detach();
 }
 
-Datenserver::Parameter parameter(const httplib::Request& req) {
-    Datenserver::Parameter p;
-    for (const auto& [name, wert] : req.params)
-        p.append({QString::fromUtf8(name.data(), qsizetype(name.size())),
-                  QString::fromUtf8(wert.data(), qsizetype(wert.size()))});
-    return p;
+// Every connection is a file descriptor: as many as the system lets this process have.
+void dateigrenzeHeben() {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+    }
 }
 
-void senden(const httplib::Request& req, httplib::Response& res, const Antwort& a) {
-    Zwischenspeicher::senden(req, res, a);
-}
+struct Optionen {
+    QString daten;
+    QString adresse = QStringLiteral("127.0.0.1");
+    int port = Vorgabeport;
+    Abgabeseiten::Einstellungen seiten;
+    Netzserver::Grenzen grenzen;
+    bool portTeilen = false;
+    QString ausfuhr; // "export DIR"
+};
 
-// The pages of the hand-over: link server, portal, evaluation and script server.
-void registrieren(httplib::Server& server, const Abgabeseiten::Einstellungen& seiten,
-                  Datenbestand& bestand) {
-    server.Get("/lotto/lotto.asp", [seiten](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::linkserver(seiten, parameter(req)));
-    });
-    server.Get("/partner/klick", [](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::partnerklick(parameter(req)));
-    });
-    server.Get("/lotto/in-den-warenkorb-legen",
-               [](const httplib::Request& req, httplib::Response& res) {
-                   senden(req, res, Abgabeseiten::portal(parameter(req)));
-               });
-    server.Get("/auswerten.asp", [&bestand](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::auswertung(*bestand.aktuell(), parameter(req)));
-    });
-    server.Get(
-        R"(/scripts/([^/]+))", [seiten](const httplib::Request& req, httplib::Response& res) {
-            const std::string& n = req.matches[1];
-            senden(req, res,
-                   Abgabeseiten::skript(seiten, QString::fromUtf8(n.data(), qsizetype(n.size()))));
-        });
+// The whole command line, in this one place: the options, or the status to end with
+// (help, version, a usage error).
+std::variant<Optionen, int> optionenLesen(const QStringList& args) {
+    Befehlszeile::Gelesen g;
+    if (const auto ende = Serveraufruf::lesen(args, g)) return *ende;
+    Optionen o;
+    o.seiten.skriptordner =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
+    o.daten = g.wert(QStringLiteral("--data"));
+    o.adresse = g.wert(QStringLiteral("--bind"), o.adresse);
+    o.seiten.adresse = g.wert(QStringLiteral("--adresse"));
+    o.seiten.mitteilung = g.wert(QStringLiteral("--mitteilung"));
+    o.portTeilen = g.hat(QStringLiteral("--port-teilen"));
+    if (const QString s = g.wert(QStringLiteral("--scripts")); !s.isEmpty())
+        o.seiten.skriptordner = QFileInfo(s).absoluteFilePath();
+    if (g.argumente.value(0) == QLatin1String("export") && g.argumente.size() == 2)
+        o.ausfuhr = g.argumente.at(1);
+    else if (g.argumente.value(0) == QLatin1String("export"))
+        return Serveraufruf::bedienfehler(QStringLiteral("export erwartet einen ORDNER"));
+    else if (!g.argumente.isEmpty())
+        return Serveraufruf::bedienfehler(
+            QStringLiteral("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+    for (const char* name : {"--verbindungen", "--je-adresse"}) {
+        const QString a = QLatin1String(name);
+        const QString w = g.wert(a);
+        if (w.isEmpty()) continue;
+        bool ok = false;
+        const qulonglong n = w.toULongLong(&ok);
+        if (!ok || n < 1 || n > 1000000)
+            return Serveraufruf::bedienfehler(
+                QStringLiteral("%1 erwartet eine Zahl von 1 bis 1000000").arg(a));
+        (a == QLatin1String("--verbindungen") ? o.grenzen.verbindungen : o.grenzen.jeAdresse) =
+            std::size_t(n);
+    }
+    if (const QString w = g.wert(QStringLiteral("--port")); !w.isEmpty()) {
+        bool ok = false;
+        o.port = w.toInt(&ok);
+        if (!ok || o.port < 0 || o.port > 65535)
+            return Serveraufruf::bedienfehler(
+                QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
+    }
+    if (o.daten.isEmpty()) return Serveraufruf::bedienfehler(QStringLiteral("--data DATEI fehlt"));
+    return o;
 }
 
 int fehler(const QString& text) {
@@ -91,15 +122,11 @@ int fehler(const QString& text) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Serveraufruf::Werte aufruf;
-    aufruf.seiten.skriptordner =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
-    if (const auto ende = Serveraufruf::lesen(app.arguments().mid(1), aufruf)) return *ende;
-    const QString daten = aufruf.daten, adresse = aufruf.adresse;
-    Abgabeseiten::Einstellungen seiten = aufruf.seiten;
-    int port = aufruf.port;
+    const auto gelesen = optionenLesen(app.arguments().mid(1));
+    if (const auto* ende = std::get_if<int>(&gelesen)) return *ende;
+    Optionen o = std::get<Optionen>(gelesen);
 
-    const QFileInfo info(daten);
+    const QFileInfo info(o.daten);
     std::unique_ptr<Datenbestand> bestand;
     try {
         bestand = std::make_unique<Datenbestand>(info.absoluteFilePath());
@@ -110,61 +137,53 @@ int main(int argc, char** argv) {
                           .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
 
+    if (!o.ausfuhr.isEmpty()) {
+        const auto tafel = Dienst::tafelBauen(bestand->aktuell());
+        const QString grund = Ausfuhr::schreiben(*tafel, QFileInfo(o.ausfuhr).absoluteFilePath());
+        if (!grund.isEmpty()) return fehler(grund);
+        std::fprintf(stderr, "kugelwerk-server: %zu Antworten nach %s geschrieben\n",
+                     tafel->tage.size() + tafel->seiten.size(),
+                     qPrintable(QFileInfo(o.ausfuhr).absoluteFilePath()));
+        return 0;
+    }
+
     // Before any thread starts, so that every thread inherits the blocked signals.
     const sigset_t signale = endesignale();
     pthread_sigmask(SIG_BLOCK, &signale, nullptr);
-    Eingang eingang(
-        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
+    dateigrenzeHeben();
+    Eingang eingang(Eingang::pfadFuer(info, QCoreApplication::applicationDirPath(),
+                                      qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
 
-    Pforte pforte;
-    httplib::Server server;
-    server.new_task_queue = pforte.warteschlange();
-    server.set_payload_max_length(64 * 1024);
-    // Small answers on kept-alive connections: no waiting for the next segment.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
-        Pforte::anfrageZaehmen(req);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // Anything unexpected inside a handler is this server's fault, not a missing
-    // drawing: 503, never the 500 the program reads as "not there yet".
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-            res.status = 503;
-            res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
-        });
-    server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
-    });
-    server.Get("/zahlen/VevezIZ_eintragen.asp",
-               [&](const httplib::Request& req, httplib::Response& res) {
-                   senden(req, res, Antworten::hochladen(eingang, parameter(req)));
-               });
-    server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
-    });
-
-    const std::string host = adresse.toStdString();
-    if (port == 0)
-        port = server.bind_to_any_port(host);
-    else if (!server.bind_to_port(host, port))
-        port = -1;
-    if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
-    if (seiten.adresse.isEmpty())
-        seiten.adresse =
+    Dienst dienst(*bestand, eingang, o.seiten);
+    Netzserver server([&dienst](const Netzserver::Anfrage& a,
+                                Netzserver::Antwortwahl& w) { dienst.beantworten(a, w); },
+                      o.grenzen);
+    const std::string host = o.adresse.toStdString();
+    const std::string grund = server.binden(host, o.port, o.portTeilen);
+    if (!grund.empty())
+        return fehler(QStringLiteral("kann nicht an %1 lauschen: %2")
+                          .arg(o.adresse + QLatin1Char(':') + QString::number(o.port),
+                               QString::fromLocal8Bit(grund.c_str())));
+    if (o.seiten.adresse.isEmpty())
+        o.seiten.adresse =
             QStringLiteral("http://%1:%2")
-                .arg(adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : adresse)
-                .arg(port);
-    registrieren(server, seiten, *bestand);
+                .arg(o.adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1")
+                                                           : o.adresse)
+                .arg(server.port());
+    dienst.seitenSetzen(o.seiten);
+    dienst.wachen();
 
-    aufEndeWarten(server, pforte);
+    aufEndeWarten(server);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
                  bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
                  qPrintable(eingang.pfad()));
-    std::printf("listening;%s;%d\n", host.c_str(), port);
+    if (!eingang.beschreibbar())
+        std::fprintf(stderr,
+                     "kugelwerk-server: Einsendungen können nicht gespeichert werden: %s ist "
+                     "nicht beschreibbar\n",
+                     qPrintable(eingang.pfad()));
+    std::printf("listening;%s;%d\n", host.c_str(), server.port());
     std::fflush(stdout);
-    const bool ok = server.listen_after_bind();
-    return ok ? 0 : 1;
+    server.laufen();
+    return 0;
 }

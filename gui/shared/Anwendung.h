@@ -15,7 +15,7 @@ inline constexpr const char* Titel = "Velmars Kugelwerk";
 inline constexpr const char* Name = "kugelwerk";
 
 // Application and display name, then Qt's German texts (the program speaks German
-// until the stored language says otherwise).
+// until the stored language says otherwise), and the program's style (Kaestchenstil).
 void einrichten(QApplication& app);
 
 // The main window's title is its caption as it stands, which names the program already:
