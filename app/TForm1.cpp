@@ -120,7 +120,8 @@ void TForm1::menueBauen() {
     QAction* abgeben =
         eintrag(datei, "Abgeben1", u("Ab&geben"), QKeySequence(Qt::CTRL | Qt::Key_G));
     QAction* trenner = datei->addSeparator();
-    QAction* schliessen = eintrag(datei, "Schliessen1", u("S&chließen"), {});
+    QAction* schliessen =
+        eintrag(datei, "Schliessen1", u("S&chließen"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     // "Schein drucken" stands with the commands, above the separator; it is made last
     // so that the language files keep its place among the menu's entries.
     QAction* drucken =

@@ -155,7 +155,18 @@ QString umbrechen(const QString& text, int einzug, int spalte) {
             s = einzug;
         }
         bool zeilenanfang = true;
-        for (const auto& wort : absaetze[a].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // An option in square brackets stays on one line with its value: "[--port N]".
+        QStringList woerter;
+        int tiefe = 0;
+        for (const auto& teil : absaetze[a].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (tiefe > 0)
+                woerter.last() += QLatin1Char(' ') + teil;
+            else
+                woerter << teil;
+            tiefe += int(teil.count(QLatin1Char('['))) - int(teil.count(QLatin1Char(']')));
+            tiefe = std::max(tiefe, 0);
+        }
+        for (const auto& wort : woerter) {
             if (!zeilenanfang && s + 1 + wort.size() > Breite) {
                 aus += QLatin1Char('\n') + rand;
                 s = einzug;

@@ -1,5 +1,6 @@
 #include "gui/shared/Anwendung.h"
 
+#include "gui/shared/Barrierefreiheit.h"
 #include "gui/shared/Kaestchenstil.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ void einrichten(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmars.kugelwerk"));
     qtUebersetzungLaden(QStringLiteral("de"));
     app.setStyle(new Kaestchenstil);
+    Barrierefreiheit::einrichten(app);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // 127.0.0.1:8049 stands for it.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ struct Ordner {
 
     Ordner() {
         kopieren(q(KUGELWERK_CLI), pfad("kugelwerk-cli"));
+        // The tool's network and page commands come from its module beside it.
+        kopieren(QFileInfo(q(KUGELWERK_CLI)).absolutePath() + q("/kugelwerk-cli-erweiterung.so"),
+                 pfad("kugelwerk-cli-erweiterung.so"));
         kopieren(q(KUGELWERK_SERVER), pfad("kugelwerk-server"));
         kopieren(q(KUGELWERK_BUILD_DIR) + q("/lieferung/Zahlen08.dat"), pfad("Zahlen08.dat"));
         const QString daten = q(KUGELWERK_SOURCE_DIR) + q("/data/");

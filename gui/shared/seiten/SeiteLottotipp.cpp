@@ -258,9 +258,22 @@ SeiteLottotipp baueSeiteLottotipp() {
     l->addWidget(ziehungsleiste(s));
 
     auto* mitte = new QHBoxLayout;
-    mitte->addWidget(tippschein(s.tipps), 1);
-    mitte->addWidget(befehle(s));
+    QWidget* schein = tippschein(s.tipps);
+    QWidget* knoepfe = befehle(s);
+    mitte->addWidget(schein, 1);
+    mitte->addWidget(knoepfe);
     l->addLayout(mitte, 1);
+    // Tab reaches the commands beside the sheet right after the drawing bar, not only
+    // after the 14 rows of six fields each.
+    QWidget* vorher = s.CheckBox17;
+    for (QWidget* w : knoepfe->findChildren<QWidget*>()) {
+        const bool bedienbar =
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+        if (!bedienbar || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
+    QWidget::setTabOrder(vorher, s.tipps.felder[0][0]);
 
     l->addLayout(zeile({
         banner("Panel1", "Label1", QString::fromLatin1(Adressen::Hersteller),

@@ -1,0 +1,115 @@
+// What a keyboard and a screen reader need of the main window: a name for every
+// control without a text of its own, Ctrl+Q for "Schließen", and a tab order that
+// reaches the commands beside the tip sheet before its last row.
+#include "app/TForm1.h"
+#include "desktop/Dialoge.h"
+#include "gui/shared/Barrierefreiheit.h"
+#include "gui/shared/seiten/Seiten.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString angesagt(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+struct Einmal {
+    Einmal() { Barrierefreiheit::einrichten(*qApp); }
+};
+
+} // namespace
+
+TEST(Bedienung, SteuerelementeOhneTextHeissenWieIhrHinweis) {
+    static Einmal einmal;
+    QWidget fenster;
+    auto* symbol = new QToolButton(&fenster);
+    symbol->setIcon(fenster.style()->standardIcon(QStyle::SP_MediaPlay));
+    symbol->setToolTip(q("Entwicklung des Diagramms am <b>Ablauf</b>"));
+    auto* beschriftet = new QToolButton(&fenster);
+    beschriftet->setText(q("&Berechnen"));
+    beschriftet->setToolTip(q("Berechnet die Tipps"));
+    auto* feld = new QLineEdit(&fenster);
+    feld->setToolTip(q("Losnummer"));
+    auto* benannt = new QLineEdit(&fenster);
+    benannt->setToolTip(q("Hinweis"));
+    benannt->setAccessibleName(q("Eigener Name"));
+    fenster.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(angesagt(symbol), q("Entwicklung des Diagramms am Ablauf"));
+    EXPECT_EQ(angesagt(beschriftet), q("Berechnen"));
+    EXPECT_EQ(angesagt(feld), q("Losnummer"));
+    EXPECT_EQ(angesagt(benannt), q("Eigener Name"));
+
+    // A language switch changes the hints: the names follow, a given one stays.
+    symbol->setToolTip(q("Chart development over time"));
+    benannt->setToolTip(q("Hint"));
+    EXPECT_EQ(angesagt(symbol), q("Chart development over time"));
+    EXPECT_EQ(angesagt(benannt), q("Eigener Name"));
+}
+
+TEST(Bedienung, HauptfensterTastaturUndNamen) {
+    static Einmal einmal;
+    QTemporaryDir dir;
+    Dialoge::naechsteAntworten({});
+    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
+    f.show();
+    QApplication::processEvents();
+
+    // Every control that a screen reader stops at has a name.
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const bool bedienbar =
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QComboBox*>(w) ||
+            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+             !qobject_cast<QComboBox*>(w->parentWidget()));
+        if (!bedienbar || w->toolTip().isEmpty()) continue;
+        EXPECT_FALSE(angesagt(w).trimmed().isEmpty()) << w->objectName().toStdString();
+    }
+    for (const char* name : {"BitBtn20", "SpeedButton14", "SpeedButton15", "SpeedButton16"})
+        EXPECT_FALSE(angesagt(f.ctl<QWidget>(q(name))).isEmpty()) << name;
+
+    QAction* schliessen = f.menuBar()->findChild<QAction*>(q("Schliessen1"));
+    ASSERT_TRUE(schliessen);
+    EXPECT_EQ(schliessen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST(Bedienung, TabErreichtDieBefehleVorDerLetztenReihe) {
+    QWidget fenster;
+    SeiteLottotipp s = baueSeiteLottotipp();
+    s.seite->setParent(&fenster);
+    // From the first control of the page (the drawing bar) on, as Tab goes.
+    QList<QWidget*> reihe;
+    QWidget* w = s.SpeedButton6;
+    for (int i = 0; i < 2000 && !reihe.contains(w); ++i) {
+        if (w->focusPolicy() & Qt::TabFocus) reihe << w;
+        w = w->nextInFocusChain();
+    }
+    const auto letzteReihe = reihe.indexOf(s.tipps.felder[13][0]);
+    ASSERT_GT(letzteReihe, 0);
+    for (QAbstractButton* knopf :
+         {s.SpeedButton12, s.SpeedButton13, s.OnlineTipp, s.SpeedButton14, s.SpeedButton4}) {
+        ASSERT_TRUE(knopf);
+        const auto i = reihe.indexOf(knopf);
+        EXPECT_GE(i, 0) << knopf->objectName().toStdString();
+        EXPECT_LT(i, letzteReihe) << knopf->objectName().toStdString();
+    }
+    // The rows still follow each other field by field.
+    EXPECT_LT(reihe.indexOf(s.tipps.felder[0][0]), reihe.indexOf(s.tipps.felder[0][5]));
+    EXPECT_LT(reihe.indexOf(s.tipps.felder[0][5]), reihe.indexOf(s.tipps.felder[1][0]));
+}
