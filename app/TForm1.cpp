@@ -138,7 +138,7 @@ void TForm1::menueBauen() {
     weiter(drucken, m_s.lottotipp.SpeedButton12);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
-    auto* sprache = menuBar()->addMenu(u("Sprache/Language/Langue"));
+    auto* sprache = menuBar()->addMenu(u("&Sprache/Language/Langue"));
     sprache->setObjectName(QStringLiteral("Sprache1"));
     m_kontext->sprachwahl().menueBauen(sprache);
 

@@ -1,6 +1,6 @@
 ﻿Velmars Kugelwerk  6 aus 49 Niemcy
 
-Opcje internetowe
+Opcje i&nternetowe
 
 Proxy
 
@@ -82,7 +82,7 @@ http://www.velmar-software.de
 
 http://www.velmar-software.de/klickmeister
 
-Spiel 77
+Spiel &77
 
 
 
@@ -108,7 +108,7 @@ xxxxxx1
 
 1234567
 
-Super6
+S&uper6
 
 
 
@@ -132,7 +132,7 @@ xxxxx1
 
 123456
 
-Baza danych
+&Baza danych
 
 Losowanie
 
@@ -184,7 +184,7 @@ Przelicz tylko po trafieniu 3
 
 Analiza historyczna od wybranej powyżej daty
 Obliczenie i skuteczność od wybranej powyżej daty
-Wykres
+&Wykres
 
 
 Rozkład wylosowanych liczb
@@ -208,7 +208,7 @@ Od tej daty zaczyna się okres statystyki; wcześniejsze losowania nie są liczo
 Animuj rozwój wykresu w czasie
 
 Animuj rozwój wykresu w czasie
-Obliczenia
+&Obliczenia
 
 Ogólne
 
@@ -420,7 +420,7 @@ zmniejsz wagę liczb 1-31 (daty) - rzadziej w zakładach
 
 W zakładce „Ogólne” można ustawić, by do obliczeń używać tylko tych liczb
 
-Zakład Lotto
+&Zakład Lotto
 
 
 
@@ -546,7 +546,7 @@ Najnowsza aktualizacja jest zawsze na stronie
 
 &Drukuj kupon
 
-Sprache/Language/Langue
+&Sprache/Language/Langue
 
 Deutsch
 

@@ -1,6 +1,6 @@
 ﻿Velmars Kugelwerk  6 aus 49 Alemania
 
-Opciones de Internet
+&Opciones de Internet
 
 Proxy
 
@@ -82,7 +82,7 @@ http://www.velmar-software.de
 
 http://www.velmar-software.de/klickmeister
 
-Spiel 77
+Spiel &77
 
 
 
@@ -108,7 +108,7 @@ xxxxxx1
 
 1234567
 
-Super6
+S&uper6
 
 
 
@@ -132,7 +132,7 @@ xxxxx1
 
 123456
 
-Base de datos
+Base de &datos
 
 Sorteo
 
@@ -184,7 +184,7 @@ Recalcular solo tras 3 aciertos
 
 Análisis histórico desde la fecha elegida arriba
 Cálculo y aciertos desde la fecha elegida arriba
-Gráfico
+&Gráfico
 
 
 Distribución de los números sorteados
@@ -208,7 +208,7 @@ Esta fecha es el inicio del periodo estadístico; los sorteos anteriores no se c
 Animar la evolución del gráfico en el tiempo
 
 Animar la evolución del gráfico en el tiempo
-Cálculo
+&Cálculo
 
 General
 
@@ -420,7 +420,7 @@ reducir el peso de los números 1-31 (fechas) - menos presentes en las apuestas
 
 En «General» puede indicar que solo se usen estos números para el cálculo
 
-Apuesta Lotto
+Apuesta &Lotto
 
 
 
@@ -546,7 +546,7 @@ La última actualización está siempre en la web
 
 &Imprimir boleto
 
-Sprache/Language/Langue
+&Sprache/Language/Langue
 
 Deutsch
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -83,6 +84,27 @@ TEST(Bedienung, HauptfensterTastaturUndNamen) {
     }
     for (const char* name : {"BitBtn20", "SpeedButton14", "SpeedButton15", "SpeedButton16"})
         EXPECT_FALSE(angesagt(f.ctl<QWidget>(q(name))).isEmpty()) << name;
+
+    // Alt and a letter: each page and each menu its own.
+    QStringList buchstaben;
+    auto mnemonik = [&buchstaben](const QString& text) {
+        const auto i = text.indexOf(QLatin1Char('&'));
+        EXPECT_GE(i, 0) << text.toStdString();
+        if (i >= 0) buchstaben << text.mid(i + 1, 1).toLower();
+    };
+    auto* seiten = f.ctl<QTabWidget>(q("PageControl1"));
+    ASSERT_TRUE(seiten);
+    EXPECT_EQ(seiten->count(), 7);
+    for (int i = 0; i < seiten->count(); ++i)
+        mnemonik(seiten->tabText(i));
+    for (QAction* menue : f.menuBar()->actions())
+        mnemonik(menue->text());
+    EXPECT_EQ(buchstaben.size(), 10);
+    EXPECT_EQ(QStringList(buchstaben).size(), [&] {
+        QStringList u = buchstaben;
+        u.removeDuplicates();
+        return u.size();
+    }()) << buchstaben.join(' ').toStdString();
 
     QAction* schliessen = f.menuBar()->findChild<QAction*>(q("Schliessen1"));
     ASSERT_TRUE(schliessen);

@@ -69,7 +69,7 @@ TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
     Fenster w;
     QMenu* menue = w.f->menuBar()->findChild<QMenu*>(QStringLiteral("Sprache1"));
     ASSERT_NE(menue, nullptr);
-    EXPECT_EQ(menue->title(), QStringLiteral("Sprache/Language/Langue"));
+    EXPECT_EQ(menue->title(), QStringLiteral("&Sprache/Language/Langue"));
     QStringList texte;
     for (QAction* a : menue->actions())
         texte << a->text();

@@ -45,7 +45,7 @@ struct Fenster {
     }
     QString seite() const {
         auto* s = f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
-        return s->tabText(s->currentIndex());
+        return s->tabText(s->currentIndex()).remove(QLatin1Char('&')); // without its mnemonic
     }
     StatistikSteuerung* statistik() const { return f->findChild<StatistikSteuerung*>(); }
 };
