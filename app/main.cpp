@@ -14,7 +14,9 @@
 #include "platform/Einstellungsdatei.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
 
@@ -95,8 +97,19 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     a.tippdatei = argumente.value(1);
     a.pdf = pdf;
     a.heute = Uhr::heuteTag();
+    // "D -": the tip file from standard input, kept in a private temporary file for the
+    // reader, which takes only regular files.
+    QTemporaryFile eingabe;
     try {
         if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        if (a.tippdatei == QLatin1String("-")) {
+            QFile ein;
+            const QByteArray inhalt =
+                ein.open(stdin, QIODevice::ReadOnly) ? ein.read(1024 * 1024) : QByteArray();
+            if (!eingabe.open() || eingabe.write(inhalt) != inhalt.size() || !eingabe.flush())
+                throw Fehler(QStringLiteral("Die Standardeingabe kann nicht gelesen werden."));
+            a.tippdatei = eingabe.fileName();
+        }
         // The stored print values and options, read as the window's start-up reads them.
         Einstellungsdatei datei(Einstellungsdatei::benutzerpfad(), true);
         const Einstellungsstand st =

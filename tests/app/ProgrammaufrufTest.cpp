@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,4 +155,25 @@ TEST(Programmaufruf, HandbuchseitenUndVervollstaendigungKennenAlles) {
                     << name << " --" << o.toStdString();
             }
     }
+}
+
+// "kugelwerk D -" prints the tip file from standard input, as "kugelwerk-cli import -" reads.
+TEST(Programmaufruf, DruckVonDerStandardeingabe) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(q("schein.pdf"));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(q("XDG_CONFIG_HOME"), dir.filePath(q("config")));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(q(KUGELWERK_APP), {q("--folder"), dir.path(), q("--pdf"), pdf, q("D"), q("-")});
+    QByteArray tipps;
+    for (int i = 0; i < 12; ++i)
+        tipps += "3,11,19,27,35,43\r\n";
+    p.write(tipps + "1234567\r\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
 }
