@@ -40,6 +40,9 @@ struct Generatoreingabe {
     Optionen optionen;
     Tippschein schein;
     Meldungen meldungen;
+    // The rows only through Generatorbegleiter::reihe: the sheet of the result keeps
+    // its locked rows and nothing else (the replay, which counts the rows itself).
+    bool nurReihen = false;
 };
 
 struct Generatorergebnis {
