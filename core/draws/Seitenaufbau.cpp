@@ -7,6 +7,7 @@
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Ergebnisseite.h"
+#include "core/draws/Ziehungsregel.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -93,6 +94,16 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
                        u("Ausspielung %1: der %2 liegt vor der Ausspielung davor.")
                            .arg(m_nummer)
                            .arg(Datum::text(saetze->front().Datum)));
+    // One page is one drawing day: a second page of the same date contradicts the
+    // first (a server that answers every number with the same page).
+    if (!m_neu.empty() && saetze->front().Datum == m_neu.back().Datum)
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1 nennt denselben Tag (%2) wie die Ausspielung davor; "
+                         "die Seiten widersprechen sich.")
+                           .arg(m_nummer)
+                           .arg(Datum::text(saetze->front().Datum)));
+    // Sets A and B that are the same drawing are one drawing.
+    if (saetze->size() == 2 && (*saetze)[0] == (*saetze)[1]) saetze->pop_back();
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
@@ -107,6 +118,10 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     const QString unveraendert = u(" Die bisherige Datenbank bleibt unverändert.");
     if (ende == Ladeende::Fertig) {
         try {
+            // The pages carry no Spiel 77 and Super 6: a drawing they confirm keeps
+            // the digits the database holds for it.
+            if (m_datei.existiert())
+                m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
             if (!neuaufbauSchreiben(m_datei, m_neu))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
         } catch (const Fehler& f) {
