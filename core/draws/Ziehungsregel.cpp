@@ -2,10 +2,10 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/draws/Csv.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace Ziehungsregel {
 
@@ -97,6 +97,31 @@ int ziffernUebernehmen(std::vector<TZiehung>& neu, std::span<const TZiehung> alt
             }
     }
     return uebernommen;
+}
+
+void Sammlung::lesen(const QByteArray& csv) {
+    m_tage.clear();
+    const QList<QByteArray> zeilen = csv.split('\n');
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        Csv::Leser leser;
+        try {
+            leser.zeile(QLatin1String(Csv::Kopf), 1);
+            if (const auto z = leser.zeile(QString::fromUtf8(zeilen[i]), 2)) aufnehmen(*z);
+        } catch (const Fehler&) {
+        }
+    }
+}
+
+Sammlung::Aufnahme Sammlung::pruefen(const TZiehung& z) const {
+    const auto it = m_tage.find(z.Datum);
+    if (it == m_tage.end()) return Aufnahme::Neu;
+    if (std::find(it->second.begin(), it->second.end(), z) != it->second.end())
+        return Aufnahme::Vorhanden;
+    return it->second.size() >= std::size_t(HoechstProTag) ? Aufnahme::TagVoll : Aufnahme::Neu;
+}
+
+void Sammlung::aufnehmen(const TZiehung& z) {
+    if (pruefen(z) == Aufnahme::Neu) m_tage[z.Datum].push_back(z);
 }
 
 } // namespace Ziehungsregel

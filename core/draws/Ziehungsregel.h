@@ -10,7 +10,9 @@
 // itself and is refused with that date named.
 #include "core/draws/TZiehung.h"
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -40,5 +42,20 @@ bool gleicheZahlen(const TZiehung& a, const TZiehung& b);
 // whose date and six numbers a stored drawing confirms takes over that drawing's
 // digits. Returns how many drawings kept their digits.
 int ziffernUebernehmen(std::vector<TZiehung>& neu, std::span<const TZiehung> alt);
+
+// What a file that collects single drawings holds (the server's review file of
+// uploads, our CSV), by date: a drawing sent again is not stored again, and a date
+// that holds HoechstProTag different drawings takes no further one.
+class Sammlung {
+public:
+    enum class Aufnahme { Neu, Vorhanden, TagVoll };
+    // Every line of the CSV text that is a drawing; other lines (a torn one) are passed over.
+    void lesen(const QByteArray& csv);
+    Aufnahme pruefen(const TZiehung& z) const;
+    void aufnehmen(const TZiehung& z);
+
+private:
+    std::map<double, std::vector<TZiehung>> m_tage;
+};
 
 } // namespace Ziehungsregel
