@@ -27,6 +27,26 @@ int Seitenaufbau::hoechstSeiten(double heute) {
     return static_cast<int>(std::max(0.0, heute - Datum::ErsteZiehung) / 7 + 1) * 2 + 10;
 }
 
+QString Seitenaufbau::ersetzt(const Ziehungsdatei& datei) {
+    QString text = u("\n\nDie Ergebnisseiten enthalten kein Spiel 77 und kein Super 6. Jede "
+                     "Ziehung, deren Datum und Zahlen die Seiten bestätigen, behält ihre Spiel-77- "
+                     "und Super-6-Ziffern; alle übrigen Ziehungen werden durch die der Seiten "
+                     "ersetzt, ohne diese Ziffern.");
+    try {
+        if (!datei.existiert()) return text;
+        const auto alle = datei.lesen();
+        const auto mitZiffern = std::count_if(alle->begin(), alle->end(), [](const TZiehung& z) {
+            return z.Spiel77 != decltype(z.Spiel77){} || z.Super6 != decltype(z.Super6){};
+        });
+        text += u(" Gespeichert sind %1 Ziehungen, %2 davon mit diesen Ziffern.")
+                    .arg(alle->size())
+                    .arg(mitZiffern);
+    } catch (const Fehler&) {
+        // The question stands without the figures; the rebuild names a broken file.
+    }
+    return text;
+}
+
 void Seitenaufbau::starten() {
     if (m_laeuft) return;
     m_laeuft = true;

@@ -27,6 +27,10 @@ public:
     void stoppen() override;
     // The day the page dates are checked against (default: the computer's today).
     void setzeHeute(double heute) { m_heute = heute; }
+    // What a rebuild replaces, for the question before it (starting with a blank
+    // line): the pages carry no Spiel 77 and Super 6, so only the drawings they
+    // confirm keep their digits.
+    static QString ersetzt(const Ziehungsdatei& datei);
     // The most pages a rebuild reads up to heute.
     static int hoechstSeiten(double heute);
     bool laeuft() const { return m_laeuft; }

@@ -11,11 +11,11 @@
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
 #include "core/draws/Import.h"
-#include "gui/draws/TForm3.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Seitenaufbau.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "gui/draws/TForm3.h"
 #include "platform/Http.h"
 
 #include <QAbstractButton>
@@ -157,7 +157,8 @@ void AktualisierungsSteuerung::Button7Click() {
     if (!f->jobs().bereit()) return;
     if (!Dialoge::frage(f, Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
-                          "dem Internet neu aufbauen??")))
+                          "dem Internet neu aufbauen??") +
+                            Seitenaufbau::ersetzt(Ziehungsdatei(f->datenbankpfad()))))
         return;
     QString basis;
     try {

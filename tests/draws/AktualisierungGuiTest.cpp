@@ -6,10 +6,10 @@
 #include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Uhr.h"
-#include "gui/draws/AktualisierungsSteuerung.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -203,10 +203,23 @@ TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
     Dialoge::naechsteAntworten({QStringLiteral("Nein")});
     w.knopf("Button7")->click();
     EXPECT_FALSE(w.s->laeuft());
+    Dialoge::gezeigteMeldungen();
     Dialoge::naechsteAntworten({QStringLiteral("Ja")});
     w.knopf("Button7")->click();
     w.abwarten();
+    // The question says what the rebuild replaces.
+    const QStringList fragen = Dialoge::gezeigteMeldungen();
+    ASSERT_FALSE(fragen.isEmpty());
+    EXPECT_TRUE(fragen[0].startsWith(QString::fromUtf8(
+        "Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu "
+        "aufbauen??\n\nDie Ergebnisseiten enthalten kein Spiel 77")))
+        << fragen[0].toStdString();
+    EXPECT_TRUE(fragen[0].endsWith(
+        QStringLiteral("Gespeichert sind 1 Ziehungen, 1 davon mit diesen Ziffern.")))
+        << fragen[0].toStdString();
     EXPECT_EQ(w.gespeichert().size(), 4u);
+    // The drawing the pages confirm keeps its digits.
+    EXPECT_EQ(w.gespeichert()[0], historie[0]);
     EXPECT_EQ(w.gespeichert()[3].Zahlen, historie[3].Zahlen);
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 10.10.15     3  15  21  26  33  45    S:7"));
 
