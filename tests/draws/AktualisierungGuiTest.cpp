@@ -50,7 +50,10 @@ struct Fenster {
         Dialoge::gezeigteMeldungen();
         f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         s = f->findChild<AktualisierungsSteuerung*>();
-        // The address fields of "Internet-Optionen", as a player fills them in.
+        f->show();
+        QApplication::processEvents();
+        // The address fields of "Internet-Optionen", as a player fills them in: after
+        // the start, which fills every field from the stored settings.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
             auto* e = f->ctl<QLineEdit>(QString::fromLatin1(name));
             if (!e) {
@@ -60,8 +63,6 @@ struct Fenster {
             }
             e->setText(server);
         }
-        f->show();
-        QApplication::processEvents();
     }
     QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
     std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
@@ -121,7 +122,7 @@ TEST(AktualisierungFenster, AktualisierenBisHeute) {
     EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("07.10.2015"));
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Mi 07.10.15    40  2  17  9  33  5    S:3"));
     EXPECT_EQ(w.text("Label35"), w.text("Label29"));
-    EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received ")));
+    EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received "))) << w.panel(1).toStdString();
     EXPECT_EQ(w.panel(2), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
 
     // The next day has no drawing yet: 500.
@@ -169,7 +170,7 @@ TEST(AktualisierungFenster, StoppenUndFehlerhafteAntwort) {
     w.heute("12.10.2015");
     w.knopf("BitBtn1")->click();
     ASSERT_TRUE(w.s->laeuft());
-    QTimer::singleShot(100, [&] { w.knopf("SpeedButton8")->click(); });
+    QTimer::singleShot(100, w.f.get(), [&] { w.knopf("SpeedButton8")->click(); });
     w.abwarten();
     loslassen = true;
     EXPECT_EQ(w.gespeichert().size(), 2u);
@@ -235,7 +236,7 @@ TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
 TEST(AktualisierungFenster, EingebenUndLoeschen) {
     Fenster w(historie);
     auto dialogAusfuellen = [&](std::function<void(QDialog*)> tun) {
-        QTimer::singleShot(0, [tun] {
+        QTimer::singleShot(0, w.f.get(), [tun] {
             for (QWidget* fenster : QApplication::topLevelWidgets())
                 if (fenster->objectName() == QLatin1String("Form3") && fenster->isVisible())
                     return tun(static_cast<QDialog*>(fenster));

@@ -5,9 +5,9 @@
 #include "tests/server/Serverprozess.h"
 
 #include "app/TForm1.h"
-#include "gui/online/OnlineSteuerung.h"
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/OnlineSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -138,7 +138,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
     QString titel;
     int endziffer = -1;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         titel = d->windowTitle();
@@ -210,7 +210,7 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
         return true;
     };
     // The dialog: hostile parameters, then OK.
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"));
