@@ -1,22 +1,23 @@
 #include "gui/online/OnlineSteuerung.h"
 
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Job.h"
 #include "core/basis/Uhr.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/online/TMailerForm.h"
-#include "gui/online/THKSForm.h"
 #include "core/online/Tippmail.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
-#include "platform/Einstellungsdatei.h"
-#include "platform/Http.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
-#include "core/tipfiles/Tippdatei.h"
+#include "gui/shared/Einstellungsabgleich.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "platform/Einstellungsdatei.h"
+#include "platform/Http.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -185,6 +186,9 @@ void OnlineSteuerung::OnlineTippClick() {
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    // The hand-over's choices are stored at once, not only at shut-down.
+    m_form->einstellungen().abgabewahlSpeichern(e->auswahl.losnr, e->auswahl.spiel77,
+                                                e->auswahl.super6, e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
 }
 
@@ -204,6 +208,8 @@ void OnlineSteuerung::abgabeUeberForm5() {
         w.GlueckJa = d->glueck() == Spielwahl::Ja;
         m_druck->werteUebernehmen(w);
         st.setzeLosnr(d->GewaehlteLosnr);
+        m_form->einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
+                                                    w.GlueckJa);
         if (auto* l = m_form->ctl<QLabel>(QStringLiteral("Losnummer")))
             l->setText(m_form->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
     }

@@ -8,6 +8,7 @@
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
 #include "gui/online/OnlineSteuerung.h"
+#include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -240,3 +241,17 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
 }
 
 } // namespace
+
+// The hand-over stores the ticket number and the three game choices at once: a
+// window that ends without closing (a crash, a power cut) does not lose them.
+TEST(AbgabeGui, HandOverStoresItsChoicesAtOnce) {
+    Fenster w;
+    w.eingabe = {{true, false, true, false, true, QStringLiteral("2468135")}, 0};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    Einstellungsdatei gespeichert(Einstellungsdatei::benutzerpfad());
+    Einstellungsschluessel k(gespeichert, Einstellungen::Ridar);
+    EXPECT_EQ(k.text(QStringLiteral("Losnummer")), QStringLiteral("2468135"));
+    EXPECT_EQ(k.flag(QStringLiteral("Spiel77Ja")), true);
+    EXPECT_EQ(k.flag(QStringLiteral("Super6Ja")), false);
+    EXPECT_EQ(k.flag(QStringLiteral("GlueckJa")), true);
+}
