@@ -284,6 +284,7 @@ Gelesen erkennen(QIODevice& ein, qint64 groesse, double heute) {
 
 Gelesen lesenAus(QIODevice& ein, qint64 groesse, double heute) {
     if (groesse == 0) throw Fehler(u("Die Datei ist leer."));
+    Ziehungsdatei::uhrPruefen(heute);
     Gelesen g = erkennen(ein, groesse, heute);
     pruefen(g.ziehungen, g.format, heute);
     auto bereinigt = Ziehungsregel::bereinigen(std::move(g.ziehungen), u("Die Datei"));

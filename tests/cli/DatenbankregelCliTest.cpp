@@ -130,3 +130,24 @@ TEST(DatenbankregelCli, ZusammenfuehrenZaehltWasSichAendert) {
         }
     }
 }
+
+// A clock set before the first drawing is named as what it is, not as a broken file.
+TEST(DatenbankregelCli, UhrVorDerErstenZiehung) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(q("Zahlen08.dat"));
+    std::vector<TZiehung> viele;
+    for (int i = 0; i < 20; ++i)
+        viele.push_back(ziehung("03.10.2015", {1, 2, 3, 4, 5, 6 + i}));
+    for (int i = 0; i < 20; ++i)
+        viele[std::size_t(i)].Datum += 7 * i;
+    Hilfe::datenbankSchreiben(db, viele);
+    const QString csv = schreiben(dir, "ein.csv", Csv::schreiben(viele));
+    for (const QStringList& befehl : {QStringList{q("show")}, QStringList{q("import"), csv}}) {
+        const auto a =
+            Hilfe::cli(QStringList{q("--db"), db, q("--today"), q("01.01.1950")} + befehl);
+        EXPECT_EQ(a.status, 1);
+        EXPECT_TRUE(a.fehler.contains(q("Die Uhr dieses Rechners steht auf dem 01.01.1950")))
+            << a.fehler.toStdString();
+    }
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), viele);
+}
