@@ -144,6 +144,11 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
                 m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
             if (!neuaufbauSchreiben(m_datei, m_neu))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
+            else if (m_ziffernBehalten > 0)
+                meldung = u("Datenbank neu aufgebaut: %1 Ziehungen, %2 davon mit ihren Spiel-77- "
+                            "und Super-6-Ziffern.")
+                              .arg(m_neu.size())
+                              .arg(m_ziffernBehalten);
         } catch (const Fehler& f) {
             ende = Ladeende::Dateifehler;
             meldung = f.text() + unveraendert;

@@ -219,8 +219,10 @@ TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
         QStringLiteral("Gespeichert sind 1 Ziehungen, 1 davon mit diesen Ziffern.")))
         << fragen[0].toStdString();
     EXPECT_EQ(w.gespeichert().size(), 4u);
-    // The drawing the pages confirm keeps its digits.
+    // The drawing the pages confirm keeps its digits, and the status bar says so.
     EXPECT_EQ(w.gespeichert()[0], historie[0]);
+    EXPECT_EQ(w.panel(1), QStringLiteral("Datenbank neu aufgebaut: 4 Ziehungen, 1 davon mit ihren "
+                                         "Spiel-77- und Super-6-Ziffern."));
     EXPECT_EQ(w.gespeichert()[3].Zahlen, historie[3].Zahlen);
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 10.10.15     3  15  21  26  33  45    S:7"));
 
