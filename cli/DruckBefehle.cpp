@@ -119,13 +119,10 @@ int schein(CliKontext& k) {
     k.aus << "cost;" << kostentext(kosten(kw, k.heute)) << '\n';
 
     if (const QString pdf = k.wert(QStringLiteral("--pdf")); !pdf.isEmpty()) {
-        QString bild = Scheinlayouts::bilddatei(layout);
-        if (layout == Scheinlayouts::Selbstdefiniert) {
-            bild = d.positionierung[14];
-            if (!QFileInfo::exists(k.ordner.datei(bild))) bild = Scheinlayouts::bilddatei(0);
-        }
-        Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seite, d.schrift, {},
-                                  w.bild ? Scheindruck::bildLaden(k.ordner.datei(bild)) : QImage());
+        const QImage bild = w.bild ? Scheindruck::bildLaden(Scheinlayouts::bildpfad(
+                                         k.ordner, layout, d.positionierung[14]))
+                                   : QImage();
+        Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seite, d.schrift, {}, bild);
     }
     return 0;
 }

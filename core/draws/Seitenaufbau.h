@@ -40,7 +40,8 @@ public:
     int ziffernBehalten() const { return m_ziffernBehalten; }
 
 signals:
-    void panel1(const QString& text);
+    // Which results page is being loaded.
+    void abrufstand(const QString& text);
     void ziehungGelesen(const TZiehung& z);
     void beendet(Ladeende ende, const QString& meldung);
 
@@ -50,6 +51,7 @@ private:
     void beenden(Ladeende ende, QString meldung = {});
 
     Abrufer& m_abrufer;
+    Abrufreihe m_reihe{m_abrufer}; // the pages from m_nummer on, several under way
     Ziehungsdatei m_datei;
     QString m_basis;
     int m_nummer = 1;

@@ -10,8 +10,8 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
 #include "core/generator/Reihenregeln.h"
-#include "core/model/Tippschein.h"
 #include "core/generator/Zahlenpool.h"
+#include "core/model/Tippschein.h"
 
 #include <optional>
 
@@ -40,6 +40,9 @@ struct Generatoreingabe {
     Optionen optionen;
     Tippschein schein;
     Meldungen meldungen;
+    // The rows only through Generatorbegleiter::reihe: the sheet of the result keeps
+    // its locked rows and nothing else (the replay, which counts the rows itself).
+    bool nurReihen = false;
 };
 
 struct Generatorergebnis {

@@ -1,13 +1,14 @@
 #include "gui/stats/StatistikSteuerung.h"
 
-#include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/model/Tippschein.h"
 #include "desktop/Dialoge.h"
 #include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,8 +32,8 @@ struct Wartecursor {
 
 } // namespace
 
-StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
-    : QObject(form), f(form), s(seiten) {
+StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     setObjectName(QStringLiteral("StatistikSteuerung"));
     m_chart1 = s.diagramm.Chart1;
     m_chart2 = s.super6.diagramm;
@@ -45,7 +46,7 @@ StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
         c->setKopfzeilen(onlineHinweis);
 
     // A direct child of the window, as the animation's timer always was.
-    m_timer = new QTimer(f);
+    m_timer = new QTimer(fk.hauptfenster());
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(150);
     connect(m_timer, &QTimer::timeout, this, &StatistikSteuerung::Timer1Timer);
@@ -133,13 +134,13 @@ void StatistikSteuerung::diagrammseiteZeigen() {
 bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
     Wartecursor warten;
     // A running animation would repeat an error every tick: it ends first.
-    const auto gelesen = f->ziehungenLesen();
+    const auto gelesen = fk.ziehungenLesen();
     if (!gelesen) {
         if (m_timer->isActive()) animationAnhalten();
         return false;
     }
     const Ziehungsliste alle = *gelesen;
-    const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
+    const Diagramm d = rechnung(*alle, fk.fenster(), fk.meldungen());
     if (d.art) {
         m_art = d.art;
         s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
@@ -242,8 +243,8 @@ const Diagramm& StatistikSteuerung::Button6Click() {
     std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
     for (int k = 1; k <= Tippschein::Reihen; ++k)
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            reihen[k - 1][j - 1] = s.lottotipp.tipps.felder[k - 1][j - 1]->text();
-    m_chart1->zeigen(Statistik::tippverteilung(reihen, f->meldungen()));
+            reihen[k - 1][j - 1] = fk.tippschein().text(k, j);
+    m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -259,28 +260,28 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     const bool super6 = spiel == Statistik::Zusatzspiel::Super6;
     Diagrammansicht* chart = super6 ? m_chart2 : m_chart3;
     Wartecursor warten;
-    const auto gelesen = f->ziehungenLesen();
+    const auto gelesen = fk.ziehungenLesen();
     if (!gelesen) return;
     const Ziehungsliste alle = *gelesen;
     const RadioGroup* gruppe = super6 ? s.super6.modus : s.spiel77.modus;
     const auto modus = gruppe->itemIndex() == 1 ? Statistik::Ziffernmodus::Ausstehend
                                                 : Statistik::Ziffernmodus::WieOft;
     const Diagramm d =
-        Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
+        Statistik::ziffernverteilung(*alle, fk.fenster(), spiel, position, modus, fk.meldungen());
     if (d.neuesStartdatum) s.diagramm.DateTimePicker2->setDate(Datum::zuQDate(*d.neuesStartdatum));
     chart->zeigen(d);
 }
 
 void StatistikSteuerung::BitBtn20Click() {
-    AnimationsEnde = f->enddatum();
-    f->setEnddatum(f->startdatum());
+    AnimationsEnde = fk.enddatum();
+    fk.setEnddatum(fk.startdatum());
     m_timer->start();
     s.diagramm.BitBtn20->hide();
     s.diagramm.BitBtn21->show();
 }
 
 void StatistikSteuerung::BitBtn21Click() {
-    f->setEnddatum(AnimationsEnde);
+    fk.setEnddatum(AnimationsEnde);
     animationAnhalten();
 }
 
@@ -291,11 +292,11 @@ void StatistikSteuerung::animationAnhalten() {
 }
 
 void StatistikSteuerung::Timer1Timer() {
-    if (f->enddatum() == AnimationsEnde) {
+    if (fk.enddatum() == AnimationsEnde) {
         animationAnhalten();
         return;
     }
-    f->setEnddatum(f->enddatum() + 1);
+    fk.setEnddatum(fk.enddatum() + 1);
     if (!m_art) return;
     switch (*m_art) {
     case Diagrammart::Zahlenhaeufigkeit:

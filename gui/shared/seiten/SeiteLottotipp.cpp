@@ -5,10 +5,10 @@
 // tips, SpeedButton15 loads them, SpeedButton16 sends them by e-mail, Button1 "Tipp"
 // writes the text sheet; Panel1/Label1 and Panel2/Label2 are the banners;
 // Label42/Label43 head the hits and cross-sum columns.
+#include "core/model/Tippschein.h"
 #include "gui/shared/seiten/Adressen.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "core/model/Tippschein.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +81,10 @@ QWidget* tippschein(Tippfelder& t) {
     raster->setHorizontalSpacing(3);
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
-    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, Qt::AlignBottom);
+    // The cross-sum header may reach over the buttons' column, which has none: a longer
+    // translation ("Сумма") then does not widen the sheet.
+    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, 1, 2,
+                      Qt::AlignBottom | Qt::AlignLeft);
 
     const QString sperrHinweis = u("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     // Every cell is centred in its row, so the rows can spread when there is room.
