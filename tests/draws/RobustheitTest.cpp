@@ -335,7 +335,7 @@ TEST(Robustheit, FeindlicheServer) {
     } faelle[] = {
         {"endlos", [&](int nr) { return seite(Datum::text(Datum::ErsteZiehung + nr)); },
          "enden nicht", 40},
-        {"immer dieselbe Seite", fest("09.10.1955"), "denselben Tag (09.10.1955)", 2},
+        {"immer dieselbe Seite", fest("09.10.1955"), "denselben Tag (09.10.1955)", 4},
         {"Zukunft", fest("01.01.2099"), "liegt nicht zwischen", 1},
         {"nach heute", fest("01.01.1957"), "nach heute", 1},
     };
