@@ -54,13 +54,21 @@ void Aktualisierungslauf::starten() {
     }
     if (!std::isfinite(m_datum)) return beenden(Ladeende::Fertig);
     m_datum = Datenserver::naechsterZiehungstag(m_datum);
+    // The same days antwort() steps through, asked for ahead of it.
+    m_reihe.beginnen([basis = m_auftrag.basis, heute = m_auftrag.heute,
+                      tag = m_datum]() mutable -> std::optional<QString> {
+        if (tag > heute) return std::nullopt;
+        const QString url = Datenserver::anfrageUrl(basis, tag);
+        tag = Datenserver::naechsterZiehungstag(tag);
+        return url;
+    });
     weiter();
 }
 
 void Aktualisierungslauf::stoppen() {
     if (!m_laeuft) return;
     m_stopp = true;
-    m_abrufer.abbrechen();
+    m_reihe.abbrechen();
 }
 
 void Aktualisierungslauf::weiter() {
@@ -68,10 +76,9 @@ void Aktualisierungslauf::weiter() {
     if (m_datum > m_auftrag.heute) return beenden(Ladeende::Fertig);
     emit abrufstand(QStringLiteral("Loading"));
     QPointer<Aktualisierungslauf> selbst(this);
-    m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum),
-                      [selbst](const Abrufergebnis& r) {
-                          if (selbst) selbst->antwort(r);
-                      });
+    m_reihe.naechste([selbst](const Abrufergebnis& r) {
+        if (selbst) selbst->antwort(r);
+    });
 }
 
 void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
@@ -135,6 +142,7 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
 void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     if (!m_laeuft) return;
     m_laeuft = false;
+    m_reihe.abbrechen(); // the days asked for ahead
     if (ende == Ladeende::Fertig && m_uebersprungen > 0) {
         ende = Ladeende::Fehlgeschlagen;
         meldung = u("%1 Ziehungstage hat der Datenserver nicht geliefert (zuletzt %2).")

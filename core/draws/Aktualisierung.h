@@ -65,6 +65,7 @@ private:
     void beenden(Ladeende ende, QString meldung = {});
 
     Abrufer& m_abrufer;
+    Abrufreihe m_reihe{m_abrufer}; // the days from m_datum on, several under way
     Ziehungsdatei m_datei;
     Auftrag m_auftrag;
     double m_datum = 0;

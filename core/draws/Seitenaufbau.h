@@ -40,6 +40,7 @@ private:
     void beenden(Ladeende ende, QString meldung = {});
 
     Abrufer& m_abrufer;
+    Abrufreihe m_reihe{m_abrufer}; // the pages from m_nummer on, several under way
     Ziehungsdatei m_datei;
     QString m_basis;
     int m_nummer = 1;

@@ -230,13 +230,8 @@ void DruckSteuerung::druckpfad() {
 
     QImage bild;
     if (w.bild) {
-        QString datei = Scheinlayouts::bilddatei(index);
-        if (index == Scheinlayouts::Selbstdefiniert) {
-            datei = m_form8->positionierung()[14];
-            if (!QFileInfo::exists(fk.programmordner().datei(datei)))
-                datei = Scheinlayouts::bilddatei(0);
-        }
-        bild = Scheindruck::bildLaden(fk.programmordner().datei(datei));
+        bild = Scheindruck::bildLaden(
+            Scheinlayouts::bildpfad(fk.programmordner(), index, m_form8->positionierung()[14]));
     }
 
     // The user's own positioning starts from the layout printed last.
