@@ -60,139 +60,124 @@ template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& 
 
 // The separator of a file: "," as export writes it, or ";" as a German spreadsheet
 // saves it; the header line tells.
-QChar trennzeichen(const QString& text) {
-    const QString erste = text.section(QLatin1Char('\n'), 0, 0);
-    return erste.count(QLatin1Char(';')) > erste.count(QLatin1Char(',')) ? QLatin1Char(';')
-                                                                         : QLatin1Char(',');
+QChar trennzeichen(const QString& kopfzeile) {
+    return kopfzeile.count(QLatin1Char(';')) > kopfzeile.count(QLatin1Char(',')) ? QLatin1Char(';')
+                                                                                 : QLatin1Char(',');
 }
 
-struct Datensatz {
-    int zeile; // where it starts, counted from 1
-    QStringList felder;
-};
-
-// The records of an RFC 4180 text: a field in double quotes may hold the separator,
-// line breaks and "" for a quote. Empty lines are no records.
-std::vector<Datensatz> datensaetze(const QString& text, QChar trenner) {
-    std::vector<Datensatz> saetze;
-    Datensatz satz{1, {}};
+// The fields of one line, trimmed: a field in double quotes may hold the separator
+// and "" for a quote.
+QStringList felder(const QString& zeile, QChar trenner, int nr) {
+    QStringList f;
     QString feld;
-    bool inAnfuehrung = false, feldBegonnen = false;
-    int zeile = 1, anfuehrungSeit = 0;
-    auto satzEnde = [&] {
-        satz.felder << feld;
-        const bool leer = satz.felder.size() == 1 && !feldBegonnen && feld.trimmed().isEmpty();
-        if (!leer) saetze.push_back(satz);
-        satz = {zeile + 1, {}};
-        feld.clear();
-        feldBegonnen = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    bool inAnfuehrung = false;
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        const QChar c = zeile.at(i);
         if (inAnfuehrung) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    feld += c;
-                    ++i;
-                } else {
-                    inAnfuehrung = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n')) ++zeile;
+            if (c != QLatin1Char('"'))
                 feld += c;
-            }
+            else if (i + 1 < zeile.size() && zeile.at(i + 1) == QLatin1Char('"'))
+                feld += zeile.at(++i);
+            else
+                inAnfuehrung = false;
         } else if (c == QLatin1Char('"') && feld.trimmed().isEmpty()) {
-            inAnfuehrung = feldBegonnen = true;
-            anfuehrungSeit = zeile;
+            inAnfuehrung = true;
             feld.clear();
         } else if (c == trenner) {
-            satz.felder << feld;
+            f << feld.trimmed();
             feld.clear();
-            feldBegonnen = true;
-        } else if (c == QLatin1Char('\n')) {
-            if (feld.endsWith(QLatin1Char('\r'))) feld.chop(1);
-            satzEnde();
-            ++zeile;
         } else {
             feld += c;
         }
     }
     if (inAnfuehrung)
-        throw Fehler(u("Zeile %1: ein Feld in Anführungszeichen wird nicht geschlossen.")
-                         .arg(anfuehrungSeit));
-    if (!feld.isEmpty() || feldBegonnen || !satz.felder.isEmpty()) satzEnde();
-    return saetze;
+        throw Fehler(u("Zeile %1: ein Feld in Anführungszeichen wird nicht geschlossen.").arg(nr));
+    f << feld.trimmed();
+    return f;
 }
 
-QStringList felderOhneRand(QStringList felder) {
-    for (auto& f : felder)
-        f = f.trimmed();
-    return felder;
+bool kopfFelder(const QString& zeile, int nr) {
+    return felder(zeile, trennzeichen(zeile), nr).join(QLatin1Char(',')) == QLatin1String(Kopf);
 }
 
 } // namespace
 
 bool istKopf(const QString& zeile) {
-    const auto saetze = datensaetze(zeile.trimmed(), trennzeichen(zeile));
-    return saetze.size() == 1 &&
-           felderOhneRand(saetze.front().felder).join(QLatin1Char(',')) == QLatin1String(Kopf);
+    try {
+        return kopfFelder(zeile.trimmed(), 1);
+    } catch (const Fehler&) {
+        return false;
+    }
 }
 
 bool beginntWieCsv(const QString& zeile) {
-    const auto saetze = datensaetze(zeile.trimmed(), trennzeichen(zeile));
-    return !saetze.empty() && saetze.front().felder.size() > 1 &&
-           saetze.front().felder.first().trimmed() == QLatin1String("date");
+    try {
+        const QStringList f = felder(zeile.trimmed(), trennzeichen(zeile), 1);
+        return f.size() > 1 && f.first() == QLatin1String("date");
+    } catch (const Fehler&) {
+        return false;
+    }
 }
 
-std::vector<TZiehung> lesen(const QString& eingabe) {
-    QString text = eingabe;
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    std::vector<TZiehung> liste;
-    bool kopfGesehen = false;
-    for (const auto& satz : datensaetze(text, trennzeichen(text))) {
-        const int nr = satz.zeile;
-        const QStringList f = felderOhneRand(satz.felder);
-        if (!kopfGesehen) {
-            if (f.join(QLatin1Char(',')) != QLatin1String(Kopf))
-                throw Fehler(u("Zeile %1: die Kopfzeile muss \"%2\" lauten.")
-                                 .arg(nr)
-                                 .arg(QLatin1String(Kopf)));
-            kopfGesehen = true;
-            continue;
-        }
-        if (f.size() != 11)
-            throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
-        // ISO as export writes it, or DD.MM.YYYY as a spreadsheet may save it.
-        const auto d = Datum::eingabeLesen(f[0]);
-        if (!d.tage) throw Fehler(u("Zeile %1: %2.").arg(nr).arg(d.fehler));
-        TZiehung z;
-        z.Datum = *d.tage;
-        if (!liste.empty() && z.Datum < liste.back().Datum)
-            throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
-                           "müssen aufsteigend sortiert sein.")
-                             .arg(nr)
-                             .arg(f[0]));
-        for (int k = 0; k < 6; ++k) {
-            z.Zahlen[k] = static_cast<std::uint8_t>(
-                zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
-            for (int j = 0; j < k; ++j)
-                if (z.Zahlen[j] == z.Zahlen[k])
-                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
-                                     .arg(nr)
-                                     .arg(z.Zahlen[k]));
-        }
-        if (!f[7].trimmed().isEmpty())
-            z.Zusatzzahl = static_cast<std::uint8_t>(
-                zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
-        if (!f[8].trimmed().isEmpty())
-            z.Superzahl = static_cast<std::uint8_t>(
-                zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
-        ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
-        ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
-        liste.push_back(z);
+std::optional<TZiehung> Leser::zeile(QString zeile, int nr) {
+    if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+    if (nr == 1 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
+    if (zeile.trimmed().isEmpty()) return std::nullopt;
+    if (!m_kopf) {
+        m_trenner = trennzeichen(zeile);
+        if (!kopfFelder(zeile.trimmed(), nr))
+            throw Fehler(
+                u("Zeile %1: die Kopfzeile muss \"%2\" lauten.").arg(nr).arg(QLatin1String(Kopf)));
+        m_kopf = true;
+        return std::nullopt;
     }
-    if (!kopfGesehen)
+    const QStringList f = felder(zeile, m_trenner, nr);
+    if (f.size() != 11)
+        throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
+    // ISO as export writes it, or DD.MM.YYYY as a spreadsheet may save it.
+    const auto d = Datum::eingabeLesen(f[0]);
+    if (!d.tage) throw Fehler(u("Zeile %1: %2.").arg(nr).arg(d.fehler));
+    TZiehung z;
+    z.Datum = *d.tage;
+    if (m_hatLetztes && z.Datum < m_letztes)
+        throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
+                       "müssen aufsteigend sortiert sein.")
+                         .arg(nr)
+                         .arg(f[0]));
+    for (int k = 0; k < 6; ++k) {
+        z.Zahlen[k] = static_cast<std::uint8_t>(
+            zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
+        for (int j = 0; j < k; ++j)
+            if (z.Zahlen[j] == z.Zahlen[k])
+                throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
+                                 .arg(nr)
+                                 .arg(z.Zahlen[k]));
+    }
+    if (!f[7].trimmed().isEmpty())
+        z.Zusatzzahl = static_cast<std::uint8_t>(
+            zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
+    if (!f[8].trimmed().isEmpty())
+        z.Superzahl = static_cast<std::uint8_t>(
+            zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
+    ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
+    ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
+    m_letztes = z.Datum;
+    m_hatLetztes = true;
+    return z;
+}
+
+void Leser::ende() const {
+    if (!m_kopf)
         throw Fehler(u("Die Datei enthält keine Kopfzeile \"%1\".").arg(QLatin1String(Kopf)));
+}
+
+std::vector<TZiehung> lesen(const QString& text) {
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    std::vector<TZiehung> liste;
+    Leser leser;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (auto z = leser.zeile(zeilen[i], i + 1)) liste.push_back(*z);
+    leser.ende();
     return liste;
 }
 

@@ -55,10 +55,6 @@ TEST(Csv, FehlerNennenDieZeile) {
         {"date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\n"
          "2013-05-04,\"3,15,21,26,33,45,,7,,\n",
          "Zeile 2: ein Feld in Anführungszeichen wird nicht geschlossen."},
-        // A line break inside quotes belongs to the field; the lines still count.
-        {"date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\n"
-         "2013-05-04,3,15,21,26,33,45,,7,\"00\n84093\",\n2013-05-08,1,2,3\n",
-         "Zeile 2: spiel77 muss genau 7 Ziffern haben"},
         {"date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\n\n"
          "2013-02-31,3,15,21,26,33,45,,7,,\n",
          "Zeile 3: den 2013-02-31 gibt es nicht: der Februar 2013 hat nur 28 Tage."},
