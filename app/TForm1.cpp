@@ -56,6 +56,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
 
     m_panel1 = new Statusfeld(QStringLiteral("StatusPanel1"), 150, this);
     m_panel2 = new Statusfeld(QStringLiteral("StatusPanel2"), 50, this);
+    m_panel1->setLeerEinklappen(true);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);

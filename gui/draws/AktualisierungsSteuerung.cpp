@@ -13,6 +13,7 @@
 #include "core/draws/Seitenaufbau.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/Loeschrueckweg.h"
 #include "gui/draws/TForm3.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace {
 
@@ -53,6 +56,18 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(Fensterkontext& kontext)
     knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
     knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
     knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
+
+    auto* hauptfenster = qobject_cast<QMainWindow*>(kontext.hauptfenster());
+    m_rueckweg = new Loeschrueckweg(
+        kontext.hauptfenster(),
+        {hauptfenster ? hauptfenster->statusBar() : nullptr, [this] { return fk.datenbankpfad(); },
+         [this] { return fk.jobs().bereit(); },
+         [this](double datum) {
+             fk.setEnddatum(datum);
+             fk.ziehungswahl().zumEnddatum();
+         },
+         [this](const QString& text) { fk.panel2(text); },
+         [this](const QString& text) { Dialoge::fehler(fk.dialogeltern(), fk.titel(), text); }});
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
@@ -159,7 +174,8 @@ void AktualisierungsSteuerung::Button7Click() {
     if (!fk.jobs().bereit()) return;
     if (!Dialoge::frage(fk.dialogeltern(), Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
-                          "dem Internet neu aufbauen??")))
+                          "dem Internet neu aufbauen??") +
+                            Seitenaufbau::ersetzt(Ziehungsdatei(fk.datenbankpfad()))))
         return;
     QString basis;
     try {
@@ -244,14 +260,17 @@ void AktualisierungsSteuerung::BitBtn8Click() {
 void AktualisierungsSteuerung::BitBtn4Click() {
     if (!fk.jobs().bereit() || !fk.stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Datenpflege::Loeschung weg;
     try {
-        Datenpflege::loeschen(Ziehungsdatei(fk.datenbankpfad()), fk.stand().aktuell().AktDatum);
+        weg = Datenpflege::loeschenMitRueckweg(Ziehungsdatei(fk.datenbankpfad()),
+                                               fk.stand().aktuell().AktDatum);
     } catch (const Fehler& fehler) {
         QApplication::restoreOverrideCursor();
         return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
     QApplication::restoreOverrideCursor();
     fk.ziehungswahl().zumEnddatum();
+    m_rueckweg->anbieten(std::move(weg));
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {

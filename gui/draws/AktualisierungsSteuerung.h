@@ -15,6 +15,7 @@
 class Http;
 class QLineEdit;
 class Job;
+class Loeschrueckweg;
 class Fensterkontext;
 struct TZiehung;
 enum class Ladeende;
@@ -52,4 +53,5 @@ private:
     std::unique_ptr<Http> m_http;
     QPointer<Job> m_lauf;
     double m_datumVorher = 0;
+    Loeschrueckweg* m_rueckweg = nullptr;
 };

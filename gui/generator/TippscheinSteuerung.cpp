@@ -273,6 +273,8 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     QString losnr = fk.stand().losnr();
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
     fk.tippschein().setzen(s);
+    // What the status bar said about the sheet before (a calculation) is about another one.
+    fk.panel1(QString());
     fk.stand().setzeLosnr(losnr);
     if (!losnr.isEmpty())
         m_losnummer->setText(Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), losnr));

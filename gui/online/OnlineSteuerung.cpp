@@ -10,6 +10,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
+#include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
@@ -144,10 +145,10 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
     const QString ini = fk.programmordner().datei(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
 }
 
 OnlineSteuerung::~OnlineSteuerung() = default;
@@ -184,6 +185,9 @@ void OnlineSteuerung::OnlineTippClick() {
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    // The hand-over's choices are stored at once, not only at shut-down.
+    fk.einstellungen().abgabewahlSpeichern(e->auswahl.losnr, e->auswahl.spiel77, e->auswahl.super6,
+                                           e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
 }
 
@@ -321,9 +325,10 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         return;
     }
     Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
-    if (werte.skript.isEmpty())
-        werte.skript = ordner.datei(QString::fromLatin1(Klickskript::Vorlage));
-    THKSForm d(ordner.datei(QString::fromLatin1(Klickskript::Ordner)), fk.dialogeltern());
+    if (werte.skript.isEmpty()) werte.skript = Klickskript::vorgabevorlage(ordner);
+    const QStringList skriptordner = Klickskript::vorlagenordner(ordner);
+    THKSForm d(skriptordner.first(), fk.dialogeltern());
+    d.setWeitereOrdner(skriptordner.mid(1));
     d.werteSetzen(werte);
     d.vorlageAktualisieren = [this](const QString& v, std::function<void()> fertig) {
         vorlageAktualisieren(v, std::move(fertig));
@@ -335,10 +340,13 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
         const Tippschein schein = fk.tippschein().schein();
         const double heute = Uhr::heuteTag();
-        const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
-            Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
-            return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
-        });
+        const QString gefuellt = Klickskript::fuellen(
+            vorlage, schein, auswahl,
+            [&] {
+                Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
+                return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
+            },
+            adresse("PortalEdit", QString()));
         const QString ziel = Klickskript::skriptPfad(ordner, heute);
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         Dateien::atomarSchreiben(ziel, gefuellt.toUtf8());

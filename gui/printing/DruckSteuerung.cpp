@@ -166,6 +166,9 @@ bool DruckSteuerung::abgeben() {
         w.GlueckJa = d->glueck() == Spielwahl::Ja;
         werteUebernehmen(w);
         st.setzeLosnr(d->GewaehlteLosnr);
+        // The hand-over's choices are stored at once, not only at shut-down.
+        fk.einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
+                                               w.GlueckJa);
         fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
                                                  d->GewaehlteLosnr);
     }
@@ -230,13 +233,8 @@ void DruckSteuerung::druckpfad() {
 
     QImage bild;
     if (w.bild) {
-        QString datei = Scheinlayouts::bilddatei(index);
-        if (index == Scheinlayouts::Selbstdefiniert) {
-            datei = m_form8->positionierung()[14];
-            if (!QFileInfo::exists(fk.programmordner().datei(datei)))
-                datei = Scheinlayouts::bilddatei(0);
-        }
-        bild = Scheindruck::bildLaden(fk.programmordner().datei(datei));
+        bild = Scheindruck::bildLaden(
+            Scheinlayouts::bildpfad(fk.programmordner(), index, m_form8->positionierung()[14]));
     }
 
     // The user's own positioning starts from the layout printed last.

@@ -19,6 +19,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -62,16 +64,60 @@ bool innenteil(const QObject* o) {
            qobject_cast<const QTabBar*>(o);
 }
 
-void absteigen(QObject* o, const QString& fenster,
-               const std::function<void(const Element&)>& besucher) {
+// The descendants of a window depth first in their live child order, without other
+// windows below it and without the inner parts of composite controls.
+void lebendeFolge(QObject* o, QList<QObject*>& folge) {
     for (QObject* kind : o->children()) {
         if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow() && !qobject_cast<QMenu*>(w))
             continue; // a window of its own
-        const QString name = kind->objectName();
-        const bool intern = name.startsWith(QLatin1String("qt_"));
-        if (!intern && !name.isEmpty() && kind->property("tag").toInt() == 0)
-            if (const auto art = artVon(kind)) besucher({kind, fenster, name, *art});
-        if (!innenteil(kind)) absteigen(kind, fenster, besucher);
+        folge.append(kind);
+        if (!innenteil(kind)) lebendeFolge(kind, folge);
+    }
+}
+
+// Qt moves a widget to the end of its siblings when it is raised and to the front when
+// it is lowered (a tab control does both whenever a page is shown), while the language
+// files list the controls in the order the window built them. So each window keeps
+// that order in a list of its own, taken when it is first visited or shown; controls
+// added later follow in their live order.
+class Bauliste : public QObject {
+public:
+    explicit Bauliste(QWidget* fenster) : QObject(fenster) {}
+    QList<QPointer<QObject>> folge;
+};
+
+constexpr const char* BaulisteEigenschaft = "kugelwerkBauliste";
+
+Bauliste* baulisteVon(QWidget* fenster) {
+    auto* liste = dynamic_cast<Bauliste*>(fenster->property(BaulisteEigenschaft).value<QObject*>());
+    if (!liste) {
+        liste = new Bauliste(fenster);
+        fenster->setProperty(BaulisteEigenschaft, QVariant::fromValue<QObject*>(liste));
+    }
+    QList<QObject*> lebend;
+    lebendeFolge(fenster, lebend);
+    const QSet<QObject*> jetzt(lebend.cbegin(), lebend.cend());
+    // A control gone or moved to another window since is no longer this window's.
+    liste->folge.removeIf(
+        [&jetzt](const QPointer<QObject>& o) { return o.isNull() || !jetzt.contains(o.data()); });
+    QSet<QObject*> bekannt;
+    for (const QPointer<QObject>& o : std::as_const(liste->folge))
+        bekannt.insert(o.data());
+    for (QObject* o : std::as_const(lebend))
+        if (o != liste && !bekannt.contains(o)) liste->folge.append(o);
+    return liste;
+}
+
+void absteigen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
+    const QString name = fenster->objectName();
+    // A copy: a visitor may add controls, which join the list on the next visit.
+    const QList<QPointer<QObject>> folge = baulisteVon(fenster)->folge;
+    for (const QPointer<QObject>& kind : folge) {
+        if (!kind) continue;
+        const QString kindname = kind->objectName();
+        const bool intern = kindname.startsWith(QLatin1String("qt_"));
+        if (!intern && !kindname.isEmpty() && kind->property("tag").toInt() == 0)
+            if (const auto art = artVon(kind)) besucher({kind, name, kindname, *art});
     }
 }
 
@@ -134,11 +180,15 @@ void anwendenImFenster(QWidget* fenster, Sprachdateien::Texte& texte) {
 
 } // namespace
 
+void bauordnungFesthalten(QWidget* fenster) {
+    baulisteVon(fenster);
+}
+
 void besuchen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
     const QString name = fenster->objectName();
     if (fenster->property("tag").toInt() == 0 && !name.isEmpty())
         besucher({fenster, name, name, Art::Fenster});
-    absteigen(fenster, name, besucher);
+    absteigen(fenster, besucher);
 }
 
 QList<QWidget*> fensterVon(QWidget* hauptfenster) {

@@ -26,8 +26,12 @@ struct Element {
     Art art;
 };
 
+// Keeps the order the window's controls were built in (depth first), which the
+// language files follow; the first visit or showing of a window does it on its own.
+void bauordnungFesthalten(QWidget* fenster);
+
 // Visits the translatable controls of one window in the loader's order: the window
-// itself, then its descendants depth first in their child order. Controls with a
+// itself, then its descendants depth first in the order they were built. Controls with a
 // non-zero "tag", without a name or with one of Qt's internal names are skipped, and
 // so are other windows below it (each is visited as a window of its own).
 void besuchen(QWidget* fenster, const std::function<void(const Element&)>& besucher);

@@ -103,10 +103,18 @@ void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
     const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
     if (QFileInfo(meldungen).isFile())
         fk.meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
+    // The hint line showed a control's hint in the former language.
+    fk.panel2(QString());
     emit gewechselt();
 }
 
 bool Sprachwahl::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+        // The order a window was built in, before a player can show another page.
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() && !qobject_cast<QMenu*>(w) && !w->objectName().isEmpty())
+            bauordnungFesthalten(w);
+    }
     if (e->type() == QEvent::Show && m_texte) {
         if (auto* d = qobject_cast<QDialog*>(o);
             d && !d->objectName().isEmpty() && d->property(Generation).toInt() != m_generation) {

@@ -278,3 +278,25 @@ TEST(Hauptfenster, BerechnungPasstInDieKleinsteBreite) {
             << reiter->tabText(i).toStdString() << " is wider than the page";
     }
 }
+
+TEST(Hauptfenster, LeeresPanelEinsLaesstDemHinweisPlatz) {
+    Fenster w(&ziehungen);
+    auto* panel1 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1"));
+    auto* panel2 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel1 && panel2);
+    // The hint the portal hand-over leaves when the browser may not have opened.
+    const QString hinweis =
+        QString::fromUtf8("Öffnet sich das Portal nicht, schalten Sie auf "
+                          "\"Internet-Optionen\" \"Linkseite aktivieren\" ein.");
+    w.f->panel1(QString());
+    w.f->panel2(hinweis);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel1->isVisible());
+    EXPECT_EQ(panel2->gezeigt(), hinweis);
+    EXPECT_EQ(w.f->width(), TForm1::MinBreite);
+
+    w.f->panel1(QStringLiteral("Beginn der Tippberechnung"));
+    QApplication::processEvents();
+    EXPECT_TRUE(panel1->isVisible());
+    EXPECT_GE(panel1->width(), 150);
+}

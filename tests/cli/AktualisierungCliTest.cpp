@@ -146,6 +146,19 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
         // A wrong address answers 404 for every day: that must not look like success.
         {"anderer Status", [](httplib::Response& res) { res.status = 404; }, "end;failed", 3},
         {"voruebergehend", [](httplib::Response& res) { res.status = 503; }, "end;failed", 3},
+        // A 200 without a drawing is no answer for the day: it is asked again next time.
+        {"leer", [](httplib::Response& res) { res.set_content("", "text/plain"); }, "end;malformed",
+         3},
+        {"nur Leerzeilen",
+         [](httplib::Response& res) { res.set_content("\r\n\r\n", "text/plain"); }, "end;malformed",
+         3},
+        // One line twice is one drawing, stored once.
+        {"doppelte Zeile",
+         [](httplib::Response& res) {
+             const auto zeile = Datenserver::antwortzeile(historie[3]).toStdString();
+             res.set_content(zeile + zeile, "text/plain");
+         },
+         "end;today", 4},
         // More drawings than a day can have: none of them is taken.
         {"Flut",
          [](httplib::Response& res) {
@@ -196,7 +209,10 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
             EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt"))) << f.name;
             EXPECT_EQ(lesen(db), vorher) << f.name;
         } else {
-            EXPECT_EQ(*Ziehungsdatei(db).lesen(), std::vector<TZiehung>{historie[2]}) << f.name;
+            EXPECT_EQ(*Ziehungsdatei(db).lesen(),
+                      (std::vector<TZiehung>{historie.begin() + 2,
+                                             historie.begin() + qsizetype(f.behalten)}))
+                << f.name;
         }
     }
 
@@ -281,10 +297,12 @@ TEST(AktualisierungCli, SeitenNeuAufbauen) {
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(a.zeilen.size(), 7);
     EXPECT_EQ(a.zeilen.last(), QStringLiteral("end;done"));
-    // The pages carry no Spiel 77 and Super 6.
+    // The pages carry no Spiel 77 and Super 6: the drawing the database held keeps its
+    // digits, the others have none.
     auto ohneZiffern = historie;
     for (auto& z : ohneZiffern)
-        z.Spiel77 = {}, z.Super6 = {};
+        if (z != historie[0]) z.Spiel77 = {}, z.Super6 = {};
+    EXPECT_NE(historie[0].Spiel77, decltype(historie[0].Spiel77){});
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), ohneZiffern);
 
     // A page that cannot be read, and a first page without a drawing: the old database stays.
@@ -388,8 +406,11 @@ TEST(AktualisierungCli, EchteHistorieWieDerImport) {
     a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("rebuild-pages"),
                     QStringLiteral("--pages"), server.basis()});
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
-    auto ohneZiffern = alle;
-    for (auto& z : ohneZiffern)
-        z.Spiel77 = {}, z.Super6 = {};
-    EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(ohneZiffern));
+    // Every drawing the database held (the drawing days) keeps its Spiel 77 and
+    // Super 6; the others lose what the pages do not carry.
+    auto erwartet = alle;
+    for (auto& z : erwartet)
+        if (Datum::wochentag(z.Datum) != 4 && Datum::wochentag(z.Datum) != 7)
+            z.Spiel77 = {}, z.Super6 = {};
+    EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(erwartet));
 }

@@ -232,7 +232,9 @@ TEST(Http, AbbrechenMeldetSichSpaeter) {
     });
     QElapsedTimer uhr;
     uhr.start();
-    QTimer::singleShot(100, [&] {
+    // The timer goes with this test: it must never fire into a later one.
+    QObject kontext;
+    QTimer::singleShot(100, &kontext, [&] {
         http.abbrechen();
         EXPECT_FALSE(fertig); // not from inside abbrechen()
     });

@@ -284,3 +284,30 @@ TEST(DruckLauf, MenueeintragStehtBeiDenBefehlenUndOeffnetDenDialog) {
     EXPECT_EQ(w.d->ergebnis(), TForm5::Abgebrochen);
     EXPECT_EQ(w.ausgaben, 0);
 }
+
+TEST(DruckDialog, SpielkaestchenErstJaDannGrau) {
+    Druckfenster w;
+    w.d->show();
+    QApplication::processEvents();
+    for (const char* name : {"CheckBox3", "CheckBox4", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        auto* b = w.im<QCheckBox>(name);
+        b->setCheckState(Qt::Unchecked);
+        QList<Qt::CheckState> folge;
+        for (int i = 0; i < 3; ++i) {
+            b->click();
+            folge << b->checkState();
+        }
+        EXPECT_EQ(folge, (QList<Qt::CheckState>{Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}));
+        // Each state looks different from the others.
+        QList<QImage> bilder;
+        for (const Qt::CheckState s : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+            b->setCheckState(s);
+            bilder << b->grab().toImage();
+        }
+        EXPECT_NE(bilder[0], bilder[1]);
+        EXPECT_NE(bilder[1], bilder[2]);
+        EXPECT_NE(bilder[0], bilder[2]);
+    }
+    w.d->hide();
+}

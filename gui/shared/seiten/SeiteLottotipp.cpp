@@ -81,7 +81,10 @@ QWidget* tippschein(Tippfelder& t) {
     raster->setHorizontalSpacing(3);
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
-    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, Qt::AlignBottom);
+    // The cross-sum header may reach over the buttons' column, which has none: a longer
+    // translation ("Сумма") then does not widen the sheet.
+    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, 1, 2,
+                      Qt::AlignBottom | Qt::AlignLeft);
 
     const QString sperrHinweis = u("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     // Every cell is centred in its row, so the rows can spread when there is room.
