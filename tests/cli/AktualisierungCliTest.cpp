@@ -4,6 +4,7 @@
 #include "tests/server/Skriptserver.h"
 
 #include "core/basis/Datum.h"
+#include "core/draws/Aktualisierung.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -12,6 +13,10 @@
 #include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using Hilfe::ziehung;
 
@@ -227,6 +232,56 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
     EXPECT_EQ(a.zeilen, QStringList{QStringLiteral("end;failed")});
     EXPECT_EQ(a.status, 1);
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(2));
+}
+
+// Several days are under way at once and a later day may answer first: what is
+// stored and printed keeps the order of the days, and a day that fails keeps every
+// answer after it out of the database.
+TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
+    std::atomic<bool> scheitern{false};
+    Skriptserver server([&](const std::string& datum, httplib::Response& res) {
+        // 03.10. and 10.10. are asked for together with the days after them, and answer last.
+        if (datum == "20151003" || datum == "20151010")
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (scheitern && datum == "20151014") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            res.status = 404;
+            return;
+        }
+        std::string zeilen;
+        for (const auto& z : historie)
+            if (Datum::dateiname(z.Datum).toStdString() == datum)
+                zeilen += Datenserver::antwortzeile(z).toStdString();
+        if (zeilen.empty())
+            res.status = 500;
+        else
+            res.set_content(zeilen, "text/plain");
+    });
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    const QStringList aufruf = {QStringLiteral("--db"),
+                                db,
+                                QStringLiteral("--today"),
+                                QStringLiteral("19.10.2015"),
+                                QStringLiteral("update"),
+                                QStringLiteral("--server"),
+                                server.basis()};
+    auto a = Hilfe::cli(
+        aufruf + QStringList{QStringLiteral("--rebuild-from"), QStringLiteral("27.09.2015")});
+    EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), historie);
+    ASSERT_EQ(a.zeilen.size(), 8);
+    EXPECT_EQ(a.zeilen[2], QLatin1String("drawing;") + ladezeile(historie[2]));
+    EXPECT_EQ(a.zeilen[4], QStringLiteral("missing;14.10.2015"));
+    EXPECT_EQ(a.zeilen[6], QLatin1String("drawing;") + ladezeile(historie[5]));
+
+    // 14.10. fails late, after 17.10. has answered: the update keeps what came before it.
+    scheitern = true;
+    Hilfe::datenbankSchreiben(db, erste(2));
+    a = Hilfe::cli(aufruf);
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen.value(a.zeilen.size() - 1), QStringLiteral("end;failed"));
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(4));
 }
 
 TEST(AktualisierungCli, SeitenNeuAufbauen) {
