@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -135,6 +136,13 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         if (nurArgumente || !a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
             if (!befehl) {
                 befehl = befehlNamens(a);
+                const bool bekannt =
+                    std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
+                                [&a](const char* n) { return a == QLatin1String(n); });
+                if (!befehl && bekannt && !erweiterung())
+                    throw Fehler(QStringLiteral("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                                                "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+                                     .arg(a));
                 if (!befehl)
                     throw Fehler(
                         QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
