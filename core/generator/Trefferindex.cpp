@@ -37,6 +37,11 @@ inline std::uint64_t mindestens(int h, std::uint64_t s0, std::uint64_t s1, std::
     }
 }
 
+// The helpers that pass four words by value (this one with the vector type below) are
+// inlined into the scan and never called across a boundary of this file, so the vector
+// ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // For one word or, with the vector type below, four words at once.
 template <typename T> inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
     const T ab = a ^ b;
@@ -57,9 +62,6 @@ inline std::uint64_t wortTreffer(const Trefferindex::Scan& s, int w, int h) {
     return mindestens(h, s0, s1, s2);
 }
 
-// The helpers that pass four words by value are inlined into the scan and never
-// called across a boundary of this file, so the vector ABI note does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
 using Vier = std::uint64_t __attribute__((vector_size(32)));
 
 [[gnu::always_inline]] inline Vier laden(const std::uint64_t* p) {

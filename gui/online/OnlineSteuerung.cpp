@@ -144,6 +144,17 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
     const QString ini = fk.programmordner().datei(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
+    // A sent mail closes its window: the main window says that it went out.
+    connect(m_mail, &TMailerForm::sendungBeendet, this, [this](bool gesendet) {
+        if (!gesendet) return;
+        QString an;
+        try {
+            an = m_mail->mail().an.adresse;
+        } catch (const Fehler&) {
+        }
+        fk.panel1(an.isEmpty() ? u("Die E-Mail wurde gesendet.")
+                               : u("Die E-Mail an %1 wurde gesendet.").arg(an));
+    });
     if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
         connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
     if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
