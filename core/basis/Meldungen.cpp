@@ -61,6 +61,13 @@ const QStringList& Meldungen::deutsch() {
         QString(),                                                                             // 53
         QStringLiteral("Scheinnummer?"),                                                       // 54
         QString(),                                                                             // 55
+        // Texts that came later keep every earlier index; a message file written
+        // before them simply does not reach them, and they stay German.
+        QStringLiteral("Loading"),                         // 56
+        QStringLiteral("Loading Ausspielung %1"),          // 57
+        QStringLiteral("QS: "),                            // 58
+        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),    // 59
+        QStringLiteral("Web-Link für Online Auswertung:"), // 60
     };
     return tabelle;
 }

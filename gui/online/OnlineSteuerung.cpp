@@ -398,6 +398,7 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 void OnlineSteuerung::SpeedButton16Click() {
     m_mail->tippmail(fk.tippschein().schein(),
                      adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     Uhr::heute());
+                     Uhr::heute(), fk.meldung(Meldung::Mailbetreff),
+                     fk.meldung(Meldung::MailLinkzeile));
     m_mail->exec();
 }

@@ -66,7 +66,8 @@ TEST(Meldungen, TabelleMitFestenPlaetzen) {
     EXPECT_EQ(m.text(17), QStringLiteral("Berechnung der "));
     EXPECT_EQ(m.text(54), QStringLiteral("Scheinnummer?"));
     EXPECT_EQ(m.text(27), QString());
-    EXPECT_EQ(m.text(56), QString());
+    EXPECT_EQ(m.text(58), QStringLiteral("QS: ")); // later texts follow the old places
+    EXPECT_EQ(m.text(Meldungen::Anzahl), QString());
     EXPECT_EQ(m.text(-1), QString());
 
     Meldungen kurz;
