@@ -74,6 +74,15 @@ const QStringList& Meldungen::deutsch() {
 
 Meldungen::Meldungen() : m_zeilen(deutsch()) {}
 
+QString Meldungen::abrufstand(const QString& text) const {
+    static const QString laden = QStringLiteral("Loading");
+    static const QString ausspielung = QStringLiteral("Loading Ausspielung ");
+    if (text == laden) return this->text(Meldung::Laden);
+    if (text.startsWith(ausspielung))
+        return this->text(Meldung::LadenAusspielung).arg(text.mid(ausspielung.size()));
+    return text;
+}
+
 QString Meldungen::text(int n) const {
     if (n < 0 || n >= m_zeilen.size()) return {};
     return m_zeilen.at(n);

@@ -18,6 +18,11 @@ public:
 
     static const QStringList& deutsch();
 
+    // Where a request of an update stands, as its job says it in the designed words
+    // ("Loading", "Loading Ausspielung N"), in this table's language; any other text
+    // comes back as it is.
+    QString abrufstand(const QString& text) const;
+
 private:
     QStringList m_zeilen;
 };

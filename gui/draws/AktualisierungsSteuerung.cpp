@@ -39,19 +39,6 @@ const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
 
-// The jobs say where a request stands in the program's designed words; the two that
-// name the request itself come in the window's language.
-QString AktualisierungsSteuerung::abrufstandText(const QString& text) const {
-    static const QString laden = QStringLiteral("Loading");
-    static const QString ausspielung = QStringLiteral("Loading Ausspielung ");
-    if (text == laden) return fk.meldung(Meldung::Laden);
-    if (text.startsWith(ausspielung))
-        return fk.meldung(Meldung::LadenAusspielung).arg(text.mid(ausspielung.size()));
-    return text;
-}
-
-namespace {} // namespace
-
 AktualisierungsSteuerung::AktualisierungsSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     setObjectName(QStringLiteral("AktualisierungsSteuerung"));
@@ -147,7 +134,7 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
 
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(fk.datenbankpfad()), auftrag, this);
     connect(lauf, &Aktualisierungslauf::abrufstand, this,
-            [this](const QString& text) { fk.panel1(abrufstandText(text)); });
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Aktualisierungslauf::hinweis, &fk, &Fensterkontext::panel2);
     connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
             [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
@@ -200,7 +187,7 @@ void AktualisierungsSteuerung::Button7Click() {
     if (!httpVorbereiten()) return;
     auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(fk.datenbankpfad()), basis, this);
     connect(lauf, &Seitenaufbau::abrufstand, this,
-            [this](const QString& text) { fk.panel1(abrufstandText(text)); });
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Seitenaufbau::ziehungGelesen, this,
             [this](const TZiehung& z) { fk.ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {

@@ -46,7 +46,6 @@ private:
     // Starts the job through the coordinator; false when another job runs.
     bool belegt(Job* lauf);
     void frei();
-    QString abrufstandText(const QString& text) const;
     void aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum);
 
     Fensterkontext& fk;
