@@ -29,6 +29,7 @@ template <class F> void messen(benchmark::State& state, F statistik) {
     const auto f = ganzeHistorie();
     // The history decoded once, as the program holds it after reading the file.
     const auto decodiert = Ziehungshistorie::fuer(Benchdaten::historie());
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(statistik(*decodiert, f, m));
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(historie().size()));
@@ -103,6 +104,7 @@ void BM_TickMitDatei(benchmark::State& state) {
     datei.neuSchreiben(historie());
     const Meldungen m;
     const auto f = ganzeHistorie();
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(Statistik::zahlenhaeufigkeit(*datei.lesen(), f, m));
 }

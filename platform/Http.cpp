@@ -3,20 +3,37 @@
 #include "core/basis/Anzeigetext.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 QString u(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// The address as it goes on the wire: the usual plain one as it is, anything else
+// (blanks, umlauts) through QUrl's encoding.
+QByteArray kodiert(const QString& url) {
+    for (const QChar c : url)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f) return QUrl(url).toEncoded();
+    return url.toLatin1();
+}
+
+QByteArray schema(const QByteArray& url) {
+    const qsizetype ende = url.indexOf(':');
+    return ende < 0 ? QByteArray() : url.left(ende).toLower();
 }
 
 bool weiterleitung(long status) {
@@ -42,13 +59,18 @@ struct Http::Innen {
     struct Abruf {
         Rueckruf fertig;
         CURL* easy = nullptr;
-        QUrl url;
+        QByteArray url; // encoded
         int weiterleitungen = 0;
         QByteArray inhalt;
         QByteArray grund; // the reason phrase of the latest status line
         bool zuGross = false;
-        QTimer leerlauf; // no byte for zeitlimitMs
-        QTimer frist;    // the whole request, redirects included
+        // When it began (its deadline covers the redirects too) and when a byte
+        // last moved, in ms of Innen::uhrzeit: kept by the callbacks, checked by
+        // the wecker when it rings, so a chunk of data costs no timer call.
+        qint64 beginn = 0;
+        qint64 bewegt = 0;
+        const QElapsedTimer* uhrzeit = nullptr;
+        QTimer wecker;
         char fehlertext[CURL_ERROR_SIZE] = {};
         qint64 hoechstgroesse = 0;
     };
@@ -68,6 +90,7 @@ struct Http::Innen {
         kopfzeilen = curl_slist_append(kopfzeilen, "Accept-Encoding: identity");
         uhr.setSingleShot(true);
         QObject::connect(&uhr, &QTimer::timeout, &uhr, [this] { handeln(CURL_SOCKET_TIMEOUT, 0); });
+        uhrzeit.start();
     }
 
     ~Innen() {
@@ -114,21 +137,39 @@ struct Http::Innen {
 
     void starten(const QString& url, Rueckruf fertig) {
         auto abruf = std::make_unique<Abruf>();
-        Abruf* a = abruf.get();
-        a->fertig = std::move(fertig);
-        a->url = QUrl(url);
-        a->hoechstgroesse = einstellungen.hoechstgroesse;
-        a->leerlauf.setSingleShot(true);
-        a->leerlauf.setInterval(einstellungen.zeitlimitMs);
-        QObject::connect(&a->leerlauf, &QTimer::timeout, &a->leerlauf,
-                         [this, a] { beenden(a, CURLE_OK, Grund::Stumm); });
-        a->frist.setSingleShot(true);
-        QObject::connect(&a->frist, &QTimer::timeout, &a->frist,
-                         [this, a] { beenden(a, CURLE_OK, Grund::ZuLang); });
-        a->frist.start(einstellungen.gesamtlimitMs);
-        a->easy = neuerGriff();
-        laufend.emplace(a->easy, std::move(abruf));
-        uebertragen(a);
+        abruf->fertig = std::move(fertig);
+        abruf->url = kodiert(url);
+        abruf->hoechstgroesse = einstellungen.hoechstgroesse;
+        abruf->uhrzeit = &uhrzeit;
+        // More requests than connections wait here for a free one; their clocks
+        // start when they go out.
+        warteschlange.push_back(std::move(abruf));
+        nachruecken();
+    }
+
+    void nachruecken() {
+        bool gestartet = false;
+        while (!warteschlange.empty() && static_cast<int>(laufend.size()) < gleichzeitig()) {
+            auto abruf = std::move(warteschlange.front());
+            warteschlange.pop_front();
+            Abruf* a = abruf.get();
+            a->beginn = uhrzeit.elapsed();
+            a->wecker.setSingleShot(true);
+            QObject::connect(&a->wecker, &QTimer::timeout, &a->wecker, [this, a] { wecken(a); });
+            a->wecker.start(std::min(einstellungen.zeitlimitMs, einstellungen.gesamtlimitMs));
+            a->easy = neuerGriff();
+            laufend.emplace(a->easy, std::move(abruf));
+            uebertragen(a);
+            gestartet = true;
+        }
+        // The first step at once (connect, or the request on an open connection)
+        // rather than one trip through the event loop later. Answers that this
+        // finishes still go out later: no receiver runs from here.
+        if (!gestartet) return;
+        if (imHandeln)
+            nachgerueckt = true;
+        else
+            handeln(CURL_SOCKET_TIMEOUT, 0);
     }
 
     // Sends the request (again, after a redirect) on the abruf's handle.
@@ -136,13 +177,24 @@ struct Http::Innen {
         a->inhalt.clear();
         a->grund.clear();
         a->fehlertext[0] = '\0';
-        curl_easy_setopt(a->easy, CURLOPT_URL, a->url.toEncoded().constData());
+        curl_easy_setopt(a->easy, CURLOPT_URL, a->url.constData());
         curl_easy_setopt(a->easy, CURLOPT_PRIVATE, a);
         curl_easy_setopt(a->easy, CURLOPT_WRITEDATA, a);
         curl_easy_setopt(a->easy, CURLOPT_HEADERDATA, a);
         curl_easy_setopt(a->easy, CURLOPT_ERRORBUFFER, a->fehlertext);
-        a->leerlauf.start();
+        a->bewegt = uhrzeit.elapsed();
         curl_multi_add_handle(multi, a->easy);
+    }
+
+    // The deadline of the whole request, or zeitlimitMs without a byte; else the
+    // wecker rings again when the earlier of the two can be due.
+    void wecken(Abruf* a) {
+        const qint64 jetzt = uhrzeit.elapsed();
+        const qint64 bisFrist = einstellungen.gesamtlimitMs - (jetzt - a->beginn);
+        const qint64 bisStumm = einstellungen.zeitlimitMs - (jetzt - a->bewegt);
+        if (bisFrist <= 0) return beenden(a, CURLE_OK, Grund::ZuLang);
+        if (bisStumm <= 0) return beenden(a, CURLE_OK, Grund::Stumm);
+        a->wecker.start(static_cast<int>(std::min(bisFrist, bisStumm)));
     }
 
     // The handle goes back to the pool, the abruf away; its answer follows later.
@@ -152,10 +204,26 @@ struct Http::Innen {
         Rueckruf fertig = std::move(a->fertig);
         CURL* easy = a->easy;
         laufend.erase(easy); // a is gone from here on
-        if (fertig)
+        if (fertig) spaeter(std::move(fertig), std::move(e));
+        nachruecken();
+    }
+
+    // Answers go out after the current event, all that are ready in one go.
+    void spaeter(Rueckruf fertig, Abrufergebnis e) {
+        if (ausstehend.empty())
             QMetaObject::invokeMethod(
-                http, [fertig = std::move(fertig), e = std::move(e)] { fertig(e); },
-                Qt::QueuedConnection);
+                http, [this] { ausliefern(); }, Qt::QueuedConnection);
+        ausstehend.emplace_back(std::move(fertig), std::move(e));
+    }
+
+    void ausliefern() {
+        auto alle = std::move(ausstehend);
+        ausstehend.clear();
+        const QPointer<Http> lebt(http);
+        for (auto& [fertig, e] : alle) {
+            fertig(e);
+            if (!lebt) return; // a receiver deleted the client; the rest has nobody to tell
+        }
     }
 
     void beenden(Abruf* a, CURLcode code, Grund grund) {
@@ -183,18 +251,17 @@ struct Http::Innen {
         } else if (char* ziel = nullptr;
                    weiterleitung(status) &&
                    curl_easy_getinfo(a->easy, CURLINFO_REDIRECT_URL, &ziel) == CURLE_OK && ziel) {
-            const QUrl weiter = QUrl::fromEncoded(QByteArray(ziel));
-            const QString art = weiter.scheme().toLower();
+            const QByteArray weiter(ziel);
+            const QByteArray art = schema(weiter);
+            const QString zeigen = Anzeigetext::bereinigt(QString::fromLatin1(weiter.left(200)));
             if (a->weiterleitungen >= einstellungen.hoechstWeiterleitungen) {
                 e.statustext =
                     u("Mehr als %1 Weiterleitungen.").arg(einstellungen.hoechstWeiterleitungen);
-            } else if (art != QLatin1String("http") && art != QLatin1String("https")) {
-                e.statustext = u("Weiterleitung auf eine Adresse, die kein HTTP ist: %1")
-                                   .arg(Anzeigetext::bereinigt(weiter.toDisplayString().left(200)));
-            } else if (art == QLatin1String("http") &&
-                       a->url.scheme().toLower() == QLatin1String("https")) {
-                e.statustext = u("Weiterleitung von https auf http abgelehnt: %1")
-                                   .arg(Anzeigetext::bereinigt(weiter.toDisplayString().left(200)));
+            } else if (art != "http" && art != "https") {
+                e.statustext =
+                    u("Weiterleitung auf eine Adresse, die kein HTTP ist: %1").arg(zeigen);
+            } else if (art == "http" && schema(a->url) == "https") {
+                e.statustext = u("Weiterleitung von https auf http abgelehnt: %1").arg(zeigen);
             } else {
                 curl_multi_remove_handle(multi, a->easy);
                 ++a->weiterleitungen;
@@ -222,23 +289,37 @@ struct Http::Innen {
             e.art = Abrufergebnis::Art::Abgebrochen;
             e.statustext = u("abgebrochen");
             // Always after the current event, also when abbrechen() ended the request.
-            if (a->fertig)
-                QMetaObject::invokeMethod(
-                    http, [fertig = std::move(a->fertig), e] { fertig(e); }, Qt::QueuedConnection);
+            if (a->fertig) spaeter(std::move(a->fertig), std::move(e));
+        }
+        for (auto& a : std::exchange(warteschlange, {})) {
+            Abrufergebnis e;
+            e.art = Abrufergebnis::Art::Abgebrochen;
+            e.statustext = u("abgebrochen");
+            if (a->fertig) spaeter(std::move(a->fertig), std::move(e));
         }
     }
 
     void handeln(curl_socket_t s, int was) {
-        int aktiv = 0;
-        curl_multi_socket_action(multi, s, was, &aktiv);
-        int rest = 0;
-        while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
-            if (nachricht->msg != CURLMSG_DONE) continue;
-            CURL* easy = nachricht->easy_handle;
-            const CURLcode code = nachricht->data.result;
-            const auto it = laufend.find(easy);
-            if (it != laufend.end()) beenden(it->second.get(), code, Grund::Fertig);
-        }
+        // Requests that move up while the answers are collected take their first
+        // step in one more round.
+        const bool aussen = !imHandeln;
+        imHandeln = true;
+        do {
+            nachgerueckt = false;
+            int aktiv = 0;
+            curl_multi_socket_action(multi, s, was, &aktiv);
+            int rest = 0;
+            while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
+                if (nachricht->msg != CURLMSG_DONE) continue;
+                CURL* easy = nachricht->easy_handle;
+                const CURLcode code = nachricht->data.result;
+                const auto it = laufend.find(easy);
+                if (it != laufend.end()) beenden(it->second.get(), code, Grund::Fertig);
+            }
+            s = CURL_SOCKET_TIMEOUT;
+            was = 0;
+        } while (aussen && nachgerueckt);
+        if (aussen) imHandeln = false;
     }
 
     static size_t koerper(char* daten, size_t, size_t n, void* zeiger) {
@@ -248,13 +329,13 @@ struct Http::Innen {
             return 0; // ends the transfer
         }
         a->inhalt.append(daten, static_cast<qsizetype>(n));
-        a->leerlauf.start();
+        a->bewegt = a->uhrzeit->elapsed();
         return n;
     }
 
     static size_t kopf(char* daten, size_t, size_t n, void* zeiger) {
         auto* a = static_cast<Abruf*>(zeiger);
-        a->leerlauf.start();
+        a->bewegt = a->uhrzeit->elapsed();
         const QByteArrayView zeile(daten, static_cast<qsizetype>(n));
         // "HTTP/1.1 200 OK": every answer of the request starts one (a proxy's, a 100
         // Continue, the real one); the last one counts.
@@ -320,9 +401,14 @@ struct Http::Innen {
     CURLM* multi = nullptr;
     curl_slist* kopfzeilen = nullptr;
     QTimer uhr; // libcurl's own time-outs and its first step of a new request
+    QElapsedTimer uhrzeit;
     std::unordered_map<curl_socket_t, Sockel> sockel;
     std::unordered_map<CURL*, std::unique_ptr<Abruf>> laufend;
     std::vector<CURL*> frei; // handles of finished requests, their options still set
+    std::vector<std::pair<Rueckruf, Abrufergebnis>> ausstehend;
+    std::deque<std::unique_ptr<Abruf>> warteschlange; // not yet gone out
+    bool imHandeln = false;
+    bool nachgerueckt = false;
     qint64 verbindungen = 0;
     bool imAbbau = false;
 };

@@ -23,7 +23,7 @@ struct HttpEinstellungen {
     int hoechstWeiterleitungen = 15;
     qint64 hoechstgroesse = 4 * 1024 * 1024;
     // Requests a row of requests keeps under way at once (each on its own connection).
-    int gleichzeitig = 8;
+    int gleichzeitig = 4;
 };
 
 class Http : public QObject, public Abrufer {

@@ -19,7 +19,9 @@ struct Abrufreihe::Zustand : std::enable_shared_from_this<Zustand> {
     bool erschoepft = true;
     bool gestoppt = false;
     Abrufer::Rueckruf wartend;
-    QObject kontext; // posted hand-overs die with the row
+    bool imLiefern = false;
+    bool zuletztAntwort = false; // the answer handed over last was one
+    QObject kontext;             // posted hand-overs die with the row
 
     void auffuellen() {
         while (!gestoppt && !erschoepft && static_cast<int>(plaetze.size()) < fenster) {
@@ -38,13 +40,14 @@ struct Abrufreihe::Zustand : std::enable_shared_from_this<Zustand> {
         }
     }
 
-    // Takes the oldest answer out of the row and lets the next requests start.
+    // Takes the oldest answer out of the row. The next requests start only when
+    // the job asks for its next answer: a job that rejects this one (a lying first
+    // page) has cost the server no further request.
     Abrufergebnis herausnehmen() {
         Abrufergebnis e = std::move(*plaetze.front());
         plaetze.pop_front();
         ++erster;
-        if (e.antwort()) fenster = std::min(fenster * 2, std::max(1, abrufer.gleichzeitig()));
-        auffuellen();
+        zuletztAntwort = e.antwort();
         return e;
     }
 
@@ -54,15 +57,27 @@ struct Abrufreihe::Zustand : std::enable_shared_from_this<Zustand> {
             Qt::QueuedConnection);
     }
 
+    // Hands over every answer that is next in line while the job waits for one. A
+    // job asks for the next answer from inside its handler: that call only leaves
+    // its wish here and the loop serves it, so a row of answers that are already
+    // there costs neither a trip through the event loop nor a deeper stack.
+    void liefern() {
+        if (imLiefern) return;
+        imLiefern = true;
+        const auto halten = shared_from_this(); // the job may end the row in fertig
+        while (wartend && !plaetze.empty() && plaetze.front()) {
+            auto fertig = std::move(wartend);
+            wartend = nullptr;
+            fertig(herausnehmen());
+        }
+        imLiefern = false;
+    }
+
     void angekommen(qint64 r, qint64 nummer, const Abrufergebnis& e) {
         if (r != runde) return;
         --laufend;
         plaetze[static_cast<std::size_t>(nummer - erster)] = e;
-        if (nummer != erster || !wartend) return;
-        auto fertig = std::move(wartend);
-        wartend = nullptr;
-        const auto halten = shared_from_this(); // the job may end the row in fertig
-        fertig(herausnehmen());
+        if (nummer == erster) liefern();
     }
 
     void leeren() {
@@ -89,16 +104,24 @@ void Abrufreihe::beginnen(Quelle quelle) {
     m->quelle = std::move(quelle);
     m->erster = 0;
     m->fenster = 1;
+    m->zuletztAntwort = false;
     m->erschoepft = false;
     m->gestoppt = false;
     m->auffuellen();
 }
 
 void Abrufreihe::naechste(Abrufer::Rueckruf fertig) {
-    if (!m->plaetze.empty() && m->plaetze.front())
-        return m->spaeter(std::move(fertig), m->herausnehmen());
+    if (m->zuletztAntwort) {
+        m->zuletztAntwort = false;
+        m->fenster = std::min(m->fenster * 2, std::max(1, m->abrufer.gleichzeitig()));
+    }
+    m->auffuellen();
     if (!m->plaetze.empty()) {
         m->wartend = std::move(fertig);
+        // Outside a hand-over, an answer that is already there still comes later.
+        if (!m->imLiefern && m->plaetze.front())
+            QMetaObject::invokeMethod(
+                &m->kontext, [z = m.get()] { z->liefern(); }, Qt::QueuedConnection);
         return;
     }
     Abrufergebnis e;

@@ -4,6 +4,7 @@
 #include "core/draws/Navigation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
@@ -19,6 +20,8 @@ constexpr std::uint64_t Primzahlen = (1ull << 2) | (1ull << 3) | (1ull << 5) | (
 
 Ziehungshistorie::Ziehungshistorie(std::span<const TZiehung> alle, bool stuetzstellen)
     : m_alle(alle) {
+    static std::atomic<std::uint64_t> zaehler{0};
+    m_kennung = ++zaehler;
     const std::size_t n = alle.size();
     m_daten.resize(n);
     m_tage.resize(n);
@@ -61,7 +64,9 @@ Ziehungshistorie::Ziehungshistorie(std::span<const TZiehung> alle, bool stuetzst
     std::array<Zaehlung, 3> laufend{};
     for (std::size_t i = 0; i < n; ++i) {
         if (i % Schritt == 0) m_stuetzen[i / Schritt] = laufend;
-        hinzu(laufend[m_gruppe[i]], static_cast<int>(i));
+        hinzu(laufend[0], static_cast<int>(i));
+        if (m_gruppe[i] != Sonstige)
+            hinzu(laufend[m_gruppe[i] == Samstags ? 1 : 2], static_cast<int>(i));
     }
     if (n % Schritt == 0) m_stuetzen[n / Schritt] = laufend;
 }
@@ -131,10 +136,32 @@ void Ziehungshistorie::addieren(Zaehlung& z, const Zaehlung& plus, int vorzeiche
 
 Ziehungshistorie::Zaehlung Ziehungshistorie::zaehlen(const Ziehungsfenster& f,
                                                      Startgrenze grenze) const {
+    // The pool asks for the same window several times in a row (the runs of each
+    // length, the frequency, the gaps): the last few answers of this thread are kept.
+    struct Eintrag {
+        std::uint64_t kennung = 0;
+        Ziehungsfenster f;
+        Startgrenze grenze = Startgrenze::Einschliesslich;
+        Zaehlung z;
+    };
+    thread_local std::array<Eintrag, 4> zuletzt{};
+    thread_local int naechster = 0;
+    for (const auto& e : zuletzt)
+        if (e.kennung == m_kennung && e.grenze == grenze && e.f.Startdatum == f.Startdatum &&
+            e.f.Enddatum == f.Enddatum && e.f.Samstag == f.Samstag && e.f.Mittwoch == f.Mittwoch)
+            return e.z;
+    auto& e = zuletzt[naechster];
+    naechster = (naechster + 1) % static_cast<int>(zuletzt.size());
+    e = {m_kennung, f, grenze, neuZaehlen(f, grenze)};
+    return e.z;
+}
+
+Ziehungshistorie::Zaehlung Ziehungshistorie::neuZaehlen(const Ziehungsfenster& f,
+                                                        Startgrenze grenze) const {
     Zaehlung z;
+    if (!f.Samstag && !f.Mittwoch) return z; // no weekday counts
     const Bereich b = bereich(f.Startdatum, f.Enddatum, grenze);
-    const bool gruppen[3] = {f.wochentagZaehlt(Wochentag::Samstag),
-                             f.wochentagZaehlt(Wochentag::Mittwoch), f.Samstag && f.Mittwoch};
+    const int art = f.Samstag && f.Mittwoch ? 0 : f.Samstag ? 1 : 2;
     auto einzeln = [&](int von, int bis) {
         for (int i = von; i < bis; ++i)
             if (zaehlt(i, f, grenze)) hinzu(z, i);
@@ -147,11 +174,8 @@ Ziehungshistorie::Zaehlung Ziehungshistorie::zaehlen(const Ziehungsfenster& f,
     }
     // Within a sorted window every date counts: only the weekday group decides.
     einzeln(b.von, ersteStuetze * Schritt);
-    for (int g = 0; g < 3; ++g) {
-        if (!gruppen[g]) continue;
-        addieren(z, m_stuetzen[letzteStuetze][g], 1);
-        addieren(z, m_stuetzen[ersteStuetze][g], -1);
-    }
+    addieren(z, m_stuetzen[letzteStuetze][art], 1);
+    addieren(z, m_stuetzen[ersteStuetze][art], -1);
     einzeln(letzteStuetze * Schritt, b.bis);
     return z;
 }

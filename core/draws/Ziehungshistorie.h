@@ -80,6 +80,7 @@ private:
     static constexpr int Schritt = 64;
 
     void hinzu(Zaehlung& z, int i) const;
+    Zaehlung neuZaehlen(const Ziehungsfenster& f, Startgrenze grenze) const;
     static void addieren(Zaehlung& z, const Zaehlung& plus, int vorzeichen);
 
     std::span<const TZiehung> m_alle;
@@ -93,6 +94,9 @@ private:
     std::vector<std::uint8_t> m_ungerade;
     std::vector<std::uint8_t> m_ohne; // 1: no Super 6 result, 2: no Spiel 77 result
     bool m_sortiert = true;
-    // [k][g]: the counts of group g over the drawings before k * Schritt.
+    // [k][v]: the counts over the drawings before k * Schritt that a filter of kind v
+    // takes: 0 both weekday boxes, 1 Saturday only, 2 Wednesday only.
     std::vector<std::array<Zaehlung, 3>> m_stuetzen;
+    // Tells this history from any other one, also from one at the same address later.
+    std::uint64_t m_kennung = 0;
 };

@@ -47,7 +47,8 @@ struct Start {
     int index = 0;
     Ziehungsfenster fenster;
     bool zusatzzahlAus = false;
-    std::shared_ptr<const Ziehungshistorie> historie;
+    std::shared_ptr<const Ziehungshistorie> halter; // when the input brings none
+    const Ziehungshistorie* historie = nullptr;
 };
 
 // The capture through the navigation: go to date, two steps back, go to date again.
@@ -57,7 +58,12 @@ Start erfassen(const Generatoreingabe& e) {
         throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
-    s.historie = Ziehungshistorie::fuer(e.ziehungen);
+    if (e.historie) {
+        s.historie = e.historie;
+    } else {
+        s.halter = Ziehungshistorie::fuer(e.ziehungen);
+        s.historie = s.halter.get();
+    }
     s.index = *s.historie->zielIndex(e.fenster.Enddatum);
     s.letzte[0] = bytes(alle[s.index]);
     int i = s.index;
@@ -89,8 +95,12 @@ Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optione
 // generator sorts tens of thousands of candidates a run.
 void sortieren(Kandidat& c) {
     int z0 = c[0], z1 = c[1], z2 = c[2], z3 = c[3], z4 = c[4], z5 = c[5];
+    // With plain arithmetic: compilers turn min and max here into jumps, which the
+    // processor guesses wrong half of the time.
     auto paar = [](int& a, int& b) {
-        const int u = std::min(a, b), o = std::max(a, b);
+        const int d = a - b;
+        const int kleiner = d >> 31; // all bits set when a < b
+        const int u = b + (d & kleiner), o = a - (d & kleiner);
         a = u;
         b = o;
     };
@@ -100,6 +110,51 @@ void sortieren(Kandidat& c) {
     paar(z0, z1), paar(z2, z3), paar(z4, z5);
     paar(z1, z2), paar(z3, z4);
     c = {z0, z1, z2, z3, z4, z5};
+}
+
+// k + 1 steps of the random sequence at once: its step is s -> a s + 1 (mod 2^32),
+// so k + 1 steps are s -> a[k] s + c[k]. The constants come from the sequence itself.
+struct Sprung {
+    std::array<std::uint32_t, 6> a{}, c{};
+    Sprung() {
+        Zufall null(0), eins(1);
+        for (int k = 0; k < 6; ++k) {
+            null.zahl(1);
+            eins.zahl(1);
+            c[k] = null.stand();
+            a[k] = eins.stand() - c[k];
+        }
+    }
+};
+
+// Six different pool entries, drawn one after the other, a repeated entry drawn again.
+// The first six draws come at once from the jump, without each waiting for the one
+// before; from a repeated one on, the draws go one after the other.
+void ziehen(Kandidat& c, Zufall& zufall, const std::vector<std::uint8_t>& eintraege,
+            int poolgroesse) {
+    static const Sprung sprung;
+    const auto n = static_cast<std::uint32_t>(poolgroesse);
+    const std::uint32_t s0 = zufall.stand();
+    std::array<std::uint64_t, 6> bits{};
+    for (int k = 0; k < 6; ++k) {
+        Zufall vorher(k == 0 ? s0 : sprung.a[k - 1] * s0 + sprung.c[k - 1]);
+        c[k] = eintraege[vorher.zahl(n)];
+        bits[k] = 1ull << (c[k] & 63); // pool entries are 1..49
+    }
+    // The first draw that repeats an earlier one, if any.
+    std::uint64_t gezogen = 0;
+    int pos = 0;
+    while (pos < 6 && !(gezogen & bits[pos]))
+        gezogen |= bits[pos++];
+    zufall.setzen(sprung.a[pos == 6 ? 5 : pos] * s0 + sprung.c[pos == 6 ? 5 : pos]);
+    // From the repeated draw on, one after the other as ever.
+    while (pos < 6) {
+        const int zahl = eintraege[zufall.zahl(n)];
+        const std::uint64_t bit = 1ull << (zahl & 63);
+        if (gezogen & bit) continue;
+        gezogen |= bit;
+        c[pos++] = zahl;
+    }
 }
 
 int summe(const Kandidat& c) {
@@ -143,11 +198,12 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     begleiter.status(m.text(Meldung::BeginnTippberechnung));
     begleiter.beginn();
 
-    const auto index = Trefferindex::fuer(e.ziehungen);
+    const auto halter = e.index ? nullptr : Trefferindex::fuer(e.ziehungen);
+    const Trefferindex* index = e.index ? e.index : halter.get();
     Regelwerte w = Regelwerte::aus(o);
     std::array<Kandidat, Tippschein::Reihen> fruehere{};
     Regelkontext k;
-    k.index = index.get();
+    k.index = index;
     k.fenster = s.fenster;
     k.letzte = s.letzte;
 
@@ -192,18 +248,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                             begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
                         }
                     }
-                    // A copy of the sequence the compiler keeps in a register.
-                    Zufall z = zufall;
-                    int pos = 0;
-                    std::uint64_t gezogen = 0; // pool entries are 1..49
-                    while (pos < 6) {
-                        const int zahl = eintraege[z.zahl(static_cast<std::uint32_t>(poolgroesse))];
-                        const std::uint64_t bit = 1ull << (zahl & 63);
-                        if (gezogen & bit) continue;
-                        gezogen |= bit;
-                        c[pos++] = zahl;
-                    }
-                    zufall = z;
+                    ziehen(c, zufall, eintraege, poolgroesse);
                     const int qs = summe(c);
                     sortieren(c);
                     begleiter.kandidat(reihe, c, qs);
@@ -218,8 +263,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             quersumme = summe(c);
         }
 
-        for (int sp = 1; sp <= 6; ++sp)
-            r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
+        if (!e.nurReihen)
+            for (int sp = 1; sp <= 6; ++sp)
+                r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         r.quersummen[reihe - 1] = quersumme;
         fruehere[reihe - 1] = c;
         begleiter.reihe(reihe, c, quersumme);

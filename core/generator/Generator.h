@@ -40,6 +40,14 @@ struct Generatoreingabe {
     Optionen optionen;
     Tippschein schein;
     Meldungen meldungen;
+    // The list decoded and indexed, for a caller that runs the generator many times on
+    // the same list (the replay) and keeps both alive; else every run asks
+    // Ziehungshistorie::fuer and Trefferindex::fuer.
+    const Ziehungshistorie* historie = nullptr;
+    const Trefferindex* index = nullptr;
+    // The rows only through Generatorbegleiter::reihe: the sheet of the result keeps
+    // its locked rows and nothing else (the replay, which counts the rows itself).
+    bool nurReihen = false;
 };
 
 struct Generatorergebnis {

@@ -1,8 +1,10 @@
 #include "core/generator/Reihenregeln.h"
 
+#include "core/generator/Optionsleser.h"
 #include "core/stats/Zaehlhilfen.h"
 
-Regelwerte Regelwerte::aus(const Optionen& o) {
+Regelwerte Regelwerte::aus(const Optionen& optionen) {
+    const Optionsleser o(optionen);
     Regelwerte w;
     w.maxGleich = o.upDown(3);
     w.minGleich = o.upDown(9);

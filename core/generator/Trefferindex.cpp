@@ -4,8 +4,14 @@
 #include "core/draws/Ziehungsfenster.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+
+// The helpers below that pass four words by value are always inlined into the scan,
+// so no call passes them and the vector ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -37,13 +43,11 @@ inline std::uint64_t mindestens(int h, std::uint64_t s0, std::uint64_t s1, std::
     }
 }
 
-// The helpers that pass four words by value (this one with the vector type below) are
-// inlined into the scan and never called across a boundary of this file, so the vector
-// ABI note does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-// For one word or, with the vector type below, four words at once.
-template <typename T> inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
+// For one word or, with the vector type below, four words at once. Always inlined:
+// an out-of-line copy would be shared by the AVX2 and the plain form of the scan,
+// which pass four words in different registers.
+template <typename T>
+[[gnu::always_inline]] inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
     const T ab = a ^ b;
     summe = ab ^ c;
     uebertrag = (a & b) | (c & ab);
@@ -131,6 +135,8 @@ __attribute__((target_clones("avx2", "default"))) bool innen(const Trefferindex:
 } // namespace
 
 Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
+    static std::atomic<std::uint64_t> zaehler{0};
+    m_kennung = ++zaehler;
     const auto& alle = *m_liste;
     m_n = static_cast<int>(alle.size());
     m_worte = (m_n + 63) / 64;
@@ -206,10 +212,30 @@ Trefferindex::vorbereiten(const Kandidat& c, double nach, double bis, const Zieh
     entschieden = false;
     if (!filter.Samstag && !filter.Mittwoch) return std::nullopt;
 
-    const int von =
-        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) - m_daten.begin());
-    const int bis_ =
-        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) - m_daten.begin());
+    // A run asks for the same three windows tens of thousands of times: the last few
+    // of this thread are kept with their positions.
+    struct Fenster {
+        std::uint64_t kennung = 0;
+        double nach = 0, bis = 0;
+        int von = 0, bis_ = 0;
+    };
+    thread_local std::array<Fenster, 4> zuletzt{};
+    thread_local int naechstes = 0;
+    int von = -1, bis_ = -1;
+    for (const auto& f : zuletzt)
+        if (f.kennung == m_kennung && f.nach == nach && f.bis == bis) {
+            von = f.von;
+            bis_ = f.bis_;
+            break;
+        }
+    if (von < 0) {
+        von = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) -
+                               m_daten.begin());
+        bis_ = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) -
+                                m_daten.begin());
+        zuletzt[naechstes] = {m_kennung, nach, bis, von, bis_};
+        naechstes = (naechstes + 1) % static_cast<int>(zuletzt.size());
+    }
     if (von >= bis_) return std::nullopt;
 
     for (const int i : m_sonder) {

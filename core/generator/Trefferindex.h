@@ -71,6 +71,8 @@ private:
     // Drawings whose bytes repeat a number: a repeated number counts twice, which
     // the bitsets cannot say, so these are counted one by one.
     std::vector<int> m_sonder;
+    // Tells this index from any other one, also from one at the same address later.
+    std::uint64_t m_kennung = 0;
 
     // Nothing when the window is empty or a repeating drawing decides it: then
     // entschieden holds the answer.

@@ -2,6 +2,7 @@
 
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/generator/Optionsleser.h"
 #include "core/stats/Statistik.h"
 
 #include <cfenv>
@@ -218,7 +219,7 @@ private:
     }
 
     const Pooleingabe& e;
-    const Optionen& o;
+    const Optionsleser o;
     const Meldungen& m;
     Poolbegleiter& begleiter;
     const Statistik::Ziehungen ziehungen;

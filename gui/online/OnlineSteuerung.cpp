@@ -10,6 +10,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
+#include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
@@ -155,10 +156,10 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.panel1(an.isEmpty() ? u("Die E-Mail wurde gesendet.")
                                : u("Die E-Mail an %1 wurde gesendet.").arg(an));
     });
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    if (auto* b = fk.ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
 }
 
 OnlineSteuerung::~OnlineSteuerung() = default;
@@ -195,6 +196,9 @@ void OnlineSteuerung::OnlineTippClick() {
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    // The hand-over's choices are stored at once, not only at shut-down.
+    fk.einstellungen().abgabewahlSpeichern(e->auswahl.losnr, e->auswahl.spiel77, e->auswahl.super6,
+                                           e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
 }
 

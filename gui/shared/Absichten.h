@@ -18,9 +18,9 @@ public:
     virtual ~Ziehungswahl() = default;
     // Goes to the drawing of the end date (DateTimePicker1); with pruefen the tip
     // sheet is checked against it afterwards.
-    virtual void zumEnddatum(bool pruefen = true) { (void)pruefen; }
+    virtual void zumEnddatum(bool /*pruefen*/ = true) {}
     // One drawing back or on within the date window.
-    virtual void schritt(Richtung richtung, bool pruefen) { (void)richtung, (void)pruefen; }
+    virtual void schritt(Richtung /*richtung*/, bool /*pruefen*/) {}
 };
 
 // The tip sheet's check against the current drawing (the tip sheet's handlers).
@@ -57,7 +57,7 @@ class Tippabgabe {
 public:
     virtual ~Tippabgabe() = default;
     // 0 hand-over tip file, 1 portal link, 2 click script.
-    virtual void uebergeben(int weg, const Abgabeauswahl& auswahl) { (void)weg, (void)auswahl; }
+    virtual void uebergeben(int /*weg*/, const Abgabeauswahl& /*auswahl*/) {}
 };
 
 } // namespace Absichten

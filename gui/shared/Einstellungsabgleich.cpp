@@ -41,12 +41,11 @@ Einstellungsabgleich::Einstellungsabgleich(Fensterkontext& kontext)
 Einstellungsabgleich::~Einstellungsabgleich() = default;
 
 void Einstellungsabgleich::laden() {
-    Fensterkontext& f = fk;
     QWidget* fenster = fk.hauptfenster();
-    f.stand().setzeEinstellungenGeladen(false);
+    fk.stand().setzeEinstellungenGeladen(false);
     m_datei = std::make_unique<Einstellungsdatei>(Einstellungsdatei::benutzerpfad());
     if (!m_datei->hinweis().isEmpty()) {
-        f.panel1(m_datei->hinweis());
+        fk.panel1(m_datei->hinweis());
         melden(m_datei->pfad() + QStringLiteral(": ") + m_datei->hinweis());
     }
     const Einstellungsschluessel ridar(*m_datei, Einstellungen::Ridar);
@@ -57,69 +56,68 @@ void Einstellungsabgleich::laden() {
     // games, the window size, the radio groups, the up-downs, the tip fields.
     for (const auto& c : checkBoxTabelle())
         if (c.nr != 21)
-            if (auto* box = f.ctl<QCheckBox>(nummeriert("CheckBox", c.nr)))
+            if (auto* box = fk.ctl<QCheckBox>(nummeriert("CheckBox", c.nr)))
                 box->setChecked(o.an(c.nr));
-    f.stand().setzeSpiele(st.Spiel77Ja != 0, st.Super6Ja != 0, st.GlueckJa != 0);
+    fk.stand().setzeSpiele(st.Spiel77Ja != 0, st.Super6Ja != 0, st.GlueckJa != 0);
     if (st.hoehe || st.breite)
         fenster->resize(
             std::max(st.breite.value_or(fenster->width()), Einstellungsstand::MinBreite),
             std::max(st.hoehe.value_or(fenster->height()), Einstellungsstand::MinHoehe));
     m_druck = st.druck;
     for (const char* name : {"RadioGroup1", "RadioGroup2"})
-        if (auto* g = f.ctl<RadioGroup>(QString::fromLatin1(name)))
+        if (auto* g = fk.ctl<RadioGroup>(QString::fromLatin1(name)))
             g->setItemIndex(o.wert(QString::fromLatin1(name)));
     m_sprache = st.Sprache;
     for (const auto& d : upDownTabelle())
-        if (auto* spin = f.ctl<QSpinBox>(nummeriert("UpDown", d.nr)))
+        if (auto* spin = fk.ctl<QSpinBox>(nummeriert("UpDown", d.nr)))
             spin->setValue(o.upDown(d.nr));
     for (int r = 1; r <= Tippschein::Reihen; ++r)
-        f.tippschein().setzeReihe(r, st.schein.texte(r));
-    f.sprachwahl().waehlen(m_sprache);
+        fk.tippschein().setzeReihe(r, st.schein.texte(r));
+    fk.sprachwahl().waehlen(m_sprache);
 
-    f.stand().setzeLosnr(st.Losnr);
-    if (auto* l = f.ctl<QLabel>(QStringLiteral("Losnummer")))
+    fk.stand().setzeLosnr(st.Losnr);
+    if (auto* l = fk.ctl<QLabel>(QStringLiteral("Losnummer")))
         l->setText(st.Losnr.isEmpty()
-                       ? f.meldung(Meldung::Scheinnummer)
-                       : Navigation::losnummerzeile(f.meldung(Meldung::ScheinNr), st.Losnr));
+                       ? fk.meldung(Meldung::Scheinnummer)
+                       : Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), st.Losnr));
     emit druckwerteGeladen(m_druck);
 
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit82"))) e->setText(st.Edit82);
-    if (auto* box = f.ctl<QCheckBox>(QStringLiteral("CheckBox21"))) box->setChecked(o.an(21));
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit82"))) e->setText(st.Edit82);
+    if (auto* box = fk.ctl<QCheckBox>(QStringLiteral("CheckBox21"))) box->setChecked(o.an(21));
     // From here on leaving a tip field checks the sheet.
-    f.stand().setzeEinstellungenGeladen(true);
+    fk.stand().setzeEinstellungenGeladen(true);
 
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e->setText(st.ProxyHostEdit);
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) e->setText(st.ProxyPortEdit);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e->setText(st.ProxyHostEdit);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) e->setText(st.ProxyPortEdit);
     for (auto it = st.adressen.cbegin(); it != st.adressen.cend(); ++it)
-        if (auto* e = f.ctl<QLineEdit>(it.key())) e->setText(it.value());
-    if (auto* p = f.ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
+        if (auto* e = fk.ctl<QLineEdit>(it.key())) e->setText(it.value());
+    if (auto* p = fk.ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
         p->setDate(Datum::zuQDate(st.DateTimePicker2));
 }
 
 Einstellungsstand Einstellungsabgleich::ausFenster() const {
-    const Fensterkontext& f = fk;
     const QWidget* fenster = fk.hauptfenster();
     Einstellungsstand st;
-    st.optionen = f.optionen();
+    st.optionen = fk.optionen();
     for (int r = 1; r <= Tippschein::Reihen; ++r)
-        st.schein.setzeReihe(r, f.tippschein().schein().texte(r));
-    st.Losnr = f.stand().losnr();
-    st.Spiel77Ja = f.stand().spiel77Ja();
-    st.Super6Ja = f.stand().super6Ja();
-    st.GlueckJa = f.stand().glueckJa();
+        st.schein.setzeReihe(r, fk.tippschein().schein().texte(r));
+    st.Losnr = fk.stand().losnr();
+    st.Spiel77Ja = fk.stand().spiel77Ja();
+    st.Super6Ja = fk.stand().super6Ja();
+    st.GlueckJa = fk.stand().glueckJa();
     st.hoehe = fenster->height();
     st.breite = fenster->width();
     st.Sprache = m_sprache;
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) st.Edit81 = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit82"))) st.Edit82 = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) st.Edit81 = e->text();
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit82"))) st.Edit82 = e->text();
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
         st.ProxyHostEdit = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
         st.ProxyPortEdit = e->text();
     for (const QString& name : Einstellungsschema::adressfelder())
-        if (const auto* e = f.ctl<QLineEdit>(name)) st.adressen.insert(name, e->text().trimmed());
-    st.DateTimePicker2 = f.startdatum();
+        if (const auto* e = fk.ctl<QLineEdit>(name)) st.adressen.insert(name, e->text().trimmed());
+    st.DateTimePicker2 = fk.startdatum();
     st.druck = m_druck;
     return st;
 }

@@ -126,7 +126,7 @@ TEST(ScheinPdf, ScheinbildKommtVonDenGeliefertenDateien) {
     ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/kugelwerk")));
     const QString cli = prefix + QStringLiteral("/bin/kugelwerk-cli");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_CLI), cli));
-    // The ticket command comes from the tool's module, installed in lib/kugelwerk.
+    // The printing commands come from the tool's module in lib/kugelwerk of the prefix.
     ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/lib/kugelwerk")));
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(KUGELWERK_BUILD_DIR "/kugelwerk-cli-erweiterung.so"),
