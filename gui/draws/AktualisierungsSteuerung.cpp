@@ -133,7 +133,8 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     m_datumVorher = fk.enddatum();
 
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(fk.datenbankpfad()), auftrag, this);
-    connect(lauf, &Aktualisierungslauf::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Aktualisierungslauf::abrufstand, this,
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Aktualisierungslauf::hinweis, &fk, &Fensterkontext::panel2);
     connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
             [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
@@ -186,7 +187,8 @@ void AktualisierungsSteuerung::Button7Click() {
     }
     if (!httpVorbereiten()) return;
     auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(fk.datenbankpfad()), basis, this);
-    connect(lauf, &Seitenaufbau::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Seitenaufbau::abrufstand, this,
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Seitenaufbau::ziehungGelesen, this,
             [this](const TZiehung& z) { fk.ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
