@@ -11,6 +11,7 @@
 #include "core/basis/Zufall.h"
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "core/draws/Lieferdatenbank.h"
+#include "core/quoten/Gewinnquoten.h"
 #include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "gui/evaluation/AnalyseSteuerung.h"
@@ -237,6 +238,9 @@ void TForm1::FormShow() {
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(m_ordner); !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
+    // ... and with what the delivered results export says each drawing paid.
+    if (const auto q = Gewinnquoten::bereitstellen(m_ordner); !q.isEmpty())
+        Dialoge::fehler(this, windowTitle(), q);
     Zufall::programm().ausUhrSetzen();
     setEnddatum(Uhr::heuteTag());
     m_navigation->SpeedButton5Click();
