@@ -1,10 +1,13 @@
 // Commands of the popularity model and the expected payout:
 //   popularity holdout --until DD.MM.YYYY   the fit checked on the drawings after the date
+//   value [--uniform]                       the expected payout of each filled row
 #include "cli/Kontext.h"
+#include "cli/TippscheinOptionen.h"
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/quoten/Beliebtheit.h"
+#include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
 
 namespace {
@@ -41,6 +44,33 @@ int beliebtheit(CliKontext& k) {
     return 0;
 }
 
+int wert(CliKontext& k) {
+    k.keineArgumente("value");
+    const auto t = tippscheinAusOptionen(k);
+    const auto alle = k.ziehungen();
+    const auto q = quoten(k);
+    const auto modell =
+        k.hatSchalter(QStringLiteral("--uniform"))
+            ? Beliebtheit::Modell()
+            : Beliebtheit::Modell::anpassen(Beliebtheit::faelle(*alle, q.ziehungen));
+    const auto runde = Erwartungswert::naechsteRunde(*alle, q.ziehungen);
+    const Erwartungswert::Bewerter bewerter(modell, runde);
+    // The Superzahl of the rows: the last digit of the ticket number.
+    std::optional<int> superzahl;
+    if (!t.losnr.isEmpty() && t.losnr.back().isDigit()) superzahl = t.losnr.back().digitValue();
+    for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
+        const auto zahlen = t.schein.zahlen(reihe);
+        if (!zahlen) continue;
+        std::array<int, 6> z = *zahlen;
+        std::sort(z.begin(), z.end());
+        if (std::adjacent_find(z.begin(), z.end()) != z.end()) continue; // cannot be played
+        const auto w = bewerter.wert(z, superzahl);
+        k.aus << "value;" << reihe << ';' << Erwartungswert::euroText(w.euro) << ';'
+              << Erwartungswert::prozentText(w.prozent) << '\n';
+    }
+    return 0;
+}
+
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"popularity",
@@ -49,6 +79,12 @@ const Befehlsregistrierung registrierungen[] = {
          beliebtheit,
          {QStringLiteral("--until")},
          {QStringLiteral("--uniform")}}),
+    Befehlsregistrierung({"value",
+                          "value [--uniform]    Erwartungswert jeder ausgefüllten Reihe (Euro;"
+                          " Prozent des Einsatzes)",
+                          wert,
+                          {},
+                          {QStringLiteral("--uniform")}}),
 };
 
 } // namespace

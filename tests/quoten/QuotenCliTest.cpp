@@ -91,3 +91,32 @@ TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
             .status,
         1);
 }
+
+TEST(QuotenCli, ValueJeAusgefuellteReihe) {
+    Ordner o;
+    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                                            offiziell})
+                  .status,
+              0);
+    const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
+                                QStringLiteral("--row"),   QStringLiteral("3=40,44,45,46,47,48"),
+                                QStringLiteral("--row"),   QStringLiteral("5=7,7,7,7,7,7"),
+                                QStringLiteral("--losnr"), QStringLiteral("1234567")};
+    static const QRegularExpression form(QStringLiteral("^value;[13];\\d+,\\d\\d;\\d+,\\d$"));
+    for (const bool gleich : {false, true}) {
+        const auto a =
+            Hilfe::cli(o.db + reihen + QStringList{QStringLiteral("value")} +
+                       (gleich ? QStringList{QStringLiteral("--uniform")} : QStringList{}));
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        // Row 5 cannot be played, the empty rows are left out.
+        ASSERT_EQ(a.zeilen.size(), 2) << a.zeilen.join(QLatin1Char('|')).toStdString();
+        for (const auto& z : a.zeilen)
+            EXPECT_TRUE(form.match(z).hasMatch()) << z.toStdString();
+        const double erste = a.zeilen[0].section(QLatin1Char(';'), 3).replace(',', '.').toDouble();
+        const double zweite = a.zeilen[1].section(QLatin1Char(';'), 3).replace(',', '.').toDouble();
+        if (gleich)
+            EXPECT_EQ(erste, zweite);
+        else
+            EXPECT_LT(erste + 5, zweite);
+    }
+}
