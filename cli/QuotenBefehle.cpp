@@ -49,15 +49,10 @@ int wert(CliKontext& k) {
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
-    const auto modell =
-        k.hatSchalter(QStringLiteral("--uniform"))
-            ? Beliebtheit::Modell()
-            : Beliebtheit::Modell::anpassen(Beliebtheit::faelle(*alle, q.ziehungen));
-    const auto runde = Erwartungswert::naechsteRunde(*alle, q.ziehungen);
-    const Erwartungswert::Bewerter bewerter(modell, runde);
-    // The Superzahl of the rows: the last digit of the ticket number.
-    std::optional<int> superzahl;
-    if (!t.losnr.isEmpty() && t.losnr.back().isDigit()) superzahl = t.losnr.back().digitValue();
+    const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
+                                                k.hatSchalter(QStringLiteral("--uniform")));
+    const auto& bewerter = schaetzung.bewerter();
+    const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         const auto zahlen = t.schein.zahlen(reihe);
         if (!zahlen) continue;

@@ -10,9 +10,10 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
 #include "core/generator/Reihenregeln.h"
-#include "core/model/Tippschein.h"
 #include "core/generator/Zahlenpool.h"
+#include "core/model/Tippschein.h"
 
+#include <functional>
 #include <optional>
 
 // What the window sees of a run while it goes on. The defaults do nothing.
@@ -40,6 +41,10 @@ struct Generatoreingabe {
     Optionen optionen;
     Tippschein schein;
     Meldungen meldungen;
+    // The expected payout of a sorted row, for the switch "Seltene Kombinationen bevorzugen":
+    // among the rows that pass every rule the run keeps the one worth most. Empty: the
+    // switch does nothing (no quota data).
+    std::function<double(const Kandidat&)> reihenwert;
 };
 
 struct Generatorergebnis {

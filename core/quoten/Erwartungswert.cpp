@@ -227,6 +227,22 @@ Wert Bewerter::wert(const std::array<int, 6>& zahlen, std::optional<int> superza
     return w;
 }
 
+Schaetzung::Schaetzung(const std::vector<TZiehung>& ziehungen,
+                       const std::vector<Quotenziehung>& quoten, bool gleichverteilt) {
+    const Runde runde = naechsteRunde(ziehungen, quoten);
+    m_modell = std::make_unique<Beliebtheit::Modell>(
+        gleichverteilt ? Beliebtheit::Modell()
+                       : Beliebtheit::Modell::anpassen(Beliebtheit::faelle(ziehungen, quoten)));
+    m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
+}
+
+std::optional<int> superzahlDerLosnummer(const QString& losnr) {
+    const QString t = losnr.trimmed();
+    if (t.isEmpty() || t.back() < QLatin1Char('0') || t.back() > QLatin1Char('9'))
+        return std::nullopt;
+    return t.back().unicode() - '0';
+}
+
 namespace {
 QLocale deutsch() {
     QLocale l(QLocale::German);

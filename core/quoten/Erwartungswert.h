@@ -9,6 +9,7 @@
 #include "core/quoten/Beliebtheit.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace Erwartungswert {
@@ -62,6 +63,23 @@ private:
     // exp(-v_ij) and exp(-u_i) of the classes summed in closed form.
     std::array<std::array<std::array<double, 50>, 50>, 9> m_paar{};
 };
+
+// The model fitted on every drawing with quota data and the Bewerter of the next drawing,
+// kept together (the Bewerter refers to the model). Raises Fehler without quota data.
+class Schaetzung {
+public:
+    Schaetzung(const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
+               bool gleichverteilt = false);
+    const Beliebtheit::Modell& modell() const { return *m_modell; }
+    const Bewerter& bewerter() const { return *m_bewerter; }
+
+private:
+    std::unique_ptr<Beliebtheit::Modell> m_modell;
+    std::unique_ptr<Bewerter> m_bewerter;
+};
+
+// The Superzahl of the rows: the last digit of the ticket number, nothing without one.
+std::optional<int> superzahlDerLosnummer(const QString& losnr);
 
 // "0,48" euros, "40,1" percent: as the window shows them.
 QString euroText(double euro);

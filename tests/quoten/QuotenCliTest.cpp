@@ -120,3 +120,40 @@ TEST(QuotenCli, ValueJeAusgefuellteReihe) {
             EXPECT_LT(erste + 5, zweite);
     }
 }
+
+TEST(QuotenCli, GenerateBevorzugtSelteneKombinationen) {
+    Ordner o;
+    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                                            offiziell})
+                  .status,
+              0);
+    const QStringList lauf = {QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                              QStringLiteral("generate"), QStringLiteral("--seed"),
+                              QStringLiteral("42")};
+    const QStringList selten = {QStringLiteral("--set"), QStringLiteral("SelteneKombinationen=1")};
+    // The mean expected payout of the generated rows, in percent.
+    const auto mittel = [&](const QStringList& zeilen) {
+        QStringList reihen;
+        for (const auto& z : zeilen) {
+            const auto f = z.split(QLatin1Char(';'));
+            if (f[0] == QLatin1String("row") && !f[2].isEmpty())
+                reihen << QStringLiteral("--row") << f[1] + QLatin1Char('=') + f.mid(2).join(',');
+        }
+        const auto a = Hilfe::cli(o.db + reihen +
+                                  QStringList{QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                                              QStringLiteral("value")});
+        double s = 0;
+        for (const auto& z : a.zeilen)
+            s += z.section(QLatin1Char(';'), 3).replace(',', '.').toDouble() / a.zeilen.size();
+        return s;
+    };
+    const auto ohne = Hilfe::cli(o.db + lauf);
+    const auto mit = Hilfe::cli(o.db + selten + lauf);
+    ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
+    // The same rules, the same number of rows, and the same rows again from the same seed.
+    EXPECT_EQ(mit.zeilen.size(), ohne.zeilen.size());
+    EXPECT_EQ(mit.zeilen.filter(QStringLiteral("status;")),
+              ohne.zeilen.filter(QStringLiteral("status;")));
+    EXPECT_EQ(Hilfe::cli(o.db + selten + lauf).zeilen, mit.zeilen);
+    EXPECT_GT(mittel(mit.zeilen), mittel(ohne.zeilen) + 2);
+}
