@@ -2,10 +2,10 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
+#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Fehler.h"
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
-#include "core/settings/Einstellungsschema.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>

@@ -9,9 +9,9 @@
 #include "core/online/Mime.h"
 #include "core/online/Portallink.h"
 #include "core/online/Tippmail.h"
-#include "core/tipfiles/Tippdatei.h"
 #include "platform/Http.h"
 #include "platform/Smtp.h"
+#include "core/tipfiles/Tippdatei.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
