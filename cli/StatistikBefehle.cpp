@@ -4,7 +4,10 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/stats/Statistik.h"
+#include "core/stats/Zufallsvergleich.h"
 #include "core/tipfiles/Tippdatei.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,24 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
                                         Meldungen());
 }
 
+// --test: the chi-square test of uniformity in place of the bars.
+void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t) {
+    k.aus << "test;" << QString::number(t.chi2, 'f', 2) << ';' << t.df << ';'
+          << QString::number(t.p, 'f', 4) << '\n';
+}
+
+// Numbers per counted drawing of the frequency chart: six, seven while the Zusatzzahl counted.
+double kugelnJeZiehung(const CliKontext& k, const Diagramm& d) {
+    long long n = 0;
+    const auto f = k.fenster();
+    for (const auto& z : *k.ziehungen())
+        if (f.qualifiziert(z, Startgrenze::Einschliesslich)) ++n;
+    long long t = 0;
+    for (const auto& b : d.balken)
+        t += b.y;
+    return n > 0 ? std::clamp(double(t) / double(n), 6.0, 7.0) : 6.0;
+}
+
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
         throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
@@ -113,10 +134,20 @@ int statistik(CliKontext& k) {
              return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m);
          }},
     };
+    const bool test = k.hatSchalter(QStringLiteral("--test"));
+    if (test && art != QLatin1String("frequency") && art != QLatin1String("superzahl"))
+        throw Fehler(
+            QStringLiteral("stats %1: --test gibt es für frequency und superzahl").arg(art));
     for (const auto& e : einfache) {
         if (art != QLatin1String(e.name)) continue;
         keineWeiterenArgumente(k, 1);
-        ausgeben(k, e.rechnen(*k.ziehungen(), k.fenster(), m));
+        const Diagramm d = e.rechnen(*k.ziehungen(), k.fenster(), m);
+        if (!test)
+            ausgeben(k, d);
+        else if (art == QLatin1String("frequency"))
+            testAusgeben(k, Zufallsvergleich::zahlentest(d, kugelnJeZiehung(k, d)));
+        else
+            testAusgeben(k, Zufallsvergleich::zehntest(d));
         return 0;
     }
     if (art == QLatin1String("super6")) {
@@ -151,9 +182,10 @@ const Befehlsregistrierung
                    "pairs triples quads\n"
                    "                       crosssums primes odd even, super6 1..7 "
                    "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
-                   "                       tips --sheet DATEI.ktp",
+                   "                       tips --sheet DATEI.ktp; --test (frequency, superzahl):\n"
+                   "                       Chi-Quadrat-Test auf Gleichverteilung test;CHI2;DF;P",
                    statistik,
                    {},
-                   {}});
+                   {QStringLiteral("--test")}});
 
 } // namespace
