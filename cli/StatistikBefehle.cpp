@@ -7,8 +7,6 @@
 #include "core/stats/Zufallsvergleich.h"
 #include "core/tipfiles/Tippdatei.h"
 
-#include <algorithm>
-
 namespace {
 
 const char* farbname(Balkenfarbe f) {
@@ -77,18 +75,6 @@ void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t) {
           << QString::number(t.p, 'f', 4) << '\n';
 }
 
-// Numbers per counted drawing of the frequency chart: six, seven while the Zusatzzahl counted.
-double kugelnJeZiehung(const CliKontext& k, const Diagramm& d) {
-    long long n = 0;
-    const auto f = k.fenster();
-    for (const auto& z : *k.ziehungen())
-        if (f.qualifiziert(z, Startgrenze::Einschliesslich)) ++n;
-    long long t = 0;
-    for (const auto& b : d.balken)
-        t += b.y;
-    return n > 0 ? std::clamp(double(t) / double(n), 6.0, 7.0) : 6.0;
-}
-
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
         throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
@@ -145,7 +131,8 @@ int statistik(CliKontext& k) {
         if (!test)
             ausgeben(k, d);
         else if (art == QLatin1String("frequency"))
-            testAusgeben(k, Zufallsvergleich::zahlentest(d, kugelnJeZiehung(k, d)));
+            testAusgeben(k, Zufallsvergleich::zahlentest(
+                                d, Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster())));
         else
             testAusgeben(k, Zufallsvergleich::zehntest(d));
         return 0;

@@ -73,7 +73,8 @@ Quotenlesung ausErgebnisexport(const QString& text) {
     Quotenlesung r;
     for (int i = 0; i < zeilen.size(); ++i) {
         QStringList f = zeilen[i].split(QLatin1Char(';'));
-        if (f.size() < 14) continue; // no quota columns
+        // Stake and at least the eight classes of the old rules, or no quota columns.
+        if (f.size() < 14 + 2 * 8) continue;
         for (auto& feld : f)
             feld = feld.trimmed();
         const auto datum = Datum::lesen(f[0]);
@@ -106,7 +107,7 @@ Quotenlesung ausErgebnisexport(const QString& text) {
             q.gewinner[std::size_t(k)] = *g;
             q.quote[std::size_t(k)] = *w;
         }
-        if (!heil || klassen < 8) {
+        if (!heil) {
             r.hinweise << u("Zeile %1: die Gewinnquoten sind beschädigt und wurden übergangen.")
                               .arg(i + 1);
             continue;

@@ -61,6 +61,16 @@ Linie zahlen(const Diagramm& d, double kugeln) {
     return {e, std::max(0.0, e - Z95 * s), e + Z95 * s};
 }
 
+double kugelnJeZiehung(const std::vector<TZiehung>& alle, const Ziehungsfenster& f) {
+    long long n = 0, zusatz = 0;
+    for (const auto& z : alle) {
+        if (!f.qualifiziert(z, Startgrenze::Einschliesslich)) continue;
+        ++n;
+        zusatz += z.Zusatzzahl != 0;
+    }
+    return n > 0 ? 6 + double(zusatz) / double(n) : 6;
+}
+
 Test zahlentest(const Diagramm& d, double kugeln) {
     const double t = summe(d);
     const double e = t / 49, v = zahlenvarianz(t, kugeln);

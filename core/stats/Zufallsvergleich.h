@@ -2,6 +2,8 @@
 // What chance alone gives the charts: the count every bar would have on average if the
 // drawing were uniform, the band in which 95 % of the bars then fall, and the chi-square test
 // of uniformity. The charts draw these lines on top of their bars; the bars stay as they are.
+#include "core/draws/TZiehung.h"
+#include "core/draws/Ziehungsfenster.h"
 #include "core/stats/Diagramm.h"
 
 #include <QString>
@@ -26,6 +28,9 @@ struct Test {
 // while the Zusatzzahl counted). The numbers of one drawing are drawn without replacement, so
 // their counts vary a little less than independent ones would.
 Linie zahlen(const Diagramm& d, double kugeln = 6);
+// The numbers per drawing the frequency chart counts in the window: 6 plus the share of
+// drawings with a Zusatzzahl.
+double kugelnJeZiehung(const std::vector<TZiehung>& alle, const Ziehungsfenster& f);
 Test zahlentest(const Diagramm& d, double kugeln = 6);
 
 // Ten equally likely values: the Superzahl, a digit of Spiel 77 or Super 6.

@@ -7,6 +7,7 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/Erwartungsquelle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -182,6 +183,20 @@ void GeneratorSteuerung::starten() {
         f->Komplettcheck();
         Dialoge::fehler(f, f->windowTitle(), x.text());
         return;
+    }
+    // "Seltene Kombinationen bevorzugen": the rows' expected payout, fitted here in the
+    // window's thread; the run only reads it.
+    if (e->optionen.an(OptionSchalter::SelteneKombinationen)) {
+        QString grund;
+        if (const auto schaetzung =
+                Erwartungsquelle::holen(f->datenbankpfad(), f->programmordner(), &grund)) {
+            const auto superzahl = Erwartungswert::superzahlDerLosnummer(f->stand().losnr());
+            e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
+                return schaetzung->bewerter().wert(c, superzahl).euro;
+            };
+        } else {
+            f->panel1(grund);
+        }
     }
     // The last three drawings through the navigation, so the window shows what the
     // run starts from (core takes the same steps); the sheet is checked at the end.

@@ -9,6 +9,7 @@
 #include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/evaluation/Tippsuche.h"
+#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/TForm6.h"
 #include "core/generator/Zufallsfuellung.h"
 #include "desktop/Dialoge.h"
@@ -84,6 +85,8 @@ TippscheinSteuerung::TippscheinSteuerung(TForm1* form, const Seiten& seiten,
     knopf(l.Button1, &TippscheinSteuerung::TippClick);
     knopf(l.SpeedButton4, &TippscheinSteuerung::SpeedButton4Click);
     f->komplettcheckHook = [this] { Komplettcheck(); };
+    new Erwartungsanzeige(
+        this, t, [form] { return form->datenbankpfad(); }, form->programmordner(), form->stand());
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {

@@ -82,6 +82,12 @@ QWidget* tippschein(Tippfelder& t) {
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
     raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, Qt::AlignBottom);
+    // Controls added after the language files were laid out carry a "tag": no record of
+    // theirs shifts the records of the others.
+    QLabel* wertKopf = label(QStringLiteral("ErwartungKopf"), u("Wert"),
+                             u("Erwartete Auszahlung der Reihe in Prozent des Einsatzes"));
+    wertKopf->setProperty("tag", 1);
+    raster->addWidget(wertKopf, 0, 10, Qt::AlignBottom);
 
     const QString sperrHinweis = u("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     // Every cell is centred in its row, so the rows can spread when there is room.
@@ -108,6 +114,9 @@ QWidget* tippschein(Tippfelder& t) {
         raster->addWidget(t.quersummenLabel[k - 1], k, 8, mitte);
         t.bearbeiten[k - 1] = new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes);
         raster->addWidget(t.bearbeiten[k - 1], k, 9, mitte);
+        t.wertLabel[k - 1] = new MusterLabel(QStringLiteral("Erwartung%1").arg(k), u("188,8 %"));
+        t.wertLabel[k - 1]->setProperty("tag", 1);
+        raster->addWidget(t.wertLabel[k - 1], k, 10, mitte);
     }
     // A larger window spreads the rows like the boxes of a paper ticket.
     for (int k = 1; k <= Tippschein::Reihen; ++k)
