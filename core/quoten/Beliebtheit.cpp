@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <random>
 
 namespace Beliebtheit {
 
@@ -384,12 +386,37 @@ double Modell::erwartet(int klasse, const TZiehung& ziehung, const Umfeld& umfel
 
 std::array<double, Zahlen + 1> Modell::zahlenbeliebtheit() const {
     std::array<double, Zahlen + 1> r{};
-    const auto& t = m_klassen[7].theta;
-    double mittel = 0;
+    r.fill(1.0);
+    r[0] = 0;
+    if (istGleichverteilt()) return r;
+    // The winners of class 8 a drawing holding the number has on average, against those of
+    // any drawing: the number's own effect together with the pairs it forms. Averaged over
+    // drawings chosen at random with a fixed start, so the chart is the same every time.
+    const Zerlegung z = zerlegung(8, Umfeld{});
+    std::mt19937 zufall(20240101u);
+    std::array<std::uint8_t, 49> kugeln{};
+    std::iota(kugeln.begin(), kugeln.end(), std::uint8_t(1));
+    std::array<double, Zahlen + 1> summe{};
+    std::array<int, Zahlen + 1> anzahl{};
+    double alle = 0;
+    constexpr int Stichproben = 40000;
+    for (int n = 0; n < Stichproben; ++n) {
+        for (int a = 0; a < 6; ++a)
+            std::swap(kugeln[std::size_t(a)],
+                      kugeln[std::size_t(a) + std::size_t(zufall() % std::uint32_t(49 - a))]);
+        std::array<std::uint8_t, 6> d{};
+        std::copy(kugeln.begin(), kugeln.begin() + 6, d.begin());
+        const double w = std::exp(z.eta(d, 0) - z.g[0]);
+        alle += w;
+        for (const auto k : d) {
+            summe[k] += w;
+            ++anzahl[k];
+        }
+    }
+    const double mittel = alle / Stichproben;
     for (int i = 1; i <= Zahlen; ++i)
-        mittel += t.empty() ? 0.0 : t[std::size_t(ErsteZahl + i - 1)] / Zahlen;
-    for (int i = 1; i <= Zahlen; ++i)
-        r[std::size_t(i)] = t.empty() ? 1.0 : std::exp(t[std::size_t(ErsteZahl + i - 1)] - mittel);
+        if (anzahl[std::size_t(i)] > 0)
+            r[std::size_t(i)] = summe[std::size_t(i)] / anzahl[std::size_t(i)] / mittel;
     return r;
 }
 

@@ -87,8 +87,9 @@ public:
     double eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const;
     // Expected winners of class k among so many rows.
     double erwartet(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, double reihen) const;
-    // exp(u_i) of class 8 for an Umfeld without previous drawing and jackpot: how much more
-    // often than average the number is on a row (for the chart), index 1..49.
+    // How much more often than average the players' rows hold each number (index 1..49):
+    // the winners of class 8 in drawings with the number against all drawings, without a
+    // previous drawing or jackpot. 1 everywhere for the uniform model.
     std::array<double, Zahlen + 1> zahlenbeliebtheit() const;
 
 private:

@@ -47,7 +47,7 @@ void Erwartungsanzeige::aktualisieren() {
             continue;
         }
         const auto w = schaetzung->bewerter().wert(zahlen, superzahl);
-        l->setText(Erwartungswert::prozentText(w.prozent) + QStringLiteral(" %"));
+        l->setText(Erwartungswert::prozentText(w.prozent));
         l->setToolTip(Erwartungsquelle::erklaerung(w));
     }
 }

@@ -92,7 +92,9 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
         }
         kopf << aktuell;
     }
-    const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile;
+    // The note on chance gets a line of its own above the bars.
+    const int notiz = m_bezug && !m_bezug->text.isEmpty() ? zeile : 0;
+    const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile + notiz;
     const int unten = 6 + zeile + 4 + (achsentitel().isEmpty() ? 0 : zeile + 4);
     const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)),
                                     fm.horizontalAdvance(QString::number(hi)));
@@ -181,13 +183,12 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
         p.setPen(QPen(blau, 2, Qt::DashLine));
         const int y = yPixel(m_bezug->erwartet);
         p.drawLine(flaeche.left() + 1, y, flaeche.right(), y);
-        if (!m_bezug->text.isEmpty()) {
-            const QRect kasten(flaeche.left() + 6, flaeche.top() + 2, flaeche.width() - 12, zeile);
-            const QString text = fm.elidedText(m_bezug->text, Qt::ElideRight, kasten.width());
-            QRect hinten = fm.boundingRect(kasten, Qt::AlignLeft | Qt::AlignVCenter, text);
-            p.fillRect(hinten.adjusted(-3, 0, 3, 0), palette().base());
+        if (notiz) {
+            const QRect kasten(flaeche.left() + 6, flaeche.top() - zeile / 2 - notiz,
+                               flaeche.width() - 12, zeile);
             p.setPen(blau);
-            p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter, text);
+            p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(m_bezug->text, Qt::ElideRight, kasten.width()));
         }
     }
 

@@ -46,7 +46,7 @@ struct Fenster {
 };
 
 double prozent(const QLabel* l) {
-    return l->text().chopped(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return QString(l->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 } // namespace
@@ -57,8 +57,8 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     w.reihe(2, {34, 38, 40, 44, 47, 48});
     w.f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(3, 1)))->setText({});
     w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
-    ASSERT_TRUE(w.wert(1)->text().endsWith(QStringLiteral(" %")))
-        << w.wert(1)->text().toStdString();
+    // Percent of the stake with a decimal comma, as "37,1".
+    ASSERT_TRUE(w.wert(1)->text().contains(QLatin1Char(','))) << w.wert(1)->text().toStdString();
     EXPECT_LT(prozent(w.wert(1)) + 5, prozent(w.wert(2)));
     EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral("Klasse 8")));
     EXPECT_TRUE(w.wert(3)->text().isEmpty()); // an incomplete row has no value
