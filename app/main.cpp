@@ -1,15 +1,16 @@
 // Velmars Kugelwerk: the desktop program.
-#include "gui/shared/Anwendung.h"
-#include "core/settings/Einstellungsschema.h"
-#include "gui/shared/Sprachumschaltung.h"
+#include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
 #include "core/basis/Uhr.h"
-#include "platform/Einstellungsdatei.h"
+#include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
+#include "gui/shared/Anwendung.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "platform/Einstellungsdatei.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,14 +63,14 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
 int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&fenster);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
-    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+    for (const auto& l : Laufzeitfenster::alle()) {
         laufzeit.emplace_back(l.bauen());
         alle.append(laufzeit.back().get());
     }
     try {
         Dateien::atomarSchreiben(datei, Sprachumschaltung::schluesseldatei(alle));
         const QString ordner = QFileInfo(datei).absolutePath() + QLatin1Char('/');
-        for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&fenster))
+        for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(fenster.kontext()))
             Dateien::atomarSchreiben(ordner + name, inhalt);
     } catch (const Fehler& f) {
         std::fprintf(stderr, "%s\n", qPrintable(f.text()));

@@ -1,6 +1,6 @@
 // The generator and the replay on the real history, window from 09.10.1955.
-#include "core/basis/Datum.h"
 #include "bench/Historie.h"
+#include "core/basis/Datum.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
 
@@ -26,6 +26,7 @@ void BM_Standardlauf(benchmark::State& state) {
     Generatorbegleiter still;
     std::uint32_t seed = 0;
     int versuche = 0;
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state) {
         Zufall z(seed++);
         const auto r = Generator::Lauf(e, z, still);
@@ -44,6 +45,7 @@ void BM_VollesBudget(benchmark::State& state) {
     e.optionen.setzen(QStringLiteral("CheckBox22"), 1);
     e.optionen.setzen(QStringLiteral("UpDown10"), 6);
     Generatorbegleiter still;
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state) {
         Zufall z(4711);
         const auto r = Generator::Lauf(e, z, still);
@@ -56,6 +58,7 @@ BENCHMARK(BM_VollesBudget)->Unit(benchmark::kMillisecond);
 void BM_Pool(benchmark::State& state) {
     if (!historie()) return state.SkipWithError("no shared history");
     const auto e = eingabe();
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(Generator::nurPool(e));
 }
@@ -67,6 +70,7 @@ void BM_Fensterscan(benchmark::State& state) {
     const auto index = Trefferindex::fuer(historie());
     const Ziehungsfenster f{Datum::ErsteZiehung, historie()->back().Datum, true, true};
     const Kandidat c = {3, 11, 19, 27, 35, 43};
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
 }
@@ -83,11 +87,31 @@ void BM_Wiederholung(benchmark::State& state) {
     e.glueckszahl = 4711;
     e.threads = static_cast<int>(state.range(0));
     Analysebegleiter still;
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state) {
         const auto r = Analyse::generatorWiederholung(e, still);
         benchmark::DoNotOptimize(r.zaehler);
     }
 }
 BENCHMARK(BM_Wiederholung)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same on the history twice as long (the real one, then again after its end):
+// linear work takes twice the time of BM_Wiederholung/1.
+void BM_WiederholungDoppelt(benchmark::State& state) {
+    if (!Benchdaten::doppelteHistorie()) return state.SkipWithError("no shared history");
+    Wiederholungseingabe e;
+    e.ziehungen = Benchdaten::doppelteHistorie();
+    e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
+    e.heute = e.ziehungen->back().Datum + 30;
+    e.glueckszahl = 4711;
+    e.threads = static_cast<int>(state.range(0));
+    Analysebegleiter still;
+    const Benchdaten::InFensterscans einheit(state);
+    for (auto _ : state) {
+        const auto r = Analyse::generatorWiederholung(e, still);
+        benchmark::DoNotOptimize(r.zaehler);
+    }
+}
+BENCHMARK(BM_WiederholungDoppelt)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -2,6 +2,7 @@
 // adds to it.
 #include "bench/Historie.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/stats/Statistik.h"
 
 #include <QTemporaryDir>
@@ -26,8 +27,11 @@ template <class F> void messen(benchmark::State& state, F statistik) {
     }
     const Meldungen m;
     const auto f = ganzeHistorie();
+    // The history decoded once, as the program holds it after reading the file.
+    const auto decodiert = Ziehungshistorie::fuer(Benchdaten::historie());
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(statistik(historie(), f, m));
+        benchmark::DoNotOptimize(statistik(*decodiert, f, m));
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(historie().size()));
 }
 
@@ -100,6 +104,7 @@ void BM_TickMitDatei(benchmark::State& state) {
     datei.neuSchreiben(historie());
     const Meldungen m;
     const auto f = ganzeHistorie();
+    const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(Statistik::zahlenhaeufigkeit(*datei.lesen(), f, m));
 }

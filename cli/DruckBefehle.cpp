@@ -2,10 +2,10 @@
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
-#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Fehler.h"
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
+#include "core/settings/Einstellungsschema.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
@@ -119,13 +119,10 @@ int schein(CliKontext& k) {
     k.aus << "cost;" << kostentext(kosten(kw, k.heute)) << '\n';
 
     if (const QString pdf = k.wert(QStringLiteral("--pdf")); !pdf.isEmpty()) {
-        QString bild = Scheinlayouts::bilddatei(layout);
-        if (layout == Scheinlayouts::Selbstdefiniert) {
-            bild = d.positionierung[14];
-            if (!QFileInfo::exists(k.ordner.datei(bild))) bild = Scheinlayouts::bilddatei(0);
-        }
-        Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seite, d.schrift, {},
-                                  w.bild ? Scheindruck::bildLaden(k.ordner.datei(bild)) : QImage());
+        const QImage bild = w.bild ? Scheindruck::bildLaden(Scheinlayouts::bildpfad(
+                                         k.ordner, layout, d.positionierung[14]))
+                                   : QImage();
+        Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seite, d.schrift, {}, bild);
     }
     return 0;
 }

@@ -2,8 +2,8 @@
 // settings store (--settings FILE, else the user's file).
 #include "cli/Kontext.h"
 
-#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Fehler.h"
+#include "core/settings/Einstellungsschema.h"
 #include "platform/Einstellungsdatei.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // What every command of kugelwerk-cli gets: the global options as core values.
-#include "core/settings/Einstellungsschema.h"
 #include "core/basis/Optionen.h"
 #include "core/basis/Programmordner.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/settings/Einstellungsschema.h"
 
 #include <QHash>
 #include <QStringList>

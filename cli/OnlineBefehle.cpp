@@ -9,9 +9,9 @@
 #include "core/online/Mime.h"
 #include "core/online/Portallink.h"
 #include "core/online/Tippmail.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "platform/Http.h"
 #include "platform/Smtp.h"
-#include "core/tipfiles/Tippdatei.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -83,11 +83,14 @@ int skript(CliKontext& k) {
     const auto t = tippscheinAusOptionen(k);
     const QString vorlage = Klickskript::vorlageLesen(k.argumente.first());
     const QString superzahl = t.losnr.right(1);
-    k.aus << Klickskript::fuellen(vorlage, t.schein, auswahl(k, t.losnr), [&] {
-        // The hand-over tip file the script names is written first.
-        Tippdatei::OnlineSpielClick(k.ordner, k.heute, t.schein, superzahl);
-        return QFileInfo(Tippdatei::uebergabePfad(k.ordner, k.heute)).absoluteFilePath();
-    });
+    k.aus << Klickskript::fuellen(
+        vorlage, t.schein, auswahl(k, t.losnr),
+        [&] {
+            // The hand-over tip file the script names is written first.
+            Tippdatei::OnlineSpielClick(k.ordner, k.heute, t.schein, superzahl);
+            return QFileInfo(Tippdatei::uebergabePfad(k.ordner, k.heute)).absoluteFilePath();
+        },
+        k.stand.adressen.value(QStringLiteral("PortalEdit")));
     return 0;
 }
 

@@ -11,9 +11,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QLibrary>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,43 @@ QList<Befehl>& register_() {
     static QList<Befehl> befehle;
     return befehle;
 }
+
+// The commands that fetch, upload, mail or paint a page come from the module
+// kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
+// prefix, loaded the first time one of them is asked for. Null when it is not there.
+QLibrary* erweiterung() {
+    static QLibrary* geladen = [] {
+        std::error_code fehler;
+        const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+        const auto ordner = programm.parent_path();
+        for (const auto& pfad :
+             {ordner / "kugelwerk-cli-erweiterung.so",
+              ordner / ".." / "lib" / "kugelwerk" / "kugelwerk-cli-erweiterung.so"}) {
+            if (fehler || !std::filesystem::exists(pfad)) continue;
+            auto* bibliothek = new QLibrary(QString::fromStdString(pfad.string()));
+            if (bibliothek->load()) return bibliothek;
+            std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(bibliothek->errorString()));
+            delete bibliothek;
+        }
+        return static_cast<QLibrary*>(nullptr);
+    }();
+    return geladen;
+}
+
+const Befehl* befehlNamens(const QString& name) {
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const auto& b : alleBefehle())
+            if (name == QLatin1String(b.name)) return &b;
+        if (!erweiterung()) break;
+    }
+    return nullptr;
+}
+
+// The order of the commands in the help, whichever part of the tool registers them.
+const char* const hilfereihenfolge[] = {
+    "import",     "export",    "show",   "next",          "prev",     "stats",    "check",
+    "search",     "textsheet", "update", "rebuild-pages", "upload",   "generate", "replay",
+    "similarity", "link",      "script", "mail",          "settings", "ticket",   "losnr"};
 
 const QStringList globaleWertOptionen = {
     QStringLiteral("--folder"), QStringLiteral("--db"),    QStringLiteral("--from"),
@@ -43,8 +81,15 @@ void hilfe(QTextStream& aus) {
            "  --settings FILE       Einstellungsdatei (Vorgabe: "
            "$XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)\n\n"
            "Befehle:\n";
+    erweiterung();
+    QList<const Befehl*> reihe;
+    for (const char* name : hilfereihenfolge)
+        for (const auto& b : alleBefehle())
+            if (std::string_view(b.name) == name) reihe << &b;
     for (const auto& b : alleBefehle())
-        aus << "  " << b.aufruf << '\n';
+        if (!reihe.contains(&b)) reihe << &b;
+    for (const Befehl* b : reihe)
+        aus << "  " << b->aufruf << '\n';
 }
 
 void setzeOption(CliKontext& k, const QString& zuweisung) {
@@ -87,8 +132,7 @@ int ausfuehren(QStringList args, QTextStream& aus, QTextStream& fehler) {
         }
         if (nurArgumente || !a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
             if (!befehl) {
-                for (const auto& b : alleBefehle())
-                    if (a == QLatin1String(b.name)) befehl = &b;
+                befehl = befehlNamens(a);
                 if (!befehl)
                     throw Fehler(
                         QStringLiteral("unbekannter Befehl \"%1\" (--help zeigt alle)").arg(a));
@@ -238,9 +282,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    std::unique_ptr<QCoreApplication> anwendung =
-        seite ? std::make_unique<QGuiApplication>(argc, argv)
-              : std::make_unique<QCoreApplication>(argc, argv);
+    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
+    const auto seitenanwendung =
+        seite && erweiterung()
+            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
+            : nullptr;
+    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
+                                                                : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);

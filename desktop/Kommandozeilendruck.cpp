@@ -2,9 +2,9 @@
 
 #include "core/basis/Fehler.h"
 #include "core/printing/Druckablauf.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "desktop/Drucker.h"
 #include "druckseite/Scheindruck.h"
-#include "core/tipfiles/Tippdatei.h"
 
 #include <QFileInfo>
 

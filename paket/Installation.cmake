@@ -15,7 +15,8 @@ set(erwartet
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  share/man/man1/kugelwerk-cli.1.gz share/man/man1/kugelwerk-server.1.gz)
+  share/man/man1/kugelwerk-cli.1.gz share/man/man1/kugelwerk-server.1.gz
+  share/doc/kugelwerk/examples/nginx-kugelwerk.conf)
 foreach(groesse 16 24 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${groesse}x${groesse}/apps/${APP_ID}.png)
 endforeach()

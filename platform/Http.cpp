@@ -2,14 +2,18 @@
 
 #include "core/basis/Anzeigetext.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -17,136 +21,382 @@ QString u(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Neither keeps nor sends a cookie.
-class OhneCookies : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
+// The address as it goes on the wire: the usual plain one as it is, anything else
+// (blanks, umlauts) through QUrl's encoding.
+QByteArray kodiert(const QString& url) {
+    for (const QChar c : url)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f) return QUrl(url).toEncoded();
+    return url.toLatin1();
+}
 
-// The errors Qt reports for a whole answer with a status of 400 and above: those
-// are answers, not failures.
-bool statusfehler(QNetworkReply::NetworkError e) {
-    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError) ||
-           (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+QByteArray schema(const QByteArray& url) {
+    const qsizetype ende = url.indexOf(':');
+    return ende < 0 ? QByteArray() : url.left(ende).toLower();
+}
+
+bool weiterleitung(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The proxy as libcurl names it; a host that is no plain name or address makes
+// an address libcurl refuses, so the setting can never choose another protocol.
+std::string proxyAdresse(const HttpEinstellungen& e) {
+    const QString host = e.proxyHost.trimmed();
+    if (host.isEmpty()) return {}; // empty: no proxy, and none from the environment
+    const QString name = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['))
+                             ? QLatin1Char('[') + host + QLatin1Char(']')
+                             : host;
+    return (QStringLiteral("http://") + name + QLatin1Char(':') + QString::number(e.proxyPort))
+        .toStdString();
 }
 
 } // namespace
 
-struct Http::Laufend {
-    Rueckruf fertig;
-    bool abgebrochen = false;
-    bool zuGross = false;
-    bool zuLang = false;
+struct Http::Innen {
+    // One GET from abrufen() to its answer, across its redirects.
+    struct Abruf {
+        Rueckruf fertig;
+        CURL* easy = nullptr;
+        QByteArray url; // encoded
+        int weiterleitungen = 0;
+        QByteArray inhalt;
+        QByteArray grund; // the reason phrase of the latest status line
+        bool zuGross = false;
+        // When it began (its deadline covers the redirects too) and when a byte
+        // last moved, in ms of Innen::uhrzeit: kept by the callbacks, checked by
+        // the wecker when it rings, so a chunk of data costs no timer call.
+        qint64 beginn = 0;
+        qint64 bewegt = 0;
+        const QElapsedTimer* uhrzeit = nullptr;
+        QTimer wecker;
+        char fehlertext[CURL_ERROR_SIZE] = {};
+        qint64 hoechstgroesse = 0;
+    };
+    enum class Grund { Fertig, Stumm, ZuLang };
+
+    Innen(Http* h, const HttpEinstellungen& e) : http(h), einstellungen(e), proxy(proxyAdresse(e)) {
+        static std::once_flag einmal;
+        std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Innen::sockelRueckruf);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Innen::uhrRueckruf);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(2 * gleichzeitig()));
+        kopfzeilen = curl_slist_append(kopfzeilen, "Accept: text/html, */*");
+        // Unpacked bodies only, so the size cap holds for what is kept in memory.
+        kopfzeilen = curl_slist_append(kopfzeilen, "Accept-Encoding: identity");
+        uhr.setSingleShot(true);
+        QObject::connect(&uhr, &QTimer::timeout, &uhr, [this] { handeln(CURL_SOCKET_TIMEOUT, 0); });
+        uhrzeit.start();
+    }
+
+    ~Innen() {
+        imAbbau = true;
+        for (auto& [easy, abruf] : laufend) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+        }
+        laufend.clear();
+        for (CURL* easy : frei)
+            curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+        for (auto& [s, k] : sockel) {
+            delete k.lesen;
+            delete k.schreiben;
+        }
+        curl_slist_free_all(kopfzeilen);
+    }
+
+    int gleichzeitig() const { return std::max(1, einstellungen.gleichzeitig); }
+
+    CURL* neuerGriff() {
+        if (!frei.empty()) {
+            CURL* easy = frei.back();
+            frei.pop_back();
+            return easy;
+        }
+        CURL* easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, kopfzeilen);
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Velmars Kugelwerk");
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+        // Redirects are followed here, where each target is checked.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_FILETIME, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(einstellungen.hoechstgroesse));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Innen::koerper);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Innen::kopf);
+        return easy;
+    }
+
+    void starten(const QString& url, Rueckruf fertig) {
+        auto abruf = std::make_unique<Abruf>();
+        Abruf* a = abruf.get();
+        a->fertig = std::move(fertig);
+        a->url = kodiert(url);
+        a->hoechstgroesse = einstellungen.hoechstgroesse;
+        a->uhrzeit = &uhrzeit;
+        a->beginn = uhrzeit.elapsed();
+        a->wecker.setSingleShot(true);
+        QObject::connect(&a->wecker, &QTimer::timeout, &a->wecker, [this, a] { wecken(a); });
+        a->wecker.start(std::min(einstellungen.zeitlimitMs, einstellungen.gesamtlimitMs));
+        a->easy = neuerGriff();
+        laufend.emplace(a->easy, std::move(abruf));
+        uebertragen(a);
+        // The first step at once (connect, or the request on an open connection)
+        // rather than one trip through the event loop later. Answers that this
+        // finishes still go out later: no receiver runs from here.
+        handeln(CURL_SOCKET_TIMEOUT, 0);
+    }
+
+    // Sends the request (again, after a redirect) on the abruf's handle.
+    void uebertragen(Abruf* a) {
+        a->inhalt.clear();
+        a->grund.clear();
+        a->fehlertext[0] = '\0';
+        curl_easy_setopt(a->easy, CURLOPT_URL, a->url.constData());
+        curl_easy_setopt(a->easy, CURLOPT_PRIVATE, a);
+        curl_easy_setopt(a->easy, CURLOPT_WRITEDATA, a);
+        curl_easy_setopt(a->easy, CURLOPT_HEADERDATA, a);
+        curl_easy_setopt(a->easy, CURLOPT_ERRORBUFFER, a->fehlertext);
+        a->bewegt = uhrzeit.elapsed();
+        curl_multi_add_handle(multi, a->easy);
+    }
+
+    // The deadline of the whole request, or zeitlimitMs without a byte; else the
+    // wecker rings again when the earlier of the two can be due.
+    void wecken(Abruf* a) {
+        const qint64 jetzt = uhrzeit.elapsed();
+        const qint64 bisFrist = einstellungen.gesamtlimitMs - (jetzt - a->beginn);
+        const qint64 bisStumm = einstellungen.zeitlimitMs - (jetzt - a->bewegt);
+        if (bisFrist <= 0) return beenden(a, CURLE_OK, Grund::ZuLang);
+        if (bisStumm <= 0) return beenden(a, CURLE_OK, Grund::Stumm);
+        a->wecker.start(static_cast<int>(std::min(bisFrist, bisStumm)));
+    }
+
+    // The handle goes back to the pool, the abruf away; its answer follows later.
+    void melden(Abruf* a, Abrufergebnis e) {
+        curl_multi_remove_handle(multi, a->easy);
+        frei.push_back(a->easy);
+        Rueckruf fertig = std::move(a->fertig);
+        CURL* easy = a->easy;
+        laufend.erase(easy); // a is gone from here on
+        if (fertig) spaeter(std::move(fertig), std::move(e));
+    }
+
+    // Answers go out after the current event, all that are ready in one go.
+    void spaeter(Rueckruf fertig, Abrufergebnis e) {
+        if (ausstehend.empty())
+            QMetaObject::invokeMethod(
+                http, [this] { ausliefern(); }, Qt::QueuedConnection);
+        ausstehend.emplace_back(std::move(fertig), std::move(e));
+    }
+
+    void ausliefern() {
+        auto alle = std::move(ausstehend);
+        ausstehend.clear();
+        const QPointer<Http> lebt(http);
+        for (auto& [fertig, e] : alle) {
+            fertig(e);
+            if (!lebt) return; // a receiver deleted the client; the rest has nobody to tell
+        }
+    }
+
+    void beenden(Abruf* a, CURLcode code, Grund grund) {
+        Abrufergebnis e;
+        long status = 0;
+        curl_easy_getinfo(a->easy, CURLINFO_RESPONSE_CODE, &status);
+        long neu = 0;
+        curl_easy_getinfo(a->easy, CURLINFO_NUM_CONNECTS, &neu);
+        verbindungen += neu;
+        e.status = static_cast<int>(status);
+        // The reason phrase is the server's text: it goes to terminals and labels.
+        e.statustext = Anzeigetext::bereinigt(QString::fromLatin1(a->grund));
+        if (grund == Grund::ZuLang) {
+            e.statustext = u("Zeitüberschreitung: die Antwort war nach %1 ms nicht vollständig.")
+                               .arg(einstellungen.gesamtlimitMs);
+        } else if (a->zuGross || code == CURLE_FILESIZE_EXCEEDED) {
+            e.statustext =
+                u("Die Antwort ist größer als %1 Bytes.").arg(einstellungen.hoechstgroesse);
+        } else if (grund == Grund::Stumm) {
+            e.statustext = u("Zeitüberschreitung: %1 ms lang kamen keine Daten.")
+                               .arg(einstellungen.zeitlimitMs);
+        } else if (code != CURLE_OK) {
+            e.statustext =
+                QString::fromUtf8(a->fehlertext[0] ? a->fehlertext : curl_easy_strerror(code));
+        } else if (char* ziel = nullptr;
+                   weiterleitung(status) &&
+                   curl_easy_getinfo(a->easy, CURLINFO_REDIRECT_URL, &ziel) == CURLE_OK && ziel) {
+            const QByteArray weiter(ziel);
+            const QByteArray art = schema(weiter);
+            const QString zeigen = Anzeigetext::bereinigt(QString::fromLatin1(weiter.left(200)));
+            if (a->weiterleitungen >= einstellungen.hoechstWeiterleitungen) {
+                e.statustext =
+                    u("Mehr als %1 Weiterleitungen.").arg(einstellungen.hoechstWeiterleitungen);
+            } else if (art != "http" && art != "https") {
+                e.statustext =
+                    u("Weiterleitung auf eine Adresse, die kein HTTP ist: %1").arg(zeigen);
+            } else if (art == "http" && schema(a->url) == "https") {
+                e.statustext = u("Weiterleitung von https auf http abgelehnt: %1").arg(zeigen);
+            } else {
+                curl_multi_remove_handle(multi, a->easy);
+                ++a->weiterleitungen;
+                a->url = weiter;
+                uebertragen(a);
+                return;
+            }
+        } else {
+            e.art = Abrufergebnis::Art::Antwort;
+            curl_off_t zeit = -1;
+            if (curl_easy_getinfo(a->easy, CURLINFO_FILETIME_T, &zeit) == CURLE_OK && zeit >= 0)
+                e.geaendert = QDateTime::fromSecsSinceEpoch(zeit, Qt::UTC);
+            e.inhalt = std::move(a->inhalt);
+        }
+        melden(a, std::move(e));
+    }
+
+    void abbrechen() {
+        auto alle = std::move(laufend);
+        laufend.clear();
+        for (auto& [easy, a] : alle) {
+            curl_multi_remove_handle(multi, easy);
+            frei.push_back(easy);
+            Abrufergebnis e;
+            e.art = Abrufergebnis::Art::Abgebrochen;
+            e.statustext = u("abgebrochen");
+            // Always after the current event, also when abbrechen() ended the request.
+            if (a->fertig) spaeter(std::move(a->fertig), std::move(e));
+        }
+    }
+
+    void handeln(curl_socket_t s, int was) {
+        int aktiv = 0;
+        curl_multi_socket_action(multi, s, was, &aktiv);
+        int rest = 0;
+        while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
+            if (nachricht->msg != CURLMSG_DONE) continue;
+            CURL* easy = nachricht->easy_handle;
+            const CURLcode code = nachricht->data.result;
+            const auto it = laufend.find(easy);
+            if (it != laufend.end()) beenden(it->second.get(), code, Grund::Fertig);
+        }
+    }
+
+    static size_t koerper(char* daten, size_t, size_t n, void* zeiger) {
+        auto* a = static_cast<Abruf*>(zeiger);
+        if (a->inhalt.size() + static_cast<qint64>(n) > a->hoechstgroesse) {
+            a->zuGross = true;
+            return 0; // ends the transfer
+        }
+        a->inhalt.append(daten, static_cast<qsizetype>(n));
+        a->bewegt = a->uhrzeit->elapsed();
+        return n;
+    }
+
+    static size_t kopf(char* daten, size_t, size_t n, void* zeiger) {
+        auto* a = static_cast<Abruf*>(zeiger);
+        a->bewegt = a->uhrzeit->elapsed();
+        const QByteArrayView zeile(daten, static_cast<qsizetype>(n));
+        // "HTTP/1.1 200 OK": every answer of the request starts one (a proxy's, a 100
+        // Continue, the real one); the last one counts.
+        if (zeile.startsWith("HTTP/")) {
+            const QByteArray text = zeile.toByteArray().trimmed();
+            const qsizetype code = text.indexOf(' ');
+            const qsizetype grund = code < 0 ? -1 : text.indexOf(' ', code + 1);
+            a->grund = grund < 0 ? QByteArray() : text.mid(grund + 1).trimmed();
+            a->inhalt.clear();
+        }
+        return n;
+    }
+
+    static int sockelRueckruf(CURL*, curl_socket_t s, int was, void* zeiger, void*) {
+        auto* in = static_cast<Innen*>(zeiger);
+        if (was == CURL_POLL_REMOVE) {
+            const auto it = in->sockel.find(s);
+            if (it == in->sockel.end()) return 0;
+            for (QSocketNotifier* n : {it->second.lesen, it->second.schreiben}) {
+                n->setEnabled(false);
+                // Maybe inside its own signal: deleted once that has returned.
+                if (in->imAbbau)
+                    delete n;
+                else
+                    n->deleteLater();
+            }
+            in->sockel.erase(it);
+            return 0;
+        }
+        if (in->imAbbau) return 0;
+        auto& k = in->sockel[s];
+        if (!k.lesen) {
+            k.lesen = new QSocketNotifier(static_cast<qintptr>(s), QSocketNotifier::Read);
+            k.schreiben = new QSocketNotifier(static_cast<qintptr>(s), QSocketNotifier::Write);
+            for (auto [n, art] :
+                 {std::pair{k.lesen, CURL_CSELECT_IN}, std::pair{k.schreiben, CURL_CSELECT_OUT}})
+                QObject::connect(n, &QSocketNotifier::activated, n, [in, n, s, art] {
+                    if (n->isEnabled()) in->handeln(s, art);
+                });
+        }
+        k.lesen->setEnabled((was & CURL_POLL_IN) != 0);
+        k.schreiben->setEnabled((was & CURL_POLL_OUT) != 0);
+        return 0;
+    }
+
+    static int uhrRueckruf(CURLM*, long ms, void* zeiger) {
+        auto* in = static_cast<Innen*>(zeiger);
+        if (ms < 0)
+            in->uhr.stop();
+        else
+            in->uhr.start(static_cast<int>(std::min(ms, 24L * 3600 * 1000)));
+        return 0;
+    }
+
+    struct Sockel {
+        QSocketNotifier* lesen = nullptr;
+        QSocketNotifier* schreiben = nullptr;
+    };
+
+    Http* http;
+    const HttpEinstellungen& einstellungen;
+    std::string proxy;
+    CURLM* multi = nullptr;
+    curl_slist* kopfzeilen = nullptr;
+    QTimer uhr; // libcurl's own time-outs and its first step of a new request
+    QElapsedTimer uhrzeit;
+    std::unordered_map<curl_socket_t, Sockel> sockel;
+    std::unordered_map<CURL*, std::unique_ptr<Abruf>> laufend;
+    std::vector<CURL*> frei; // handles of finished requests, their options still set
+    std::vector<std::pair<Rueckruf, Abrufergebnis>> ausstehend;
+    qint64 verbindungen = 0;
+    bool imAbbau = false;
 };
 
 Http::Http(HttpEinstellungen einstellungen, QObject* parent)
     : QObject(parent), m_einstellungen(std::move(einstellungen)),
-      m_netz(new QNetworkAccessManager(this)) {
-    m_netz->setCookieJar(new OhneCookies(m_netz));
-    if (m_einstellungen.proxyHost.trimmed().isEmpty())
-        m_netz->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    else
-        m_netz->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy,
-                                       m_einstellungen.proxyHost.trimmed(),
-                                       m_einstellungen.proxyPort));
-}
+      m(std::make_unique<Innen>(this, m_einstellungen)) {}
 
-Http::~Http() {
-    if (m_lauf) m_lauf->fertig = nullptr; // nobody is left to tell
-    if (m_antwort) m_antwort->abort();
-}
+Http::~Http() = default; // answers still under way are told nobody
 
 void Http::abrufen(const QString& url, Rueckruf fertig) {
-    abbrechen();
-    QNetworkRequest anfrage{QUrl(url)};
-    anfrage.setRawHeader("Accept", "text/html, */*");
-    // Unpacked bodies only, so the size cap holds for what is kept in memory.
-    anfrage.setRawHeader("Accept-Encoding", "identity");
-    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmars Kugelwerk"));
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    anfrage.setMaximumRedirectsAllowed(m_einstellungen.hoechstWeiterleitungen);
-    anfrage.setTransferTimeout(m_einstellungen.zeitlimitMs);
-    anfrage.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    anfrage.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    anfrage.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    m->abbrechen();
+    m->starten(url, std::move(fertig));
+}
 
-    auto lauf = std::make_shared<Laufend>();
-    lauf->fertig = std::move(fertig);
-    m_lauf = lauf;
-    QNetworkReply* antwort = m_netz->get(anfrage);
-    m_antwort = antwort;
-    const qint64 grenze = m_einstellungen.hoechstgroesse;
-    connect(antwort, &QNetworkReply::downloadProgress, this,
-            [antwort, lauf, grenze](qint64 empfangen, qint64 gesamt) {
-                if (!lauf->zuGross && (empfangen > grenze || gesamt > grenze)) {
-                    lauf->zuGross = true;
-                    antwort->abort();
-                }
-            });
-    connect(antwort, &QNetworkReply::finished, this,
-            [this, antwort, lauf] { abschliessen(antwort, lauf); });
-    auto* frist = new QTimer(antwort);
-    frist->setSingleShot(true);
-    connect(frist, &QTimer::timeout, antwort, [antwort, lauf] {
-        if (antwort->isFinished()) return;
-        lauf->zuLang = true;
-        antwort->abort();
-    });
-    frist->start(m_einstellungen.gesamtlimitMs);
+void Http::nebenbeiAbrufen(const QString& url, Rueckruf fertig) {
+    m->starten(url, std::move(fertig));
+}
+
+int Http::gleichzeitig() const {
+    return m->gleichzeitig();
 }
 
 void Http::abbrechen() {
-    if (!m_antwort || !m_lauf) return;
-    m_lauf->abgebrochen = true;
-    m_antwort->abort();
+    m->abbrechen();
 }
 
-void Http::abschliessen(QNetworkReply* antwort, const std::shared_ptr<Laufend>& lauf) {
-    antwort->deleteLater();
-    if (m_antwort == antwort) {
-        m_antwort = nullptr;
-        m_lauf.reset();
-    }
-    if (!lauf->fertig) return;
-
-    Abrufergebnis e;
-    e.status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // The reason phrase is the server's text: it goes to terminals and labels.
-    e.statustext = Anzeigetext::bereinigt(
-        antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    const auto fehler = antwort->error();
-    if (lauf->abgebrochen) {
-        e.art = Abrufergebnis::Art::Abgebrochen;
-        e.statustext = u("abgebrochen");
-    } else if (lauf->zuLang) {
-        e.statustext = u("Zeitüberschreitung: die Antwort war nach %1 ms nicht vollständig.")
-                           .arg(m_einstellungen.gesamtlimitMs);
-    } else if (lauf->zuGross) {
-        e.statustext =
-            u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
-    } else if (fehler == QNetworkReply::NoError || (e.status > 0 && statusfehler(fehler))) {
-        e.art = Abrufergebnis::Art::Antwort;
-        e.geaendert = antwort->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-        e.inhalt = antwort->readAll();
-        if (e.inhalt.size() > m_einstellungen.hoechstgroesse) {
-            e = {};
-            e.statustext =
-                u("Die Antwort ist größer als %1 Bytes.").arg(m_einstellungen.hoechstgroesse);
-        }
-    } else if (fehler == QNetworkReply::OperationCanceledError ||
-               fehler == QNetworkReply::TimeoutError) {
-        e.statustext =
-            u("Zeitüberschreitung: %1 ms lang kamen keine Daten.").arg(m_einstellungen.zeitlimitMs);
-    } else {
-        e.statustext = antwort->errorString();
-    }
-    // Always after the current event, also when abbrechen() ended the request.
-    QMetaObject::invokeMethod(
-        this, [fertig = std::move(lauf->fertig), e] { fertig(e); }, Qt::QueuedConnection);
-    lauf->fertig = nullptr;
+qint64 Http::verbindungen() const {
+    return m->verbindungen;
 }

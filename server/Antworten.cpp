@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/draws/Csv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,6 +66,29 @@ QString zusatz(const TZiehung& z, const char* satz) {
 
 Eingang::Eingang(QString pfad, qint64 hoechstgroesse)
     : m_pfad(std::move(pfad)), m_hoechstgroesse(hoechstgroesse) {}
+
+QString Eingang::pfadFuer(const QFileInfo& daten, const QString& programmordner,
+                          const QString& xdgDataHome, const QString& heim) {
+    const QString name = daten.completeBaseName() + QStringLiteral("-eingereicht.csv");
+    QString ordner = QFileInfo(daten.absolutePath()).canonicalFilePath();
+    if (ordner.isEmpty()) ordner = daten.absolutePath();
+    const QString geteilt = QDir::cleanPath(programmordner + QStringLiteral("/../share"));
+    const auto unter = [&ordner](const QString& wurzel) {
+        return ordner == wurzel || ordner.startsWith(wurzel + QLatin1Char('/'));
+    };
+    if (!unter(QStringLiteral("/usr")) && !unter(geteilt)) return QDir(ordner).filePath(name);
+    // Only an absolute XDG_DATA_HOME counts (the base directory rule).
+    const QString basis = QDir::isAbsolutePath(xdgDataHome)
+                              ? xdgDataHome
+                              : QDir(heim).filePath(QStringLiteral(".local/share"));
+    return QDir(basis).filePath(QStringLiteral("kugelwerk/") + name);
+}
+
+bool Eingang::beschreibbar() const {
+    const QFileInfo f(m_pfad);
+    if (f.exists()) return f.isFile() && f.isWritable();
+    return QDir().mkpath(f.absolutePath()) && QFileInfo(f.absolutePath()).isWritable();
+}
 
 bool Eingang::aufnehmen(const TZiehung& z) {
     std::lock_guard lock(m_sperre);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 #include <mutex>
 
@@ -38,6 +39,15 @@ class Eingang {
 public:
     explicit Eingang(QString pfad, qint64 hoechstgroesse = 16 * 1024 * 1024);
     const QString& pfad() const { return m_pfad; }
+
+    // Where the review file of a data file goes: NAME-eingereicht.csv beside it, but for
+    // data of an installed program (below /usr or the share folder beside the program's
+    // bin folder), which a package removal would leave behind or which is read-only, in
+    // $XDG_DATA_HOME/kugelwerk (~/.local/share/kugelwerk when unset).
+    static QString pfadFuer(const QFileInfo& daten, const QString& programmordner,
+                            const QString& xdgDataHome, const QString& heim);
+    // Whether the review file can be written (its folder is made when missing).
+    bool beschreibbar() const;
     // False when the review file is full or cannot be written.
     bool aufnehmen(const TZiehung& z);
 

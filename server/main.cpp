@@ -5,8 +5,10 @@
 #include "core/basis/Fehler.h"
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
+#include "server/Ausfuhr.h"
 #include "server/Datenbestand.h"
-#include "server/Pforte.h"
+#include "server/Dienst.h"
+#include "server/Netzserver.h"
 #include "server/Zwischenspeicher.h"
 
 #include <QCoreApplication>
@@ -14,12 +16,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <httplib.h>
-
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
+#include <variant>
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr int Vorgabeport = 8049;
 const char* Hilfe =
     "Aufruf: kugelwerk-server --data DATEI [--bind ADRESSE] [--port N] [--adresse URL]\n"
     "                        [--scripts ORDNER] [--mitteilung TEXT]\n"
+    "                        [--verbindungen N] [--je-adresse N] [--port-teilen]\n"
+    "        kugelwerk-server --data DATEI export ORDNER\n"
     "\n"
     "Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für \"Datenbank\n"
     "aktualisieren\" und \"Datenbank neu anlegen\" (Datenserver) und für \"Datenbank\n"
@@ -44,6 +48,13 @@ const char* Hilfe =
     "  --scripts ORDNER  die Click-Script-Vorlagen des Script-Servers (Vorgabe: der\n"
     "                    Ordner Script neben dem Programm)\n"
     "  --mitteilung TEXT der Link-Server antwortet mit dieser Mitteilung (Status 503)\n"
+    "  --verbindungen N  höchstens so viele Verbindungen zugleich (Vorgabe 10000)\n"
+    "  --je-adresse N    höchstens so viele von einer Adresse (Vorgabe 256); darüber\n"
+    "                    antwortet er 503\n"
+    "  --port-teilen     weitere Server dürfen am selben Port lauschen (SO_REUSEPORT);\n"
+    "                    sonst endet der Start an einem belegten Port\n"
+    "  export ORDNER     schreibt jede Antwort als Datei nach ORDNER, für nginx\n"
+    "                    (docs/nginx-kugelwerk.conf) oder einen anderen Webserver\n"
     "\n"
     "Sobald er Verbindungen annimmt, schreibt er eine Zeile \"listening;ADRESSE;PORT\".\n"
     "Im Programm gehört http://ADRESSE:PORT auf der Seite \"Internet-Optionen\" in die\n"
@@ -54,6 +65,7 @@ const char* Hilfe =
     "      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n"
     "  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...\n"
     "      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei DATEI-eingereicht.csv\n"
+    "      neben DATEI (liegt DATEI unter /usr: in $XDG_DATA_HOME/kugelwerk)\n"
     "  /layer.php?content=statistik/gwz_lotto.php&nr=N\n"
     "      die Ergebnisseite der N-ten Ausspielung\n"
     "  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n"
@@ -64,8 +76,8 @@ const char* Hilfe =
     "  /scripts/NAME.kks.txt   die Click-Script-Vorlage NAME.kks\n";
 
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
-// in the middle of another thread's work): it closes every connection and stops
-// the server, which then returns from listening at once.
+// in the middle of another thread's work): it stops every event loop, and the
+// server returns from serving at once.
 sigset_t endesignale() {
     sigset_t s;
     sigemptyset(&s);
@@ -74,50 +86,93 @@ sigset_t endesignale() {
     return s;
 }
 
-void aufEndeWarten(httplib::Server& server, Pforte& pforte) {
-    std::thread([&server, &pforte] {
+void aufEndeWarten(Netzserver& server) {
+    std::thread([&server] {
         const sigset_t s = endesignale();
         int signal = 0;
         sigwait(&s, &signal);
-        pforte.schliessen();
-        server.stop();
+        server.anhalten();
     }).detach();
 }
 
-Datenserver::Parameter parameter(const httplib::Request& req) {
-    Datenserver::Parameter p;
-    for (const auto& [name, wert] : req.params)
-        p.append({QString::fromUtf8(name.data(), qsizetype(name.size())),
-                  QString::fromUtf8(wert.data(), qsizetype(wert.size()))});
-    return p;
+// Every connection is a file descriptor: as many as the system lets this process have.
+void dateigrenzeHeben() {
+    rlimit r{};
+    if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &r);
+    }
 }
 
-void senden(const httplib::Request& req, httplib::Response& res, const Antwort& a) {
-    Zwischenspeicher::senden(req, res, a);
-}
+struct Optionen {
+    QString daten;
+    QString adresse = QStringLiteral("127.0.0.1");
+    int port = Vorgabeport;
+    Abgabeseiten::Einstellungen seiten;
+    Netzserver::Grenzen grenzen;
+    bool portTeilen = false;
+    QString ausfuhr; // "export DIR"
+    bool hilfe = false;
+};
 
-// The pages of the hand-over: link server, portal, evaluation and script server.
-void registrieren(httplib::Server& server, const Abgabeseiten::Einstellungen& seiten,
-                  Datenbestand& bestand) {
-    server.Get("/lotto/lotto.asp", [seiten](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::linkserver(seiten, parameter(req)));
-    });
-    server.Get("/partner/klick", [](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::partnerklick(parameter(req)));
-    });
-    server.Get("/lotto/in-den-warenkorb-legen",
-               [](const httplib::Request& req, httplib::Response& res) {
-                   senden(req, res, Abgabeseiten::portal(parameter(req)));
-               });
-    server.Get("/auswerten.asp", [&bestand](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Abgabeseiten::auswertung(*bestand.aktuell(), parameter(req)));
-    });
-    server.Get(
-        R"(/scripts/([^/]+))", [seiten](const httplib::Request& req, httplib::Response& res) {
-            const std::string& n = req.matches[1];
-            senden(req, res,
-                   Abgabeseiten::skript(seiten, QString::fromUtf8(n.data(), qsizetype(n.size()))));
-        });
+// The whole command line, in this one place.
+std::variant<Optionen, QString> optionenLesen(const QStringList& args) {
+    Optionen o;
+    o.seiten.skriptordner =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
+    const QStringList mitWert = {QStringLiteral("--data"),         QStringLiteral("--bind"),
+                                 QStringLiteral("--port"),         QStringLiteral("--adresse"),
+                                 QStringLiteral("--scripts"),      QStringLiteral("--mitteilung"),
+                                 QStringLiteral("--verbindungen"), QStringLiteral("--je-adresse"),
+                                 QStringLiteral("export")};
+    const auto anzahl = [](const QString& w,
+                           const QString& a) -> std::variant<std::size_t, QString> {
+        bool ok = false;
+        const qulonglong n = w.toULongLong(&ok);
+        if (!ok || n < 1 || n > 1000000)
+            return QStringLiteral("%1 erwartet eine Zahl von 1 bis 1000000").arg(a);
+        return std::size_t(n);
+    };
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.hilfe = true;
+            return o;
+        }
+        if (a == QLatin1String("--port-teilen")) {
+            o.portTeilen = true;
+            continue;
+        }
+        if (!mitWert.contains(a))
+            return QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a);
+        if (i + 1 >= args.size()) return QStringLiteral("%1 erwartet einen Wert").arg(a);
+        const QString w = args[++i];
+        if (a == QLatin1String("--data")) {
+            o.daten = w;
+        } else if (a == QLatin1String("--adresse")) {
+            o.seiten.adresse = w;
+        } else if (a == QLatin1String("--scripts")) {
+            o.seiten.skriptordner = QFileInfo(w).absoluteFilePath();
+        } else if (a == QLatin1String("--mitteilung")) {
+            o.seiten.mitteilung = w;
+        } else if (a == QLatin1String("--bind")) {
+            o.adresse = w;
+        } else if (a == QLatin1String("export")) {
+            o.ausfuhr = w;
+        } else if (a == QLatin1String("--verbindungen") || a == QLatin1String("--je-adresse")) {
+            const auto n = anzahl(w, a);
+            if (const auto* text = std::get_if<QString>(&n)) return *text;
+            (a == QLatin1String("--verbindungen") ? o.grenzen.verbindungen : o.grenzen.jeAdresse) =
+                std::get<std::size_t>(n);
+        } else {
+            bool ok = false;
+            o.port = w.toInt(&ok);
+            if (!ok || o.port < 0 || o.port > 65535)
+                return QStringLiteral("--port erwartet eine Zahl von 0 bis 65535");
+        }
+    }
+    if (o.daten.isEmpty()) return QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)");
+    return o;
 }
 
 int fehler(const QString& text) {
@@ -130,45 +185,15 @@ int fehler(const QString& text) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    QString daten, adresse = QStringLiteral("127.0.0.1");
-    Abgabeseiten::Einstellungen seiten;
-    seiten.skriptordner =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
-    int port = Vorgabeport;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(Hilfe, stdout);
-            return 0;
-        }
-        if (a != QLatin1String("--data") && a != QLatin1String("--bind") &&
-            a != QLatin1String("--port") && a != QLatin1String("--adresse") &&
-            a != QLatin1String("--scripts") && a != QLatin1String("--mitteilung"))
-            return fehler(QStringLiteral("unbekannte Option \"%1\" (--help zeigt alle)").arg(a));
-        if (i + 1 >= args.size()) return fehler(QStringLiteral("%1 erwartet einen Wert").arg(a));
-        const QString w = args[++i];
-        if (a == QLatin1String("--data")) {
-            daten = w;
-        } else if (a == QLatin1String("--adresse")) {
-            seiten.adresse = w;
-        } else if (a == QLatin1String("--scripts")) {
-            seiten.skriptordner = QFileInfo(w).absoluteFilePath();
-        } else if (a == QLatin1String("--mitteilung")) {
-            seiten.mitteilung = w;
-        } else if (a == QLatin1String("--bind")) {
-            adresse = w;
-        } else {
-            bool ok = false;
-            port = w.toInt(&ok);
-            if (!ok || port < 0 || port > 65535)
-                return fehler(QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
-        }
+    const auto gelesen = optionenLesen(app.arguments().mid(1));
+    if (const auto* text = std::get_if<QString>(&gelesen)) return fehler(*text);
+    Optionen o = std::get<Optionen>(gelesen);
+    if (o.hilfe) {
+        std::fputs(Hilfe, stdout);
+        return 0;
     }
-    if (daten.isEmpty())
-        return fehler(QStringLiteral("--data DATEI fehlt (--help zeigt alle Optionen)"));
 
-    const QFileInfo info(daten);
+    const QFileInfo info(o.daten);
     std::unique_ptr<Datenbestand> bestand;
     try {
         bestand = std::make_unique<Datenbestand>(info.absoluteFilePath());
@@ -179,61 +204,53 @@ int main(int argc, char** argv) {
                           .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
 
+    if (!o.ausfuhr.isEmpty()) {
+        const auto tafel = Dienst::tafelBauen(bestand->aktuell());
+        const QString grund = Ausfuhr::schreiben(*tafel, QFileInfo(o.ausfuhr).absoluteFilePath());
+        if (!grund.isEmpty()) return fehler(grund);
+        std::fprintf(stderr, "kugelwerk-server: %zu Antworten nach %s geschrieben\n",
+                     tafel->tage.size() + tafel->seiten.size(),
+                     qPrintable(QFileInfo(o.ausfuhr).absoluteFilePath()));
+        return 0;
+    }
+
     // Before any thread starts, so that every thread inherits the blocked signals.
     const sigset_t signale = endesignale();
     pthread_sigmask(SIG_BLOCK, &signale, nullptr);
-    Eingang eingang(
-        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("-eingereicht.csv")));
+    dateigrenzeHeben();
+    Eingang eingang(Eingang::pfadFuer(info, QCoreApplication::applicationDirPath(),
+                                      qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()));
 
-    Pforte pforte;
-    httplib::Server server;
-    server.new_task_queue = pforte.warteschlange();
-    server.set_payload_max_length(64 * 1024);
-    // Small answers on kept-alive connections: no waiting for the next segment.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
-        Pforte::anfrageZaehmen(req);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // Anything unexpected inside a handler is this server's fault, not a missing
-    // drawing: 503, never the 500 the program reads as "not there yet".
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-            res.status = 503;
-            res.set_content("Interner Fehler\n", "text/plain; charset=utf-8");
-        });
-    server.Get("/zahlen/lotto_neu.asp", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Antworten::ziehungen(*bestand->aktuell(), parameter(req)));
-    });
-    server.Get("/zahlen/VevezIZ_eintragen.asp",
-               [&](const httplib::Request& req, httplib::Response& res) {
-                   senden(req, res, Antworten::hochladen(eingang, parameter(req)));
-               });
-    server.Get("/layer.php", [&](const httplib::Request& req, httplib::Response& res) {
-        senden(req, res, Antworten::ergebnisseite(*bestand->aktuell(), parameter(req)));
-    });
-
-    const std::string host = adresse.toStdString();
-    if (port == 0)
-        port = server.bind_to_any_port(host);
-    else if (!server.bind_to_port(host, port))
-        port = -1;
-    if (port <= 0) return fehler(QStringLiteral("kann nicht an %1 lauschen").arg(adresse));
-    if (seiten.adresse.isEmpty())
-        seiten.adresse =
+    Dienst dienst(*bestand, eingang, o.seiten);
+    Netzserver server([&dienst](const Netzserver::Anfrage& a,
+                                Netzserver::Antwortwahl& w) { dienst.beantworten(a, w); },
+                      o.grenzen);
+    const std::string host = o.adresse.toStdString();
+    const std::string grund = server.binden(host, o.port, o.portTeilen);
+    if (!grund.empty())
+        return fehler(QStringLiteral("kann nicht an %1 lauschen: %2")
+                          .arg(o.adresse + QLatin1Char(':') + QString::number(o.port),
+                               QString::fromLocal8Bit(grund.c_str())));
+    if (o.seiten.adresse.isEmpty())
+        o.seiten.adresse =
             QStringLiteral("http://%1:%2")
-                .arg(adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : adresse)
-                .arg(port);
-    registrieren(server, seiten, *bestand);
+                .arg(o.adresse == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1")
+                                                           : o.adresse)
+                .arg(server.port());
+    dienst.seitenSetzen(o.seiten);
+    dienst.wachen();
 
-    aufEndeWarten(server, pforte);
+    aufEndeWarten(server);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
                  bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
                  qPrintable(eingang.pfad()));
-    std::printf("listening;%s;%d\n", host.c_str(), port);
+    if (!eingang.beschreibbar())
+        std::fprintf(stderr,
+                     "kugelwerk-server: Einsendungen können nicht gespeichert werden: %s ist "
+                     "nicht beschreibbar\n",
+                     qPrintable(eingang.pfad()));
+    std::printf("listening;%s;%d\n", host.c_str(), server.port());
     std::fflush(stdout);
-    const bool ok = server.listen_after_bind();
-    return ok ? 0 : 1;
+    server.laufen();
+    return 0;
 }

@@ -4,17 +4,17 @@
 // is too long shows up without looking at every picture by hand.
 //
 //   kugelwerk-bilder --folder DIR --out DIR [--language 0..8] [--check] [--tips FILE.ktp]
-#include "gui/shared/Sprachumschaltung.h"
 #include "app/TForm1.h"
 #include "gui/draws/TForm3.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/generator/TForm6.h"
-#include "gui/online/TMailerForm.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "gui/shared/Sprachwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -57,6 +58,12 @@ QStringList abgeschnitten(QWidget* fenster) {
         } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             text = g->title();
             noetig = g->fontMetrics().horizontalAdvance(text) + 16;
+        } else if (auto* r = qobject_cast<QScrollArea*>(w); r && r->widget()) {
+            // A page wider than its window gets a horizontal scroll bar: part of it is
+            // out of sight however the texts fit.
+            text = QStringLiteral("horizontal scroll bar");
+            da = r->viewport()->width();
+            noetig = r->horizontalScrollBar()->isVisible() ? r->widget()->width() : 0;
         }
         if (noetig > da + 1)
             liste << QStringLiteral("%1 (%2): %3 > %4 px: %5")
@@ -101,6 +108,9 @@ int main(int argc, char** argv) {
     f.show();
     warten();
     f.sprachwahl()->waehlen(sprache);
+    // Start-up drew the number chart in German: drawn again, its title is in the language.
+    if (auto* diagramm = f.findChild<QAbstractButton*>(QStringLiteral("SpeedButton200")))
+        diagramm->click();
     if (const QString tipps = wert("--tips"); !tipps.isEmpty())
         if (auto* t = f.findChild<TippscheinSteuerung*>()) t->Textladen(tipps);
     warten();

@@ -4,8 +4,8 @@
 // land: the 7 x 7 number boxes of every block, the day and game boxes, the name of
 // the state lottery. Run at build time: kugelwerk-scheinbilder TARGET_FOLDER
 #include "core/printing/Platzierung.h"
-#include "druckseite/Scheindruck.h"
 #include "core/printing/Scheinlayout.h"
+#include "druckseite/Scheindruck.h"
 
 #include <QDir>
 #include <QFontMetricsF>

@@ -8,6 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libcpp-httplib-dev
   qt6-translations-l10n libcurl4-openssl-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
+  libboost-dev nginx-light wrk
   xvfb xauth poppler-utils clang-format git
   fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file

@@ -54,41 +54,48 @@ void Aktualisierungslauf::starten() {
     }
     if (!std::isfinite(m_datum)) return beenden(Ladeende::Fertig);
     m_datum = Datenserver::naechsterZiehungstag(m_datum);
+    // The same days antwort() steps through, asked for ahead of it.
+    m_reihe.beginnen([basis = m_auftrag.basis, heute = m_auftrag.heute,
+                      tag = m_datum]() mutable -> std::optional<QString> {
+        if (tag > heute) return std::nullopt;
+        const QString url = Datenserver::anfrageUrl(basis, tag);
+        tag = Datenserver::naechsterZiehungstag(tag);
+        return url;
+    });
     weiter();
 }
 
 void Aktualisierungslauf::stoppen() {
     if (!m_laeuft) return;
     m_stopp = true;
-    m_abrufer.abbrechen();
+    m_reihe.abbrechen();
 }
 
 void Aktualisierungslauf::weiter() {
     if (m_stopp) return beenden(Ladeende::Gestoppt);
     if (m_datum > m_auftrag.heute) return beenden(Ladeende::Fertig);
-    emit panel1(QStringLiteral("Loading"));
+    emit abrufstand(QStringLiteral("Loading"));
     QPointer<Aktualisierungslauf> selbst(this);
-    m_abrufer.abrufen(Datenserver::anfrageUrl(m_auftrag.basis, m_datum),
-                      [selbst](const Abrufergebnis& r) {
-                          if (selbst) selbst->antwort(r);
-                      });
+    m_reihe.naechste([selbst](const Abrufergebnis& r) {
+        if (selbst) selbst->antwort(r);
+    });
 }
 
 void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
     if (!m_laeuft) return;
     if (r.art == Abrufergebnis::Art::Abgebrochen) return beenden(Ladeende::Gestoppt);
     if (!r.antwort()) {
-        emit panel2(QString::number(r.status) + QLatin1Char('-') + r.statustext);
+        emit hinweis(QString::number(r.status) + QLatin1Char('-') + r.statustext);
         return beenden(Ladeende::Fehlgeschlagen, u("Keine Antwort des Datenservers für den %1: %2")
                                                      .arg(Datum::text(m_datum), r.statustext));
     }
-    emit panel1(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
-    emit panel2(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    emit abrufstand(QStringLiteral("Received %1 bytes").arg(r.inhalt.size()));
+    emit hinweis(u("Keine Gewähr für die Richtigkeit der Zahlen!"));
     if (r.status == 500) {
-        emit panel1(Datum::text(m_datum) + u(" noch nicht da!"));
+        emit abrufstand(Datum::text(m_datum) + u(" noch nicht da!"));
         emit tagAusgelassen(m_datum, r.status, r.statustext);
     } else if (r.status != 200) {
-        emit panel1(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
+        emit abrufstand(QStringLiteral("Failed : %1 %2").arg(r.status).arg(r.statustext));
         emit tagAusgelassen(m_datum, r.status, r.statustext);
         m_letzterStatus = QStringLiteral("%1 %2").arg(r.status).arg(r.statustext);
         ++m_uebersprungen;
@@ -135,6 +142,7 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
 void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     if (!m_laeuft) return;
     m_laeuft = false;
+    m_reihe.abbrechen(); // the days asked for ahead
     if (ende == Ladeende::Fertig && m_uebersprungen > 0) {
         ende = Ladeende::Fehlgeschlagen;
         meldung = u("%1 Ziehungstage hat der Datenserver nicht geliefert (zuletzt %2).")

@@ -45,8 +45,12 @@ public:
     bool ersetzt() const { return m_ersetzt; }
 
 signals:
-    void panel1(const QString& text);
-    void panel2(const QString& text);
+    // Where the request for the day stands ("Loading", the bytes received, a day not
+    // yet drawn, a failed request).
+    void abrufstand(const QString& text);
+    // What to know about the answer: the status of a failed request, or that the
+    // numbers come without guarantee.
+    void hinweis(const QString& text);
     void ziehungEingelesen(const TZiehung& z, const QString& spiel77Text,
                            const QString& super6Text);
     // A day the server had no drawing for (500) or answered with another status.
@@ -61,6 +65,7 @@ private:
     void beenden(Ladeende ende, QString meldung = {});
 
     Abrufer& m_abrufer;
+    Abrufreihe m_reihe{m_abrufer}; // the days from m_datum on, several under way
     Ziehungsdatei m_datei;
     Auftrag m_auftrag;
     double m_datum = 0;

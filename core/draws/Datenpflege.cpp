@@ -118,15 +118,46 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double he
 }
 
 int loeschen(const Ziehungsdatei& datei, double datum, double heute) {
+    return loeschenMitRueckweg(datei, datum, heute).geloescht;
+}
+
+Loeschung loeschenMitRueckweg(const Ziehungsdatei& datei, double datum, double heute) {
     const auto sperre = datei.sperren();
     const auto alle = datei.lesen();
-    const auto rest = ohneDatum(*alle, datum);
-    const int weg = static_cast<int>(alle->size() - rest.size());
-    if (weg > 0) {
-        datei.unbeschaedigt(rest, heute, QString::fromUtf8("Das Löschen"));
-        datei.neuSchreiben(rest);
+    Loeschung l;
+    l.datum = datum;
+    l.nachher = ohneDatum(*alle, datum);
+    l.geloescht = static_cast<int>(alle->size() - l.nachher.size());
+    if (l.geloescht > 0) {
+        datei.unbeschaedigt(l.nachher, heute, QString::fromUtf8("Das Löschen"));
+        datei.neuSchreiben(l.nachher);
+        l.vorher.assign(alle->begin(), alle->end());
     }
-    return weg;
+    return l;
+}
+
+namespace {
+bool haeltNoch(const Ziehungsdatei& datei, const Loeschung& l) {
+    if (l.geloescht <= 0 || !datei.existiert()) return false;
+    try {
+        const auto jetzt = datei.lesen();
+        return *jetzt == l.nachher;
+    } catch (const Fehler&) {
+        return false;
+    }
+}
+} // namespace
+
+bool rueckgaengigMoeglich(const Ziehungsdatei& datei, const Loeschung& l) {
+    return haeltNoch(datei, l);
+}
+
+void rueckgaengig(const Ziehungsdatei& datei, const Loeschung& l) {
+    const auto sperre = datei.sperren();
+    if (!haeltNoch(datei, l))
+        throw Fehler(QString::fromUtf8("Die Datenbank wurde seit dem Löschen geändert; das "
+                                       "Löschen kann nicht mehr rückgängig gemacht werden."));
+    datei.neuSchreiben(l.vorher);
 }
 
 Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,

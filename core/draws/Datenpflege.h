@@ -68,6 +68,23 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu,
                       double heute = Uhr::heuteTag());
 int loeschen(const Ziehungsdatei& datei, double datum, double heute = Uhr::heuteTag());
 
+// A deletion with what undoing it needs: the records before it and what it left.
+struct Loeschung {
+    double datum = 0;
+    int geloescht = 0;
+    std::vector<TZiehung> vorher;
+    std::vector<TZiehung> nachher;
+};
+// Deletes like loeschen and keeps the way back.
+Loeschung loeschenMitRueckweg(const Ziehungsdatei& datei, double datum,
+                              double heute = Uhr::heuteTag());
+// Whether the file still holds exactly what the deletion left: any later change of
+// the database (an update, an entry, an import, another program) ends the way back.
+bool rueckgaengigMoeglich(const Ziehungsdatei& datei, const Loeschung& l);
+// Writes the records of before the deletion back, under the database's lock, when the
+// file still holds what the deletion left; raises Fehler otherwise and leaves it.
+void rueckgaengig(const Ziehungsdatei& datei, const Loeschung& l);
+
 // Imported drawings into the database: merged in (zusammenfuehren; refused while
 // the database holds damaged records) or replacing it. A list without a single
 // drawing changes nothing and raises Fehler: an empty file must not wipe the history.

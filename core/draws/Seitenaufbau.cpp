@@ -34,13 +34,20 @@ void Seitenaufbau::starten() {
     } catch (const Fehler& f) {
         return beenden(Ladeende::Dateifehler, f.text());
     }
+    // The pages seite() steps through, asked for ahead of it; past the last page
+    // there can be, weiter() ends the rebuild.
+    m_reihe.beginnen([basis = m_basis, letzte = hoechstSeiten(m_heute),
+                      nummer = m_nummer]() mutable -> std::optional<QString> {
+        if (nummer > letzte) return std::nullopt;
+        return Ergebnisseite::url(basis, nummer++);
+    });
     weiter();
 }
 
 void Seitenaufbau::stoppen() {
     if (!m_laeuft) return;
     m_stopp = true;
-    m_abrufer.abbrechen();
+    m_reihe.abbrechen();
 }
 
 void Seitenaufbau::weiter() {
@@ -50,9 +57,9 @@ void Seitenaufbau::weiter() {
                        u("Die Ergebnisseiten enden nicht: mehr als %1 Ausspielungen kann es "
                          "seit 1955 nicht geben.")
                            .arg(hoechstSeiten(m_heute)));
-    emit panel1(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
+    emit abrufstand(QStringLiteral("Loading Ausspielung %1").arg(m_nummer));
     QPointer<Seitenaufbau> selbst(this);
-    m_abrufer.abrufen(Ergebnisseite::url(m_basis, m_nummer), [selbst](const Abrufergebnis& r) {
+    m_reihe.naechste([selbst](const Abrufergebnis& r) {
         if (selbst) selbst->seite(r);
     });
 }
@@ -104,6 +111,7 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
 void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     if (!m_laeuft) return;
     m_laeuft = false;
+    m_reihe.abbrechen(); // the pages asked for ahead
     const QString unveraendert = u(" Die bisherige Datenbank bleibt unverändert.");
     if (ende == Ladeende::Fertig) {
         try {

@@ -29,7 +29,8 @@ public:
     int gelesen() const { return static_cast<int>(m_neu.size()); }
 
 signals:
-    void panel1(const QString& text);
+    // Which results page is being loaded.
+    void abrufstand(const QString& text);
     void ziehungGelesen(const TZiehung& z);
     void beendet(Ladeende ende, const QString& meldung);
 
@@ -39,6 +40,7 @@ private:
     void beenden(Ladeende ende, QString meldung = {});
 
     Abrufer& m_abrufer;
+    Abrufreihe m_reihe{m_abrufer}; // the pages from m_nummer on, several under way
     Ziehungsdatei m_datei;
     QString m_basis;
     int m_nummer = 1;

@@ -4,11 +4,13 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/generator/Generator.h"
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -29,40 +31,114 @@ struct Pass {
 
 // The walk of the replay: go to date from the end date, then again and again the
 // end date moved on by the step, until go to date stays on the same drawing.
-std::vector<Pass> laufweg(const std::vector<TZiehung>& alle, double start, double heute,
-                          int schritt) {
+std::vector<Pass> laufweg(const Ziehungshistorie& alle, double start, double heute, int schritt) {
     std::vector<Pass> weg;
-    auto index = Navigation::zielIndex(alle, start);
+    auto index = alle.zielIndex(start);
     if (!index) return weg;
     double aktuell = start;
     double vorher = heute;
     int i = *index;
     // A file out of date order could lead go to date in circles; no walk is longer
     // than the file.
-    while (aktuell != vorher && weg.size() <= alle.size()) {
+    while (aktuell != vorher && weg.size() <= static_cast<std::size_t>(alle.anzahl())) {
         vorher = aktuell;
-        const int naechste = *Navigation::zielIndex(alle, alle[i].Datum + schritt);
+        const int naechste = *alle.zielIndex(alle.datum(i) + schritt);
         weg.push_back({i, naechste});
-        aktuell = alle[naechste].Datum;
+        aktuell = alle.datum(naechste);
         i = naechste;
     }
     return weg;
 }
 
+// A row of a sheet as the check sees it: its six numbers when every field holds a
+// number 1..49, else nothing.
+using Zahlenreihe = std::optional<std::array<int, 6>>;
+
 class Stopper : public Generatorbegleiter {
 public:
     explicit Stopper(const std::atomic<bool>& halt) : m_halt(halt) {}
     bool stoppen() override { return m_halt.load(std::memory_order_relaxed); }
+    bool zeigtStatus() const override { return false; }
+    // Every row the run writes, as its fields will hold it (0 and numbers outside
+    // 1..49 leave a field empty).
+    void reihe(int k, const Kandidat& c, std::optional<int>) override {
+        const bool voll = std::all_of(c.begin(), c.end(), [](int z) { return z >= 1 && z <= 49; });
+        reihen[k - 1] = voll ? Zahlenreihe(c) : std::nullopt;
+    }
+    std::array<Zahlenreihe, Tippschein::Reihen> reihen{};
 
 private:
     const std::atomic<bool>& m_halt;
 };
+
+// The rows of a sheet that a run starts from and leaves alone: the locked ones.
+std::array<Zahlenreihe, Tippschein::Reihen> gesperrteReihen(const Tippschein& schein) {
+    std::array<Zahlenreihe, Tippschein::Reihen> r{};
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        if (!schein.gesperrt(k)) continue;
+        const auto z = schein.zahlen(k);
+        if (z && std::all_of(z->begin(), z->end(), [](int n) { return n >= 1 && n <= 49; }))
+            r[k - 1] = *z;
+    }
+    return r;
+}
+
+// The hit statistics of Komplettcheck for a sheet whose fields hold numbers 1..49 as
+// their plain text or nothing: a row with an empty field or a number twice counts
+// nowhere; else its hits are the drawn numbers it holds, with the Zusatzzahl of a
+// drawing under the old rules beside them.
+std::array<std::array<int, 2>, 7> trefferstatistik(std::span<const Zahlenreihe> reihen,
+                                                   const TZiehung& z) {
+    std::array<std::array<int, 2>, 7> s{};
+    for (const auto& r : reihen) {
+        if (!r) continue;
+        std::uint64_t menge = 0;
+        for (const int n : *r)
+            menge |= 1ull << n;
+        if (std::popcount(menge) != 6) continue; // a number twice: not playable
+        int treffer = 0;
+        for (const auto n : z.Zahlen)
+            treffer += n < 64 && ((menge >> n) & 1u);
+        const bool zusatz =
+            z.Datum < Datum::Regelwechsel && z.Zusatzzahl < 64 && ((menge >> z.Zusatzzahl) & 1u);
+        ++s[std::min(treffer, 6)][zusatz ? 1 : 0];
+    }
+    return s;
+}
 
 struct Passergebnis {
     std::array<std::array<int, 2>, 7> statistik{};
     std::uint32_t zufall = 0;
     bool generiert = false;
 };
+
+// A copy of the generator's input that shares no text and no table with the original.
+// A worker copies its input at every pass; with a copy of its own it counts the
+// references of its own texts only, instead of every worker counting on the same
+// cache lines.
+Generatoreingabe eigeneKopie(const Generatoreingabe& g, const Tippschein& schein) {
+    Generatoreingabe k;
+    k.ziehungen = g.ziehungen;
+    k.fenster = g.fenster;
+    k.nurReihen = g.nurReihen;
+    for (auto it = g.optionen.alle().cbegin(); it != g.optionen.alle().cend(); ++it)
+        k.optionen.setzen(it.key(), it.value());
+    for (int r = 1; r <= Tippschein::Reihen; ++r) {
+        Tippschein::Texte t;
+        for (int s = 1; s <= Tippschein::Felder; ++s)
+            t[s - 1] = QString(schein.text(r, s).constData(), schein.text(r, s).size());
+        k.schein.setzeReihe(r, t);
+        k.schein.setzeGesperrt(r, schein.gesperrt(r));
+    }
+    QStringList zeilen;
+    for (const auto& z : g.meldungen.zeilen())
+        zeilen << QString(z.constData(), z.size());
+    k.meldungen.ersetzen(zeilen);
+    // Whatever the copy could not take over the same way is shared after all.
+    if (!(k.optionen == g.optionen)) k.optionen = g.optionen;
+    if (!(k.schein == schein)) k.schein = schein;
+    return k;
+}
 
 class Wiederholung {
 public:
@@ -81,9 +157,10 @@ public:
         if (!e.ziehungen || e.ziehungen->empty())
             throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
         const auto& alle = *e.ziehungen;
-        weg = laufweg(alle, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
+        const auto historie = Ziehungshistorie::fuer(e.ziehungen);
+        weg = laufweg(*historie, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
         if (weg.empty()) {
-            r.aktIndex = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+            r.aktIndex = *historie->zielIndex(e.fenster.Enddatum);
             return r;
         }
         ergebnisse.resize(weg.size());
@@ -97,7 +174,7 @@ public:
             r.abgebrochen = true;
             return r;
         }
-        if (!inFolge) {
+        if (!nurNachTreffern) {
             // The sheet of the last pass, as it was generated and checked.
             Passergebnis letzter;
             r.schein = einPass(weg.back(), e.schein, true, letzter);
@@ -145,13 +222,39 @@ private:
         return sortiert(neu, pruefung);
     }
 
+    // A pass that generates and counts its hits from the rows alone, without the
+    // texts of a sheet: for passes that do not hand their sheet on.
+    // vorlage: the generator's input with the sheet the replay started from.
+    void zaehlenderPass(const Pass& pass, Passergebnis& aus, const Generatoreingabe& vorlage) {
+        const auto& alle = *e.ziehungen;
+        Generatoreingabe eingabe = vorlage;
+        eingabe.fenster.Enddatum = alle[pass.bei].Datum;
+        eingabe.nurReihen = true;
+        Zufall zufall(e.glueckszahl);
+        Stopper stopper(halt);
+        // A run that ends before its rows leaves the locked rows standing.
+        stopper.reihen = gesperrt;
+        Generator::Lauf(eingabe, zufall, stopper);
+        aus.zufall = zufall.stand();
+        aus.generiert = true;
+        aus.statistik = trefferstatistik(stopper.reihen, alle[pass.nach]);
+    }
+
     bool nacheinander(Tippschein& schein, bool nurNachTreffern) {
+        Generatoreingabe vorlage = g;
+        vorlage.schein = e.schein;
         int treffer = 4;
         for (std::size_t p = 0; p < weg.size(); ++p) {
             if (!begleiter.weiter(static_cast<int>(p), static_cast<int>(weg.size()),
                                   (*e.ziehungen)[weg[p].bei].Datum))
                 return false;
-            const bool generieren = !nurNachTreffern || treffer != 0;
+            // Without the rule below, a pass depends on the sheet before it only
+            // through its locked rows, which every pass keeps as they are.
+            if (!nurNachTreffern) {
+                zaehlenderPass(weg[p], ergebnisse[p], vorlage);
+                continue;
+            }
+            const bool generieren = treffer != 0;
             schein = einPass(weg[p], schein, generieren, ergebnisse[p]);
             treffer = 0;
             for (int h = 3; h <= 6; ++h)
@@ -172,11 +275,12 @@ private:
         int laufend = 0; // workers still running, guarded by sperre
         std::exception_ptr fehler;
         auto arbeit = [&] {
+            const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
             for (;;) {
                 const int p = naechster.fetch_add(1);
                 if (p >= gesamt || halt.load()) break;
                 try {
-                    einPass(weg[p], e.schein, true, ergebnisse[p]);
+                    zaehlenderPass(weg[p], ergebnisse[p], vorlage);
                 } catch (...) {
                     std::lock_guard<std::mutex> halten(sperre);
                     if (!fehler) fehler = std::current_exception();
@@ -226,6 +330,7 @@ private:
     Generatoreingabe g;
     std::vector<Pass> weg;
     std::vector<Passergebnis> ergebnisse;
+    const std::array<Zahlenreihe, Tippschein::Reihen> gesperrt = gesperrteReihen(e.schein);
     std::atomic<bool> halt{false};
 };
 

@@ -25,23 +25,23 @@ bool letzteStelleGleich(const QString& maske, int stellen) {
     return maske.size() == stellen && maske.back() != QLatin1Char('-');
 }
 
-} // namespace
-
-Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung,
-                           const QString& losnr) {
+// The check of a row whose first gueltig fields hold the numbers zahlen (the field
+// after them is no number when gueltig < 6).
+Zettelergebnis zettelcheck(const std::array<int, 6>& zahlen, int gueltig,
+                           const AktuelleZiehung& ziehung, const QString& losnr) {
     Zettelergebnis e;
-    // Each field is converted where it is compared, so a bad field ends the count
-    // part-way through, as the hits shown by the history search rely on.
+    // The fields are compared in turn with each drawn number, so a bad field ends the
+    // count part-way through, with the first drawn number only; the hits shown by
+    // the history search rely on it.
     for (int i = 1; i <= 6; ++i) {
         for (int j = 0; j < Tippschein::Felder; ++j) {
-            bool ok = false;
-            const int zahl = reihe[j].toInt(&ok);
-            if (!ok) return e;
+            if (j >= gueltig) return e;
+            const int zahl = zahlen[j];
             if (zahl == ziehung.AktZahlen[i]) {
                 // A number that stands twice in the row is one hit, not two.
                 bool schon = false;
                 for (int v = 0; v < j && !schon; ++v)
-                    schon = reihe[v].toInt() == zahl;
+                    schon = zahlen[v] == zahl;
                 e.Markierung[j] = 1;
                 if (!schon) ++e.Treffer;
             }
@@ -49,7 +49,7 @@ Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung
     }
     if (ziehung.AktDatum < Datum::Regelwechsel) {
         for (int j = 0; j < Tippschein::Felder; ++j) {
-            if (reihe[j].toInt() == ziehung.AktZahlen[7]) {
+            if (zahlen[j] == ziehung.AktZahlen[7]) {
                 e.Markierung[j] = 2;
                 e.ZusatzTreffer = true;
             }
@@ -58,6 +58,20 @@ Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung
     if (losnr.size() >= 7 && ziffer(losnr[6]) && losnr[6].digitValue() == ziehung.AktZahlen[8])
         e.SuperTreffer = true;
     return e;
+}
+
+} // namespace
+
+Zettelergebnis Zettelcheck(const Tippschein::Texte& reihe, const AktuelleZiehung& ziehung,
+                           const QString& losnr) {
+    std::array<int, 6> zahlen{};
+    int gueltig = 0;
+    for (; gueltig < Tippschein::Felder; ++gueltig) {
+        bool ok = false;
+        zahlen[gueltig] = reihe[gueltig].toInt(&ok);
+        if (!ok) break;
+    }
+    return zettelcheck(zahlen, gueltig, ziehung, losnr);
 }
 
 bool gewinnt(const Zettelergebnis& e, double datum) {
@@ -89,7 +103,7 @@ Komplettpruefung Komplettcheck(const Tippschein& schein, const AktuelleZiehung& 
         }
         r.ausgewertet = true;
         r.quersummenText = QString::number(r.quersumme);
-        r.ergebnis = Zettelcheck(r.texte, ziehung, losnr);
+        r.ergebnis = zettelcheck(sortiert, Tippschein::Felder, ziehung, losnr);
         const auto& e = r.ergebnis;
         if (schein.doppelteZahl(k)) {
             // Not playable: marked as such, counted nowhere, never a win.

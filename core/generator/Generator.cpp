@@ -47,6 +47,7 @@ struct Start {
     int index = 0;
     Ziehungsfenster fenster;
     bool zusatzzahlAus = false;
+    std::shared_ptr<const Ziehungshistorie> historie;
 };
 
 // The capture through the navigation: go to date, two steps back, go to date again.
@@ -56,7 +57,8 @@ Start erfassen(const Generatoreingabe& e) {
         throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
-    s.index = *Navigation::zielIndex(alle, e.fenster.Enddatum);
+    s.historie = Ziehungshistorie::fuer(e.ziehungen);
+    s.index = *s.historie->zielIndex(e.fenster.Enddatum);
     s.letzte[0] = bytes(alle[s.index]);
     int i = s.index;
     for (int d = 1; d <= 2; ++d) {
@@ -75,11 +77,78 @@ Start erfassen(const Generatoreingabe& e) {
 Pooleingabe pooleingabe(const Generatoreingabe& e, const Start& s, const Optionen& o) {
     Pooleingabe p;
     p.ziehungen = *e.ziehungen;
+    p.historie = s.historie;
     p.fenster = s.fenster;
     p.optionen = &o;
     p.letzte = s.letzte;
     p.meldungen = &e.meldungen;
     return p;
+}
+
+// Six numbers in ascending order without a branch that depends on them: the
+// generator sorts tens of thousands of candidates a run.
+void sortieren(Kandidat& c) {
+    int z0 = c[0], z1 = c[1], z2 = c[2], z3 = c[3], z4 = c[4], z5 = c[5];
+    // With plain arithmetic: compilers turn min and max here into jumps, which the
+    // processor guesses wrong half of the time.
+    auto paar = [](int& a, int& b) {
+        const int d = a - b;
+        const int kleiner = d >> 31; // all bits set when a < b
+        const int u = b + (d & kleiner), o = a - (d & kleiner);
+        a = u;
+        b = o;
+    };
+    paar(z0, z5), paar(z1, z3), paar(z2, z4);
+    paar(z1, z2), paar(z3, z4);
+    paar(z0, z3), paar(z2, z5);
+    paar(z0, z1), paar(z2, z3), paar(z4, z5);
+    paar(z1, z2), paar(z3, z4);
+    c = {z0, z1, z2, z3, z4, z5};
+}
+
+// k + 1 steps of the random sequence at once: its step is s -> a s + 1 (mod 2^32),
+// so k + 1 steps are s -> a[k] s + c[k]. The constants come from the sequence itself.
+struct Sprung {
+    std::array<std::uint32_t, 6> a{}, c{};
+    Sprung() {
+        Zufall null(0), eins(1);
+        for (int k = 0; k < 6; ++k) {
+            null.zahl(1);
+            eins.zahl(1);
+            c[k] = null.stand();
+            a[k] = eins.stand() - c[k];
+        }
+    }
+};
+
+// Six different pool entries, drawn one after the other, a repeated entry drawn again.
+// The first six draws come at once from the jump, without each waiting for the one
+// before; from a repeated one on, the draws go one after the other.
+void ziehen(Kandidat& c, Zufall& zufall, const std::vector<std::uint8_t>& eintraege,
+            int poolgroesse) {
+    static const Sprung sprung;
+    const auto n = static_cast<std::uint32_t>(poolgroesse);
+    const std::uint32_t s0 = zufall.stand();
+    std::array<std::uint64_t, 6> bits{};
+    for (int k = 0; k < 6; ++k) {
+        Zufall vorher(k == 0 ? s0 : sprung.a[k - 1] * s0 + sprung.c[k - 1]);
+        c[k] = eintraege[vorher.zahl(n)];
+        bits[k] = 1ull << (c[k] & 63); // pool entries are 1..49
+    }
+    // The first draw that repeats an earlier one, if any.
+    std::uint64_t gezogen = 0;
+    int pos = 0;
+    while (pos < 6 && !(gezogen & bits[pos]))
+        gezogen |= bits[pos++];
+    zufall.setzen(sprung.a[pos == 6 ? 5 : pos] * s0 + sprung.c[pos == 6 ? 5 : pos]);
+    // From the repeated draw on, one after the other as ever.
+    while (pos < 6) {
+        const int zahl = eintraege[zufall.zahl(n)];
+        const std::uint64_t bit = 1ull << (zahl & 63);
+        if (gezogen & bit) continue;
+        gezogen |= bit;
+        c[pos++] = zahl;
+    }
 }
 
 int summe(const Kandidat& c) {
@@ -178,19 +247,11 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                             begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
                         }
                     }
-                    int pos = 0;
-                    while (pos < 6) {
-                        const int zahl =
-                            eintraege[zufall.zahl(static_cast<std::uint32_t>(poolgroesse))];
-                        bool doppelt = false;
-                        for (int i = 0; i < pos; ++i)
-                            doppelt = doppelt || c[i] == zahl;
-                        if (!doppelt) c[pos++] = zahl;
-                    }
+                    ziehen(c, zufall, eintraege, poolgroesse);
                     const int qs = summe(c);
-                    std::sort(c.begin(), c.end());
+                    sortieren(c);
                     begleiter.kandidat(reihe, c, qs);
-                    if (Reihenregeln::Reihenpruefung(c, qs, w, k) == 0) {
+                    if (Reihenregeln::besteht(c, qs, w, k)) {
                         if (selten) {
                             // The rare rows: several that pass, the one worth most.
                             const double wert = e.reihenwert(c);
@@ -217,8 +278,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             quersumme = summe(c);
         }
 
-        for (int sp = 1; sp <= 6; ++sp)
-            r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
+        if (!e.nurReihen)
+            for (int sp = 1; sp <= 6; ++sp)
+                r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         r.quersummen[reihe - 1] = quersumme;
         fruehere[reihe - 1] = c;
         begleiter.reihe(reihe, c, quersumme);

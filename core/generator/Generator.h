@@ -45,6 +45,9 @@ struct Generatoreingabe {
     // among the rows that pass every rule the run keeps the one worth most. Empty: the
     // switch does nothing (no quota data).
     std::function<double(const Kandidat&)> reihenwert;
+    // The rows only through Generatorbegleiter::reihe: the sheet of the result keeps
+    // its locked rows and nothing else (the replay, which counts the rows itself).
+    bool nurReihen = false;
 };
 
 struct Generatorergebnis {

@@ -1,8 +1,10 @@
 #include "core/generator/Reihenregeln.h"
 
+#include "core/generator/Optionsleser.h"
 #include "core/stats/Zaehlhilfen.h"
 
-Regelwerte Regelwerte::aus(const Optionen& o) {
+Regelwerte Regelwerte::aus(const Optionen& optionen) {
+    const Optionsleser o(optionen);
     Regelwerte w;
     w.maxGleich = o.upDown(3);
     w.minGleich = o.upDown(9);
@@ -112,6 +114,71 @@ int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const 
     if (w.fensterAn && !Secheroderfuenfer(c, w, k)) return 12;
     if (w.primAn && primzahlen(c) < w.primMin) return 13;
     return 0;
+}
+
+namespace {
+
+// The candidate's numbers as bits over 0..63 (its numbers are 1..49).
+std::uint64_t menge(const Kandidat& c) {
+    std::uint64_t m = 0;
+    for (const int z : c)
+        m |= 1ull << z;
+    return m;
+}
+
+// How many bytes lie in the set: bytes outside 0..63 never do.
+template <typename Folge> int inMenge(std::uint64_t m, const Folge& werte, int n) {
+    int t = 0;
+    for (int i = 0; i < n; ++i) {
+        const int b = werte[i];
+        t += b >= 0 && b < 64 && ((m >> b) & 1u);
+    }
+    return t;
+}
+
+} // namespace
+
+bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
+    if (quersumme < w.quersummeVon || quersumme > w.quersummeBis) return false;
+    for (const int z : c)
+        if (z < 0 || z > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
+    const std::uint64_t m = menge(c);
+    // Counted number by number: without a popcount instruction this is quicker.
+    int primzahlen = 0, gerade = 0;
+    for (const int z : c) {
+        primzahlen += (Zaehlhilfen::Primzahlen >> z) & 1u;
+        gerade += (z & 1) == 0;
+    }
+    if (w.juengsteAn && w.primAn && primzahlen < w.primMin) return false;
+    if (w.geradeAn && gerade < w.geradeMin) return false;
+    if (w.ungeradeAn && 6 - gerade < w.ungeradeMin) return false;
+    // Neighbours: bit i of m & (m >> 1) says that i and i + 1 are both in the row.
+    const std::uint64_t paare = m & (m >> 1);
+    if (w.paarErzwingen && !paare) return false;
+    if (w.keineDreier && (paare & (paare >> 1))) return false;
+    for (const auto& reihe : k.fruehere) {
+        // The candidate's numbers are distinct: each field of the earlier row that
+        // holds one of them is one shared number.
+        const int gleich = inMenge(m, reihe, 6);
+        if (gleich > w.maxGleich || gleich < w.minGleich) return false;
+    }
+    const int bytes = w.zusatzzahl ? 7 : 6;
+    for (int d = 0; d < 3; ++d) {
+        const auto& l = w.letzte[d];
+        if (!l.an || l.max <= 0) continue;
+        // Each number of the candidate counts once, however often the drawing holds it.
+        std::uint64_t gezogen = 0;
+        for (int b = 0; b < bytes; ++b)
+            if (k.letzte[d][b] >= 0 && k.letzte[d][b] < 64) gezogen |= 1ull << k.letzte[d][b];
+        int gleich = 0;
+        for (const int z : c)
+            gleich += (gezogen >> z) & 1u;
+        if (gleich > l.max) return false;
+    }
+    if (!w.juengsteAn) return true;
+    if (!dreierodervierer(c, w.juengsteTreffer, w.juengsteZiehungen, w, k)) return false;
+    if (w.naheAn && !dreierodervierer(c, w.naheTreffer, w.naheZiehungen, w, k)) return false;
+    return !w.fensterAn || Secheroderfuenfer(c, w, k);
 }
 
 Uebereinstimmungskopplung koppeln39(int position3, int position9) {

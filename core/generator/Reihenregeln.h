@@ -1,7 +1,7 @@
 #pragma once
-// The rules a candidate row must pass before the generator writes it. They run in
-// a fixed order, the cheap ones first and the ones that scan the history last, and
-// the first rule that fails rejects the candidate.
+// The rules a candidate row must pass before the generator writes it. Each rule has
+// its number (1..13), which is the order the player sees them in; the generator only
+// asks whether a candidate passes all, and so checks them cheapest first.
 #include "core/basis/Optionen.h"
 #include "core/generator/Trefferindex.h"
 #include "core/generator/Zahlenpool.h"
@@ -63,6 +63,11 @@ bool Secheroderfuenfer(const Kandidat& c, const Regelwerte& w, const Regelkontex
 // The rule chain for a candidate sorted ascending: 0 when it is accepted, else the
 // number (1..13) of the rule that rejects it.
 int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);
+
+// Whether the candidate passes every rule, exactly when Reihenpruefung gives 0. The
+// rules that rarely let a candidate through and cost a few instructions (cross sum,
+// primes, even and odd numbers) come first, the history scans last.
+bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);
 
 // The coupled up-downs: the shared-number minimum never above the maximum, the even
 // and odd minimums together never above six.

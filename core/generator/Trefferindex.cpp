@@ -4,7 +4,14 @@
 #include "core/draws/Ziehungsfenster.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
 #include <mutex>
+
+// The helpers below that pass four words by value stay inside this file and are
+// never called across a library boundary, so the vector ABI note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -36,16 +43,97 @@ inline std::uint64_t mindestens(int h, std::uint64_t s0, std::uint64_t s1, std::
     }
 }
 
-inline void volladdierer(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& summe,
-                         std::uint64_t& uebertrag) {
-    const std::uint64_t ab = a ^ b;
+// For one word or, with the vector type below, four words at once.
+template <typename T> inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
+    const T ab = a ^ b;
     summe = ab ^ c;
     uebertrag = (a & b) | (c & ab);
+}
+
+// The drawings of word w that reach h hits, before the weekday and window masks.
+inline std::uint64_t wortTreffer(const Trefferindex::Scan& s, int w, int h) {
+    const auto& r = s.zahl;
+    const auto& zz = s.zusatz;
+    const std::uint64_t z = zz[0][w] | zz[1][w] | zz[2][w] | zz[3][w] | zz[4][w] | zz[5][w];
+    std::uint64_t sa, ca, sb, cb, s0, cc, s1, s2;
+    volladdierer(r[0][w], r[1][w], r[2][w], sa, ca);
+    volladdierer(r[3][w], r[4][w], r[5][w], sb, cb);
+    volladdierer(sa, sb, z, s0, cc);
+    volladdierer(ca, cb, cc, s1, s2);
+    return mindestens(h, s0, s1, s2);
+}
+
+using Vier = std::uint64_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Vier laden(const std::uint64_t* p) {
+    Vier v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <int H> [[gnu::always_inline]] inline Vier mindestensVier(Vier s0, Vier s1, Vier s2) {
+    if constexpr (H == 1) return s0 | s1 | s2;
+    if constexpr (H == 2) return s1 | s2;
+    if constexpr (H == 3) return s2 | (s1 & s0);
+    if constexpr (H == 4) return s2;
+    if constexpr (H == 5) return s2 & (s1 | s0);
+    if constexpr (H == 6) return s2 & s1;
+    if constexpr (H == 7) return s2 & s1 & s0;
+    return s0 ^ s0;
+}
+
+// The whole words [a, b) of a window, four at a time.
+template <int H>
+[[gnu::always_inline]] inline bool innenVier(const Trefferindex::Scan& s, int a, int b) {
+    int w = a;
+    for (; w + 4 <= b; w += 4) {
+        const Vier z = laden(s.zusatz[0] + w) | laden(s.zusatz[1] + w) | laden(s.zusatz[2] + w) |
+                       laden(s.zusatz[3] + w) | laden(s.zusatz[4] + w) | laden(s.zusatz[5] + w);
+        Vier sa, ca, sb, cb, s0, cc, s1, s2;
+        volladdierer(laden(s.zahl[0] + w), laden(s.zahl[1] + w), laden(s.zahl[2] + w), sa, ca);
+        volladdierer(laden(s.zahl[3] + w), laden(s.zahl[4] + w), laden(s.zahl[5] + w), sb, cb);
+        volladdierer(sa, sb, z, s0, cc);
+        volladdierer(ca, cb, cc, s1, s2);
+        const Vier m = mindestensVier<H>(s0, s1, s2) & laden(s.tage + w);
+        if (m[0] | m[1] | m[2] | m[3]) return true;
+    }
+    for (; w < b; ++w)
+        if (wortTreffer(s, w, H) & s.tage[w]) return true;
+    return false;
+}
+
+// Compiled for AVX2 as well, which takes the four words in one register; the
+// default form works on two halves.
+__attribute__((target_clones("avx2", "default"))) bool innen(const Trefferindex::Scan& s, int a,
+                                                             int b, int h) {
+    switch (h) {
+    case 1:
+        return innenVier<1>(s, a, b);
+    case 2:
+        return innenVier<2>(s, a, b);
+    case 3:
+        return innenVier<3>(s, a, b);
+    case 4:
+        return innenVier<4>(s, a, b);
+    case 5:
+        return innenVier<5>(s, a, b);
+    case 6:
+        return innenVier<6>(s, a, b);
+    case 7:
+        return innenVier<7>(s, a, b);
+    default:
+        if (h > 7) return false;
+        for (int w = a; w < b; ++w)
+            if (s.tage[w]) return true;
+        return false;
+    }
 }
 
 } // namespace
 
 Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
+    static std::atomic<std::uint64_t> zaehler{0};
+    m_kennung = ++zaehler;
     const auto& alle = *m_liste;
     m_n = static_cast<int>(alle.size());
     m_worte = (m_n + 63) / 64;
@@ -54,6 +142,7 @@ Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
     m_zusatz.assign(static_cast<std::size_t>(50) * m_worte, 0);
     m_samstag.assign(m_worte, 0);
     m_mittwoch.assign(m_worte, 0);
+    m_jede.assign(m_worte, ~0ull);
 
     for (int i = 0; i < m_n; ++i) {
         const TZiehung& z = alle[i];
@@ -114,50 +203,95 @@ bool Trefferindex::erreichtEinzeln(std::span<const TZiehung> alle, const Kandida
     return false;
 }
 
-bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
-                            const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
-    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
-    if (!filter.Samstag && !filter.Mittwoch) return false;
+std::optional<Trefferindex::Scan>
+Trefferindex::vorbereiten(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter,
+                          int h, bool mitZusatzzahl, bool& entschieden) const {
+    entschieden = false;
+    if (!filter.Samstag && !filter.Mittwoch) return std::nullopt;
 
-    const int von =
-        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) - m_daten.begin());
-    const int bis_ =
-        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) - m_daten.begin());
-    if (von >= bis_) return false;
+    // A run asks for the same three windows tens of thousands of times: the last few
+    // of this thread are kept with their positions.
+    struct Fenster {
+        std::uint64_t kennung = 0;
+        double nach = 0, bis = 0;
+        int von = 0, bis_ = 0;
+    };
+    thread_local std::array<Fenster, 4> zuletzt{};
+    thread_local int naechstes = 0;
+    int von = -1, bis_ = -1;
+    for (const auto& f : zuletzt)
+        if (f.kennung == m_kennung && f.nach == nach && f.bis == bis) {
+            von = f.von;
+            bis_ = f.bis_;
+            break;
+        }
+    if (von < 0) {
+        von = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) -
+                               m_daten.begin());
+        bis_ = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) -
+                                m_daten.begin());
+        zuletzt[naechstes] = {m_kennung, nach, bis, von, bis_};
+        naechstes = (naechstes + 1) % static_cast<int>(zuletzt.size());
+    }
+    if (von >= bis_) return std::nullopt;
 
     for (const int i : m_sonder) {
         if (i < von || i >= bis_) continue;
         const TZiehung& z = (*m_liste)[i];
-        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) && treffer(z, c, mitZusatzzahl) >= h)
-            return true;
+        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) &&
+            treffer(z, c, mitZusatzzahl) >= h) {
+            entschieden = true;
+            return std::nullopt;
+        }
     }
 
-    const bool alleTage = filter.Samstag && filter.Mittwoch;
-    const std::uint64_t* r[6];
-    const std::uint64_t* zz[6];
+    Scan s;
+    s.von = von;
+    s.bis = bis_;
     for (int k = 0; k < 6; ++k) {
         const int zahl = (c[k] >= 1 && c[k] <= 49) ? c[k] : 0; // row 0 stays empty
-        r[k] = zeile(m_zahlen, zahl);
-        zz[k] = zeile(m_zusatz, zahl);
+        s.zahl[k] = zeile(m_zahlen, zahl);
+        // Row 0 of the Zusatzzahl stays empty too: without it, it adds nothing.
+        s.zusatz[k] = zeile(m_zusatz, mitZusatzzahl ? zahl : 0);
     }
-    const int ersterWort = von / 64;
-    const int letzterWort = (bis_ - 1) / 64;
-    for (int w = ersterWort; w <= letzterWort; ++w) {
-        std::uint64_t maske = ~0ull;
-        if (w == ersterWort) maske &= ~0ull << (von % 64);
-        if (w == letzterWort && bis_ % 64 != 0) maske &= (1ull << (bis_ % 64)) - 1;
-        if (!alleTage)
-            maske &= (filter.Samstag ? m_samstag[w] : 0) | (filter.Mittwoch ? m_mittwoch[w] : 0);
-        if (!maske) continue;
+    s.tage = filter.Samstag && filter.Mittwoch ? m_jede.data()
+             : filter.Samstag                  ? m_samstag.data()
+                                               : m_mittwoch.data();
+    return s;
+}
 
-        const std::uint64_t z =
-            mitZusatzzahl ? (zz[0][w] | zz[1][w] | zz[2][w] | zz[3][w] | zz[4][w] | zz[5][w]) : 0;
-        std::uint64_t sa, ca, sb, cb, s0, cc, s1, s2;
-        volladdierer(r[0][w], r[1][w], r[2][w], sa, ca);
-        volladdierer(r[3][w], r[4][w], r[5][w], sb, cb);
-        volladdierer(sa, sb, z, s0, cc);
-        volladdierer(ca, cb, cc, s1, s2);
-        if (mindestens(h, s0, s1, s2) & maske) return true;
-    }
+namespace {
+
+// The first and the last word of a window hold drawings outside it.
+std::uint64_t randmaske(const Trefferindex::Scan& s, int w) {
+    std::uint64_t maske = ~0ull;
+    if (w == s.von / 64) maske &= ~0ull << (s.von % 64);
+    if (w == (s.bis - 1) / 64 && s.bis % 64 != 0) maske &= (1ull << (s.bis % 64)) - 1;
+    return maske;
+}
+
+} // namespace
+
+bool Trefferindex::erreichtWortweise(const Kandidat& c, double nach, double bis,
+                                     const Ziehungsfenster& filter, int h,
+                                     bool mitZusatzzahl) const {
+    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
+    bool entschieden = false;
+    const auto s = vorbereiten(c, nach, bis, filter, h, mitZusatzzahl, entschieden);
+    if (!s) return entschieden;
+    for (int w = s->von / 64; w <= (s->bis - 1) / 64; ++w)
+        if (wortTreffer(*s, w, h) & s->tage[w] & randmaske(*s, w)) return true;
     return false;
+}
+
+bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
+                            const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
+    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
+    bool entschieden = false;
+    const auto s = vorbereiten(c, nach, bis, filter, h, mitZusatzzahl, entschieden);
+    if (!s) return entschieden;
+    const int erster = s->von / 64, letzter = (s->bis - 1) / 64;
+    for (const int w : {erster, letzter})
+        if (wortTreffer(*s, w, h) & s->tage[w] & randmaske(*s, w)) return true;
+    return letzter - erster > 1 && innen(*s, erster + 1, letzter, h);
 }

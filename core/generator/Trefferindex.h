@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using Kandidat = std::array<int, 6>; // six distinct numbers 1..49
@@ -32,11 +33,25 @@ public:
     bool erreicht(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter, int h,
                   bool mitZusatzzahl) const;
 
+    // The same with one word of 64 drawings at a time: the form erreicht() had before
+    // it took four words at once, kept to compare with.
+    bool erreichtWortweise(const Kandidat& c, double nach, double bis,
+                           const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const;
+
     // The same, drawing by drawing (for damaged files and for comparison).
     static bool erreichtEinzeln(std::span<const TZiehung> alle, const Kandidat& c, double nach,
                                 double bis, const Ziehungsfenster& filter, int h,
                                 bool mitZusatzzahl);
     static int treffer(const TZiehung& z, const Kandidat& c, bool mitZusatzzahl);
+
+    // The scans' common part: the window as drawing positions [von, bis), the six
+    // rows of the candidate and of its Zusatzzahl, the weekday mask per word.
+    struct Scan {
+        int von, bis;
+        const std::uint64_t* zahl[6];
+        const std::uint64_t* zusatz[6];
+        const std::uint64_t* tage;
+    };
 
 private:
     const std::uint64_t* zeile(const std::vector<std::uint64_t>& v, int zahl) const {
@@ -52,7 +67,16 @@ private:
     std::vector<std::uint64_t> m_zusatz;   // 50 rows: the Zusatzzahl of the old drawings
     std::vector<std::uint64_t> m_samstag;  // Saturday and Sunday drawings
     std::vector<std::uint64_t> m_mittwoch; // Wednesday drawings
+    std::vector<std::uint64_t> m_jede;     // every drawing: the filter with both boxes
     // Drawings whose bytes repeat a number: a repeated number counts twice, which
     // the bitsets cannot say, so these are counted one by one.
     std::vector<int> m_sonder;
+    // Tells this index from any other one, also from one at the same address later.
+    std::uint64_t m_kennung = 0;
+
+    // Nothing when the window is empty or a repeating drawing decides it: then
+    // entschieden holds the answer.
+    std::optional<Scan> vorbereiten(const Kandidat& c, double nach, double bis,
+                                    const Ziehungsfenster& filter, int h, bool mitZusatzzahl,
+                                    bool& entschieden) const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/generator/Optionsleser.h"
 #include "core/stats/Statistik.h"
 
 #include <cfenv>
@@ -79,7 +80,9 @@ std::array<int, 50> hoehen(const Diagramm& d) {
 class Aufbau {
 public:
     Aufbau(const Pooleingabe& e, Poolbegleiter& b)
-        : e(e), o(*e.optionen), m(*e.meldungen), begleiter(b) {}
+        : e(e), o(*e.optionen), m(*e.meldungen), begleiter(b),
+          ziehungen(e.historie ? Statistik::Ziehungen(*e.historie)
+                               : Statistik::Ziehungen(e.ziehungen)) {}
 
     Zahlenpool ausfuehren() {
         folgen(Statistik::Folge::Paare, 1, 11, 18, 48);
@@ -100,10 +103,12 @@ public:
 
 private:
     void beginn(int meldung) {
+        if (!begleiter.zeigtStatus()) return;
         begleiter.status(m.text(Meldung::BerechnungDer) + QLatin1Char(' ') + m.text(meldung));
     }
 
     void grenzen(int unten, int oben, bool einBlank = false) {
+        if (!begleiter.zeigtStatus()) return;
         begleiter.status(QStringLiteral("Min: ") + QString::number(unten) +
                          (einBlank ? QStringLiteral(" Max: ") : QStringLiteral("  Max: ")) +
                          QString::number(oben) + QStringLiteral("  ") +
@@ -115,7 +120,7 @@ private:
         if (!o.an(oft) && !o.an(selten)) return;
         const int laenge = static_cast<int>(art);
         beginn(meldung);
-        const Diagramm d = Statistik::folgen(e.ziehungen, e.fenster, art, m);
+        const Diagramm d = Statistik::folgen(ziehungen, e.fenster, art, m);
         const auto c = hoehen(d);
         const double max = d.maximum, min = d.minimum;
         auto lauf = [&](int i) {
@@ -160,7 +165,7 @@ private:
     void haeufigkeit() {
         if (!o.an(OptionBox::OftGezogen) && !o.an(OptionBox::SeltenGezogen)) return;
         beginn(0);
-        const Diagramm d = Statistik::zahlenhaeufigkeit(e.ziehungen, e.fenster, m);
+        const Diagramm d = Statistik::zahlenhaeufigkeit(ziehungen, e.fenster, m);
         if (o.an(OptionBox::OftGezogen)) oberesBand(d, o.upDown(OptionUpDown::OftProzent), false);
         if (o.an(OptionBox::SeltenGezogen)) {
             // The bottom p: two entries, the bottom p/2 three.
@@ -180,7 +185,7 @@ private:
     void ueberfaellig() {
         if (!o.an(OptionBox::Ueberfaellig)) return;
         beginn(21);
-        oberesBand(Statistik::ueberfaelligeZahlen(e.ziehungen, e.fenster, m),
+        oberesBand(Statistik::ueberfaelligeZahlen(ziehungen, e.fenster, m),
                    o.upDown(OptionUpDown::UeberfaelligProzent), true);
     }
 
@@ -214,9 +219,10 @@ private:
     }
 
     const Pooleingabe& e;
-    const Optionen& o;
+    const Optionsleser o;
     const Meldungen& m;
     Poolbegleiter& begleiter;
+    const Statistik::Ziehungen ziehungen;
     Zahlenpool pool;
 };
 

@@ -8,12 +8,14 @@
 #include "core/basis/Optionen.h"
 #include "core/draws/TZiehung.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/generator/Werteliste.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -61,6 +63,9 @@ class Poolbegleiter {
 public:
     virtual ~Poolbegleiter() = default;
     virtual void status(const QString&) {}
+    // False when status() shows nothing, so the texts need not be built (the replay
+    // builds a pool at every drawing).
+    virtual bool zeigtStatus() const { return true; }
     // The list step: liste holds the pool's weights; with Neu the pool is rebuilt
     // from what liste holds afterwards.
     virtual Listenentscheid liste(Werteliste&) { return Listenentscheid::Behalten; }
@@ -68,6 +73,9 @@ public:
 
 struct Pooleingabe {
     std::span<const TZiehung> ziehungen;
+    // The same list decoded (Ziehungshistorie::fuer); when missing, the build decodes
+    // the list itself.
+    std::shared_ptr<const Ziehungshistorie> historie;
     Ziehungsfenster fenster; // Enddatum: the drawing the generator starts from
     const Optionen* optionen = nullptr;
     std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing

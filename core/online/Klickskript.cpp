@@ -33,8 +33,23 @@ int RearchAndReplace(QString& puffer, const QString& platzhalter, const QString&
     return anzahl;
 }
 
+QString portaladresse(const QString& portalfeld) {
+    QString t = portalfeld.trimmed();
+    while (t.endsWith(QLatin1Char('/')))
+        t.chop(1);
+    if (t.isEmpty()) return QStringLiteral("http://127.0.0.1:8049");
+    if (const auto l = Portallink::basislinkPruefen(t)) return *l;
+    throw Fehler(QStringLiteral("Die Portal-Adresse \"%1\" auf \"Internet-Optionen\" ist keine "
+                                "http- oder https-Adresse ohne Leerzeichen, Anführungszeichen "
+                                "oder spitze Klammern; das Click-Script wird nicht gestartet.")
+                     .arg(t));
+}
+
 QString fuellen(QString puffer, const Tippschein& schein, const Abgabeauswahl& a,
-                const std::function<QString()>& tippdatei) {
+                const std::function<QString()>& tippdatei, const QString& portalfeld) {
+    const QString portal = QStringLiteral("[PORTAL]");
+    if (puffer.contains(portal, Qt::CaseInsensitive))
+        RearchAndReplace(puffer, portal, portaladresse(portalfeld));
     for (int r = 1; r <= Tippschein::Reihen; ++r)
         for (int k = 1; k <= Tippschein::Felder; ++k)
             RearchAndReplace(puffer, QStringLiteral("[Z%1_%2]").arg(k).arg(r), schein.text(r, k));
@@ -52,6 +67,30 @@ QString fuellen(QString puffer, const Tippschein& schein, const Abgabeauswahl& a
     if (puffer.contains(tippdateiPlatzhalter, Qt::CaseInsensitive) && tippdatei)
         RearchAndReplace(puffer, tippdateiPlatzhalter, tippdatei());
     return puffer;
+}
+
+QStringList vorlagenordner(const Programmordner& ordner) {
+    QStringList liste;
+    for (const QString& o : ordner.suchordner())
+        if (const QString s = o + QString::fromLatin1(Ordner); !liste.contains(s)) liste << s;
+    if (liste.isEmpty()) liste << ordner.datei(QString::fromLatin1(Ordner));
+    return liste;
+}
+
+QStringList vorlagen(const QStringList& ordner) {
+    QStringList gefunden, namen;
+    for (const QString& o : ordner)
+        for (const QFileInfo& i :
+             QDir(o).entryInfoList({QStringLiteral("*.kks")}, QDir::Files, QDir::Name)) {
+            if (namen.contains(i.fileName())) continue;
+            namen << i.fileName();
+            gefunden << i.absoluteFilePath();
+        }
+    return gefunden;
+}
+
+QString vorgabevorlage(const Programmordner& ordner) {
+    return ordner.lieferdatei(QString::fromLatin1(Vorlage));
 }
 
 QString vorlageLesen(const QString& pfad) {

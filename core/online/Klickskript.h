@@ -2,10 +2,10 @@
 // Click scripts for the web robot ("Klickmeister"): a template of browser steps
 // whose placeholders are filled with the tip rows, the days, the games and the
 // ticket number, saved as "Tipps/yyyymmdd.kks" and handed to the robot.
-#include "core/settings/Einstellungen.h"
 #include "core/basis/Programmordner.h"
 #include "core/model/Tippschein.h"
 #include "core/online/Portallink.h"
+#include "core/settings/Einstellungen.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,12 +28,30 @@ inline constexpr qint64 Hoechstgroesse = 1024 * 1024;
 // not replaced again. Returns the number of replacements.
 int RearchAndReplace(QString& puffer, const QString& platzhalter, const QString& wert);
 
-// Fills the template in the fixed order: "[Zk_r]" row by row, field by field, then
+// The portal address "[PORTAL]" stands for: the field "Portal" on "Internet-Optionen"
+// (portalfeld) without surrounding blanks and trailing slashes, the local server when
+// it is empty. Raises Fehler for anything but a plain http or https address: it
+// becomes part of a step of the script.
+QString portaladresse(const QString& portalfeld);
+
+// Fills the template in the fixed order: "[PORTAL]" (only when the template holds
+// it, so a broken portal field troubles no template without it), "[Zk_r]" row by
+// row, field by field, then
 // "[MELDUNGFERTIG]", "[MI]", "[SA]", "[MISA]", "[GLUECK]", "[SPIEL77]", "[SUPER6]",
 // "[LOS1]".."[LOS7]". When the script holds "[TIPPDATEI]", tippdatei() is called
 // once (it writes the hand-over tip file) and its path replaces the placeholder.
 QString fuellen(QString vorlage, const Tippschein& schein, const Abgabeauswahl& auswahl,
-                const std::function<QString()>& tippdatei);
+                const std::function<QString()>& tippdatei, const QString& portalfeld);
+
+// The folders "Script" a template is looked for in: the program folder's first, then
+// those of the delivered files (the program's own folder, an installation's).
+QStringList vorlagenordner(const Programmordner& ordner);
+// The templates ("*.kks", no folders) of those folders by full path, sorted by name
+// within a folder; a name found in an earlier folder hides the same name later.
+QStringList vorlagen(const QStringList& ordner);
+// The template proposed when the player chose none: the default template where the
+// delivered files are.
+QString vorgabevorlage(const Programmordner& ordner);
 
 // Reads a template: a readable text file of at most Hoechstgroesse bytes without
 // NUL bytes. Raises Fehler otherwise.

@@ -1,6 +1,9 @@
 #include "core/printing/Scheinlayout.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Programmordner.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -132,6 +135,19 @@ QString Scheinlayouts::name(int index) {
 
 QString Scheinlayouts::bilddatei(int index) {
     return index <= 0 ? QStringLiteral("schein.jpg") : QStringLiteral("schein%1.jpg").arg(index);
+}
+
+QString Scheinlayouts::bildpfad(const Programmordner& ordner, int index,
+                                const QString& eigeneDatei) {
+    if (index == Selbstdefiniert) {
+        if (!eigeneDatei.trimmed().isEmpty()) {
+            const QString eigen =
+                QFileInfo(eigeneDatei).isAbsolute() ? eigeneDatei : ordner.lieferdatei(eigeneDatei);
+            if (QFileInfo(eigen).isFile()) return eigen;
+        }
+        index = 0;
+    }
+    return ordner.lieferdatei(bilddatei(index));
 }
 
 Positionierung::Positionierung() {

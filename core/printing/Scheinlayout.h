@@ -37,6 +37,8 @@ struct Landeslotterie {
     Scheinlayout layout;
 };
 
+class Programmordner;
+
 namespace Scheinlayouts {
 
 inline constexpr int Anzahl = 16;
@@ -50,6 +52,12 @@ QString name(int index);
 // The ticket image of a layout in the program folder: "schein.jpg" for 0,
 // "scheinK.jpg" for 1..14; for 15 the caller uses the positioning dialog's file.
 QString bilddatei(int index);
+// Where the ticket image of a layout is: looked up like every delivered file (the
+// program folder first, then the program's own and the installation's data folder).
+// For 15 the positioning dialog's file (eigeneDatei, relative to those folders or
+// absolute), or image 0 when that file is nowhere. A path that does not exist when
+// no folder has the image.
+QString bildpfad(const Programmordner& ordner, int index, const QString& eigeneDatei);
 
 } // namespace Scheinlayouts
 

@@ -5,9 +5,9 @@
 // writes them. It works on plain values, so the window and kugelwerk-cli start from
 // the same state: the window copies Einstellungsstand into its controls and back.
 #include "core/basis/Datum.h"
-#include "core/settings/Einstellungen.h"
 #include "core/basis/Optionen.h"
 #include "core/model/Tippschein.h"
+#include "core/settings/Einstellungen.h"
 
 #include <QList>
 #include <QMap>

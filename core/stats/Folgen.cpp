@@ -13,30 +13,16 @@ Diagramm folgen(Ziehungen alle, const Ziehungsfenster& f, Folge art, const Meldu
     const int letzterStart = art == Folge::Paare ? 48 : 47;
     const int letzterBalken = art == Folge::Vierer ? 49 : letzterStart;
 
-    std::array<int, 64> anzahl{};
-    int n = 0;
+    const auto z = alle->zaehlen(f, Startgrenze::Ausschliesslich);
+    const auto& anzahl = z.folgen[laenge - 2];
+    const int n = z.ziehungen;
     long long gefunden = 0;
-    for (const auto& z : alle) {
-        if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
-        ++n;
-        std::uint64_t menge = 0;
-        for (const auto zahl : z.Zahlen)
-            if (zahl >= 1 && zahl <= 49) menge |= 1ull << zahl;
-        // Bit i stays set when i .. i + laenge - 1 are all drawn.
-        std::uint64_t starts = menge;
-        for (int k = 1; k < laenge; ++k)
-            starts &= menge >> k;
-        for (; starts; starts &= starts - 1) {
-            const int i = std::countr_zero(starts);
-            if (i > letzterStart) break;
-            ++anzahl[i];
-            ++gefunden;
-        }
-    }
+    for (int i = 1; i <= letzterStart; ++i)
+        gefunden += anzahl[i];
 
     Diagramm d;
     for (int i = 1; i <= letzterBalken; ++i)
-        d.balken.push_back({i, anzahl[i], Balkenfarbe::Serie});
+        d.balken.push_back({i, i < 49 ? anzahl[i] : 0, Balkenfarbe::Serie});
     d.achseAusBalken();
     d.automatisch = art == Folge::Vierer;
     const int wort = art == Folge::Paare ? 9 : art == Folge::Dreier ? 11 : 15;

@@ -10,19 +10,10 @@
 namespace Statistik {
 
 Diagramm zahlenhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m) {
-    // One counter per byte value: a stray byte never leaves the array.
-    std::array<int, 256> anzahl{};
-    long long n = 0;
-    long long summe = 0;
-    for (const auto& z : alle) {
-        if (!f.qualifiziert(z, Startgrenze::Einschliesslich)) continue;
-        for (const auto zahl : z.Zahlen) {
-            ++anzahl[zahl];
-            summe += zahl;
-        }
-        ++anzahl[z.Zusatzzahl];
-        ++n;
-    }
+    const auto z = alle->zaehlen(f, Startgrenze::Einschliesslich);
+    const auto& anzahl = z.zahl;
+    const long long n = z.ziehungen;
+    const long long summe = z.summe;
 
     Diagramm d;
     d.art = Diagrammart::Zahlenhaeufigkeit;
@@ -46,12 +37,16 @@ Diagramm superzahlhaeufigkeit(Ziehungen alle, const Ziehungsfenster& f, const Me
     const double mittwochStart = std::max(f.Startdatum, mittwochsAb);
 
     std::array<int, 256> anzahl{};
-    for (const auto& z : alle) {
-        if (z.Datum > f.Enddatum) continue;
-        const int tag = Datum::wochentag(z.Datum);
-        if ((tag == Wochentag::Samstag && z.Datum >= samstagStart && f.Samstag) ||
-            (tag == Wochentag::Mittwoch && z.Datum >= mittwochStart && f.Mittwoch))
-            ++anzahl[z.Superzahl];
+    const Ziehungshistorie& h = *alle;
+    const auto b =
+        h.bereich(std::min(samstagStart, mittwochStart), f.Enddatum, Startgrenze::Einschliesslich);
+    for (int i = b.von; i < b.bis; ++i) {
+        const double datum = h.datum(i);
+        if (datum > f.Enddatum) continue;
+        const int tag = h.wochentag(i);
+        if ((tag == Wochentag::Samstag && datum >= samstagStart && f.Samstag) ||
+            (tag == Wochentag::Mittwoch && datum >= mittwochStart && f.Mittwoch))
+            ++anzahl[h[i].Superzahl];
     }
 
     Diagramm d;

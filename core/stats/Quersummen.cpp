@@ -15,11 +15,12 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
     int groesste = -1;
     long long n = 0;
     long long summe = 0;
-    for (const auto& z : alle) {
-        if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
-        int q = 0;
-        for (const auto zahl : z.Zahlen)
-            q += zahl;
+    const Ziehungshistorie& h = *alle;
+    const auto b = h.bereich(f.Startdatum, f.Enddatum, Startgrenze::Ausschliesslich);
+    const bool jede = h.jedeZaehlt(f);
+    for (int i = b.von; i < b.bis; ++i) {
+        if (!jede && !h.zaehlt(i, f, Startgrenze::Ausschliesslich)) continue;
+        const int q = h.quersumme(i);
         ++anzahl[q];
         kleinste = std::min(kleinste, q);
         groesste = std::max(groesste, q);
@@ -42,26 +43,17 @@ Diagramm quersummen(Ziehungen alle, const Ziehungsfenster& f, const Meldungen& m
 }
 
 Diagramm proZiehung(Ziehungen alle, const Ziehungsfenster& f, Merkmal merkmal, const Meldungen& m) {
-    auto zaehlt = [merkmal](int zahl) {
-        switch (merkmal) {
-        case Merkmal::Primzahlen:
-            return Zaehlhilfen::istPrimzahl(zahl);
-        case Merkmal::Ungerade:
-            return (zahl & 1) != 0;
-        case Merkmal::Gerade:
-            return (zahl & 1) == 0;
-        }
-        return false;
-    };
-
     std::array<int, 7> anzahl{};
     long long n = 0;
     long long s = 0;
-    for (const auto& z : alle) {
-        if (!f.qualifiziert(z, Startgrenze::Ausschliesslich)) continue;
-        int k = 0;
-        for (const auto zahl : z.Zahlen)
-            k += zaehlt(zahl) ? 1 : 0;
+    const Ziehungshistorie& h = *alle;
+    const auto b = h.bereich(f.Startdatum, f.Enddatum, Startgrenze::Ausschliesslich);
+    const bool jede = h.jedeZaehlt(f);
+    for (int i = b.von; i < b.bis; ++i) {
+        if (!jede && !h.zaehlt(i, f, Startgrenze::Ausschliesslich)) continue;
+        const int k = merkmal == Merkmal::Primzahlen ? h.primzahlen(i)
+                      : merkmal == Merkmal::Ungerade ? h.ungerade(i)
+                                                     : 6 - h.ungerade(i);
         ++anzahl[k];
         s += k;
         ++n;

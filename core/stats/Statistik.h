@@ -1,19 +1,37 @@
 #pragma once
 // The statistics over the drawings of the selection window. Each takes the whole
 // drawing list as the database holds it (ascending date order), applies its own
-// form of the selection rule and returns the chart it draws.
+// form of the selection rule and returns the chart it draws. A list whose dates do
+// not ascend is read drawing by drawing, with the same result.
 #include "core/basis/Meldungen.h"
 #include "core/draws/TZiehung.h"
 #include "core/draws/Ziehungsfenster.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/stats/Diagramm.h"
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <span>
 
 namespace Statistik {
 
-using Ziehungen = std::span<const TZiehung>;
+// The drawings a statistic reads: the decoded history of the database file, or a
+// plain list that is decoded for this one reading.
+class Ziehungen {
+public:
+    Ziehungen() : Ziehungen(std::span<const TZiehung>()) {}
+    Ziehungen(const Ziehungshistorie& h) : m_h(&h) {}
+    Ziehungen(std::span<const TZiehung> alle)
+        : m_eigen(std::make_shared<const Ziehungshistorie>(alle)), m_h(m_eigen.get()) {}
+    Ziehungen(const std::vector<TZiehung>& alle) : Ziehungen(std::span<const TZiehung>(alle)) {}
+    const Ziehungshistorie& operator*() const { return *m_h; }
+    const Ziehungshistorie* operator->() const { return m_h; }
+
+private:
+    std::shared_ptr<const Ziehungshistorie> m_eigen;
+    const Ziehungshistorie* m_h;
+};
 
 // How often each number 1..49 was drawn (start-inclusive). The Zusatzzahl of the
 // old drawings counts like a drawn number. 49 bars, primes red.

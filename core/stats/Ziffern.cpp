@@ -25,30 +25,52 @@ Diagramm ziffernverteilung(Ziehungen alle, const Ziehungsfenster& f, Zusatzspiel
         d.neuesStartdatum = start;
     }
 
-    // "wie oft" counts each digit; "ausstehend" remembers the ordinal of the last
-    // drawing that showed it: 1 = in the newest drawing, N = never.
+    // "wie oft" counts each digit; "ausstehend" is the place, walking back from the
+    // newest drawing, of the first drawing that shows it: 1 = the newest, N = never.
     std::array<int, 256> anzahl{};
-    std::array<int, 256> zuletzt{};
     int n = 0;
-    long long summe = 0;
     const int von = alleStellen ? 0 : position - 1;
     const int bis = alleStellen ? anzahlStellen : position;
-    for (const auto& z : alle) {
-        if (z.Datum < start || z.Datum > ende) continue;
-        const std::uint8_t* ziffern =
-            spiel == Zusatzspiel::Super6 ? z.Super6.data() : z.Spiel77.data();
-        if (std::all_of(ziffern, ziffern + anzahlStellen, [](std::uint8_t c) { return c == 0; }))
-            continue;
+    const Ziehungshistorie& h = *alle;
+    const auto b = h.bereich(start, ende, Startgrenze::Einschliesslich);
+    auto zaehlt = [&](int i) {
+        if (!h.sortiert() && (h.datum(i) < start || h.datum(i) > ende)) return false;
+        return !(spiel == Zusatzspiel::Super6 ? h.ohneSuper6(i) : h.ohneSpiel77(i));
+    };
+    auto ziffern = [&](int i) {
+        return spiel == Zusatzspiel::Super6 ? h[i].Super6.data() : h[i].Spiel77.data();
+    };
+    // One table per position: the counts of different positions never wait for each other.
+    std::array<std::array<int, 256>, 7> proStelle{};
+    for (int i = b.von; i < b.bis; ++i) {
+        if (!zaehlt(i)) continue;
         ++n;
-        for (int i = von; i < bis; ++i) {
-            ++anzahl[ziffern[i]];
-            zuletzt[ziffern[i]] = n;
-            summe += ziffern[i];
-        }
+        const std::uint8_t* z = ziffern(i);
+        for (int k = von; k < bis; ++k)
+            ++proStelle[k][z[k]];
     }
-    if (modus == Ziffernmodus::Ausstehend)
+    for (int k = von; k < bis; ++k)
+        for (int w = 0; w < 256; ++w)
+            anzahl[w] += proStelle[k][w];
+    long long summe = 0;
+    for (int w = 0; w < 256; ++w)
+        summe += static_cast<long long>(w) * anzahl[w];
+    if (modus == Ziffernmodus::Ausstehend) {
+        std::array<int, 10> platz{};
+        int offen = 10, p = 0;
+        for (int i = b.bis - 1; i >= b.von && offen; --i) {
+            if (!zaehlt(i)) continue;
+            ++p;
+            const std::uint8_t* z = ziffern(i);
+            for (int k = von; k < bis; ++k)
+                if (z[k] <= 9 && !platz[z[k]]) {
+                    platz[z[k]] = p;
+                    --offen;
+                }
+        }
         for (int i = 0; i <= 9; ++i)
-            anzahl[i] = zuletzt[i] ? n - zuletzt[i] + 1 : n;
+            anzahl[i] = platz[i] ? platz[i] : n;
+    }
 
     for (int i = 0; i <= 9; ++i)
         d.balken.push_back({i, anzahl[i], Balkenfarbe::Gruen});

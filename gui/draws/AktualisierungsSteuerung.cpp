@@ -1,6 +1,5 @@
 #include "gui/draws/AktualisierungsSteuerung.h"
 
-#include "app/TForm1.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
@@ -12,11 +11,15 @@
 #include "core/draws/Hochladen.h"
 #include "core/draws/Import.h"
 #include "core/quoten/Gewinnquoten.h"
-#include "gui/draws/TForm3.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Seitenaufbau.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/Loeschrueckweg.h"
+#include "gui/draws/TForm3.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Ziehungsanzeige.h"
 #include "platform/Http.h"
 
 #include <QAbstractButton>
@@ -24,6 +27,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace {
 
@@ -35,9 +40,8 @@ const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
 } // namespace
 
-AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& seiten,
-                                                   NavigationsSteuerung* navigation)
-    : QObject(form), f(form), s(seiten), m_navigation(navigation) {
+AktualisierungsSteuerung::AktualisierungsSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     setObjectName(QStringLiteral("AktualisierungsSteuerung"));
     auto knopf = [this](QAbstractButton* b, void (AktualisierungsSteuerung::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
@@ -53,6 +57,18 @@ AktualisierungsSteuerung::AktualisierungsSteuerung(TForm1* form, const Seiten& s
     knopf(db.BitBtn3, &AktualisierungsSteuerung::BitBtn3Click);
     knopf(db.ZiehungenImportieren, &AktualisierungsSteuerung::ZiehungenImportierenClick);
     knopf(db.ZiehungenExportieren, &AktualisierungsSteuerung::ZiehungenExportierenClick);
+
+    auto* hauptfenster = qobject_cast<QMainWindow*>(kontext.hauptfenster());
+    m_rueckweg = new Loeschrueckweg(
+        kontext.hauptfenster(),
+        {hauptfenster ? hauptfenster->statusBar() : nullptr, [this] { return fk.datenbankpfad(); },
+         [this] { return fk.jobs().bereit(); },
+         [this](double datum) {
+             fk.setEnddatum(datum);
+             fk.ziehungswahl().zumEnddatum();
+         },
+         [this](const QString& text) { fk.panel2(text); },
+         [this](const QString& text) { Dialoge::fehler(fk.dialogeltern(), fk.titel(), text); }});
 }
 
 AktualisierungsSteuerung::~AktualisierungsSteuerung() {
@@ -74,7 +90,7 @@ bool AktualisierungsSteuerung::httpVorbereiten() {
         const int p = port->text().trimmed().toInt(&ok);
         if (!ok || p < 1 || p > 65535) {
             Dialoge::fehler(
-                f, f->windowTitle(),
+                fk.dialogeltern(), fk.titel(),
                 u("Der Proxy-Port \"%1\" ist keine Zahl von 1 bis 65535.").arg(port->text()));
             return false;
         }
@@ -86,7 +102,7 @@ bool AktualisierungsSteuerung::httpVorbereiten() {
 
 bool AktualisierungsSteuerung::belegt(Job* lauf) {
     m_lauf = lauf;
-    return f->jobs().beginnen(lauf);
+    return fk.jobs().beginnen(lauf);
 }
 
 void AktualisierungsSteuerung::frei() {
@@ -94,7 +110,7 @@ void AktualisierungsSteuerung::frei() {
 }
 
 void AktualisierungsSteuerung::SpeedButton8Click() {
-    f->jobs().stoppen();
+    fk.jobs().stoppen();
 }
 
 void AktualisierungsSteuerung::DazerOderevaClick() {
@@ -102,31 +118,32 @@ void AktualisierungsSteuerung::DazerOderevaClick() {
 }
 
 void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
-    if (!f->jobs().bereit()) return;
+    if (!fk.jobs().bereit()) return;
     Aktualisierungslauf::Auftrag auftrag;
     try {
         auftrag.basis =
             adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
     } catch (const Fehler& fehler) {
-        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
     if (!httpVorbereiten()) return;
-    auftrag.startdatum = f->enddatum();
+    auftrag.startdatum = fk.enddatum();
     auftrag.heute = Uhr::heuteTag();
     auftrag.modus =
         neuaufbau ? Aktualisierungslauf::Modus::Neuaufbau : Aktualisierungslauf::Modus::Ergaenzen;
-    m_datumVorher = f->enddatum();
+    m_datumVorher = fk.enddatum();
 
-    auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(f->datenbankpfad()), auftrag, this);
-    connect(lauf, &Aktualisierungslauf::panel1, f, &TForm1::panel1);
-    connect(lauf, &Aktualisierungslauf::panel2, f, &TForm1::panel2);
+    auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(fk.datenbankpfad()), auftrag, this);
+    connect(lauf, &Aktualisierungslauf::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Aktualisierungslauf::hinweis, &fk, &Fensterkontext::panel2);
     connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
             [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
-                f->ziehungsanzeige().eingelesen(z, spiel77, super6);
+                fk.ziehungsanzeige().eingelesen(z, spiel77, super6);
             });
     connect(lauf, &Aktualisierungslauf::antwortFehlerhaft, this,
             [this](const QString& grund, const QString& antwort) {
-                Dialoge::fehler(f, f->windowTitle(), grund + QLatin1String("\n\n") + antwort);
+                Dialoge::fehler(fk.dialogeltern(), fk.titel(),
+                                grund + QLatin1String("\n\n") + antwort);
             });
     connect(lauf, &Aktualisierungslauf::beendet, this,
             [this, lauf, neuaufbau](Ladeende ende, const QString& meldung) {
@@ -138,25 +155,25 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
 void AktualisierungsSteuerung::aktualisierungBeendet(Ladeende ende, const QString& meldung,
                                                      bool behalten, double datum) {
     frei();
-    f->ziehungsanzeige().angleichen();
-    if (!meldung.isEmpty()) f->panel1(meldung);
-    if (ende == Ladeende::Dateifehler) Dialoge::fehler(f, f->windowTitle(), meldung);
+    fk.ziehungsanzeige().angleichen();
+    if (!meldung.isEmpty()) fk.panel1(meldung);
+    if (ende == Ladeende::Dateifehler) Dialoge::fehler(fk.dialogeltern(), fk.titel(), meldung);
     // After the update the picker lies past the newest drawing, so go to date shows
     // it; a rebuild that kept the old database goes back to where it started.
-    f->setEnddatum(behalten ? m_datumVorher : datum);
-    m_navigation->SpeedButton5Click();
+    fk.setEnddatum(behalten ? m_datumVorher : datum);
+    fk.ziehungswahl().zumEnddatum();
 }
 
 void AktualisierungsSteuerung::BitBtn2Click() {
-    if (!f->jobs().bereit()) return;
+    if (!fk.jobs().bereit()) return;
     const QString frage = u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies ab dem ") +
-                          Datum::text(f->enddatum()) + u(" aus dem Internet neu aufbauen??");
-    if (Dialoge::frage(f, Loeschtitel, frage)) aktualisieren(true);
+                          Datum::text(fk.enddatum()) + u(" aus dem Internet neu aufbauen??");
+    if (Dialoge::frage(fk.dialogeltern(), Loeschtitel, frage)) aktualisieren(true);
 }
 
 void AktualisierungsSteuerung::Button7Click() {
-    if (!f->jobs().bereit()) return;
-    if (!Dialoge::frage(f, Loeschtitel,
+    if (!fk.jobs().bereit()) return;
+    if (!Dialoge::frage(fk.dialogeltern(), Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
                           "dem Internet neu aufbauen??")))
         return;
@@ -165,42 +182,42 @@ void AktualisierungsSteuerung::Button7Click() {
         basis =
             adresse(s.internet.ErgebnisseitenEdit, Endpunkte::Ergebnisseiten, u("Ergebnisseiten"));
     } catch (const Fehler& fehler) {
-        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
     if (!httpVorbereiten()) return;
-    auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(f->datenbankpfad()), basis, this);
-    connect(lauf, &Seitenaufbau::panel1, f, &TForm1::panel1);
+    auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(fk.datenbankpfad()), basis, this);
+    connect(lauf, &Seitenaufbau::abrufstand, &fk, &Fensterkontext::panel1);
     connect(lauf, &Seitenaufbau::ziehungGelesen, this,
-            [this](const TZiehung& z) { f->ziehungsanzeige().gelesen(z); });
+            [this](const TZiehung& z) { fk.ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
         frei();
-        if (!meldung.isEmpty()) f->panel1(meldung);
+        if (!meldung.isEmpty()) fk.panel1(meldung);
         if (ende == Ladeende::Fehlgeschlagen || ende == Ladeende::Fehlerhaft ||
             ende == Ladeende::Dateifehler)
-            Dialoge::fehler(f, f->windowTitle(), meldung);
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), meldung);
     });
     belegt(lauf);
 }
 
 void AktualisierungsSteuerung::BitBtn3Click() {
-    if (!f->jobs().bereit()) return;
+    if (!fk.jobs().bereit()) return;
     QString basis;
     Ziehungsliste alle;
     try {
         basis = adresse(s.internet.DatenserverEdit, Endpunkte::Datenserver, u("Datenserver"));
-        alle = Datenpflege::hochzuladen(Ziehungsdatei(f->datenbankpfad()));
+        alle = Datenpflege::hochzuladen(Ziehungsdatei(fk.datenbankpfad()));
     } catch (const Fehler& fehler) {
-        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
     if (!httpVorbereiten()) return;
     auto* lauf = new Hochladelauf(*m_http, basis, *alle, this);
     connect(lauf, &Hochladelauf::fortschritt, this, [this](int gesendet, int gesamt) {
-        f->panel1(u("Senden %1 von %2").arg(gesendet + 1).arg(gesamt));
+        fk.panel1(u("Senden %1 von %2").arg(gesendet + 1).arg(gesamt));
     });
     connect(lauf, &Hochladelauf::beendet, this,
             [this](int angenommen, int abgelehnt, bool gestoppt) {
                 frei();
-                f->panel1(u("%1 Ziehungen gesendet, %2 nicht angenommen%3")
+                fk.panel1(u("%1 Ziehungen gesendet, %2 nicht angenommen%3")
                               .arg(angenommen)
                               .arg(abgelehnt)
                               .arg(gestoppt ? u(" (gestoppt)") : QString()));
@@ -209,48 +226,51 @@ void AktualisierungsSteuerung::BitBtn3Click() {
 }
 
 void AktualisierungsSteuerung::BitBtn8Click() {
-    if (!f->jobs().bereit()) return;
-    const Ziehungsdatei datei(f->datenbankpfad());
-    double gemerkt = f->enddatum();
+    if (!fk.jobs().bereit()) return;
+    const Ziehungsdatei datei(fk.datenbankpfad());
+    double gemerkt = fk.enddatum();
     {
-        TForm3 dialog(f);
+        TForm3 dialog(fk.dialogeltern());
         try {
             const auto alle =
                 datei.existiert() ? datei.lesen() : std::make_shared<const std::vector<TZiehung>>();
-            if (const auto i = Datenpflege::vorlage(*alle, f->enddatum())) {
+            if (const auto i = Datenpflege::vorlage(*alle, fk.enddatum())) {
                 dialog.vorbelegen((*alle)[*i]);
                 gemerkt = (*alle)[*i].Datum;
             } else {
-                dialog.setDatum(f->enddatum()); // an empty database: the first drawing
+                dialog.setDatum(fk.enddatum()); // an empty database: the first drawing
             }
         } catch (const Fehler& fehler) {
-            return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+            return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
         }
         if (dialog.exec() != QDialog::Accepted) return;
         try {
             const auto p = Datenpflege::eintragen(datei, Datenpflege::sortiert(dialog.ziehung()));
             if (p.entfernteMittwoche > 0)
-                f->panel2(u("%1 Mittwochsziehungen vor dem 04.06.1986 wurden entfernt.")
+                fk.panel2(u("%1 Mittwochsziehungen vor dem 04.06.1986 wurden entfernt.")
                               .arg(p.entfernteMittwoche));
         } catch (const Fehler& fehler) {
-            return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+            return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
         }
     }
-    f->setEnddatum(gemerkt);
-    m_navigation->SpeedButton5Click();
+    fk.setEnddatum(gemerkt);
+    fk.ziehungswahl().zumEnddatum();
 }
 
 void AktualisierungsSteuerung::BitBtn4Click() {
-    if (!f->jobs().bereit() || !f->stand().aktuell().vorhanden) return;
+    if (!fk.jobs().bereit() || !fk.stand().aktuell().vorhanden) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Datenpflege::Loeschung weg;
     try {
-        Datenpflege::loeschen(Ziehungsdatei(f->datenbankpfad()), f->stand().aktuell().AktDatum);
+        weg = Datenpflege::loeschenMitRueckweg(Ziehungsdatei(fk.datenbankpfad()),
+                                               fk.stand().aktuell().AktDatum);
     } catch (const Fehler& fehler) {
         QApplication::restoreOverrideCursor();
-        return Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        return Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
     QApplication::restoreOverrideCursor();
-    m_navigation->SpeedButton5Click();
+    fk.ziehungswahl().zumEnddatum();
+    m_rueckweg->anbieten(std::move(weg));
 }
 
 // A results export also brings what each drawing paid: into Gewinnquoten.csv beside the
@@ -269,40 +289,40 @@ static QString quotenUebernehmen(const QString& datenbank, const QString& pfad,
 }
 
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
-    if (!f->jobs().bereit()) return;
-    const auto pfad =
-        Dialoge::dateiOeffnen(f, u("Ziehungen importieren"), f->programmordner().pfad(),
-                              u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
+    if (!fk.jobs().bereit()) return;
+    const auto pfad = Dialoge::dateiOeffnen(fk.dialogeltern(), u("Ziehungen importieren"),
+                                            fk.programmordner().pfad(),
+                                            u("Ziehungen (*.csv *.txt *.dat);;Alle Dateien (*)"));
     if (!pfad) return;
-    const Ziehungsdatei datei(f->datenbankpfad());
+    const Ziehungsdatei datei(fk.datenbankpfad());
     try {
         const auto gelesen = Import::dateiLesen(*pfad);
         const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
-        Dialoge::info(f, u("Ziehungen importieren"),
+        Dialoge::info(fk.dialogeltern(), u("Ziehungen importieren"),
                       u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
                               .arg(gelesen.ziehungen.size())
                               .arg(Import::formatname(gelesen.format))
                               .arg(e.hinzugefuegt)
                               .arg(e.ersetzt)
                               .arg(e.unveraendert) +
-                          quotenUebernehmen(f->datenbankpfad(), *pfad, gelesen));
+                          quotenUebernehmen(fk.datenbankpfad(), *pfad, gelesen));
     } catch (const Fehler& fehler) {
-        return Dialoge::fehler(f, u("Ziehungen importieren"),
+        return Dialoge::fehler(fk.dialogeltern(), u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));
     }
-    m_navigation->SpeedButton5Click();
+    fk.ziehungswahl().zumEnddatum();
 }
 
 void AktualisierungsSteuerung::ZiehungenExportierenClick() {
     const auto pfad = Dialoge::dateiSpeichern(
-        f, u("Ziehungen exportieren"), f->programmordner().datei(QStringLiteral("ziehungen.csv")),
-        u("CSV-Dateien (*.csv)"));
+        fk.dialogeltern(), u("Ziehungen exportieren"),
+        fk.programmordner().datei(QStringLiteral("ziehungen.csv")), u("CSV-Dateien (*.csv)"));
     if (!pfad) return;
     try {
-        const Ziehungsdatei datei(f->datenbankpfad());
+        const Ziehungsdatei datei(fk.datenbankpfad());
         Dateien::atomarSchreiben(*pfad, Datenpflege::exportieren(datei));
-        f->panel1(u("%1 Ziehungen nach %2 geschrieben").arg(datei.lesen()->size()).arg(*pfad));
+        fk.panel1(u("%1 Ziehungen nach %2 geschrieben").arg(datei.lesen()->size()).arg(*pfad));
     } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, u("Ziehungen exportieren"), fehler.text());
+        Dialoge::fehler(fk.dialogeltern(), u("Ziehungen exportieren"), fehler.text());
     }
 }

@@ -14,16 +14,16 @@
 
 class Http;
 class QLineEdit;
-class NavigationsSteuerung;
 class Job;
-class TForm1;
+class Loeschrueckweg;
+class Fensterkontext;
 struct TZiehung;
 enum class Ladeende;
 
 class AktualisierungsSteuerung : public QObject {
     Q_OBJECT
 public:
-    AktualisierungsSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation);
+    explicit AktualisierungsSteuerung(Fensterkontext& kontext);
     ~AktualisierungsSteuerung() override;
 
     void DazerOderevaClick(); // update
@@ -48,10 +48,10 @@ private:
     void frei();
     void aktualisierungBeendet(Ladeende ende, const QString& meldung, bool behalten, double datum);
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Seiten& s;
-    NavigationsSteuerung* m_navigation;
     std::unique_ptr<Http> m_http;
     QPointer<Job> m_lauf;
     double m_datumVorher = 0;
+    Loeschrueckweg* m_rueckweg = nullptr;
 };

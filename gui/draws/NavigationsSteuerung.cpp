@@ -1,19 +1,21 @@
 #include "gui/draws/NavigationsSteuerung.h"
 
-#include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Ziehungsanzeige.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 
-NavigationsSteuerung::NavigationsSteuerung(TForm1* form, const Seiten& seiten)
-    : QObject(form), f(form), s(seiten) {
+NavigationsSteuerung::NavigationsSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     auto knopf = [this](QAbstractButton* b, void (NavigationsSteuerung::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
     };
@@ -35,31 +37,32 @@ bool NavigationsSteuerung::eventFilter(QObject* o, QEvent* e) {
 }
 
 void NavigationsSteuerung::zeigen(const TZiehung& z, int index, Navigation::Ziffernform form) {
-    f->stand().uebernehmen(z, index);
-    f->ziehungsanzeige().aktuelle(z, form);
-    f->setEnddatum(z.Datum);
+    fk.stand().uebernehmen(z, index);
+    fk.ziehungsanzeige().aktuelle(z, form);
+    fk.setEnddatum(z.Datum);
 }
 
 void NavigationsSteuerung::SpeedButton5Click() {
-    zumDatum(true);
+    zumEnddatum(true);
 }
 
-void NavigationsSteuerung::zumDatum(bool pruefen) {
-    const Ziehungsdatei datei(f->datenbankpfad());
+void NavigationsSteuerung::zumEnddatum(bool pruefen) {
+    const Ziehungsdatei datei(fk.datenbankpfad());
     try {
         if (!datei.existiert()) {
-            Dialoge::info(f, f->windowTitle(), QString::fromUtf8(Texte::ErstZiehungenLesen));
+            Dialoge::info(fk.dialogeltern(), fk.titel(),
+                          QString::fromUtf8(Texte::ErstZiehungenLesen));
             datei.leerAnlegen();
             return;
         }
         const auto alle = datei.lesen();
-        if (const auto index = Navigation::zielIndex(*alle, f->enddatum()))
+        if (const auto index = Navigation::zielIndex(*alle, fk.enddatum()))
             zeigen((*alle)[*index], *index, Navigation::Ziffernform::NachDatum);
     } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
         return;
     }
-    if (pruefen) f->Komplettcheck();
+    if (pruefen) fk.scheinpruefung().pruefen();
 }
 
 void NavigationsSteuerung::SpeedButton6Click() {
@@ -70,8 +73,8 @@ void NavigationsSteuerung::SpeedButton7Click() {
 }
 
 void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
-    const Ziehungsfenster fenster = f->fenster();
-    const auto alle = f->ziehungenLesen();
+    const Ziehungsfenster fenster = fk.fenster();
+    const auto alle = fk.ziehungenLesen();
     if (!alle) return;
     // The Zusatzzahl option only makes sense while the window reaches back into
     // the years that had a Zusatzzahl.
@@ -82,18 +85,18 @@ void NavigationsSteuerung::schritt(Richtung richtung, bool pruefen) {
         box->setVisible(alt);
     }
     if (const auto index =
-            Navigation::schritt(**alle, f->stand().aktuell().AktIndex, richtung, fenster))
+            Navigation::schritt(**alle, fk.stand().aktuell().AktIndex, richtung, fenster))
         zeigen((**alle)[*index], *index, Navigation::Ziffernform::NachSchritt);
-    if (pruefen) f->Komplettcheck();
+    if (pruefen) fk.scheinpruefung().pruefen();
 }
 
 void NavigationsSteuerung::LosnummerClick() {
-    const QString alt = f->stand().losnr();
+    const QString alt = fk.stand().losnr();
     const QString antwort =
-        Dialoge::eingabe(f, f->meldung(Meldung::Scheinnummer),
-                         f->meldung(Meldung::ScheinNr) + QStringLiteral(": "), alt)
+        Dialoge::eingabe(fk.dialogeltern(), fk.meldung(Meldung::Scheinnummer),
+                         fk.meldung(Meldung::ScheinNr) + QStringLiteral(": "), alt)
             .value_or(alt);
-    f->stand().setzeLosnr(antwort);
+    fk.stand().setzeLosnr(antwort);
     s.lottotipp.Losnummer->setText(
-        Navigation::losnummerzeile(f->meldung(Meldung::ScheinNr), antwort));
+        Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), antwort));
 }

@@ -1,28 +1,30 @@
 #pragma once
 // The handlers of the current drawing: go to date, previous, next and the ticket
 // number. They read the pickers and weekday boxes, move the current drawing with
-// the core navigation and write the drawing labels.
-#include "gui/shared/seiten/Seiten.h"
+// the core navigation and write the drawing labels. The other handlers reach them
+// as the window's Ziehungswahl.
 #include "core/draws/Navigation.h"
+#include "gui/shared/Absichten.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 
-class TForm1;
+class Fensterkontext;
 
-class NavigationsSteuerung : public QObject {
+class NavigationsSteuerung : public QObject, public Absichten::Ziehungswahl {
     Q_OBJECT
 public:
-    NavigationsSteuerung(TForm1* form, const Seiten& seiten);
+    explicit NavigationsSteuerung(Fensterkontext& kontext);
 
     void SpeedButton5Click(); // go to date
     void SpeedButton6Click(); // previous
     void SpeedButton7Click(); // next
     void LosnummerClick();
 
-    // Go to date and the steps without the check of the sheet at the end (the
-    // generator moves through the last drawings before it fills the sheet).
-    void zumDatum(bool pruefen);
-    void schritt(Richtung richtung, bool pruefen);
+    // Go to date and the steps, with or without the check of the sheet at the end
+    // (the generator moves through the last drawings before it fills the sheet).
+    void zumEnddatum(bool pruefen = true) override;
+    void schritt(Richtung richtung, bool pruefen) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -30,6 +32,6 @@ protected:
 private:
     void zeigen(const TZiehung& z, int index, Navigation::Ziffernform form);
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Seiten& s;
 };

@@ -1,10 +1,10 @@
 #include "gui/draws/TForm3.h"
 
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenpflege.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

@@ -1,7 +1,5 @@
 #include "gui/evaluation/AnalyseSteuerung.h"
 
-#include "gui/shared/Rechenjob.h"
-#include "app/TForm1.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Drossel.h"
@@ -9,11 +7,14 @@
 #include "core/basis/Meldungen.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Rechenjob.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,7 +36,7 @@ constexpr qint64 Takt = 50; // ms
 class Analysefortschritt : public Analysebegleiter {
 public:
     enum class Art { Wiederholung, Aehnlichkeit };
-    Analysefortschritt(Rechenjob& job, TForm1* f, Art art, double neueste, double start,
+    Analysefortschritt(Rechenjob& job, Fensterkontext* f, Art art, double neueste, double start,
                        Meldungen meldungen)
         : job(job), f(f), m_art(art), m_neueste(neueste), m_start(start),
           m_meldungen(std::move(meldungen)) {}
@@ -43,7 +44,7 @@ public:
     bool weiter(int erledigt, int gesamt, double datum) override {
         const bool erster = m_erster;
         m_erster = false;
-        TForm1* fenster = f;
+        Fensterkontext* fenster = f;
         m_anzeige.melden([=, this] {
             if (m_art == Art::Aehnlichkeit) {
                 const QString links = Datum::text(erster ? m_start + 10 : m_neueste);
@@ -69,7 +70,7 @@ public:
         return job.imFenster<bool>(
             [f = f, titel, frage] {
                 QApplication::restoreOverrideCursor();
-                const bool ja = Dialoge::frage(f, titel, frage);
+                const bool ja = Dialoge::frage(f->dialogeltern(), titel, frage);
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 return ja;
             },
@@ -78,7 +79,7 @@ public:
 
 private:
     Rechenjob& job;
-    TForm1* f;
+    Fensterkontext* f;
     Art m_art;
     double m_neueste;
     double m_start;
@@ -87,10 +88,8 @@ private:
     Drossel m_anzeige{Takt}; // shows the last pass when the run ends
 };
 
-AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
-                                   TippscheinSteuerung* tippschein,
-                                   NavigationsSteuerung* navigation)
-    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation) {
+AnalyseSteuerung::AnalyseSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
     connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
@@ -100,7 +99,7 @@ AnalyseSteuerung::AnalyseSteuerung(TForm1* form, const Seiten& seiten,
 bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
     m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (f->jobs().beginnen(job, knopf, f->meldung(Meldung::Stoppen))) return true;
+    if (fk.jobs().beginnen(job, knopf, fk.meldung(Meldung::Stoppen))) return true;
     QApplication::restoreOverrideCursor();
     m_job = nullptr;
     return false;
@@ -108,20 +107,20 @@ bool AnalyseSteuerung::beginnen(Rechenjob* job, QAbstractButton* knopf) {
 
 void AnalyseSteuerung::zurZiehung(int index, double datum) {
     if (index < 0) return;
-    f->setEnddatum(datum);
-    m_navigation->SpeedButton5Click();
+    fk.setEnddatum(datum);
+    fk.ziehungswahl().zumEnddatum();
 }
 
 QAbstractButton* AnalyseSteuerung::startknopf(QAbstractButton* knopf) {
     // A second press of the running analysis's button stops it; a new analysis
     // starts on the drawing of the chosen date.
     if (m_job) {
-        if (f->jobs().knopf() == knopf) f->jobs().stoppen();
+        if (fk.jobs().knopf() == knopf) fk.jobs().stoppen();
         return nullptr;
     }
-    if (!f->jobs().bereit()) return nullptr;
-    const Ziehungsdatei datei(f->datenbankpfad());
-    m_navigation->SpeedButton5Click(); // a missing database is reported there
+    if (!fk.jobs().bereit()) return nullptr;
+    const Ziehungsdatei datei(fk.datenbankpfad());
+    fk.ziehungswahl().zumEnddatum(); // a missing database is reported there
     return datei.existiert() ? knopf : nullptr;
 }
 
@@ -130,36 +129,36 @@ void AnalyseSteuerung::BitBtn9Click() {
     if (!knopf) return;
 
     const QString vorschlag = QString::number(Zufall::programm().zahl(99999));
-    const auto antwort =
-        Dialoge::eingabe(f, f->meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
-                         f->meldung(Meldung::GlueckszahlEingeben), vorschlag);
+    const auto antwort = Dialoge::eingabe(
+        fk.dialogeltern(), fk.meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
+        fk.meldung(Meldung::GlueckszahlEingeben), vorschlag);
     if (!antwort) return;
     const auto seed = Generator::glueckszahl(*antwort);
     if (!seed) {
-        Dialoge::info(f, f->windowTitle(), f->meldung(Meldung::FehlerZufallszahl));
+        Dialoge::info(fk.dialogeltern(), fk.titel(), fk.meldung(Meldung::FehlerZufallszahl));
         return;
     }
-    f->panel2(f->meldung(Meldung::GlueckszahlEingeben) + QLatin1Char(' ') + antwort->trimmed());
+    fk.panel2(fk.meldung(Meldung::GlueckszahlEingeben) + QLatin1Char(' ') + antwort->trimmed());
 
     auto e = std::make_shared<Wiederholungseingabe>();
-    e->fenster = f->fenster();
-    e->optionen = f->optionen();
-    e->schein = m_tippschein->schein();
-    e->losnr = f->stand().losnr();
-    e->meldungen = f->meldungen();
+    e->fenster = fk.fenster();
+    e->optionen = fk.optionen();
+    e->schein = fk.tippschein().schein();
+    e->losnr = fk.stand().losnr();
+    e->meldungen = fk.meldungen();
     e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
-        e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
+        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
     } catch (const Fehler& x) {
-        f->panel1(QString());
-        Dialoge::fehler(f, f->windowTitle(), x.text());
+        fk.panel1(QString());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;
     }
 
     auto r = std::make_shared<Wiederholungsergebnis>();
     auto* job = new Rechenjob(
-        [e, r, f = f](Rechenjob& j) {
+        [e, r, f = &fk](Rechenjob& j) {
             Analysefortschritt fortschritt(j, f, Analysefortschritt::Art::Wiederholung, 0, 0,
                                            e->meldungen);
             *r = Analyse::generatorWiederholung(*e, fortschritt);
@@ -168,13 +167,13 @@ void AnalyseSteuerung::BitBtn9Click() {
     connect(job, &Job::abgeschlossen, this, [this, e, r, job] {
         m_job = nullptr;
         QApplication::restoreOverrideCursor();
-        f->panel1(QString());
+        fk.panel1(QString());
         if (!job->fehler().isEmpty()) {
-            Dialoge::fehler(f, f->windowTitle(), job->fehler());
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), job->fehler());
             return;
         }
         if (r->abgebrochen) return;
-        m_tippschein->scheinZeigen(r->schein);
+        fk.tippschein().setzen(r->schein);
         if (r->zufallBenutzt) Zufall::programm().setzen(r->zufallsstand);
         zurZiehung(r->aktIndex, r->aktIndex >= 0 ? (*e->ziehungen)[r->aktIndex].Datum : 0);
         const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("Test.txt"));
@@ -182,7 +181,7 @@ void AnalyseSteuerung::BitBtn9Click() {
             Dateien::atomarSchreiben(
                 pfad, Analyse::alsText(Analyse::wiederholungsbericht(*r, e->meldungen)));
         } catch (const Fehler& x) {
-            Dialoge::fehler(f, f->windowTitle(), x.text());
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
         if (oeffnen) oeffnen(pfad);
@@ -196,34 +195,34 @@ void AnalyseSteuerung::BitBtn19Click() {
     s.PageControl1->setCurrentIndex(0);
 
     const auto antwort =
-        Dialoge::eingabe(f, f->meldung(Meldung::SchwelleFrage),
-                         f->meldung(Meldung::Ziehungsergebnis), QStringLiteral("6"));
+        Dialoge::eingabe(fk.dialogeltern(), fk.meldung(Meldung::SchwelleFrage),
+                         fk.meldung(Meldung::Ziehungsergebnis), QStringLiteral("6"));
     if (!antwort) return;
     bool ok = false;
     const int schwelle = antwort->trimmed().toInt(&ok);
     if (!ok) {
-        Dialoge::fehler(f, f->windowTitle(), Texte::keinIntegerwert(*antwort));
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), Texte::keinIntegerwert(*antwort));
         return;
     }
 
     auto e = std::make_shared<Aehnlichkeitseingabe>();
-    e->fenster = f->fenster();
-    e->schein = m_tippschein->schein();
-    e->losnr = f->stand().losnr();
-    e->meldungen = f->meldungen();
+    e->fenster = fk.fenster();
+    e->schein = fk.tippschein().schein();
+    e->losnr = fk.stand().losnr();
+    e->meldungen = fk.meldungen();
     e->schwelle = schwelle;
     try {
-        e->ziehungen = Ziehungsdatei(f->datenbankpfad()).lesen();
+        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
     } catch (const Fehler& x) {
-        Dialoge::fehler(f, f->windowTitle(), x.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;
     }
     const double neueste = e->ziehungen->empty() ? 0 : e->ziehungen->back().Datum;
-    const double start = f->enddatum();
+    const double start = fk.enddatum();
 
     auto r = std::make_shared<Aehnlichkeitsergebnis>();
     auto* job = new Rechenjob(
-        [e, r, f = f, neueste, start](Rechenjob& j) {
+        [e, r, f = &fk, neueste, start](Rechenjob& j) {
             Analysefortschritt fortschritt(j, f, Analysefortschritt::Art::Aehnlichkeit, neueste,
                                            start, e->meldungen);
             *r = Analyse::aehnlichkeit(*e, fortschritt);
@@ -233,18 +232,18 @@ void AnalyseSteuerung::BitBtn19Click() {
         m_job = nullptr;
         QApplication::restoreOverrideCursor();
         if (!job->fehler().isEmpty()) {
-            Dialoge::fehler(f, f->windowTitle(), job->fehler());
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), job->fehler());
             return;
         }
-        m_tippschein->scheinZeigen(r->schein);
+        fk.tippschein().setzen(r->schein);
         zurZiehung(r->aktIndex, r->aktIndex >= 0 ? (*e->ziehungen)[r->aktIndex].Datum : 0);
         if (r->abgebrochen) return;
-        const QString pfad = f->programmordner().datei(QStringLiteral("Test.rtf"));
+        const QString pfad = fk.programmordner().datei(QStringLiteral("Test.rtf"));
         try {
             Dateien::atomarSchreiben(
                 pfad, Analyse::alsRtf(Analyse::aehnlichkeitsbericht(*r, e->meldungen)));
         } catch (const Fehler& x) {
-            Dialoge::fehler(f, f->windowTitle(), x.text());
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
         if (oeffnen) oeffnen(pfad);

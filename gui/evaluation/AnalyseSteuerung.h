@@ -11,16 +11,13 @@
 #include <QPointer>
 #include <functional>
 
-class NavigationsSteuerung;
 class QAbstractButton;
-class TForm1;
-class TippscheinSteuerung;
+class Fensterkontext;
 
 class AnalyseSteuerung : public QObject {
     Q_OBJECT
 public:
-    AnalyseSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
-                     NavigationsSteuerung* navigation);
+    explicit AnalyseSteuerung(Fensterkontext& kontext);
 
     void BitBtn9Click();  // generator replay, report "Test.txt" in the current folder
     void BitBtn19Click(); // similarity analysis, report "Test.rtf" in the program folder
@@ -36,9 +33,7 @@ private:
     // Starts job as the analysis of knopf; false when the coordinator refused it.
     bool beginnen(Rechenjob* job, QAbstractButton* knopf);
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Seiten& s;
-    TippscheinSteuerung* m_tippschein;
-    NavigationsSteuerung* m_navigation;
     QPointer<Rechenjob> m_job;
 };

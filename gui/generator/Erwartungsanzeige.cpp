@@ -2,41 +2,41 @@
 
 #include "core/model/Tippschein.h"
 #include "gui/shared/Erwartungsquelle.h"
+#include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 
-Erwartungsanzeige::Erwartungsanzeige(QObject* eltern, const Tippfelder& felder,
-                                     std::function<QString()> datenbankpfad,
-                                     const Programmordner& ordner, const Spielstand& stand)
-    : QObject(eltern), t(felder), m_datenbankpfad(std::move(datenbankpfad)), m_ordner(ordner),
-      m_stand(stand), m_timer(new QTimer(this)) {
+Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Erwartungsanzeige"));
     m_timer->setSingleShot(true);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &Erwartungsanzeige::aktualisieren);
-    for (const auto& reihe : t.felder)
-        for (QLineEdit* e : reihe)
-            connect(e, &QLineEdit::textChanged, m_timer, qOverload<>(&QTimer::start));
-    connect(&m_stand, &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
+    connect(&fk.tippschein(), &Tippscheinmodell::textGeaendert, m_timer,
+            qOverload<>(&QTimer::start));
+    connect(&fk.stand(), &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
 }
 
 void Erwartungsanzeige::aktualisieren() {
     m_timer->stop();
     QString grund;
-    const auto schaetzung = Erwartungsquelle::holen(m_datenbankpfad(), m_ordner, &grund);
-    const auto superzahl = Erwartungswert::superzahlDerLosnummer(m_stand.losnr());
+    const auto schaetzung =
+        Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
+    const Tippscheinmodell& modell = fk.tippschein();
+    const auto& labels = fk.seiten().lottotipp.tipps.wertLabel;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        QLabel* l = t.wertLabel[std::size_t(k - 1)];
+        QLabel* l = labels[std::size_t(k - 1)];
         std::array<int, 6> zahlen{};
         bool voll = true;
         for (int s = 0; s < Tippschein::Felder; ++s) {
             bool ok = false;
-            zahlen[std::size_t(s)] =
-                t.felder[std::size_t(k - 1)][std::size_t(s)]->text().toInt(&ok);
+            zahlen[std::size_t(s)] = modell.text(k, s + 1).toInt(&ok);
             voll = voll && ok && zahlen[std::size_t(s)] >= 1 && zahlen[std::size_t(s)] <= 49;
         }
         std::sort(zahlen.begin(), zahlen.end());

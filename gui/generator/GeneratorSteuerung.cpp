@@ -1,13 +1,14 @@
 #include "gui/generator/GeneratorSteuerung.h"
 
-#include "gui/shared/Rechenjob.h"
-#include "app/TForm1.h"
 #include "core/basis/Fehler.h"
-#include "gui/draws/NavigationsSteuerung.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TForm6.h"
 #include "gui/shared/Erwartungsquelle.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Rechenjob.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,8 +26,8 @@ namespace {
 // How often a run shows its newest candidate: the status bar does not flicker.
 constexpr qint64 Takt = 30; // ms
 
-void lottotippZeigen(TForm1* f) {
-    f->seiten().PageControl1->setCurrentIndex(0);
+void lottotippZeigen(Fensterkontext* k) {
+    k->seiten().PageControl1->setCurrentIndex(0);
 }
 
 } // namespace
@@ -36,7 +37,7 @@ void lottotippZeigen(TForm1* f) {
 class Fensterbegleiter : public Generatorbegleiter {
 public:
     Fensterbegleiter(Rechenjob& job, GeneratorSteuerung* s, Meldungen meldungen)
-        : job(job), s(s), f(s->f), m_meldungen(std::move(meldungen)) {
+        : job(job), s(s), f(&s->fk), m_meldungen(std::move(meldungen)) {
         m_uhr.start();
     }
 
@@ -70,11 +71,14 @@ public:
         });
     }
     void reihe(int k, const Kandidat& c, std::optional<int> quersumme) override {
-        job.melden([&t = s->s.lottotipp.tipps, k, c, quersumme] {
+        job.melden([f = f, k, c, quersumme] {
+            Tippschein::Texte texte;
             for (int sp = 1; sp <= Tippschein::Felder; ++sp)
-                t.felder[k - 1][sp - 1]->setText(c[sp - 1] ? QString::number(c[sp - 1])
-                                                           : QString());
-            if (quersumme) t.quersummenLabel[k - 1]->setText(QString::number(*quersumme));
+                texte[sp - 1] = c[sp - 1] ? QString::number(c[sp - 1]) : QString();
+            f->tippschein().setzeReihe(k, texte);
+            if (quersumme)
+                f->seiten().lottotipp.tipps.quersummenLabel[k - 1]->setText(
+                    QString::number(*quersumme));
         });
     }
     Listenentscheid liste(Werteliste& l) override {
@@ -82,7 +86,7 @@ public:
         return job.imFenster<Listenentscheid>(
             [this, &l] {
                 lottotippZeigen(f);
-                TForm6* d = s->m_tippschein->zahlenwahl();
+                TForm6* d = s->m_zahlenwahl;
                 d->listenmodus();
                 d->setzeListe(l);
                 QApplication::restoreOverrideCursor();
@@ -99,7 +103,7 @@ public:
 private:
     Rechenjob& job;
     GeneratorSteuerung* s;
-    TForm1* f;
+    Fensterkontext* f;
     Meldungen m_meldungen;
     QElapsedTimer m_uhr;
     qint64 m_naechste = Takt; // a short run shows no candidate
@@ -109,11 +113,9 @@ private:
     int m_quersumme = 0;
 };
 
-GeneratorSteuerung::GeneratorSteuerung(TForm1* form, const Seiten& seiten,
-                                       TippscheinSteuerung* tippschein,
-                                       NavigationsSteuerung* navigation)
-    : QObject(form), f(form), s(seiten), m_tippschein(tippschein), m_navigation(navigation),
-      m_knopf(seiten.lottotipp.BitBtn4) {
+GeneratorSteuerung::GeneratorSteuerung(Fensterkontext& kontext, TForm6* zahlenwahl)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()), m_zahlenwahl(zahlenwahl),
+      m_knopf(kontext.seiten().lottotipp.BitBtn4) {
     connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
     const SeiteBerechnung& b = s.berechnung;
     for (QSpinBox* spin : {b.UpDown3, b.UpDown9, b.UpDown15, b.UpDown16}) {
@@ -158,30 +160,30 @@ void GeneratorSteuerung::Label28Click() {
     if (m_job) {
         // A second press: only ask the run to stop.
         m_knopf->setText(QString());
-        f->jobs().stoppen();
+        fk.jobs().stoppen();
         return;
     }
     starten();
 }
 
 void GeneratorSteuerung::starten() {
-    if (!f->jobs().bereit()) return;
-    const Ziehungsdatei datei(f->datenbankpfad());
+    if (!fk.jobs().bereit()) return;
+    const Ziehungsdatei datei(fk.datenbankpfad());
     if (!datei.existiert()) {
-        m_navigation->SpeedButton5Click(); // tells the user to read the drawings first
+        fk.ziehungswahl().zumEnddatum(); // tells the user to read the drawings first
         return;
     }
 
     auto e = std::make_shared<Generatoreingabe>();
-    e->fenster = f->fenster();
-    e->optionen = f->optionen();
-    e->schein = m_tippschein->schein();
-    e->meldungen = f->meldungen();
+    e->fenster = fk.fenster();
+    e->optionen = fk.optionen();
+    e->schein = fk.tippschein().schein();
+    e->meldungen = fk.meldungen();
     try {
         e->ziehungen = datei.lesen();
     } catch (const Fehler& x) {
-        f->Komplettcheck();
-        Dialoge::fehler(f, f->windowTitle(), x.text());
+        fk.scheinpruefung().pruefen();
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;
     }
     // "Seltene Kombinationen bevorzugen": the rows' expected payout, fitted here in the
@@ -189,24 +191,25 @@ void GeneratorSteuerung::starten() {
     if (e->optionen.an(OptionSchalter::SelteneKombinationen)) {
         QString grund;
         if (const auto schaetzung =
-                Erwartungsquelle::holen(f->datenbankpfad(), f->programmordner(), &grund)) {
-            const auto superzahl = Erwartungswert::superzahlDerLosnummer(f->stand().losnr());
+                Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
+            const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
             e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
                 return schaetzung->bewerter().wert(c, superzahl).euro;
             };
         } else {
-            f->panel1(grund);
+            fk.panel1(grund);
         }
     }
     // The last three drawings through the navigation, so the window shows what the
     // run starts from (core takes the same steps); the sheet is checked at the end.
-    const double enddatum = f->enddatum();
-    m_navigation->zumDatum(false);
-    m_navigation->schritt(Richtung::Zurueck, false);
-    m_navigation->schritt(Richtung::Zurueck, false);
-    f->setEnddatum(enddatum);
-    m_navigation->zumDatum(false);
-    m_tippschein->SpeedButton11Click();
+    const double enddatum = fk.enddatum();
+    Absichten::Ziehungswahl& wahl = fk.ziehungswahl();
+    wahl.zumEnddatum(false);
+    wahl.schritt(Richtung::Zurueck, false);
+    wahl.schritt(Richtung::Zurueck, false);
+    fk.setEnddatum(enddatum);
+    wahl.zumEnddatum(false);
+    fk.scheinpruefung().leeren();
 
     auto ergebnis = std::make_shared<Generatorergebnis>();
     auto* job = new Rechenjob(
@@ -221,7 +224,7 @@ void GeneratorSteuerung::starten() {
     });
     m_job = job;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!f->jobs().beginnen(job, m_knopf, f->meldung(Meldung::Stoppen))) {
+    if (!fk.jobs().beginnen(job, m_knopf, fk.meldung(Meldung::Stoppen))) {
         QApplication::restoreOverrideCursor();
         m_job = nullptr;
     }
@@ -238,11 +241,11 @@ void GeneratorSteuerung::beendet(const Generatoreingabe& e, const QString& fehle
     b.UpDown6->setValue(e.optionen.upDown(OptionUpDown::FensterTreffer));
 
     if (!fehler.isEmpty()) {
-        f->Komplettcheck();
-        Dialoge::fehler(f, f->windowTitle(), fehler);
+        fk.scheinpruefung().pruefen();
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler);
         return;
     }
     if (!m_ergebnis.ausgefuehrt) return; // the number list was cancelled
-    f->panel1(m_ergebnis.status);
-    m_navigation->SpeedButton5Click(); // checks the new rows against the shown drawing
+    fk.panel1(m_ergebnis.status);
+    fk.ziehungswahl().zumEnddatum(); // checks the new rows against the shown drawing
 }

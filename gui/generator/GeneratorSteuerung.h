@@ -12,17 +12,16 @@
 #include <QObject>
 #include <QPointer>
 
-class NavigationsSteuerung;
 class QAbstractButton;
 class QSpinBox;
-class TForm1;
-class TippscheinSteuerung;
+class Fensterkontext;
+class TForm6;
 
 class GeneratorSteuerung : public QObject {
     Q_OBJECT
 public:
-    GeneratorSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
-                       NavigationsSteuerung* navigation);
+    // zahlenwahl: the number chooser, which asks for the pool's number list.
+    GeneratorSteuerung(Fensterkontext& kontext, TForm6* zahlenwahl);
 
     void Label28Click(); // start, or stop a run that is going on
     bool laeuft() const { return m_job != nullptr; }
@@ -38,10 +37,9 @@ private:
     void beendet(const Generatoreingabe& e, const QString& fehler);
     void koppeln();
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Seiten& s;
-    TippscheinSteuerung* m_tippschein;
-    NavigationsSteuerung* m_navigation;
+    TForm6* m_zahlenwahl;
     QAbstractButton* m_knopf;
     QPointer<Rechenjob> m_job;
     Generatorergebnis m_ergebnis;

@@ -1,23 +1,24 @@
 #include "gui/generator/TippscheinSteuerung.h"
 
-#include "app/TForm1.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/evaluation/Tippsuche.h"
-#include "gui/generator/Erwartungsanzeige.h"
-#include "gui/generator/TForm6.h"
 #include "core/generator/Zufallsfuellung.h"
-#include "desktop/Dialoge.h"
-#include "desktop/Klang.h"
-#include "gui/shared/Diagrammansicht.h"
-#include "gui/stats/StatistikSteuerung.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "core/tipfiles/Tipptext.h"
+#include "desktop/Dialoge.h"
+#include "desktop/Klang.h"
+#include "gui/generator/Erwartungsanzeige.h"
+#include "gui/generator/TForm6.h"
+#include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/Ziehungsanzeige.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,85 +60,74 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 
 } // namespace
 
-TippscheinSteuerung::TippscheinSteuerung(TForm1* form, const Seiten& seiten,
-                                         NavigationsSteuerung* navigation,
-                                         StatistikSteuerung* statistik)
-    : QObject(form), f(form), t(seiten.lottotipp.tipps), m_losnummer(seiten.lottotipp.Losnummer),
-      m_navigation(navigation), m_statistikSteuerung(statistik), m_form6(new TForm6(form)) {
+TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps),
+      m_losnummer(kontext.seiten().lottotipp.Losnummer),
+      m_form6(new TForm6(kontext.dialogeltern())) {
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    Tippscheinmodell& modell = fk.tippschein();
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        for (QLineEdit* e : t.felder[k - 1]) {
-            connect(e, &QLineEdit::textChanged, this, [this, e] { Edit1Change(e); });
+        for (int j = 1; j <= Tippschein::Felder; ++j) {
+            QLineEdit* e = feld(k, j);
+            e->setText(modell.text(k, j));
+            connect(e, &QLineEdit::textChanged, this, [this, k, j] { feldGeaendert(k, j); });
             e->installEventFilter(this);
         }
-        schriftfarbe(t.reihenLabel[k - 1], fensterText());
+        schriftfarbe(t.reihenLabel[k - 1], modell.gesperrt(k) ? Rot : fensterText());
         t.reihenLabel[k - 1]->installEventFilter(this);
         connect(t.bearbeiten[k - 1], &QAbstractButton::clicked, this, [this, k] { TippEdit(k); });
     }
+    // The model's changes, whoever made them, show in the fields and row labels.
+    connect(&modell, &Tippscheinmodell::textGeaendert, this,
+            [this](int k, int j, const QString& text) {
+                if (QLineEdit* e = feld(k, j); e->text() != text) e->setText(text);
+            });
+    connect(&modell, &Tippscheinmodell::sperreGeaendert, this, [this](int k, bool an) {
+        schriftfarbe(t.reihenLabel[k - 1], an ? Rot : fensterText());
+    });
     auto knopf = [this](QAbstractButton* b, void (TippscheinSteuerung::*handler)()) {
         connect(b, &QAbstractButton::clicked, this, handler);
     };
-    const SeiteLottotipp& l = seiten.lottotipp;
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
     knopf(l.SpeedButton11, &TippscheinSteuerung::Loeschendertipp);
     knopf(l.SpeedButton13, &TippscheinSteuerung::SpeedButton13Click);
     knopf(l.SpeedButton14, &TippscheinSteuerung::SpeichernClick);
     knopf(l.SpeedButton15, &TippscheinSteuerung::LadenClick);
     knopf(l.Button1, &TippscheinSteuerung::TippClick);
     knopf(l.SpeedButton4, &TippscheinSteuerung::SpeedButton4Click);
-    f->komplettcheckHook = [this] { Komplettcheck(); };
-    new Erwartungsanzeige(
-        this, t, [form] { return form->datenbankpfad(); }, form->programmordner(), form->stand());
+    new Erwartungsanzeige(fk);
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {
-    return m_sperren.gesperrt(reihe);
+    return fk.tippschein().gesperrt(reihe);
 }
 
 void TippscheinSteuerung::sperren(int reihe, bool an) {
-    m_sperren.setzeGesperrt(reihe, an);
-    schriftfarbe(t.reihenLabel[reihe - 1], an ? Rot : fensterText());
-}
-
-Tippschein TippscheinSteuerung::schein() const {
-    Tippschein s;
-    for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        for (int j = 1; j <= Tippschein::Felder; ++j)
-            s.setzeText(k, j, feld(k, j)->text());
-        s.setzeGesperrt(k, gesperrt(k));
-    }
-    return s;
-}
-
-void TippscheinSteuerung::scheinZeigen(const Tippschein& s) {
-    for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        for (int j = 1; j <= Tippschein::Felder; ++j)
-            if (QLineEdit* e = feld(k, j); e->text() != s.text(k, j)) e->setText(s.text(k, j));
-        sperren(k, s.gesperrt(k));
-    }
+    fk.tippschein().setzeGesperrt(reihe, an);
 }
 
 Spielteilnahme TippscheinSteuerung::spiele() const {
     // The game choices of the last print or submission dialog (1 = taking part).
-    return {f->stand().spiel77Ja(), f->stand().super6Ja()};
+    return {fk.stand().spiel77Ja(), fk.stand().super6Ja()};
 }
 
 int TippscheinSteuerung::Komplettcheck() {
     m_statistik = {};
-    if (!f->stand().einstellungenGeladen()) return 0;
-    return pruefen();
+    if (!fk.stand().einstellungenGeladen()) return 0;
+    return auswerten();
 }
 
-int TippscheinSteuerung::pruefen() {
+int TippscheinSteuerung::auswerten() {
     m_statistik = {};
-    const Spielstand& st = f->stand();
-    const Komplettpruefung p = ::Komplettcheck(schein(), st.aktuell(), st.losnr(), spiele(),
-                                               f->meldung(Meldung::ScheinNr));
+    const Spielstand& st = fk.stand();
+    const Komplettpruefung p = ::Komplettcheck(fk.tippschein().schein(), st.aktuell(), st.losnr(),
+                                               spiele(), fk.meldung(Meldung::ScheinNr));
     m_statistik = p.Trefferstatistik;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         const Reihenpruefung& r = p.reihen[k - 1];
         for (int j = 1; j <= Tippschein::Felder; ++j) {
+            fk.tippschein().setzeText(k, j, r.texte[j - 1]);
             QLineEdit* e = feld(k, j);
-            if (e->text() != r.texte[j - 1]) e->setText(r.texte[j - 1]);
             const int mark = r.ausgewertet ? r.ergebnis.Markierung[j - 1] : 0;
             hintergrund(e, mark == 1 ? Hellgruen : mark == 2 ? Gelb : feldHintergrund());
         }
@@ -151,7 +141,8 @@ int TippscheinSteuerung::pruefen() {
         schriftfarbe(m_losnummer, p.losnummer->rot ? Rot : Schwarz);
     }
     if (p.gewonnen)
-        Klang::abspielen(f->programmordner().lieferdatei(QString::fromLatin1(TForm1::Sounddatei)));
+        Klang::abspielen(
+            fk.programmordner().lieferdatei(QString::fromLatin1(Fensterkontext::Sounddatei)));
     return p.maxTreffer;
 }
 
@@ -161,8 +152,15 @@ void TippscheinSteuerung::Edit1Change(QLineEdit* feld) {
     if (normal != feld->text()) feld->setText(normal);
 }
 
+void TippscheinSteuerung::feldGeaendert(int reihe, int spalte) {
+    QLineEdit* e = feld(reihe, spalte);
+    Edit1Change(e);
+    // What the field keeps is the sheet's text.
+    fk.tippschein().setzeText(reihe, spalte, e->text());
+}
+
 void TippscheinSteuerung::Edit1Exit() {
-    if (f->stand().einstellungenGeladen()) Komplettcheck();
+    if (fk.stand().einstellungenGeladen()) Komplettcheck();
 }
 
 bool TippscheinSteuerung::eventFilter(QObject* o, QEvent* e) {
@@ -188,55 +186,51 @@ void TippscheinSteuerung::Label30Click(int reihe) {
 void TippscheinSteuerung::SpeedButton11Click() {
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         if (gesperrt(k)) continue;
-        for (int j = 1; j <= Tippschein::Felder; ++j)
-            feld(k, j)->clear();
+        fk.tippschein().setzeReihe(k, {});
         t.trefferLabel[k - 1]->clear();
         t.quersummenLabel[k - 1]->clear();
     }
     // Clearing is checked even before the settings are applied.
-    pruefen();
+    auswerten();
 }
 
 void TippscheinSteuerung::Loeschendertipp() {
-    if (Dialoge::frage(f, f->meldung(Meldung::TippsLoeschen),
-                       f->meldung(Meldung::TippsLoeschenFrage)))
+    if (Dialoge::frage(fk.dialogeltern(), fk.meldung(Meldung::TippsLoeschen),
+                       fk.meldung(Meldung::TippsLoeschenFrage)))
         SpeedButton11Click();
 }
 
 void TippscheinSteuerung::TippEdit(int reihe) {
     TForm6& d = *m_form6;
-    d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + f->meldung(Meldung::Tipp));
+    d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + fk.meldung(Meldung::Tipp));
     d.wahlmodus(6);
     d.alleLeeren();
-    Tippschein::Texte texte;
-    for (int j = 1; j <= Tippschein::Felder; ++j)
-        texte[j - 1] = feld(reihe, j)->text();
+    const Tippschein::Texte texte = fk.tippschein().schein().texte(reihe);
     for (const int n : Zahlenwahl::reihenMarkierung(texte)) {
         d.setzeAn(n, true);
         d.setzeFarbe(n, TForm6::gelb());
     }
     if (d.exec() == TForm6::Ok) {
-        const auto neu = Zahlenwahl::auswahlUebernehmen(d.auswahl(), texte);
-        for (int j = 1; j <= Tippschein::Felder; ++j)
-            feld(reihe, j)->setText(neu[j - 1]);
+        fk.tippschein().setzeReihe(reihe, Zahlenwahl::auswahlUebernehmen(d.auswahl(), texte));
     }
     d.listenmodus();
     for (int n = 1; n <= 49; ++n)
         d.setzeFarbe(n, d.neutral());
-    d.setWindowTitle(f->meldung(Meldung::ZahlenWaehlen));
+    d.setWindowTitle(fk.meldung(Meldung::ZahlenWaehlen));
 }
 
 void TippscheinSteuerung::SpeedButton13Click() {
     const QString vorgabe = QString::number(Zufall::programm().zahl(99999));
     // Cancelling keeps the proposal, so the sequence is reseeded either way.
     const QString antwort =
-        Dialoge::eingabe(f, f->meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
-                         f->meldung(Meldung::GlueckszahlEingeben), vorgabe)
+        Dialoge::eingabe(fk.dialogeltern(),
+                         fk.meldung(Meldung::Glueckszahl) + QStringLiteral(" (1-99999999)?"),
+                         fk.meldung(Meldung::GlueckszahlEingeben), vorgabe)
             .value_or(vorgabe);
     bool ok = false;
     const int wert = antwort.toInt(&ok);
     if (!ok) {
-        Dialoge::info(f, f->windowTitle(), f->meldung(Meldung::FehlerZufallszahl));
+        Dialoge::info(fk.dialogeltern(), fk.titel(), fk.meldung(Meldung::FehlerZufallszahl));
         return;
     }
     Zufall::programm().setzen(static_cast<std::uint32_t>(wert));
@@ -244,15 +238,15 @@ void TippscheinSteuerung::SpeedButton13Click() {
 
 void TippscheinSteuerung::SpeichernClick() {
     const double heute = Uhr::heuteTag();
-    const auto pfad =
-        Dialoge::dateiSpeichern(f, f->windowTitle(), Tippdatei::vorschlag(f->enddatum(), heute),
-                                Dialoge::filter(Tippdatei::Filter));
+    const auto pfad = Dialoge::dateiSpeichern(fk.dialogeltern(), fk.titel(),
+                                              Tippdatei::vorschlag(fk.enddatum(), heute),
+                                              Dialoge::filter(Tippdatei::Filter));
     if (!pfad) return;
     try {
-        Tippdatei::speichern(Dialoge::mitEndung(*pfad, Tippdatei::Endung), schein(),
-                             f->stand().losnr());
+        Tippdatei::speichern(Dialoge::mitEndung(*pfad, Tippdatei::Endung), fk.tippschein().schein(),
+                             fk.stand().losnr());
     } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
 }
 
@@ -260,12 +254,12 @@ void TippscheinSteuerung::LadenClick() {
     // The dialog opens inside "Tipps" with no file name typed; a folder that went
     // missing since the start is set up again (else the program folder is shown).
     const QString ordner =
-        Tippdatei::ordnerAnlegen(f->programmordner()).value_or(f->programmordner().pfad());
-    const auto pfad =
-        Dialoge::dateiOeffnen(f, f->windowTitle(), ordner, Dialoge::filter(Tippdatei::Filter));
+        Tippdatei::ordnerAnlegen(fk.programmordner()).value_or(fk.programmordner().pfad());
+    const auto pfad = Dialoge::dateiOeffnen(fk.dialogeltern(), fk.titel(), ordner,
+                                            Dialoge::filter(Tippdatei::Filter));
     if (pfad) Textladen(*pfad);
     // Loaded or not, the sheet is checked against the drawing of the chosen date.
-    m_navigation->SpeedButton5Click();
+    fk.ziehungswahl().zumEnddatum();
 }
 
 bool TippscheinSteuerung::Textladen(const QString& pfad) {
@@ -274,59 +268,61 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     try {
         zeilen = Dateien::zeilenLesen(pfad);
     } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
         return false;
     }
-    Tippschein s = schein();
-    QString losnr = f->stand().losnr();
+    Tippschein s = fk.tippschein().schein();
+    QString losnr = fk.stand().losnr();
     Tippdatei::zeilenAnwenden(zeilen, s, losnr);
-    scheinZeigen(s);
-    f->stand().setzeLosnr(losnr);
+    fk.tippschein().setzen(s);
+    // What the status bar said about the sheet before (a calculation) is about another one.
+    fk.panel1(QString());
+    fk.stand().setzeLosnr(losnr);
     if (!losnr.isEmpty())
-        m_losnummer->setText(Navigation::losnummerzeile(f->meldung(Meldung::ScheinNr), losnr));
+        m_losnummer->setText(Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), losnr));
     return true;
 }
 
 void TippscheinSteuerung::TippClick() {
-    const Ziehungsfenster fenster = f->fenster();
+    const Ziehungsfenster fenster = fk.fenster();
     try {
         const QStringList zeilen =
-            Tipptext::zeilen(schein(), f->stand().aktuell().AktDatum, fenster.Samstag,
-                             fenster.Mittwoch, f->meldung(Meldung::Tipp));
-        const QString pfad = f->programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
+            Tipptext::zeilen(fk.tippschein().schein(), fk.stand().aktuell().AktDatum,
+                             fenster.Samstag, fenster.Mittwoch, fk.meldung(Meldung::Tipp));
+        const QString pfad = fk.programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
         if (oeffnen) oeffnen(pfad);
     } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }
 }
 
 void TippscheinSteuerung::SpeedButton4Click() {
-    const auto antwort = Dialoge::eingabe(f, f->meldung(Meldung::SchwelleFrage),
-                                          f->meldung(Meldung::TippTest), QStringLiteral("6"));
+    const auto antwort = Dialoge::eingabe(fk.dialogeltern(), fk.meldung(Meldung::SchwelleFrage),
+                                          fk.meldung(Meldung::TippTest), QStringLiteral("6"));
     if (!antwort) return;
     const auto schwelle = suchschwelle(*antwort);
     if (!schwelle) {
-        Dialoge::fehler(f, f->windowTitle(),
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(),
                         QStringLiteral("\"%1\" ist keine ganze Zahl.").arg(*antwort));
         return;
     }
-    const auto gelesen = f->ziehungenLesen();
+    const auto gelesen = fk.ziehungenLesen();
     if (!gelesen) return;
     const Ziehungsliste alle = *gelesen;
-    const Tippschein s = schein();
+    const Tippschein s = fk.tippschein().schein();
     auto anzeigen = [this](const Suchanzeige& stand) {
         if (!stand.ziehung) return;
         const TZiehung& z = *stand.ziehung;
         // The examined drawing is displayed; the rest of the current drawing stays.
-        AktuelleZiehung a = f->stand().aktuell();
+        AktuelleZiehung a = fk.stand().aktuell();
         a.AktDatum = z.Datum;
         for (int i = 0; i < 6; ++i)
             a.AktZahlen[i + 1] = z.Zahlen[i];
         a.AktZahlen[7] = z.Zusatzzahl;
         a.AktZahlen[8] = z.Superzahl;
-        f->stand().setzeAktuell(a);
-        f->ziehungsanzeige().geprueft(z);
+        fk.stand().setzeAktuell(a);
+        fk.ziehungsanzeige().geprueft(z);
         for (int k = 1; k <= Tippschein::Reihen; ++k) {
             QLabel* l = t.trefferLabel[k - 1];
             l->setText(stand.trefferText[k - 1]);
@@ -334,13 +330,14 @@ void TippscheinSteuerung::SpeedButton4Click() {
         }
     };
     const Suchanzeige ende = Tippsuche(
-        s, f->stand().losnr(), *alle, f->fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
+        s, fk.stand().losnr(), *alle, fk.fenster(), *schwelle, [&](const Suchanzeige& stand, int) {
             anzeigen(stand);
-            return Dialoge::frage(f, f->meldung(Meldung::ZiehungGefunden),
-                                  f->meldung(Meldung::TrefferGefundenAm) +
+            return Dialoge::frage(fk.dialogeltern(), fk.meldung(Meldung::ZiehungGefunden),
+                                  fk.meldung(Meldung::TrefferGefundenAm) +
                                       Datum::text(stand.ziehung->Datum) + QStringLiteral("   ") +
-                                      f->meldung(Meldung::Weiter));
+                                      fk.meldung(Meldung::Weiter));
         });
     anzeigen(ende);
-    if (Diagrammansicht* chart = m_statistikSteuerung->chart1()) chart->zeigen(suchdiagramm());
+    // The search's chart shows on the chart page.
+    if (Diagrammansicht* chart = fk.seiten().diagramm.Chart1) chart->zeigen(suchdiagramm());
 }

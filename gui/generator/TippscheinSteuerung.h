@@ -2,33 +2,29 @@
 // The handlers of the tip sheet on the page "Lottotipp": the 84 number fields with
 // their validation and the check on leaving them, the row locks, clearing, the row
 // edit buttons through the number chooser, the lucky number, tip files, the text
-// sheet and the history search. The check of the sheet against the current
-// drawing is installed as the main window's Komplettcheck.
-#include "gui/shared/seiten/Seiten.h"
+// sheet and the history search. The fields show the window's tip sheet model and
+// write into it. The check of the sheet against the current drawing and clearing
+// are the window's Scheinpruefung.
 #include "core/evaluation/Tippcheck.h"
 #include "core/model/Tippschein.h"
+#include "gui/shared/Absichten.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <array>
 #include <functional>
 
-class NavigationsSteuerung;
 class QLabel;
-class StatistikSteuerung;
 class QLineEdit;
-class TForm1;
+class Fensterkontext;
 class TForm6;
 
-class TippscheinSteuerung : public QObject {
+class TippscheinSteuerung : public QObject, public Absichten::Scheinpruefung {
     Q_OBJECT
 public:
-    TippscheinSteuerung(TForm1* form, const Seiten& seiten, NavigationsSteuerung* navigation,
-                        StatistikSteuerung* statistik);
+    explicit TippscheinSteuerung(Fensterkontext& kontext);
 
-    // The sheet as its fields and row labels stand, and back (locks included).
-    Tippschein schein() const;
-    void scheinZeigen(const Tippschein& schein);
-    // Lock state of a row; the row label shows it in red.
+    // Lock state of a row (kept in the model); the row label shows it in red.
     bool gesperrt(int reihe) const;
     void sperren(int reihe, bool an);
 
@@ -38,6 +34,8 @@ public:
     // The check of the whole sheet; returns the highest hit count (0 while the
     // settings are not yet applied).
     int Komplettcheck();
+    int pruefen() override { return Komplettcheck(); }
+    void leeren() override { SpeedButton11Click(); }
     const std::array<std::array<int, 2>, 7>& Trefferstatistik() const { return m_statistik; }
 
     void Edit1Change(QLineEdit* feld);
@@ -64,14 +62,12 @@ protected:
 private:
     QLineEdit* feld(int reihe, int spalte) const { return t.felder[reihe - 1][spalte - 1]; }
     Spielteilnahme spiele() const;
-    int pruefen(); // the check, whether or not the settings are applied yet
+    int auswerten(); // the check, whether or not the settings are applied yet
+    void feldGeaendert(int reihe, int spalte);
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Tippfelder& t;
     QLabel* m_losnummer;
-    NavigationsSteuerung* m_navigation;
-    StatistikSteuerung* m_statistikSteuerung;
     TForm6* m_form6;
-    Tippschein m_sperren; // only the lock flags are used; the texts live in the fields
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

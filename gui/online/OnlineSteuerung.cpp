@@ -1,22 +1,22 @@
 #include "gui/online/OnlineSteuerung.h"
 
-#include "app/TForm1.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Job.h"
 #include "core/basis/Uhr.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/online/TMailerForm.h"
-#include "gui/online/THKSForm.h"
 #include "core/online/Tippmail.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Seiten.h"
 #include "platform/Einstellungsdatei.h"
 #include "platform/Http.h"
-#include "gui/printing/DruckSteuerung.h"
-#include "gui/printing/TForm5.h"
-#include "core/tipfiles/Tippdatei.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -124,12 +124,9 @@ std::optional<Abgabeeingabe> einfacheAbgabe(QWidget* eltern, const Abgabeeingabe
 
 } // namespace
 
-OnlineSteuerung::OnlineSteuerung(TForm1* form, const Seiten& seiten,
-                                 TippscheinSteuerung* tippschein, DruckSteuerung* druck)
-    : QObject(form), m_form(form), m_s(seiten), m_tippschein(tippschein), m_druck(druck) {
+OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext) {
     setObjectName(QStringLiteral("OnlineSteuerung"));
-    // The print dialog hands over with "Warenkorb" / "Klickmeister" (or its close box).
-    if (m_druck) m_druck->onlineUebergabe = [this] { uebergabeAusForm5(); };
     oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     roboterStarten = [](const QString& programm, const QStringList& argumente) {
         return QProcess::startDetached(programm, argumente, QString());
@@ -144,19 +141,19 @@ OnlineSteuerung::OnlineSteuerung(TForm1* form, const Seiten& seiten,
             m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
         return *m_system;
     };
-    const QString ini = form->programmordner().datei(
+    const QString ini = fk.programmordner().datei(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini"));
-    m_mail = new TMailerForm(ini, form);
-    if (auto* b = form->ctl<QAbstractButton>(QStringLiteral("OnlineTipp")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    if (auto* b = form->ctl<QAbstractButton>(QStringLiteral("SpeedButton16")))
-        connect(b, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    m_mail = new TMailerForm(ini, fk.dialogeltern());
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
 }
 
 OnlineSteuerung::~OnlineSteuerung() = default;
 
 QString OnlineSteuerung::adresse(const char* feld, const QString& vorgabe) const {
-    const auto* e = m_form->ctl<QLineEdit>(QString::fromLatin1(feld));
+    const auto* e = fk.ctl<QLineEdit>(QString::fromLatin1(feld));
     QString t = e ? e->text().trimmed() : QString();
     while (t.endsWith(QLatin1Char('/')))
         t.chop(1);
@@ -167,68 +164,35 @@ Partnerlink OnlineSteuerung::partnerlink() const {
     Partnerlink p;
     p.host = adresse("PartnerhostEdit", u(Lokal));
     p.portal = adresse("PortalEdit", u(Lokal));
-    if (const auto* e = m_form->ctl<QLineEdit>(QStringLiteral("PartnerwerteEdit")))
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("PartnerwerteEdit")))
         p.werteSetzen(e->text());
     return p;
 }
 
 void OnlineSteuerung::OnlineTippClick() {
     if (m_countdown) {
-        m_form->panel2(u("Der zweite Link wartet noch; Stopp bricht ihn ab."));
+        fk.panel2(u("Der zweite Link wartet noch; Stopp bricht ihn ab."));
         return;
     }
-    Spielstand& st = m_form->stand();
-    if (!abgabedialog && m_druck) return abgabeUeberForm5();
+    Spielstand& st = fk.stand();
+    // Unset, the print dialog in its online layout asks, or a small dialog of ours.
+    if (!abgabedialog && fk.druckabgabe().abgeben()) return;
     Abgabeeingabe vorgabe;
     vorgabe.auswahl = {true, true, st.spiel77Ja(), st.super6Ja(), false, st.losnr()};
-    const auto e = abgabedialog ? abgabedialog(vorgabe) : einfacheAbgabe(m_form, vorgabe);
+    const auto e =
+        abgabedialog ? abgabedialog(vorgabe) : einfacheAbgabe(fk.dialogeltern(), vorgabe);
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
 }
 
-void OnlineSteuerung::abgabeUeberForm5() {
-    TForm5* d = m_druck->form5();
-    Spielstand& st = m_form->stand();
-    // The remembered games preset the dialog; the Glücksspirale is chosen anew.
-    st.setzeSpiele(st.spiel77Ja(), st.super6Ja(), false);
-    d->setzeAbgabetitel(m_form->meldung(37));
-    d->Abgabemodus();
-    m_druck->SpeedButton12Click();
-    if (d->ergebnis() == TForm5::Zurueckgestellt && !d->GewaehlteLosnr.isEmpty()) {
-        Druckwerte w = m_druck->werte();
-        w.Losnummer = d->GewaehlteLosnr;
-        w.Spiel77Ja = d->spiel77() == Spielwahl::Ja;
-        w.Super6Ja = d->super6() == Spielwahl::Ja;
-        w.GlueckJa = d->glueck() == Spielwahl::Ja;
-        m_druck->werteUebernehmen(w);
-        st.setzeLosnr(d->GewaehlteLosnr);
-        if (auto* l = m_form->ctl<QLabel>(QStringLiteral("Losnummer")))
-            l->setText(m_form->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
-    }
-    d->Druckmodus();
-    m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
-}
-
-void OnlineSteuerung::uebergabeAusForm5() {
-    const TForm5* d = m_druck->form5();
-    const Spieltage tage = d->tage();
-    const Abgabeauswahl a{tage.samstag,
-                          tage.mittwoch,
-                          d->spiel77() == Spielwahl::Ja,
-                          d->super6() == Spielwahl::Ja,
-                          d->glueck() == Spielwahl::Ja,
-                          d->GewaehlteLosnr};
-    SpeedButton17Click(d->portal(), a);
-}
-
 void OnlineSteuerung::SpeedButton17Click(int uebergabe, const Abgabeauswahl& auswahl) {
     switch (uebergabe) {
     case 0:
-        if (!Tippdatei::OnlineSpielClick(m_form->programmordner(), Uhr::heuteTag(),
-                                         m_tippschein->schein(), auswahl.losnr.right(1)))
-            m_form->panel2(u("Die Übergabedatei konnte nicht geschrieben werden."));
+        if (!Tippdatei::OnlineSpielClick(fk.programmordner(), Uhr::heuteTag(),
+                                         fk.tippschein().schein(), auswahl.losnr.right(1)))
+            fk.panel2(u("Die Übergabedatei konnte nicht geschrieben werden."));
         break;
     case 1:
         portallink(auswahl);
@@ -246,7 +210,7 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
         bool ok = false;
         const int port = adresse("ProxyPortEdit", u("80")).toInt(&ok);
         if (!ok || port < 1 || port > 65535) {
-            Dialoge::fehler(m_form, m_form->windowTitle(),
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(),
                             u("Der Proxy-Port muss eine Zahl von 1 bis 65535 sein."));
             return;
         }
@@ -256,46 +220,46 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
     h.hoechstgroesse = 64 * 1024;
     delete m_http;
     m_http = new Http(h, this);
-    const int n = std::clamp(m_form->optionen().upDown(8), 1, Tippschein::Reihen);
-    const Tippschein schein = m_tippschein->schein();
+    const int n = std::clamp(fk.optionen().upDown(8), 1, Tippschein::Reihen);
+    const Tippschein schein = fk.tippschein().schein();
     const Partnerlink partner = partnerlink();
-    m_form->panel1(u("Frage den Link-Server…"));
+    fk.panel1(u("Frage den Link-Server…"));
     m_http->abrufen(adresse("LinkserverEdit", u(Lokal)) + Portallink::linkserverPfad(n),
                     [this, n, schein, partner, auswahl](const Abrufergebnis& e) {
-                        m_form->panel1(QString());
+                        fk.panel1(QString());
                         const auto a = Portallink::linkserverAuswerten(e, partner.basislink());
                         using Art = Portallink::Linkserverantwort::Art;
                         if (a.art == Art::Mitteilung) return mitteilungZeigen(a.text);
                         if (a.art == Art::Fehler)
-                            return Dialoge::fehler(m_form, m_form->windowTitle(), a.text);
+                            return Dialoge::fehler(fk.dialogeltern(), fk.titel(), a.text);
                         QStringList links;
                         try {
                             links = Portallink::links(a.text, schein, n, auswahl,
                                                       partner.partnernummer);
                         } catch (const Fehler& f) {
-                            return Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+                            return Dialoge::fehler(fk.dialogeltern(), fk.titel(), f.text());
                         }
                         linkOeffnen(links.first());
                         if (links.size() < 2) return;
                         auto* job = new Zweitlink(
                             wartezeit,
                             [this](int rest) {
-                                m_form->panel1(u("Zweiter Link (Tipps 13 und 14) in %1 s – "
-                                                 "Stopp bricht ab")
-                                                   .arg(rest));
+                                fk.panel1(u("Zweiter Link (Tipps 13 und 14) in %1 s – "
+                                            "Stopp bricht ab")
+                                              .arg(rest));
                             },
                             [this, zweiter = links[1]] {
-                                m_form->panel1(QString());
+                                fk.panel1(QString());
                                 linkOeffnen(zweiter);
                             },
                             this);
                         connect(job, &Job::abgeschlossen, this, [this](Job* j) {
                             m_countdown = nullptr;
-                            if (!j->erfolgreich()) m_form->panel1(j->meldung());
+                            if (!j->erfolgreich()) fk.panel1(j->meldung());
                         });
                         m_countdown = job;
                         // The coordinator owns the job from here (and deletes a refused one).
-                        if (!m_form->jobs().beginnen(job, nullptr, u("Stoppen"))) {
+                        if (!fk.jobs().beginnen(job, nullptr, u("Stoppen"))) {
                             // Another job runs: no countdown to stop, the link opens now.
                             m_countdown = nullptr;
                             linkOeffnen(links[1]);
@@ -305,29 +269,29 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
 
 void OnlineSteuerung::linkOeffnen(const QString& link) {
     const bool seite = [this] {
-        const auto* b = m_form->ctl<QCheckBox>(QStringLiteral("CheckBox21"));
+        const auto* b = fk.ctl<QCheckBox>(QStringLiteral("CheckBox21"));
         return b && b->isChecked();
     }();
     if (seite) {
-        const QString pfad = m_form->programmordner().datei(u("tipp.htm"));
+        const QString pfad = fk.programmordner().datei(u("tipp.htm"));
         try {
             Dateien::atomarSchreiben(pfad, Portallink::linkseite(link));
         } catch (const Fehler& f) {
-            Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+            Dialoge::fehler(fk.dialogeltern(), fk.titel(), f.text());
             return;
         }
         oeffnen(QUrl::fromLocalFile(pfad));
         return;
     }
     oeffnen(QUrl(link, QUrl::StrictMode));
-    m_form->panel2(u("Öffnet sich das Portal nicht, schalten Sie auf \"Internet-Optionen\" "
-                     "\"Linkseite aktivieren\" ein."));
+    fk.panel2(u("Öffnet sich das Portal nicht, schalten Sie auf \"Internet-Optionen\" "
+                "\"Linkseite aktivieren\" ein."));
 }
 
 void OnlineSteuerung::mitteilungZeigen(const QString& text) {
     // The notice comes from outside: shown as plain text in a window of ours, never
     // as a page in the browser.
-    auto* d = new QDialog(m_form);
+    auto* d = new QDialog(fk.dialogeltern());
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setObjectName(QStringLiteral("Mitteilung"));
     d->setWindowTitle(u("Mitteilung"));
@@ -345,21 +309,22 @@ void OnlineSteuerung::mitteilungZeigen(const QString& text) {
 }
 
 void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
-    const Programmordner& ordner = m_form->programmordner();
+    const Programmordner& ordner = fk.programmordner();
     Einstellungsspeicher& speicher = benutzerspeicher();
     const auto roboter =
         Klickskript::roboterFinden(speicher, systemspeicher(), ordner.pfad(),
                                    [](const QString& p) { return QFileInfo(p).isFile(); });
     if (!roboter || !QFileInfo(*roboter).isFile()) {
-        if (Dialoge::frage(m_form, u("Klickmeister jetzt installieren?"),
+        if (Dialoge::frage(fk.dialogeltern(), u("Klickmeister jetzt installieren?"),
                            u("Velmars Klickmeister installieren?")))
             oeffnen(QUrl(QString::fromLatin1("http://www.velmar-software.de/klickmeister")));
         return;
     }
     Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
-    if (werte.skript.isEmpty())
-        werte.skript = ordner.datei(QString::fromLatin1(Klickskript::Vorlage));
-    THKSForm d(ordner.datei(QString::fromLatin1(Klickskript::Ordner)), m_form);
+    if (werte.skript.isEmpty()) werte.skript = Klickskript::vorgabevorlage(ordner);
+    const QStringList skriptordner = Klickskript::vorlagenordner(ordner);
+    THKSForm d(skriptordner.first(), fk.dialogeltern());
+    d.setWeitereOrdner(skriptordner.mid(1));
     d.werteSetzen(werte);
     d.vorlageAktualisieren = [this](const QString& v, std::function<void()> fertig) {
         vorlageAktualisieren(v, std::move(fertig));
@@ -369,19 +334,22 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
     try {
         Klickskript::roboterwerteSchreiben(speicher, werte);
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
-        const Tippschein schein = m_tippschein->schein();
+        const Tippschein schein = fk.tippschein().schein();
         const double heute = Uhr::heuteTag();
-        const QString gefuellt = Klickskript::fuellen(vorlage, schein, auswahl, [&] {
-            Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
-            return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
-        });
+        const QString gefuellt = Klickskript::fuellen(
+            vorlage, schein, auswahl,
+            [&] {
+                Tippdatei::OnlineSpielClick(ordner, heute, schein, auswahl.losnr.right(1));
+                return QDir::toNativeSeparators(Tippdatei::uebergabePfad(ordner, heute));
+            },
+            adresse("PortalEdit", QString()));
         const QString ziel = Klickskript::skriptPfad(ordner, heute);
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         Dateien::atomarSchreiben(ziel, gefuellt.toUtf8());
         roboterStarten(*roboter, Klickskript::roboterArgumente(ziel, werte.zahl1, werte.text1,
                                                                werte.zahl2, werte.text2));
     } catch (const Fehler& f) {
-        Dialoge::fehler(m_form, m_form->windowTitle(), f.text());
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), f.text());
     }
 }
 
@@ -417,7 +385,7 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 }
 
 void OnlineSteuerung::SpeedButton16Click() {
-    m_mail->tippmail(m_tippschein->schein(),
+    m_mail->tippmail(fk.tippschein().schein(),
                      adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
                      Uhr::heute());
     m_mail->exec();

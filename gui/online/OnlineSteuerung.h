@@ -2,9 +2,10 @@
 // The hand-over of the tips from the main window: "Tipp abgeben" (and the menu
 // "Abgeben") with the choice of hand-over, the portal link, the click script for
 // the web robot, and the tip mail button.
-#include "core/settings/Einstellungen.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Portallink.h"
+#include "core/settings/Einstellungen.h"
+#include "gui/shared/Absichten.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,10 +14,7 @@
 #include <memory>
 #include <optional>
 
-class TForm1;
-struct Seiten;
-class TippscheinSteuerung;
-class DruckSteuerung;
+class Fensterkontext;
 class TMailerForm;
 class Http;
 class Job;
@@ -28,18 +26,18 @@ struct Abgabeeingabe {
     int uebergabe = 2;
 };
 
-class OnlineSteuerung : public QObject {
+class OnlineSteuerung : public QObject, public Absichten::Tippabgabe {
     Q_OBJECT
 public:
-    // druck: the print run whose dialog the submission borrows (nullptr: a small dialog
-    // of ours instead).
-    OnlineSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
-                    DruckSteuerung* druck);
+    explicit OnlineSteuerung(Fensterkontext& kontext);
     ~OnlineSteuerung() override;
 
     void OnlineTippClick();
     // 0 hand-over tip file, 1 portal link, 2 click script.
     void SpeedButton17Click(int uebergabe, const Abgabeauswahl& auswahl);
+    void uebergeben(int weg, const Abgabeauswahl& auswahl) override {
+        SpeedButton17Click(weg, auswahl);
+    }
     void SpeedButton16Click(); // the tip mail
     void AutoWebScript(const Abgabeauswahl& auswahl);
     TMailerForm* mailfenster() const { return m_mail; }
@@ -47,7 +45,7 @@ public:
     bool zweiterLinkWartet() const { return m_countdown != nullptr; }
 
     // Seams of the platform, replaced in tests. The submission dialog: unset, the
-    // print dialog TForm5 in its online layout (a small dialog of ours without it).
+    // print dialog in its online layout (a small dialog of ours without one).
     std::function<std::optional<Abgabeeingabe>(const Abgabeeingabe&)> abgabedialog;
     std::function<void(const QUrl&)> oeffnen;
     std::function<bool(const QString& programm, const QStringList& argumente)> roboterStarten;
@@ -60,17 +58,12 @@ public:
 private:
     QString adresse(const char* feld, const QString& vorgabe) const;
     Partnerlink partnerlink() const;
-    void abgabeUeberForm5();
-    void uebergabeAusForm5();
     void portallink(const Abgabeauswahl& auswahl);
     void linkOeffnen(const QString& link);
     void mitteilungZeigen(const QString& text);
     void vorlageAktualisieren(const QString& vorlage, std::function<void()> fertig);
 
-    TForm1* m_form;
-    const Seiten& m_s;
-    TippscheinSteuerung* m_tippschein;
-    DruckSteuerung* m_druck = nullptr;
+    Fensterkontext& fk;
     TMailerForm* m_mail = nullptr;
     Http* m_http = nullptr;
     QPointer<Job> m_countdown;

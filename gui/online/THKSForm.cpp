@@ -73,19 +73,17 @@ void THKSForm::werteSetzen(const Klickskript::Roboterwerte& w) {
 }
 
 Klickskript::Roboterwerte THKSForm::werte() const {
+    // ZAHL2 is optional for a script (the delivered one logs in with ZAHL1 and TEXT1):
+    // an empty one is handed on as empty, never as a number the player did not give.
     const auto null = [](const QString& t) { return t.isEmpty() ? QStringLiteral("0") : t; };
     return {m_skript->currentText().trimmed(), null(m_zahl1->text()), m_text1->text(),
-            null(m_zahl2->text()), m_text2->text()};
+            m_zahl2->text(), m_text2->text()};
 }
 
 void THKSForm::showEvent(QShowEvent* e) {
     const QString text = m_skript->currentText();
     m_skript->clear();
-    const QDir ordner(m_ordner);
-    QStringList gefunden;
-    for (const QFileInfo& i :
-         ordner.entryInfoList({QStringLiteral("*.kks")}, QDir::Files, QDir::Name))
-        gefunden << i.absoluteFilePath();
+    const QStringList gefunden = Klickskript::vorlagen(QStringList{m_ordner} + m_weitere);
     m_skript->addItems(gefunden);
     m_skript->setEditText(text.isEmpty() && !gefunden.isEmpty() ? gefunden.last() : text);
     QDialog::showEvent(e);
@@ -110,8 +108,7 @@ void THKSForm::OKClick() {
 }
 
 void THKSForm::done(int r) {
-    // An empty ZAHL1 or ZAHL2 becomes "0" whichever way the dialog ends.
+    // An empty ZAHL1 becomes "0" whichever way the dialog ends.
     if (m_zahl1->text().isEmpty()) m_zahl1->setText(QStringLiteral("0"));
-    if (m_zahl2->text().isEmpty()) m_zahl2->setText(QStringLiteral("0"));
     QDialog::done(r);
 }

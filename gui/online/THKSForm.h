@@ -16,6 +16,9 @@ public:
     THKSForm(QString scriptordner, QWidget* parent = nullptr);
 
     void werteSetzen(const Klickskript::Roboterwerte& w);
+    // Folders whose templates the list offers after those of the folder "Script" (the
+    // delivered ones).
+    void setWeitereOrdner(const QStringList& ordner) { m_weitere = ordner; }
     // The chosen template and the parameters, with the closing rule applied.
     Klickskript::Roboterwerte werte() const;
 
@@ -32,6 +35,7 @@ protected:
 
 private:
     QString m_ordner;
+    QStringList m_weitere;
     QComboBox* m_skript;
     QLineEdit* m_zahl1;
     QLineEdit* m_zahl2;

@@ -1,27 +1,26 @@
 #include "gui/printing/DruckSteuerung.h"
 
-#include "gui/shared/Einstellungsabgleich.h"
-#include "gui/shared/Sprachumschaltung.h"
-#include "app/TForm1.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "desktop/Dialoge.h"
 #include "core/printing/Druckablauf.h"
+#include "core/stats/Diagramm.h"
+#include "desktop/Dialoge.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
-#include "gui/stats/StatistikSteuerung.h"
+#include "gui/shared/Einstellungsabgleich.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Sprachwahl.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -30,55 +29,48 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-std::array<int, 10> balken(const Diagramm& d) {
+// The ten bars of a Superzahl chart; none without statistics.
+std::array<int, 10> balken(const Diagramm* d) {
     std::array<int, 10> w{};
-    for (int i = 0; i < 10; ++i)
-        w[i] = d.wert(i).value_or(0);
+    for (int i = 0; d && i < 10; ++i)
+        w[i] = d->wert(i).value_or(0);
     return w;
 }
 
 } // namespace
 
-DruckSteuerung::DruckSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
-                               StatistikSteuerung* statistik)
-    : QObject(form), f(form), m_s(seiten), m_tippschein(tippschein), m_statistik(statistik),
-      m_form8(new TForm8(form)), m_form5(new TForm5(m_form8, &m_drucker, form)) {
+DruckSteuerung::DruckSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), m_form8(new TForm8(kontext.dialogeltern())),
+      m_form5(new TForm5(m_form8, &m_drucker, kontext.dialogeltern())) {
     setObjectName(QStringLiteral("DruckSteuerung"));
     // The online form's caption is a run-time message: it follows the language.
-    m_form5->setzeAbgabetitel(f->meldung(37));
-    connect(f->sprachwahl(), &Sprachwahl::gewechselt, this,
-            [this] { m_form5->setzeAbgabetitel(f->meldung(37)); });
+    m_form5->setzeAbgabetitel(fk.meldung(37));
+    connect(&fk.sprachwahl(), &Sprachwahl::gewechselt, this,
+            [this] { m_form5->setzeAbgabetitel(fk.meldung(37)); });
     ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
-        Scheindruck::vorschau(f, p, s, sch, b);
+        Scheindruck::vorschau(fk.dialogeltern(), p, s, sch, b);
     };
-    connect(m_s.lottotipp.SpeedButton12, &QAbstractButton::clicked, this,
+    // The menu entry "Schein drucken" clicks the button too.
+    connect(fk.seiten().lottotipp.SpeedButton12, &QAbstractButton::clicked, this,
             &DruckSteuerung::SpeedButton12Click);
     // Start-up hands over the stored print values once the printer values are read;
     // what the positioning dialog holds goes back whenever it closes.
-    f->einstellungen().druckerAnwenden = [this](const Druckeinstellungen& d) {
-        Einstellungsstand st;
-        st.druck = d;
-        st.Losnr = f->stand().losnr();
-        werteUebernehmen(druckwerte(st));
-    };
+    connect(&fk.einstellungen(), &Einstellungsabgleich::druckwerteGeladen, this,
+            [this](const Druckeinstellungen& d) {
+                Einstellungsstand st;
+                st.druck = d;
+                st.Losnr = fk.stand().losnr();
+                werteUebernehmen(druckwerte(st));
+            });
     connect(m_form8, &QDialog::finished, this, [this] {
         m_werte.positionierung = m_form8->positionierung();
         werteAbgeben();
     });
-    // The menu entry sits with the other commands of the file menu.
-    if (auto* menue = f->findChild<QMenu*>(QStringLiteral("Datei1"))) {
-        auto* a = new QAction(u("Schein &drucken"), menue);
-        a->setObjectName(QStringLiteral("Drucken1"));
-        a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        const auto aktionen = menue->actions();
-        menue->insertAction(aktionen.size() >= 4 ? aktionen[3] : nullptr, a);
-        connect(a, &QAction::triggered, this, &DruckSteuerung::SpeedButton12Click);
-    }
     werteUebernehmen(m_werte);
 }
 
 void DruckSteuerung::werteAbgeben() {
-    zurueckschreiben(m_werte, f->einstellungen().druck());
+    zurueckschreiben(m_werte, fk.einstellungen().druck());
 }
 
 void DruckSteuerung::werteUebernehmen(const Druckwerte& w) {
@@ -106,47 +98,80 @@ void DruckSteuerung::druckerStarten() {
 
 void DruckSteuerung::vorbereiten() {
     TForm5* d = m_form5;
-    const Optionen o = f->optionen();
+    const Optionen o = fk.optionen();
     d->Suchstufe = o.wert(QStringLiteral("RadioGroup2"));
     // The Superzahl proposal runs the statistics on the chart page, as the player
     // would, and reads their bars back.
     Druckablauf::Superzahlwerte werte;
-    if (auto* st = m_statistik) {
-        werte.haeufigkeit = [st] { return balken(st->SpeedButton3Click()); };
-        werte.ausstehend = [st] { return balken(st->Button8Click()); };
-    } else {
-        werte.haeufigkeit = werte.ausstehend = [] { return std::array<int, 10>{}; };
-    }
+    Absichten::Superzahlstatistik& st = fk.superzahlstatistik();
+    werte.haeufigkeit = [&st] { return balken(st.haeufigkeit()); };
+    werte.ausstehend = [&st] { return balken(st.ausstehend()); };
     d->setzeEndziffer(Druckablauf::superzahlVorschlag(
         o.wert(QStringLiteral("RadioGroup1")), o.upDown(19), o.an(33), Zufall::programm(), werte));
-    d->datenbankpfad = f->datenbankpfad();
-    const Spielstand& s = f->stand();
+    d->datenbankpfad = fk.datenbankpfad();
+    const Spielstand& s = fk.stand();
     d->setzeSpiele(Druckablauf::spielwahl(s.spiel77Ja()), Druckablauf::spielwahl(s.super6Ja()),
                    Druckablauf::spielwahl(s.glueckJa()));
-    d->GebuehrEinzel = gebuehr(m_s.internet.Edit81->text(), 0.50);
-    d->GebuehrBeide = gebuehr(m_s.internet.Edit82->text(), 1.00);
+    d->GebuehrEinzel = gebuehr(fk.seiten().internet.Edit81->text(), 0.50);
+    d->GebuehrBeide = gebuehr(fk.seiten().internet.Edit82->text(), 1.00);
     if (d->lotterie() != m_werte.NeuerSchein) d->lotterieWaehlen(m_werte.NeuerSchein);
     d->setzeGrundversatz({m_werte.TippLeft, m_werte.TippTop});
     d->setzeTage(Druckablauf::tagesvorgabe(o.an(32), Uhr::heuteTag()));
-    const Tippschein schein = m_tippschein ? m_tippschein->schein() : Tippschein();
+    const Tippschein& schein = fk.tippschein().schein();
     d->Reihenzahl = Druckablauf::Reihenzahl(schein);
     d->kostenBerechnen();
     // Handed on online, the ticket gets a number that was never drawn around the
     // proposed Superzahl.
     if (d->modus() == TForm5::Modus::Abgabemodus) d->SpeedButton2Click();
-    m_s.PageControl1->setCurrentWidget(m_s.lottotipp.seite);
+    fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
 }
 
 void DruckSteuerung::SpeedButton12Click() {
     vorbereiten();
     const TForm5::Ergebnis e = m_form5->ausfuehren();
-    f->stand().setzeSpiele(m_form5->spiel77() == Spielwahl::Ja, m_form5->super6() == Spielwahl::Ja,
+    fk.stand().setzeSpiele(m_form5->spiel77() == Spielwahl::Ja, m_form5->super6() == Spielwahl::Ja,
                            m_form5->glueck() == Spielwahl::Ja);
     if (e == TForm5::Zurueckgestellt) {
-        if (onlineUebergabe) onlineUebergabe();
+        uebergeben();
     } else if (e == TForm5::Bestaetigt) {
         druckpfad();
     }
+}
+
+void DruckSteuerung::uebergeben() {
+    const TForm5* d = m_form5;
+    const Spieltage tage = d->tage();
+    const Abgabeauswahl a{tage.samstag,
+                          tage.mittwoch,
+                          d->spiel77() == Spielwahl::Ja,
+                          d->super6() == Spielwahl::Ja,
+                          d->glueck() == Spielwahl::Ja,
+                          d->GewaehlteLosnr};
+    fk.tippabgabe().uebergeben(d->portal(), a);
+}
+
+bool DruckSteuerung::abgeben() {
+    TForm5* d = m_form5;
+    Spielstand& st = fk.stand();
+    // The remembered games preset the dialog; the Glücksspirale is chosen anew.
+    st.setzeSpiele(st.spiel77Ja(), st.super6Ja(), false);
+    d->setzeAbgabetitel(fk.meldung(37));
+    d->Abgabemodus();
+    SpeedButton12Click();
+    if (d->ergebnis() == TForm5::Zurueckgestellt && !d->GewaehlteLosnr.isEmpty()) {
+        Druckwerte w = m_werte;
+        w.Losnummer = d->GewaehlteLosnr;
+        w.Spiel77Ja = d->spiel77() == Spielwahl::Ja;
+        w.Super6Ja = d->super6() == Spielwahl::Ja;
+        w.GlueckJa = d->glueck() == Spielwahl::Ja;
+        werteUebernehmen(w);
+        st.setzeLosnr(d->GewaehlteLosnr);
+        fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
+                                                 d->GewaehlteLosnr);
+    }
+    d->Druckmodus();
+    fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
+    return true;
 }
 
 void DruckSteuerung::druckpfad() {
@@ -166,7 +191,7 @@ void DruckSteuerung::druckpfad() {
     // Everything that can refuse the ticket comes first: nothing is printed half.
     try {
         layout = effektivesLayout(index, tage, m_form8->positionierung());
-        seite = platzieren(m_tippschein->schein(), layout, w);
+        seite = platzieren(fk.tippschein().schein(), layout, w);
     } catch (const Fehler& e) {
         Dialoge::fehler(d, d->windowTitle(), e.text());
         return;
@@ -181,12 +206,13 @@ void DruckSteuerung::druckpfad() {
     m_werte.Drucker_Richtung = m_drucker.richtung() == QPageLayout::Landscape ? 1 : 0;
     m_werte.Drucker_Papier = d->papiername();
     // A store that cannot be written does not stop the print.
-    f->einstellungen().scheinwahlSpeichern(
+    fk.einstellungen().scheinwahlSpeichern(
         {d->GewaehlteLosnr, w.spiel77 == Spielwahl::Ja, w.super6 == Spielwahl::Ja,
          w.glueck == Spielwahl::Ja, m_drucker.aktuellerIndex(),
          m_drucker.richtung() == QPageLayout::Landscape, d->papiername()});
-    f->stand().setzeLosnr(d->GewaehlteLosnr);
-    m_s.lottotipp.Losnummer->setText(f->meldung(12) + QStringLiteral(": ") + d->GewaehlteLosnr);
+    fk.stand().setzeLosnr(d->GewaehlteLosnr);
+    fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
+                                             d->GewaehlteLosnr);
 
     m_werte.NeuerSchein = index;
     m_werte.TippTop = w.grundversatz.oben;
@@ -204,13 +230,8 @@ void DruckSteuerung::druckpfad() {
 
     QImage bild;
     if (w.bild) {
-        QString datei = Scheinlayouts::bilddatei(index);
-        if (index == Scheinlayouts::Selbstdefiniert) {
-            datei = m_form8->positionierung()[14];
-            if (!QFileInfo::exists(f->programmordner().datei(datei)))
-                datei = Scheinlayouts::bilddatei(0);
-        }
-        bild = Scheindruck::bildLaden(f->programmordner().datei(datei));
+        bild = Scheindruck::bildLaden(
+            Scheinlayouts::bildpfad(fk.programmordner(), index, m_form8->positionierung()[14]));
     }
 
     // The user's own positioning starts from the layout printed last.

@@ -1,35 +1,32 @@
 #pragma once
 // The ticket print run of the main window: "Schein drucken" (SpeedButton12) and the
 // menu prepare the print dialog, show it, and then print the tip rows onto the
-// ticket page in the preview, or hand the tip over to the online submission.
-#include "desktop/Drucker.h"
+// ticket page in the preview, or hand the tip over to the online submission. The
+// submission borrows the dialog in its reduced layout (the window's Druckabgabe).
 #include "core/printing/Druckwerte.h"
 #include "core/printing/Platzierung.h"
+#include "desktop/Drucker.h"
+#include "gui/shared/Absichten.h"
 
 #include <QObject>
 #include <functional>
 #include <optional>
 
-struct Seiten;
-class StatistikSteuerung;
-class TForm1;
+class Fensterkontext;
 class TForm5;
 class TForm8;
-class TippscheinSteuerung;
 
-class DruckSteuerung : public QObject {
+class DruckSteuerung : public QObject, public Absichten::Druckabgabe {
     Q_OBJECT
 public:
-    DruckSteuerung(TForm1* form, const Seiten& seiten, TippscheinSteuerung* tippschein,
-                   StatistikSteuerung* statistik);
+    explicit DruckSteuerung(Fensterkontext& kontext);
 
-    // The whole print run.
+    // The whole print run. When the dialog ends with "Warenkorb" or "Klickmeister"
+    // the tip goes to the window's Tippabgabe.
     void SpeedButton12Click();
-
-    // The online hand-over dispatch (SpeedButton17Click of the online submission),
-    // run when the print dialog ends with "Warenkorb" or "Klickmeister". The online
-    // submission installs itself here; until then that result does nothing more.
-    std::function<void()> onlineUebergabe;
+    // The print run in the dialog's online layout; a ticket number chosen there is
+    // kept with the print values.
+    bool abgeben() override;
 
     // The stored print values as the run keeps them (start-up fills them, every
     // print and the shut-down take them back).
@@ -48,16 +45,15 @@ public:
 private:
     void vorbereiten();
     void druckpfad();
+    // The dialog's choices to the online hand-over.
+    void uebergeben();
     // The printer part of the start-up: printer, paper list, paper, orientation.
     void druckerStarten();
 
     // The print values go back to the settings store's copy, which shut-down writes.
     void werteAbgeben();
 
-    TForm1* f;
-    const Seiten& m_s;
-    TippscheinSteuerung* m_tippschein;
-    StatistikSteuerung* m_statistik;
+    Fensterkontext& fk;
     Druckerdienst m_drucker;
     TForm8* m_form8;
     TForm5* m_form5;

@@ -3,8 +3,8 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
-#include "desktop/Dialoge.h"
 #include "core/printing/Druckablauf.h"
+#include "desktop/Dialoge.h"
 #include "druckseite/Scheindruck.h"
 #include "gui/printing/TForm8.h"
 
@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,8 +34,41 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// A game box of the ticket: a click goes unchecked -> checked ("yes") -> grey (neither
+// box of the game marked, no cost) -> unchecked, so the first click gives the cross a
+// player means. Grey shows as a grey filled indicator without a mark and a grey text,
+// not as the style's half-checked look, which is easily taken for a cross.
+class Spielbox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        if (!isTristate()) return QCheckBox::nextCheckState();
+        setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                      : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+    }
+
+    void paintEvent(QPaintEvent* e) override {
+        if (checkState() != Qt::PartiallyChecked) return QCheckBox::paintEvent(e);
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.state &= ~(QStyle::State_NoChange | QStyle::State_On);
+        o.state |= QStyle::State_Off;
+        const QColor grau = palette().color(QPalette::Disabled, QPalette::WindowText);
+        o.palette.setColor(QPalette::WindowText, grau);
+        o.palette.setColor(QPalette::ButtonText, grau);
+        p.drawControl(QStyle::CE_CheckBox, o);
+        const QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, this);
+        const int rand = std::max(2, r.width() / 6);
+        p.fillRect(r.adjusted(rand, rand, -rand, -rand), palette().color(QPalette::Mid));
+    }
+};
+
 QCheckBox* box(QWidget* eltern, const char* name, const char* text, bool dreifach = false) {
-    auto* b = new QCheckBox(u(text), eltern);
+    auto* b = dreifach ? new Spielbox(u(text), eltern) : new QCheckBox(u(text), eltern);
     b->setObjectName(QString::fromLatin1(name));
     b->setTristate(dreifach);
     return b;

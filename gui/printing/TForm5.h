@@ -4,10 +4,10 @@
 // and the test display, with the price of the ticket. The online submission uses
 // the same dialog in its reduced form; Druckmodus and Abgabemodus switch between
 // the two and each restores everything the other changed.
-#include "desktop/Drucker.h"
 #include "core/printing/Druckwerte.h"
 #include "core/printing/Kosten.h"
 #include "core/printing/Losnummer.h"
+#include "desktop/Drucker.h"
 
 #include <QDialog>
 #include <array>

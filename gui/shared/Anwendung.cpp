@@ -1,5 +1,7 @@
 #include "gui/shared/Anwendung.h"
 
+#include "gui/shared/Kaestchenstil.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +15,7 @@ void einrichten(QApplication& app) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.velmars.kugelwerk"));
     qtUebersetzungLaden(QStringLiteral("de"));
+    app.setStyle(new Kaestchenstil);
 }
 
 QString sprachcode(int sprache) {

@@ -11,7 +11,7 @@ namespace Anwendung {
 inline constexpr const char* Titel = "Velmars Kugelwerk";
 
 // Application and display name, then Qt's German texts (the program speaks German
-// until the stored language says otherwise).
+// until the stored language says otherwise), and the program's style (Kaestchenstil).
 void einrichten(QApplication& app);
 
 // The two-letter code of Qt's translation for a language index of the menu

@@ -1,16 +1,17 @@
 #include "gui/shared/Einstellungsabgleich.h"
 
-#include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Uhr.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Spielstand.h"
+#include "gui/shared/Sprachwahl.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "platform/Einstellungsdatei.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSpinBox>
 
 #include <cstdio>
@@ -28,22 +29,23 @@ void melden(const QString& text) {
 
 } // namespace
 
-Einstellungsabgleich::Einstellungsabgleich(TForm1* fenster) : QObject(fenster), m_fenster(fenster) {
+Einstellungsabgleich::Einstellungsabgleich(Fensterkontext& kontext)
+    : QObject(&kontext), fk(kontext) {
     setObjectName(QStringLiteral("Einstellungsabgleich"));
-    // The language chosen in the menu is the one shut-down stores.
-    if (auto* menue = fenster->findChild<QMenu*>(QStringLiteral("Sprache1")))
-        for (QAction* a : menue->actions())
-            connect(a, &QAction::triggered, this, [this, a] { m_sprache = a->data().toInt(); });
+    // The language chosen in the menu is the one shut-down stores (even when its files
+    // could not be read).
+    connect(&fk.sprachwahl(), &Sprachwahl::gewaehlt, this,
+            [this](int index) { m_sprache = index; });
 }
 
 Einstellungsabgleich::~Einstellungsabgleich() = default;
 
 void Einstellungsabgleich::laden() {
-    TForm1& f = *m_fenster;
-    f.stand().setzeEinstellungenGeladen(false);
+    QWidget* fenster = fk.hauptfenster();
+    fk.stand().setzeEinstellungenGeladen(false);
     m_datei = std::make_unique<Einstellungsdatei>(Einstellungsdatei::benutzerpfad());
     if (!m_datei->hinweis().isEmpty()) {
-        f.panel1(m_datei->hinweis());
+        fk.panel1(m_datei->hinweis());
         melden(m_datei->pfad() + QStringLiteral(": ") + m_datei->hinweis());
     }
     const Einstellungsschluessel ridar(*m_datei, Einstellungen::Ridar);
@@ -54,73 +56,70 @@ void Einstellungsabgleich::laden() {
     // games, the window size, the radio groups, the up-downs, the tip fields.
     for (const auto& c : checkBoxTabelle())
         if (c.nr != 21)
-            if (auto* box = f.ctl<QCheckBox>(nummeriert("CheckBox", c.nr)))
+            if (auto* box = fk.ctl<QCheckBox>(nummeriert("CheckBox", c.nr)))
                 box->setChecked(o.an(c.nr));
     for (const auto& c : schalterTabelle())
-        if (auto* box = f.ctl<QCheckBox>(QLatin1String(c.name))) box->setChecked(o.an(c.name));
-    f.stand().setzeSpiele(st.Spiel77Ja != 0, st.Super6Ja != 0, st.GlueckJa != 0);
+        if (auto* box = fk.ctl<QCheckBox>(QLatin1String(c.name))) box->setChecked(o.an(c.name));
+    fk.stand().setzeSpiele(st.Spiel77Ja != 0, st.Super6Ja != 0, st.GlueckJa != 0);
     if (st.hoehe || st.breite)
-        f.resize(std::max(st.breite.value_or(f.width()), Einstellungsstand::MinBreite),
-                 std::max(st.hoehe.value_or(f.height()), Einstellungsstand::MinHoehe));
+        fenster->resize(
+            std::max(st.breite.value_or(fenster->width()), Einstellungsstand::MinBreite),
+            std::max(st.hoehe.value_or(fenster->height()), Einstellungsstand::MinHoehe));
     m_druck = st.druck;
     for (const char* name : {"RadioGroup1", "RadioGroup2"})
-        if (auto* g = f.ctl<RadioGroup>(QString::fromLatin1(name)))
+        if (auto* g = fk.ctl<RadioGroup>(QString::fromLatin1(name)))
             g->setItemIndex(o.wert(QString::fromLatin1(name)));
     m_sprache = st.Sprache;
     for (const auto& d : upDownTabelle())
-        if (auto* spin = f.ctl<QSpinBox>(nummeriert("UpDown", d.nr)))
+        if (auto* spin = fk.ctl<QSpinBox>(nummeriert("UpDown", d.nr)))
             spin->setValue(o.upDown(d.nr));
-    for (int k = 1; k <= Tippschein::Reihen; ++k)
-        for (int s = 1; s <= Tippschein::Felder; ++s)
-            if (auto* e = f.ctl<QLineEdit>(nummeriert("Edit", Tippschein::feld(k, s))))
-                e->setText(st.schein.text(k, s));
-    if (spracheAnwenden) spracheAnwenden(m_sprache);
+    for (int r = 1; r <= Tippschein::Reihen; ++r)
+        fk.tippschein().setzeReihe(r, st.schein.texte(r));
+    fk.sprachwahl().waehlen(m_sprache);
 
-    f.stand().setzeLosnr(st.Losnr);
-    if (auto* l = f.ctl<QLabel>(QStringLiteral("Losnummer")))
+    fk.stand().setzeLosnr(st.Losnr);
+    if (auto* l = fk.ctl<QLabel>(QStringLiteral("Losnummer")))
         l->setText(st.Losnr.isEmpty()
-                       ? f.meldung(Meldung::Scheinnummer)
-                       : Navigation::losnummerzeile(f.meldung(Meldung::ScheinNr), st.Losnr));
-    if (druckerAnwenden) druckerAnwenden(m_druck);
+                       ? fk.meldung(Meldung::Scheinnummer)
+                       : Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), st.Losnr));
+    emit druckwerteGeladen(m_druck);
 
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit82"))) e->setText(st.Edit82);
-    if (auto* box = f.ctl<QCheckBox>(QStringLiteral("CheckBox21"))) box->setChecked(o.an(21));
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit82"))) e->setText(st.Edit82);
+    if (auto* box = fk.ctl<QCheckBox>(QStringLiteral("CheckBox21"))) box->setChecked(o.an(21));
     // From here on leaving a tip field checks the sheet.
-    f.stand().setzeEinstellungenGeladen(true);
+    fk.stand().setzeEinstellungenGeladen(true);
 
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e->setText(st.ProxyHostEdit);
-    if (auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) e->setText(st.ProxyPortEdit);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit"))) e->setText(st.ProxyHostEdit);
+    if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit"))) e->setText(st.ProxyPortEdit);
     for (auto it = st.adressen.cbegin(); it != st.adressen.cend(); ++it)
-        if (auto* e = f.ctl<QLineEdit>(it.key())) e->setText(it.value());
-    if (auto* p = f.ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
+        if (auto* e = fk.ctl<QLineEdit>(it.key())) e->setText(it.value());
+    if (auto* p = fk.ctl<QDateEdit>(QStringLiteral("DateTimePicker2")))
         p->setDate(Datum::zuQDate(st.DateTimePicker2));
 }
 
 Einstellungsstand Einstellungsabgleich::ausFenster() const {
-    const TForm1& f = *m_fenster;
+    const QWidget* fenster = fk.hauptfenster();
     Einstellungsstand st;
-    st.optionen = f.optionen();
-    for (int k = 1; k <= Tippschein::Reihen; ++k)
-        for (int s = 1; s <= Tippschein::Felder; ++s)
-            if (const auto* e = f.ctl<QLineEdit>(nummeriert("Edit", Tippschein::feld(k, s))))
-                st.schein.setzeText(k, s, e->text());
-    st.Losnr = f.stand().losnr();
-    st.Spiel77Ja = f.stand().spiel77Ja();
-    st.Super6Ja = f.stand().super6Ja();
-    st.GlueckJa = f.stand().glueckJa();
-    st.hoehe = f.height();
-    st.breite = f.width();
+    st.optionen = fk.optionen();
+    for (int r = 1; r <= Tippschein::Reihen; ++r)
+        st.schein.setzeReihe(r, fk.tippschein().schein().texte(r));
+    st.Losnr = fk.stand().losnr();
+    st.Spiel77Ja = fk.stand().spiel77Ja();
+    st.Super6Ja = fk.stand().super6Ja();
+    st.GlueckJa = fk.stand().glueckJa();
+    st.hoehe = fenster->height();
+    st.breite = fenster->width();
     st.Sprache = m_sprache;
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit81"))) st.Edit81 = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("Edit82"))) st.Edit82 = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) st.Edit81 = e->text();
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit82"))) st.Edit82 = e->text();
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyHostEdit")))
         st.ProxyHostEdit = e->text();
-    if (const auto* e = f.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
+    if (const auto* e = fk.ctl<QLineEdit>(QStringLiteral("ProxyPortEdit")))
         st.ProxyPortEdit = e->text();
     for (const QString& name : Einstellungsschema::adressfelder())
-        if (const auto* e = f.ctl<QLineEdit>(name)) st.adressen.insert(name, e->text().trimmed());
-    st.DateTimePicker2 = f.startdatum();
+        if (const auto* e = fk.ctl<QLineEdit>(name)) st.adressen.insert(name, e->text().trimmed());
+    st.DateTimePicker2 = fk.startdatum();
     st.druck = m_druck;
     return st;
 }
@@ -129,7 +128,7 @@ void Einstellungsabgleich::speichern() {
     // A window that never showed has applied nothing: writing it would only store
     // the defaults over the player's settings.
     if (!m_datei) return;
-    const bool normal = !(m_fenster->windowState() &
+    const bool normal = !(fk.hauptfenster()->windowState() &
                           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     try {
         Einstellungsschluessel ridar(*m_datei, Einstellungen::Ridar);

@@ -1,21 +1,21 @@
 #pragma once
 // The main window's side of the settings store: start-up copies the stored values
 // into the controls (addressed by their designed names, which are the store's
-// contract), shut-down copies the controls back and writes the write list. The
+// contract) and the tip sheet model, shut-down copies them back and writes the
+// write list. The stored language is applied through the language choice. The
 // rules and the order live in Einstellungsschema; this class only moves values.
 #include "core/settings/Einstellungsschema.h"
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
-class TForm1;
+class Fensterkontext;
 class Einstellungsdatei;
 
 class Einstellungsabgleich : public QObject {
     Q_OBJECT
 public:
-    explicit Einstellungsabgleich(TForm1* fenster);
+    explicit Einstellungsabgleich(Fensterkontext& kontext);
     ~Einstellungsabgleich() override;
 
     // Start-up: opens the user's store ($XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg) and
@@ -37,19 +37,17 @@ public:
     bool scheinwahlSpeichern(const Einstellungsschema::Scheinwahl& wahl);
     bool abgabewahlSpeichern(const QString& losnr, bool spiel77, bool super6, bool glueck);
 
-    // Called after the up-down and edit values are applied with the stored language
-    // index (the language loader installs itself here), and after the printer values
-    // are applied (the print dialogs install themselves here).
-    std::function<void(int)> spracheAnwenden;
-    std::function<void(const Druckeinstellungen&)> druckerAnwenden;
-
     // The store in use (opened by laden()); nullptr before.
     Einstellungsdatei* datei() const { return m_datei.get(); }
+
+signals:
+    // Start-up has read the printer values (the print run takes them over).
+    void druckwerteGeladen(const Druckeinstellungen& druck);
 
 private:
     Einstellungsstand ausFenster() const;
 
-    TForm1* m_fenster;
+    Fensterkontext& fk;
     std::unique_ptr<Einstellungsdatei> m_datei;
     Druckeinstellungen m_druck;
     int m_sprache = 0;

@@ -4,10 +4,10 @@
 // control; the stop button SpeedButton8, the job's own button and closing the
 // window all end in stoppen(). Every long job of the window starts here:
 //
-//     if (!f->jobs().beginnen(job)) return; // another job runs
+//     if (!fk.jobs().beginnen(job)) return; // another job runs
 //
 // To add a kind of job, start it through beginnen(); to keep a new control away
-// from running jobs, add it to the list in TForm1.
+// from running jobs, add it to the list the main window (app/) hands to sperren().
 #include "core/basis/Job.h"
 
 #include <QAbstractButton>

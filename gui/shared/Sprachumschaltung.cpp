@@ -1,11 +1,9 @@
 #include "gui/shared/Sprachumschaltung.h"
 
-#include "gui/shared/Anwendung.h"
-#include "app/TForm1.h"
 #include "core/basis/Fehler.h"
-#include "gui/draws/TForm3.h"
-#include "gui/online/THKSForm.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/Anwendung.h"
+#include "gui/shared/Fensterkontext.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,6 +19,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,16 +64,60 @@ bool innenteil(const QObject* o) {
            qobject_cast<const QTabBar*>(o);
 }
 
-void absteigen(QObject* o, const QString& fenster,
-               const std::function<void(const Element&)>& besucher) {
+// The descendants of a window depth first in their live child order, without other
+// windows below it and without the inner parts of composite controls.
+void lebendeFolge(QObject* o, QList<QObject*>& folge) {
     for (QObject* kind : o->children()) {
         if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow() && !qobject_cast<QMenu*>(w))
             continue; // a window of its own
-        const QString name = kind->objectName();
-        const bool intern = name.startsWith(QLatin1String("qt_"));
-        if (!intern && !name.isEmpty() && kind->property("tag").toInt() == 0)
-            if (const auto art = artVon(kind)) besucher({kind, fenster, name, *art});
-        if (!innenteil(kind)) absteigen(kind, fenster, besucher);
+        folge.append(kind);
+        if (!innenteil(kind)) lebendeFolge(kind, folge);
+    }
+}
+
+// Qt moves a widget to the end of its siblings when it is raised and to the front when
+// it is lowered (a tab control does both whenever a page is shown), while the language
+// files list the controls in the order the window built them. So each window keeps
+// that order in a list of its own, taken when it is first visited or shown; controls
+// added later follow in their live order.
+class Bauliste : public QObject {
+public:
+    explicit Bauliste(QWidget* fenster) : QObject(fenster) {}
+    QList<QPointer<QObject>> folge;
+};
+
+constexpr const char* BaulisteEigenschaft = "kugelwerkBauliste";
+
+Bauliste* baulisteVon(QWidget* fenster) {
+    auto* liste = dynamic_cast<Bauliste*>(fenster->property(BaulisteEigenschaft).value<QObject*>());
+    if (!liste) {
+        liste = new Bauliste(fenster);
+        fenster->setProperty(BaulisteEigenschaft, QVariant::fromValue<QObject*>(liste));
+    }
+    QList<QObject*> lebend;
+    lebendeFolge(fenster, lebend);
+    const QSet<QObject*> jetzt(lebend.cbegin(), lebend.cend());
+    // A control gone or moved to another window since is no longer this window's.
+    liste->folge.removeIf(
+        [&jetzt](const QPointer<QObject>& o) { return o.isNull() || !jetzt.contains(o.data()); });
+    QSet<QObject*> bekannt;
+    for (const QPointer<QObject>& o : std::as_const(liste->folge))
+        bekannt.insert(o.data());
+    for (QObject* o : std::as_const(lebend))
+        if (o != liste && !bekannt.contains(o)) liste->folge.append(o);
+    return liste;
+}
+
+void absteigen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
+    const QString name = fenster->objectName();
+    // A copy: a visitor may add controls, which join the list on the next visit.
+    const QList<QPointer<QObject>> folge = baulisteVon(fenster)->folge;
+    for (const QPointer<QObject>& kind : folge) {
+        if (!kind) continue;
+        const QString kindname = kind->objectName();
+        const bool intern = kindname.startsWith(QLatin1String("qt_"));
+        if (!intern && !kindname.isEmpty() && kind->property("tag").toInt() == 0)
+            if (const auto art = artVon(kind)) besucher({kind, name, kindname, *art});
     }
 }
 
@@ -119,7 +163,7 @@ void hintSetzen(const Element& e, const QString& text) {
 // file says is not lost.
 constexpr const char* Zeichensatz = "zeichensatz";
 
-void anwendenAb(QWidget* fenster, Sprachdateien::Texte& texte) {
+void anwendenImFenster(QWidget* fenster, Sprachdateien::Texte& texte) {
     besuchen(fenster, [&](const Element& e) {
         const auto b = texte.suchen(e.fenster, e.name);
         if (!b) return;
@@ -136,11 +180,15 @@ void anwendenAb(QWidget* fenster, Sprachdateien::Texte& texte) {
 
 } // namespace
 
+void bauordnungFesthalten(QWidget* fenster) {
+    baulisteVon(fenster);
+}
+
 void besuchen(QWidget* fenster, const std::function<void(const Element&)>& besucher) {
     const QString name = fenster->objectName();
     if (fenster->property("tag").toInt() == 0 && !name.isEmpty())
         besucher({fenster, name, name, Art::Fenster});
-    absteigen(fenster, name, besucher);
+    absteigen(fenster, besucher);
 }
 
 QList<QWidget*> fensterVon(QWidget* hauptfenster) {
@@ -181,22 +229,21 @@ QByteArray textdatei(const QStringList& zeilen) {
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-// The radio groups each item file fills.
-struct Itemgruppen {
-    int nr;
-    const char* gruppen[2];
-};
-constexpr Itemgruppen itemgruppen[] = {{1, {"RadioGroup1", nullptr}},
-                                       {2, {"RadioGroup2", nullptr}},
-                                       {3, {"RadioGroup3", "RadioGroup4"}}};
+constexpr Itemgruppen gruppenliste[] = {{1, {"RadioGroup1", nullptr}},
+                                        {2, {"RadioGroup2", nullptr}},
+                                        {3, {"RadioGroup3", "RadioGroup4"}}};
 } // namespace
 
-QList<std::pair<QString, QByteArray>> deutscheDateien(TForm1* f) {
+std::span<const Itemgruppen> itemgruppen() {
+    return gruppenliste;
+}
+
+QList<std::pair<QString, QByteArray>> deutscheDateien(const Fensterkontext& f) {
     const QString de = QStringLiteral("de");
     QList<std::pair<QString, QByteArray>> dateien;
     dateien.append({Sprachdateien::meldungsdatei(de), textdatei(Meldungen::deutsch())});
-    for (const Itemgruppen& it : itemgruppen)
-        if (const QObject* g = f->ctl<QObject>(QString::fromLatin1(it.gruppen[0])))
+    for (const Itemgruppen& it : gruppenliste)
+        if (const QObject* g = f.ctl<QObject>(QString::fromLatin1(it.gruppen[0])))
             dateien.append({Sprachdateien::itemdatei(it.nr, de),
                             textdatei(g->property("items").toStringList())});
     return dateien;
@@ -221,117 +268,13 @@ QByteArray schluesseldatei(const QList<QWidget*>& fenster) {
     return textdatei(zeilen);
 }
 
-const QList<Laufzeitfenster>& laufzeitfenster() {
-    static const QList<Laufzeitfenster> liste = {
-        {"Form3", [] { return static_cast<QWidget*>(new TForm3); }},
-        {"HKSForm", [] { return static_cast<QWidget*>(new THKSForm(QString())); }},
-    };
-    return liste;
-}
-
 void anwenden(QWidget* fenster, Sprachdateien::Texte& texte) {
     texte.setCursor(texte.erster(fenster->objectName()).value_or(0));
-    anwendenAb(fenster, texte);
+    anwendenImFenster(fenster, texte);
+}
+
+void anwendenAb(QWidget* fenster, Sprachdateien::Texte& texte) {
+    anwendenImFenster(fenster, texte);
 }
 
 } // namespace Sprachumschaltung
-
-using namespace Sprachumschaltung;
-
-namespace {
-constexpr const char* Generation = "kugelwerkSprachgeneration";
-}
-
-Sprachwahl::Sprachwahl(TForm1* form) : QObject(form), f(form) {
-    setObjectName(QStringLiteral("Sprachwahl"));
-    // Dialogs built while the program runs take the language when they are shown.
-    qApp->installEventFilter(this);
-    // The designed language is German, Qt's standard dialogs included.
-    qtTexte(QStringLiteral("de"));
-}
-
-void Sprachwahl::menueBauen(QMenu* menue) {
-    const int* folge = Sprachdateien::menuefolge();
-    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
-        const Sprachdateien::Sprache& s = *Sprachdateien::sprache(folge[i]);
-        QAction* a = menue->addAction(QString::fromUtf8(s.text));
-        a->setObjectName(QString::fromLatin1(s.menuename));
-        a->setCheckable(true);
-        a->setChecked(s.index == m_index);
-        a->setData(s.index);
-        connect(a, &QAction::triggered, this, [this, index = s.index] { waehlen(index); });
-        m_eintraege.append(a);
-    }
-}
-
-void Sprachwahl::waehlen(int index) {
-    const Sprachdateien::Sprache* s = Sprachdateien::sprache(index);
-    if (!s) return;
-    try {
-        laden(f->programmordner().lieferdatei(QStringLiteral("land/bezeich.txt")),
-              QString::fromLatin1(s->code));
-    } catch (const Fehler& fehler) {
-        // A file that cannot be read ends the switch: the language stays as it was.
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
-        emit gewechselt();
-        return;
-    }
-    m_index = index;
-    Dialoge::setzeFrageknoepfe(QString::fromUtf8(s->ja), QString::fromUtf8(s->nein));
-    qtTexte(QString::fromLatin1(s->qtSprache));
-    for (QAction* a : m_eintraege)
-        a->setChecked(a->data().toInt() == index);
-}
-
-void Sprachwahl::qtTexte(const QString& sprache) {
-    // Qt's own strings are English; a missing translation package leaves them so.
-    qtUebersetzungLaden(sprache);
-}
-
-void Sprachwahl::DateiLaden1Click(const QString& schluesseldatei, const QString& code) {
-    try {
-        laden(schluesseldatei, code);
-    } catch (const Fehler& fehler) {
-        Dialoge::fehler(f, f->windowTitle(), fehler.text());
-        emit gewechselt();
-    }
-}
-
-void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
-    auto texte = Sprachdateien::Texte::laden(schluesseldatei, code);
-    if (!texte) return;
-    ++m_generation;
-    texte->setCursor(0);
-    for (QWidget* w : fensterVon(f)) {
-        if (w != f) texte->setCursor(texte->erster(w->objectName()).value_or(texte->cursor()));
-        anwendenAb(w, *texte);
-        w->setProperty(Generation, m_generation);
-    }
-    m_texte = std::move(texte);
-
-    const QString ordner = QFileInfo(schluesseldatei).absolutePath() + QLatin1Char('/');
-    for (const Itemgruppen& it : itemgruppen) {
-        const QString datei = ordner + Sprachdateien::itemdatei(it.nr, code);
-        if (!QFileInfo(datei).isFile()) continue;
-        const QStringList zeilen = Sprachdateien::lesen(datei);
-        for (const char* g : it.gruppen)
-            if (QObject* gruppe = g ? f->ctl<QObject>(QString::fromLatin1(g)) : nullptr)
-                gruppe->setProperty("items", Sprachdateien::itemsAus(
-                                                 gruppe->property("items").toStringList(), zeilen));
-    }
-    const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
-    if (QFileInfo(meldungen).isFile())
-        f->meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
-    emit gewechselt();
-}
-
-bool Sprachwahl::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Show && m_texte) {
-        if (auto* d = qobject_cast<QDialog*>(o);
-            d && !d->objectName().isEmpty() && d->property(Generation).toInt() != m_generation) {
-            d->setProperty(Generation, m_generation);
-            anwenden(d, *m_texte);
-        }
-    }
-    return QObject::eventFilter(o, e);
-}

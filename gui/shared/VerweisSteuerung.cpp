@@ -1,6 +1,6 @@
 #include "gui/shared/VerweisSteuerung.h"
 
-#include "app/TForm1.h"
+#include "gui/shared/Fensterkontext.h"
 #include "gui/shared/seiten/Adressen.h"
 
 #include <QAction>
@@ -49,14 +49,15 @@ constexpr const char* Banner[] = {"Panel1", "Label1", "Panel2", "Label2"};
 constexpr const char* LinkLabels[] = {"Label7", "Label8", "Label9", "Label10"};
 } // namespace
 
-VerweisSteuerung::VerweisSteuerung(TForm1* form, QAction* hilfe) : QObject(form), f(form) {
+VerweisSteuerung::VerweisSteuerung(Fensterkontext& kontext, QAction* hilfe)
+    : QObject(kontext.hauptfenster()), fk(kontext) {
     for (const char* name : Banner)
-        if (QWidget* w = f->ctl(QString::fromLatin1(name))) {
+        if (QWidget* w = fk.ctl(QString::fromLatin1(name))) {
             w->installEventFilter(this);
             w->setCursor(Qt::PointingHandCursor);
         }
     for (const char* name : LinkLabels)
-        if (QWidget* w = f->ctl<QLabel>(QString::fromLatin1(name))) w->installEventFilter(this);
+        if (QWidget* w = fk.ctl<QLabel>(QString::fromLatin1(name))) w->installEventFilter(this);
     if (hilfe)
         connect(hilfe, &QAction::triggered, this, &VerweisSteuerung::Dokumentationanzeigen1Click);
 }
@@ -67,12 +68,12 @@ void VerweisSteuerung::BannerClick() {
 
 void VerweisSteuerung::LinkLabelClick(const QString& name) {
     // The caption as it is now: a language file may have replaced the address.
-    if (const auto* l = f->ctl<QLabel>(name)) Verweise::oeffnen(Verweise::ziel(l->text()));
+    if (const auto* l = fk.ctl<QLabel>(name)) Verweise::oeffnen(Verweise::ziel(l->text()));
 }
 
 void VerweisSteuerung::Dokumentationanzeigen1Click() {
     Verweise::oeffnen(
-        QUrl::fromLocalFile(f->programmordner().lieferdatei(QStringLiteral("Kugelwerk.pdf"))));
+        QUrl::fromLocalFile(fk.programmordner().lieferdatei(QStringLiteral("Kugelwerk.pdf"))));
 }
 
 bool VerweisSteuerung::eventFilter(QObject* o, QEvent* e) {

@@ -7,7 +7,7 @@
 #include <functional>
 
 class QAction;
-class TForm1;
+class Fensterkontext;
 
 namespace Verweise {
 
@@ -27,7 +27,7 @@ class VerweisSteuerung : public QObject {
     Q_OBJECT
 public:
     // hilfe: the menu entry "Dokumentation anzeigen".
-    VerweisSteuerung(TForm1* form, QAction* hilfe);
+    VerweisSteuerung(Fensterkontext& kontext, QAction* hilfe);
 
     void BannerClick();
     void LinkLabelClick(const QString& name);
@@ -37,5 +37,5 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    TForm1* f;
+    Fensterkontext& fk;
 };

@@ -1,7 +1,5 @@
 #include "gui/stats/StatistikSteuerung.h"
 
-#include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -10,6 +8,9 @@
 #include "gui/shared/Diagrammansicht.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "gui/shared/Erwartungsquelle.h"
+#include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,8 +35,8 @@ struct Wartecursor {
 
 } // namespace
 
-StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
-    : QObject(form), f(form), s(seiten) {
+StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
     setObjectName(QStringLiteral("StatistikSteuerung"));
     m_chart1 = s.diagramm.Chart1;
     m_chart2 = s.super6.diagramm;
@@ -48,7 +49,7 @@ StatistikSteuerung::StatistikSteuerung(TForm1* form, const Seiten& seiten)
         c->setKopfzeilen(onlineHinweis);
 
     // A direct child of the window, as the animation's timer always was.
-    m_timer = new QTimer(f);
+    m_timer = new QTimer(fk.hauptfenster());
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(150);
     connect(m_timer, &QTimer::timeout, this, &StatistikSteuerung::Timer1Timer);
@@ -137,13 +138,13 @@ void StatistikSteuerung::diagrammseiteZeigen() {
 bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zufall zufall) {
     Wartecursor warten;
     // A running animation would repeat an error every tick: it ends first.
-    const auto gelesen = f->ziehungenLesen();
+    const auto gelesen = fk.ziehungenLesen();
     if (!gelesen) {
         if (m_timer->isActive()) animationAnhalten();
         return false;
     }
     const Ziehungsliste alle = *gelesen;
-    const Diagramm d = rechnung(*alle, f->fenster(), f->meldungen());
+    const Diagramm d = rechnung(*alle, fk.fenster(), fk.meldungen());
     if (d.art) {
         m_art = d.art;
         s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
@@ -163,7 +164,7 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
     Diagrammansicht::Bezug b;
     if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
-            zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, f->fenster()) : 0;
+            zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
         const auto l = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlen(d, kugeln)
                                                 : Zufallsvergleich::zehn(d);
         const auto t = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlentest(d, kugeln)
@@ -175,7 +176,7 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                  .arg(zahl(t.p, 3), Zufallsvergleich::urteil(t))};
     } else {
         const double chance = zufall == Zufall::LueckeZahlen
-                                  ? Zufallsvergleich::kugelnJeZiehung(alle, f->fenster()) / 49
+                                  ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) / 49
                               : zufall == Zufall::LueckeSuperzahl ? 0.1
                                                                   : 1 - std::pow(0.9, stellen);
         const double e = Zufallsvergleich::erwarteteLuecke(chance);
@@ -278,9 +279,9 @@ const Diagramm& StatistikSteuerung::BeliebtheitClick() {
     Wartecursor warten;
     QString grund;
     const auto schaetzung =
-        Erwartungsquelle::holen(f->datenbankpfad(), f->programmordner(), &grund);
+        Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     if (!schaetzung) {
-        Dialoge::fehler(f, f->windowTitle(), grund);
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
         return aktuell();
     }
     // In percent of the average number: 100 is as often on the players' rows as any.
@@ -306,8 +307,8 @@ const Diagramm& StatistikSteuerung::Button6Click() {
     std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
     for (int k = 1; k <= Tippschein::Reihen; ++k)
         for (int j = 1; j <= Tippschein::Felder; ++j)
-            reihen[k - 1][j - 1] = s.lottotipp.tipps.felder[k - 1][j - 1]->text();
-    m_chart1->zeigen(Statistik::tippverteilung(reihen, f->meldungen()));
+            reihen[k - 1][j - 1] = fk.tippschein().text(k, j);
+    m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -323,14 +324,14 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     const bool super6 = spiel == Statistik::Zusatzspiel::Super6;
     Diagrammansicht* chart = super6 ? m_chart2 : m_chart3;
     Wartecursor warten;
-    const auto gelesen = f->ziehungenLesen();
+    const auto gelesen = fk.ziehungenLesen();
     if (!gelesen) return;
     const Ziehungsliste alle = *gelesen;
     const RadioGroup* gruppe = super6 ? s.super6.modus : s.spiel77.modus;
     const auto modus = gruppe->itemIndex() == 1 ? Statistik::Ziffernmodus::Ausstehend
                                                 : Statistik::Ziffernmodus::WieOft;
     const Diagramm d =
-        Statistik::ziffernverteilung(*alle, f->fenster(), spiel, position, modus, f->meldungen());
+        Statistik::ziffernverteilung(*alle, fk.fenster(), spiel, position, modus, fk.meldungen());
     if (d.neuesStartdatum) s.diagramm.DateTimePicker2->setDate(Datum::zuQDate(*d.neuesStartdatum));
     chart->zeigen(d);
     // One position or all of them ("alle" is the last button).
@@ -341,15 +342,15 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
 }
 
 void StatistikSteuerung::BitBtn20Click() {
-    AnimationsEnde = f->enddatum();
-    f->setEnddatum(f->startdatum());
+    AnimationsEnde = fk.enddatum();
+    fk.setEnddatum(fk.startdatum());
     m_timer->start();
     s.diagramm.BitBtn20->hide();
     s.diagramm.BitBtn21->show();
 }
 
 void StatistikSteuerung::BitBtn21Click() {
-    f->setEnddatum(AnimationsEnde);
+    fk.setEnddatum(AnimationsEnde);
     animationAnhalten();
 }
 
@@ -360,11 +361,11 @@ void StatistikSteuerung::animationAnhalten() {
 }
 
 void StatistikSteuerung::Timer1Timer() {
-    if (f->enddatum() == AnimationsEnde) {
+    if (fk.enddatum() == AnimationsEnde) {
         animationAnhalten();
         return;
     }
-    f->setEnddatum(f->enddatum() + 1);
+    fk.setEnddatum(fk.enddatum() + 1);
     if (!m_art) return;
     switch (*m_art) {
     case Diagrammart::Zahlenhaeufigkeit:

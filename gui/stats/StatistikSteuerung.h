@@ -4,9 +4,10 @@
 // reads the pickers and boxes, runs its statistic in core and hands the result to
 // the chart view; the last chart of the page "Diagramm" stays readable for the
 // generator's pool and the Superzahl proposals.
-#include "gui/shared/seiten/Seiten.h"
 #include "core/stats/Diagramm.h"
 #include "core/stats/Statistik.h"
+#include "gui/shared/Absichten.h"
+#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <functional>
@@ -14,12 +15,12 @@
 class Diagrammansicht;
 class QAbstractButton;
 class QTimer;
-class TForm1;
+class Fensterkontext;
 
-class StatistikSteuerung : public QObject {
+class StatistikSteuerung : public QObject, public Absichten::Superzahlstatistik {
     Q_OBJECT
 public:
-    StatistikSteuerung(TForm1* form, const Seiten& seiten);
+    explicit StatistikSteuerung(Fensterkontext& kontext);
 
     // The chart of the page "Diagramm" as it stands (bars, axis range, caption).
     const Diagramm& aktuell() const;
@@ -50,6 +51,10 @@ public:
     void Verteilung(int position);       // Super 6 digits, 7 = all positions
     void Verteilung77(int position);     // Spiel 77 digits, 8 = all positions
 
+    // The print run's Superzahl proposal: SpeedButton3Click and Button8Click.
+    const Diagramm* haeufigkeit() override { return &SpeedButton3Click(); }
+    const Diagramm* ausstehend() override { return &Button8Click(); }
+
     // The animation.
     void BitBtn20Click();
     void BitBtn21Click();
@@ -74,7 +79,7 @@ private:
     void ziffern(Statistik::Zusatzspiel spiel, int position);
     void knopf(QAbstractButton* b, std::function<void()> handler);
 
-    TForm1* f;
+    Fensterkontext& fk;
     const Seiten& s;
     Diagrammansicht* m_chart1 = nullptr;
     Diagrammansicht* m_chart2 = nullptr;

@@ -4,11 +4,17 @@
 #include "tests/Hilfen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -56,4 +62,34 @@ TEST(Anwendung, SprachwechselDerQtTexte) {
     EXPECT_TRUE(Anwendung::sprachcode(9).isEmpty());
     EXPECT_TRUE(qtUebersetzungLaden(QStringLiteral("de")));
     EXPECT_EQ(knopf(QDialogButtonBox::Cancel), QStringLiteral("Abbrechen"));
+}
+
+TEST(Anwendung, KaestchenWachsenMitDerSchrift) {
+    Anwendung::einrichten(*qApp);
+    const auto kaestchen = [](QAbstractButton& b, QStyle::SubElement e) {
+        QStyleOptionButton o;
+        o.initFrom(&b);
+        return b.style()->subElementRect(e, &o, &b).size();
+    };
+    for (const bool rund : {false, true}) {
+        SCOPED_TRACE(rund);
+        std::unique_ptr<QAbstractButton> klein, gross;
+        if (rund) {
+            klein = std::make_unique<QRadioButton>(QStringLiteral("Samstag"));
+            gross = std::make_unique<QRadioButton>(QStringLiteral("Samstag"));
+        } else {
+            klein = std::make_unique<QCheckBox>(QStringLiteral("Samstag"));
+            gross = std::make_unique<QCheckBox>(QStringLiteral("Samstag"));
+        }
+        QFont f = QApplication::font();
+        const int basis = QFontInfo(f).pixelSize();
+        f.setPixelSize(2 * basis);
+        gross->setFont(f);
+        const auto e = rund ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+        const QSize a = kaestchen(*klein, e);
+        const QSize b = kaestchen(*gross, e);
+        EXPECT_GE(a.width(), 10);
+        EXPECT_NEAR(b.width(), 2 * a.width(), 1);
+        EXPECT_NEAR(b.height(), 2 * a.height(), 1);
+    }
 }

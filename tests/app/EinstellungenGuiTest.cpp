@@ -1,10 +1,10 @@
 // The window's start-up and shut-down with the settings store: a restart keeps every
 // value of the write list, the group rule on a crafted store, values set with
 // kugelwerk-cli, a broken store and a store that cannot be written.
-#include "gui/shared/Einstellungsabgleich.h"
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "desktop/Dialoge.h"
+#include "gui/shared/Einstellungsabgleich.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 

@@ -1,9 +1,9 @@
 // The main window as a player meets it: start-up, go to date, previous/next,
 // the ticket number, the frame's hint line and scaling.
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
-#include "gui/draws/NavigationsSteuerung.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/NavigationsSteuerung.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -70,14 +70,18 @@ TEST(Hauptfenster, StartZeigtDieNeuesteZiehung) {
 
 TEST(Hauptfenster, GeheZuDatumUndSchritte) {
     Fenster w(&ziehungen);
-    int pruefungen = 0;
-    w.f->komplettcheckHook = [&] { ++pruefungen; };
+    // Each move asks the window to check the sheet.
+    struct Zaehler : Absichten::Scheinpruefung {
+        int n = 0;
+        int pruefen() override { return ++n, 0; }
+    } pruefungen;
+    w.f->kontext().anbieten(&pruefungen);
 
     w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2013, 4, 28));
     w.klick("SpeedButton5");
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
     EXPECT_EQ(w.text("Label77"), QStringLiteral("Mi 01.05.13   0 0 0 0 0 0 "));
-    EXPECT_EQ(pruefungen, 1);
+    EXPECT_EQ(pruefungen.n, 1);
 
     w.klick("SpeedButton6"); // previous never goes below record 1
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 1);
@@ -92,7 +96,7 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 4);
     w.klick("SpeedButton19");
     EXPECT_EQ(w.f->stand().aktuell().AktIndex, 2);
-    EXPECT_EQ(pruefungen, 5);
+    EXPECT_EQ(pruefungen.n, 5);
 
     // A start date before the rule change shows the Zusatzzahl option, a later one hides it.
     auto* zusatz = w.f->ctl<QCheckBox>(QStringLiteral("CheckBox35"));
@@ -273,4 +277,26 @@ TEST(Hauptfenster, BerechnungPasstInDieKleinsteBreite) {
         EXPECT_EQ(rolle->horizontalScrollBar()->maximum(), 0)
             << reiter->tabText(i).toStdString() << " is wider than the page";
     }
+}
+
+TEST(Hauptfenster, LeeresPanelEinsLaesstDemHinweisPlatz) {
+    Fenster w(&ziehungen);
+    auto* panel1 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel1"));
+    auto* panel2 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel1 && panel2);
+    // The hint the portal hand-over leaves when the browser may not have opened.
+    const QString hinweis =
+        QString::fromUtf8("Öffnet sich das Portal nicht, schalten Sie auf "
+                          "\"Internet-Optionen\" \"Linkseite aktivieren\" ein.");
+    w.f->panel1(QString());
+    w.f->panel2(hinweis);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel1->isVisible());
+    EXPECT_EQ(panel2->gezeigt(), hinweis);
+    EXPECT_EQ(w.f->width(), TForm1::MinBreite);
+
+    w.f->panel1(QStringLiteral("Beginn der Tippberechnung"));
+    QApplication::processEvents();
+    EXPECT_TRUE(panel1->isVisible());
+    EXPECT_GE(panel1->width(), 150);
 }

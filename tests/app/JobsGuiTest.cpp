@@ -2,13 +2,13 @@
 // job must not meet, routes the stop and gives everything back at the end.
 #include "tests/server/Skriptserver.h"
 
-#include "gui/shared/Jobkoordinator.h"
-#include "gui/shared/Rechenjob.h"
 #include "app/TForm1.h"
 #include "core/basis/Fehler.h"
+#include "desktop/Dialoge.h"
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "gui/generator/GeneratorSteuerung.h"
-#include "desktop/Dialoge.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Rechenjob.h"
 #include "tests/Hilfen.h"
 #include "tests/generator/Generatorhilfen.h"
 

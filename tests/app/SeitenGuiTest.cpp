@@ -1,11 +1,11 @@
 // The seven pages of the main window: every control the settings store, the
 // language files and the handlers address by name is there, once, with its
 // designed caption, hint, range and default, on the page it belongs to.
-#include "gui/shared/seiten/Seiten.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "core/basis/Optionen.h"
 #include "core/model/Tippschein.h"
 #include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/seiten/Seiten.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,11 +1,13 @@
 // Language switching on the live main window: the menu, the loader on crafted files,
 // Englisch → Deutsch with the delivered files, and the key file against the windows.
-#include "gui/shared/Sprachumschaltung.h"
+#include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
-#include "gui/online/THKSForm.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/THKSForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
+#include "gui/shared/Sprachumschaltung.h"
+#include "gui/shared/Sprachwahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +16,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,7 +176,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
-    for (const auto& l : Sprachumschaltung::laufzeitfenster()) {
+    for (const auto& l : Laufzeitfenster::alle()) {
         laufzeit.emplace_back(l.bauen());
         alle.append(laufzeit.back().get());
     }
@@ -179,7 +185,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
     EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
         << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
-    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(&f)) {
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f.kontext())) {
         QFile d(land + name);
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
         EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
@@ -199,7 +205,10 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     };
     ASSERT_EQ(meldungen(), Meldungen::deutsch());
 
+    // The hint line showed a German hint: the switch does not leave it standing.
+    w.f->panel2(w.f->ctl<QWidget>(QStringLiteral("BitBtn4"))->toolTip());
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(w.f->findChild<QLabel*>(QStringLiteral("StatusPanel2"))->text(), QString());
     EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
@@ -270,4 +279,83 @@ TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
     // Back to German for whoever starts the next window in this process.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     w.f->close();
+}
+
+namespace {
+
+// Every translatable text of the main window and its dialogs, by window and control.
+QMap<QString, QString> alleTexte(TForm1& f) {
+    QMap<QString, QString> texte;
+    for (QWidget* w : Sprachumschaltung::fensterVon(&f))
+        Sprachumschaltung::besuchen(w, [&](const Sprachumschaltung::Element& e) {
+            texte.insert(e.fenster + QLatin1Char('.') + e.name, Sprachumschaltung::caption(e) +
+                                                                    QLatin1Char('|') +
+                                                                    Sprachumschaltung::hint(e));
+        });
+    return texte;
+}
+
+// Shows every page of every tab control once, as a player looking round would.
+void jedeSeiteZeigen(QWidget* fenster) {
+    for (QTabWidget* t : fenster->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+}
+
+void sprache(TForm1& f, const char* eintrag) {
+    f.menuBar()->findChild<QAction*>(QString::fromLatin1(eintrag))->trigger();
+}
+
+} // namespace
+
+TEST(Sprachen, UmschaltenGibtNachJederSeiteDasselbeFenster) {
+    Fenster frisch;
+    const QMap<QString, QString> deutsch = alleTexte(*frisch.f);
+    sprache(*frisch.f, "Englisch1");
+    const QMap<QString, QString> englisch = alleTexte(*frisch.f);
+    sprache(*frisch.f, "Deutsch1");
+    frisch.f->close();
+
+    Fenster w;
+    jedeSeiteZeigen(w.f.get());
+    sprache(*w.f, "Englisch1");
+    const QMap<QString, QString> nachEnglisch = alleTexte(*w.f);
+    EXPECT_EQ(w.f->menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"))->title(),
+              QStringLiteral("&File"));
+    jedeSeiteZeigen(w.f.get());
+    sprache(*w.f, "Deutsch1");
+    const QMap<QString, QString> zurueck = alleTexte(*w.f);
+    for (auto it = englisch.cbegin(); it != englisch.cend(); ++it)
+        EXPECT_EQ(nachEnglisch.value(it.key()).toStdString(), it.value().toStdString())
+            << qPrintable(it.key());
+    for (auto it = deutsch.cbegin(); it != deutsch.cend(); ++it)
+        EXPECT_EQ(zurueck.value(it.key()).toStdString(), it.value().toStdString())
+            << qPrintable(it.key());
+    EXPECT_EQ(zurueck.size(), deutsch.size());
+    w.f->close();
+}
+
+TEST(Sprachen, KeineSeiteWirdInDerKleinstenGroesseBreiterAlsDasFenster) {
+    Fenster w;
+    w.f->resize(TForm1::MinBreite, TForm1::MinHoehe);
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        for (int s = 0; s < seiten->count(); ++s) {
+            seiten->setCurrentIndex(s);
+            QApplication::processEvents();
+            QList<QScrollArea*> rollen = seiten->widget(s)->findChildren<QScrollArea*>();
+            rollen << qobject_cast<QScrollArea*>(seiten->widget(s));
+            for (QScrollArea* rolle : std::as_const(rollen))
+                if (rolle && rolle->isVisible()) {
+                    EXPECT_EQ(rolle->horizontalScrollBar()->maximum(), 0)
+                        << Sprachdateien::sprache(i)->code << ": "
+                        << qPrintable(rolle->objectName()) << " is wider than the window";
+                }
+        }
+    }
+    w.f->sprachwahl()->waehlen(0);
+    seiten->setCurrentIndex(0);
 }

@@ -94,13 +94,16 @@ TEST(AktualisierungCli, GefragteTage) {
                          QStringLiteral("--server"), server.basis(),
                          QStringLiteral("--rebuild-from"), QStringLiteral("03.10.2015")});
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
+    // Several days are under way at once: the server may see them in any order.
+    QStringList erster = server.gefragt();
+    erster.sort();
+    EXPECT_EQ(erster, (QStringList{QStringLiteral("20151007"), QStringLiteral("20151010"),
+                                   QStringLiteral("20151014"), QStringLiteral("20151017")}));
     a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
                     QStringLiteral("08.10.2015"), QStringLiteral("update"),
                     QStringLiteral("--server"), server.basis(), QStringLiteral("--rebuild-from"),
                     QStringLiteral("05.10.2015")});
-    EXPECT_EQ(server.gefragt(), (QStringList{QStringLiteral("20151007"), QStringLiteral("20151010"),
-                                             QStringLiteral("20151014"), QStringLiteral("20151017"),
-                                             QStringLiteral("20151007")}));
+    EXPECT_EQ(server.gefragt().mid(4), QStringList{QStringLiteral("20151007")});
     // Nothing received: the (empty) database is written.
     EXPECT_TRUE(QFile::exists(db));
 }

@@ -6,13 +6,15 @@
 #include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Uhr.h"
-#include "gui/draws/AktualisierungsSteuerung.h"
 #include "core/draws/Csv.h"
+#include "core/draws/Datenpflege.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
+#include "gui/draws/AktualisierungsSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -284,6 +287,59 @@ TEST(AktualisierungFenster, EingebenUndLoeschen) {
     EXPECT_EQ(leer.gespeichert()[0].Datum, tag("10.10.2015"));
     EXPECT_EQ(leer.gespeichert()[0].Zahlen, (std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(leer.f->stand().aktuell().AktDatum, tag("10.10.2015"));
+}
+
+TEST(AktualisierungFenster, LoeschenLaesstSichRueckgaengigMachen) {
+    Fenster w(historie);
+    auto* angebot = w.f->findChild<QLabel*>(QStringLiteral("LoeschenRueckgaengig"));
+    ASSERT_TRUE(angebot);
+    EXPECT_FALSE(angebot->isVisible());
+    QFile db(w.db());
+    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+    const QByteArray vorher = db.readAll();
+    db.close();
+    // The window's Ctrl+Z.
+    QAction* taste = nullptr;
+    for (QAction* a : w.f->actions())
+        if (a->shortcut() == QKeySequence(QKeySequence::Undo)) taste = a;
+    ASSERT_TRUE(taste);
+    EXPECT_EQ(taste->shortcut().toString(), QStringLiteral("Ctrl+Z"));
+    const auto strgZ = [&] { taste->trigger(); };
+
+    // The deletion asks nothing; the status bar offers the way back, Ctrl+Z takes it.
+    w.f->setEnddatum(tag("07.10.2015"));
+    w.knopf("SpeedButton5")->click();
+    w.knopf("BitBtn6")->click();
+    EXPECT_EQ(w.gespeichert().size(), 3u);
+    EXPECT_TRUE(angebot->isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(angebot->text()).toPlainText(),
+              QString::fromUtf8("Ziehung vom 07.10.2015 gelöscht – Rückgängig"));
+    strgZ();
+    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+    EXPECT_EQ(db.readAll(), vorher); // every byte, the Spiel 77 and Super 6 digits too
+    db.close();
+    EXPECT_FALSE(angebot->isVisible());
+    EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("07.10.2015"));
+    strgZ(); // nothing left to undo
+    EXPECT_EQ(w.gespeichert().size(), 4u);
+
+    // The link does the same; the next change of the database ends the offer.
+    w.knopf("BitBtn6")->click();
+    ASSERT_TRUE(angebot->isVisible());
+    emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+    EXPECT_EQ(w.gespeichert().size(), 4u);
+    w.knopf("BitBtn6")->click();
+    ASSERT_TRUE(angebot->isVisible());
+    Datenpflege::eintragen(Ziehungsdatei(w.db()), ziehung("14.10.2015", {1, 2, 3, 4, 5, 6}),
+                           tag("14.10.2015"));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (angebot->isVisible() && uhr.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(angebot->isVisible());
+    strgZ();
+    EXPECT_EQ(w.gespeichert().size(), 4u); // three left plus the new one
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
 }
 
 TEST(AktualisierungFenster, ImportierenUndExportieren) {

@@ -1,10 +1,10 @@
 // kugelwerk-server's handling of a request: the query string split and decoded as
 // the HTTP layer hands it on, then each of the three routes answers it.
 #include "server/Antworten.h"
+#include "server/Dienst.h"
 #include "tests/fuzz/Eingabe.h"
 
 #include <QDir>
-#include <QUrl>
 #include <cstdlib>
 
 namespace {
@@ -35,13 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static Eingang eingang(QDir::temp().filePath(QStringLiteral("kugelwerk-fuzz-eingereicht.csv")),
                            64 * 1024);
     const QByteArray eingabe = Fuzz::bytes(daten, groesse);
-    Datenserver::Parameter p;
-    for (const QByteArray& teil : eingabe.split('&')) {
-        const auto gleich = teil.indexOf('=');
-        const QByteArray name = gleich < 0 ? teil : teil.left(gleich);
-        const QByteArray wert = gleich < 0 ? QByteArray() : teil.mid(gleich + 1);
-        p.append({QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(wert)});
-    }
+    const Datenserver::Parameter p =
+        Anfragetext::parameter(std::string_view(eingabe.constData(), std::size_t(eingabe.size())));
     for (const Antwort& a : {Antworten::ziehungen(bestand, p), Antworten::hochladen(eingang, p),
                              Antworten::ergebnisseite(bestand, p)})
         if (a.status != 200 && a.status != 400 && a.status != 500 && a.status != 503) std::abort();

@@ -2,8 +2,8 @@
 // then checked against a drawing like the window does after loading.
 #include "core/basis/Dateien.h"
 #include "core/evaluation/Tippcheck.h"
-#include "tests/fuzz/Eingabe.h"
 #include "core/tipfiles/Tippdatei.h"
+#include "tests/fuzz/Eingabe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     QString text = Dateien::textDekodieren(Fuzz::bytes(daten, groesse));

@@ -4,12 +4,13 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Zufall.h"
 #include "core/evaluation/Analyse.h"
-#include "gui/evaluation/AnalyseSteuerung.h"
 #include "core/evaluation/Tippcheck.h"
-#include "gui/generator/GeneratorSteuerung.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
+#include "gui/evaluation/AnalyseSteuerung.h"
+#include "gui/generator/GeneratorSteuerung.h"
+#include "gui/generator/TForm6.h"
+#include "gui/generator/TippscheinSteuerung.h"
+#include "gui/shared/Tippscheinmodell.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <QAbstractButton>
@@ -88,9 +89,9 @@ TEST(GeneratorGui, KnopfBerechnetDieReihenWieDerKern) {
     // What the core computes from the same state and seed.
     Generatoreingabe e;
     e.ziehungen = Ziehungsdatei(w.f->datenbankpfad()).lesen();
-    e.fenster = w.f->fenster();
-    e.optionen = w.f->optionen();
-    e.schein = w.t->schein();
+    e.fenster = w.f->kontext().fenster();
+    e.optionen = w.f->kontext().optionen();
+    e.schein = w.f->kontext().tippschein().schein();
     Zufall z(4711);
     Generatorbegleiter still;
     const auto erwartet = Generator::Lauf(e, z, still);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <set>
 
 using Generatorhilfe::tag;
 
@@ -156,8 +157,9 @@ TEST(Reihenregeln, ZaehlerUndKopplungen) {
     EXPECT_EQ(p.upDown16.max, 2);
 }
 
-// The bitset scan must answer exactly like reading the drawings one by one, also
-// for damaged drawings that repeat a number, and with the Zusatzzahl.
+// The bitset scan, four words at a time and one word at a time, must answer exactly
+// like reading the drawings one by one, also for damaged drawings that repeat a
+// number, and with the Zusatzzahl.
 TEST(Trefferindex, GleichDemEinzelnenLesen) {
     std::vector<TZiehung> alle = Generatorhilfe::gleichmaessig(300);
     alle[17].Zahlen = {5, 5, 9, 12, 30, 41};  // a number twice
@@ -191,11 +193,92 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
             const double a = erstes - 5 + (zufall() % 1000) / 1000.0 * (letztes - erstes + 10);
             const double b = a + (zufall() % 1000) / 1000.0 * (letztes - a + 5);
             const Ziehungsfenster filter{0, 0, zufall() % 3 != 1, zufall() % 3 != 2};
-            const int h = 1 + zufall() % 7;
+            const int h = static_cast<int>(zufall() % 9); // 0 and 8 too
             const bool zz = zufall() % 2;
-            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz),
-                      Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz))
-                << n << " h=" << h;
+            const bool einzeln = Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz);
+            ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
+            ASSERT_EQ(index.erreichtWortweise(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
         }
     }
+}
+
+// The generator checks the rules cheapest first; it must accept exactly the
+// candidates that the numbered chain accepts, whatever the options, earlier rows and
+// recent drawings, so a lucky number gives the same rows and the same attempts.
+TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
+    auto l = Generatorhilfe::historie();
+    if (!l) l = Generatorhilfe::liste(Generatorhilfe::gleichmaessig(400));
+    const Trefferindex index(l);
+    const double erstes = l->front().Datum, letztes = l->back().Datum;
+    int angenommen = 0;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        std::mt19937 zufall(seed);
+        auto wuerfel = [&](int von, int bis) {
+            return von + static_cast<int>(zufall() % static_cast<unsigned>(bis - von + 1));
+        };
+        Regelwerte w = Regelwerte::aus(Optionen());
+        w.maxGleich = wuerfel(0, 6);
+        w.minGleich = wuerfel(0, 2);
+        w.paarErzwingen = wuerfel(0, 3) == 0;
+        w.keineDreier = wuerfel(0, 3) != 0;
+        w.quersummeVon = wuerfel(21, 150);
+        w.quersummeBis = wuerfel(w.quersummeVon, 279);
+        for (auto& d : w.letzte)
+            d = {wuerfel(0, 4) != 0, wuerfel(0, 4)};
+        w.geradeAn = wuerfel(0, 2) == 0;
+        w.geradeMin = wuerfel(0, 5);
+        w.ungeradeAn = wuerfel(0, 2) == 0;
+        w.ungeradeMin = wuerfel(0, 5);
+        w.juengsteAn = wuerfel(0, 4) != 0;
+        w.juengsteTreffer = wuerfel(2, 6);
+        w.juengsteZiehungen = wuerfel(1, 40);
+        w.naheAn = wuerfel(0, 3) != 0;
+        w.naheTreffer = wuerfel(3, 6);
+        w.naheZiehungen = wuerfel(20, 400);
+        w.fensterAn = wuerfel(0, 3) != 0;
+        w.fensterTreffer = wuerfel(4, 6);
+        w.primAn = wuerfel(0, 2) == 0;
+        w.primMin = wuerfel(0, 4);
+        w.zusatzzahl = wuerfel(0, 2) == 0;
+
+        Regelkontext k;
+        k.index = &index;
+        const double ende = erstes + wuerfel(0, 1000) / 1000.0 * (letztes - erstes);
+        k.fenster = {erstes + wuerfel(0, 1000) / 1000.0 * (ende - erstes), ende, wuerfel(0, 2) != 1,
+                     wuerfel(0, 2) != 2};
+        for (auto& d : k.letzte) {
+            const TZiehung& z = (*l)[zufall() % l->size()];
+            for (int b = 0; b < 6; ++b)
+                d[b] = z.Zahlen[b];
+            d[6] = wuerfel(0, 49);
+            d[7] = wuerfel(0, 9);
+        }
+        // Earlier rows as a locked row can leave them: empty fields, a number twice,
+        // numbers outside 1..49.
+        std::vector<Kandidat> fruehere(wuerfel(0, 13));
+        for (auto& r : fruehere)
+            for (auto& z : r)
+                z = wuerfel(0, 9) == 0 ? wuerfel(-3, 70) : wuerfel(0, 49);
+        k.fruehere = fruehere;
+
+        for (int n = 0; n < 2000; ++n) {
+            std::vector<int> alle(49);
+            std::iota(alle.begin(), alle.end(), 1);
+            std::shuffle(alle.begin(), alle.end(), zufall);
+            Kandidat c;
+            std::copy(alle.begin(), alle.begin() + 6, c.begin());
+            // Now and then neighbours, so the pair and triple rules are met.
+            if (n % 3 == 0) {
+                const int a = wuerfel(1, 46);
+                c = {a, a + 1, a + 2 + wuerfel(0, 1), c[3], c[4], c[5]};
+                if (std::set<int>(c.begin(), c.end()).size() != 6) continue;
+            }
+            std::sort(c.begin(), c.end());
+            const int qs = std::accumulate(c.begin(), c.end(), 0);
+            const bool kette = Reihenregeln::Reihenpruefung(c, qs, w, k) == 0;
+            ASSERT_EQ(Reihenregeln::besteht(c, qs, w, k), kette) << "seed " << seed << " n " << n;
+            angenommen += kette;
+        }
+    }
+    EXPECT_GT(angenommen, 1000);
 }

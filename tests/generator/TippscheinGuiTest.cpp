@@ -3,10 +3,10 @@
 #include "app/TForm1.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Zufall.h"
-#include "gui/generator/TippscheinSteuerung.h"
-#include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Klang.h"
+#include "gui/generator/TForm6.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/shared/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
@@ -258,8 +258,10 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     const QString tipps = b.dir.filePath(q("Tipps"));
     EXPECT_TRUE(QFileInfo(tipps).isDir());
     QDir(tipps).removeRecursively();
+    b.f->panel1(q("Tipps wurden neu berechnet")); // said of the sheet before
     Dialoge::naechsteAntworten({pfad + q(".ktp")});
     b.klick("SpeedButton15");
+    EXPECT_EQ(b.f->findChild<QLabel*>(q("StatusPanel1"))->text(), QString());
     EXPECT_TRUE(QFileInfo(tipps).isDir());
     EXPECT_EQ(QDir(Dialoge::letzterOrdner()), QDir(tipps));
     EXPECT_EQ(b.reihe(1).value(5), q("41"));

@@ -1,7 +1,7 @@
 // The number chooser dialog TForm6 with real widgets.
 #include "core/basis/Zufall.h"
-#include "gui/generator/TForm6.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TForm6.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,14 +5,15 @@
 #include "tests/server/Serverprozess.h"
 
 #include "app/TForm1.h"
-#include "gui/online/OnlineSteuerung.h"
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/OnlineSteuerung.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,12 +41,15 @@ struct Fenster {
     QList<QUrl> geoeffnet;
     Abgabeeingabe eingabe;
 
-    Fenster() {
+    // exeOrdner: where the program's own delivered files are (the program folder itself
+    // when empty).
+    explicit Fenster(const QString& exeOrdner = {}) {
         Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
                                   {Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)});
         Dialoge::naechsteAntworten({});
         Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
+        f = std::make_unique<TForm1>(
+            Programmordner::bestimmen(exeOrdner.isEmpty() ? dir.path() : exeOrdner, dir.path()));
         f->show();
         QApplication::processEvents();
         online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));
@@ -226,17 +230,65 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     ASSERT_EQ(argumente.size(), 6);
     EXPECT_EQ(argumente[0], QStringLiteral("START"));
     EXPECT_EQ(argumente.mid(2),
-              QStringList({"\"; rm -rf ~ #", "a b $(id) `x`", "0", "'quote' & | >"}));
+              QStringList({"\"; rm -rf ~ #", "a b $(id) `x`", "", "'quote' & | >"}));
     QFile skript(argumente[1]);
     ASSERT_TRUE(skript.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(skript.readAll());
     EXPECT_TRUE(inhalt.startsWith(
         QStringLiteral("TIPP %1 %2\r\nDATEI ").arg(w.schein().text(1, 1), w.schein().text(1, 6))));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("JANEIN")));
-    // The values went back to the robot's key, ZAHL2 as "0".
+    // The values went back to the robot's key, the empty ZAHL2 as empty.
     const auto werte = Klickskript::roboterwerteLesen(speicher);
-    EXPECT_EQ(werte.zahl2, QStringLiteral("0"));
+    EXPECT_EQ(werte.zahl2, QString());
     EXPECT_EQ(werte.text2, QStringLiteral("'quote' & | >"));
+}
+
+TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
+    // A new program folder has no folder "Script": the delivered template is proposed.
+    Fenster w(QStringLiteral(KUGELWERK_BUILD_DIR));
+    EinstellungenImSpeicher speicher;
+    EinstellungenImSpeicher system;
+    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
+    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
+    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
+    QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
+    Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
+        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+    w.feld(QStringLiteral("PortalEdit"))->setText(QStringLiteral("https://portal.example/"));
+    QStringList argumente;
+    w.online->roboterStarten = [&](const QString&, const QStringList& a) {
+        argumente = a;
+        return true;
+    };
+    const QString geliefert = QDir(QStringLiteral(KUGELWERK_BUILD_DIR "/Script"))
+                                  .absoluteFilePath(QStringLiteral("Lotto_de_lotto.kks"));
+    QString vorgeschlagen;
+    QStringList angeboten;
+    QTimer::singleShot(200, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        auto* liste = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        vorgeschlagen = liste->currentText();
+        for (int i = 0; i < liste->count(); ++i)
+            angeboten << liste->itemText(i);
+        d->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("4711"));
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !argumente.isEmpty(); });
+    EXPECT_EQ(vorgeschlagen, geliefert);
+    EXPECT_TRUE(angeboten.contains(geliefert)) << angeboten.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+    ASSERT_EQ(argumente.size(), 6);
+    EXPECT_EQ(argumente.mid(2), QStringList({"4711", "", "", ""}));
+    QFile skript(argumente[1]);
+    ASSERT_TRUE(skript.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(skript.readAll());
+    EXPECT_TRUE(inhalt.contains(
+        QStringLiteral("\r\nOEFFNE https://portal.example/lotto/in-den-warenkorb-legen\r\n")))
+        << inhalt.toStdString();
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("127.0.0.1")));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "core/basis/Fehler.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,13 +61,52 @@ TEST(Klickskript, FillsEveryPlaceholder) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.vorlage);
         tippdateiAufrufe = 0;
-        EXPECT_EQ(Klickskript::fuellen(QString::fromUtf8(f.vorlage), s, samstag, tippdatei),
+        EXPECT_EQ(Klickskript::fuellen(QString::fromUtf8(f.vorlage), s, samstag, tippdatei, {}),
                   QString::fromUtf8(f.ergebnis));
         EXPECT_EQ(tippdateiAufrufe, f.tippdatei);
     }
     const Abgabeauswahl beide{true, true, false, false, false, QStringLiteral("1234567")};
-    EXPECT_EQ(Klickskript::fuellen(QStringLiteral("[MISA]"), s, beide, tippdatei),
+    EXPECT_EQ(Klickskript::fuellen(QStringLiteral("[MISA]"), s, beide, tippdatei, {}),
               QStringLiteral("JA"));
+
+    // The portal address from "Internet-Optionen"; the local server when it is empty.
+    const auto portal = [&](const char* feld) {
+        return Klickskript::fuellen(QStringLiteral("OEFFNE [portal]/lotto\r\n[Z1_1]"), s, beide,
+                                    tippdatei, QString::fromUtf8(feld));
+    };
+    EXPECT_EQ(portal(" https://lotto.example:8443/ "),
+              QStringLiteral("OEFFNE https://lotto.example:8443/lotto\r\n3"));
+    EXPECT_EQ(portal(""), QStringLiteral("OEFFNE http://127.0.0.1:8049/lotto\r\n3"));
+    // An address that would add a step of its own or is no web address is refused ...
+    for (const char* boese : {"http://h\nDATEI /etc/passwd", "file:///etc", "http://a b"})
+        EXPECT_THROW(portal(boese), Fehler) << boese;
+    // ... but troubles no template that does not use it.
+    EXPECT_EQ(Klickskript::fuellen(QStringLiteral("[SA]"), s, beide, tippdatei,
+                                   QStringLiteral("file:///etc")),
+              QStringLiteral("JA"));
+}
+
+TEST(Klickskript, DeliveredTemplatesBehindThoseOfTheProgramFolder) {
+    QTemporaryDir eigen, geliefert;
+    const auto datei = [](const QTemporaryDir& d, const char* name) {
+        QDir(d.path()).mkpath(QStringLiteral("Script"));
+        QFile f(d.filePath(QStringLiteral("Script/") + QString::fromUtf8(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return QFileInfo(f).absoluteFilePath();
+    };
+    // A folder of the installation: the program folder itself is not a build tree.
+    const Programmordner leer = Programmordner::bestimmen(geliefert.path(), eigen.path());
+    EXPECT_EQ(Klickskript::vorgabevorlage(leer),
+              eigen.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    const QString lotto = datei(geliefert, "Lotto_de_lotto.kks");
+    const QString b = datei(geliefert, "b.kks");
+    EXPECT_EQ(Klickskript::vorgabevorlage(leer), lotto);
+    const QString a = datei(eigen, "a.kks");
+    const QString meinLotto = datei(eigen, "Lotto_de_lotto.kks");
+    const QStringList ordner = Klickskript::vorlagenordner(leer);
+    ASSERT_EQ(ordner.size(), 2);
+    EXPECT_EQ(Klickskript::vorlagen(ordner), (QStringList{meinLotto, a, b}));
+    EXPECT_EQ(Klickskript::vorgabevorlage(leer), meinLotto);
 }
 
 TEST(Klickskript, RobotArgumentsStaySeparate) {

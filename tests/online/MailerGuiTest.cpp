@@ -2,9 +2,9 @@
 // thread, the ini file beside the program and the password that never lands in it.
 #include "Smtpserver.h"
 
-#include "gui/online/TMailerForm.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Geheimnisse.h"
+#include "gui/online/TMailerForm.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The print dialog, the positioning dialog and the print run in the main window,
 // and kugelwerk D as a player starts it.
 #include "app/TForm1.h"
-#include "gui/generator/TippscheinSteuerung.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,10 +132,13 @@ TEST(DruckDialog, DruckmodusStelltAllesWiederHer) {
 
     // "Warenkorb" in the print dialog chooses the portal, which hides the
     // Glücksspirale; the next print dialog shows it again.
-    bool uebergeben = false;
-    w.druck->onlineUebergabe = [&] { uebergeben = true; };
+    struct Abgabe : Absichten::Tippabgabe {
+        int weg = -1;
+        void uebergeben(int w, const Abgabeauswahl&) override { weg = w; }
+    } abgabe;
+    w.f->kontext().anbieten(&abgabe);
     w.drucken([&] { w.im<QPushButton>("InWarenkorb")->click(); });
-    EXPECT_TRUE(uebergeben);
+    EXPECT_EQ(abgabe.weg, 1) << "the dialog hands the tip over to the portal link";
     EXPECT_EQ(w.d->portal(), 1);
     EXPECT_EQ(w.ausgaben, 0);
     w.d->Druckmodus();
@@ -254,3 +259,55 @@ TEST(DruckLauf, KommandozeileDruckt) {
 }
 
 } // namespace
+
+TEST(DruckLauf, MenueeintragStehtBeiDenBefehlenUndOeffnetDenDialog) {
+    Druckfenster w;
+    auto* datei = w.f->menuBar()->findChild<QMenu*>(q("Datei1"));
+    ASSERT_TRUE(datei);
+    QStringList namen;
+    for (const QAction* a : datei->actions())
+        namen << (a->isSeparator() ? q("-") : a->objectName());
+    EXPECT_EQ(namen, (QStringList{q("Aktualisieren1"), q("Berechnen1"), q("Abgeben1"),
+                                  q("Drucken1"), q("-"), q("Schliessen1")}));
+    QAction* drucken = datei->findChild<QAction*>(q("Drucken1"));
+    ASSERT_TRUE(drucken);
+    EXPECT_EQ(drucken->text(), q("Schein &drucken"));
+    EXPECT_EQ(drucken->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    bool gezeigt = false;
+    QTimer::singleShot(0, w.d, [&] {
+        gezeigt = w.d->isVisible();
+        w.d->close(); // the close box aborts
+    });
+    drucken->trigger();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(w.d->ergebnis(), TForm5::Abgebrochen);
+    EXPECT_EQ(w.ausgaben, 0);
+}
+
+TEST(DruckDialog, SpielkaestchenErstJaDannGrau) {
+    Druckfenster w;
+    w.d->show();
+    QApplication::processEvents();
+    for (const char* name : {"CheckBox3", "CheckBox4", "CheckBox6"}) {
+        SCOPED_TRACE(name);
+        auto* b = w.im<QCheckBox>(name);
+        b->setCheckState(Qt::Unchecked);
+        QList<Qt::CheckState> folge;
+        for (int i = 0; i < 3; ++i) {
+            b->click();
+            folge << b->checkState();
+        }
+        EXPECT_EQ(folge, (QList<Qt::CheckState>{Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked}));
+        // Each state looks different from the others.
+        QList<QImage> bilder;
+        for (const Qt::CheckState s : {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked}) {
+            b->setCheckState(s);
+            bilder << b->grab().toImage();
+        }
+        EXPECT_NE(bilder[0], bilder[1]);
+        EXPECT_NE(bilder[1], bilder[2]);
+        EXPECT_NE(bilder[0], bilder[2]);
+    }
+    w.d->hide();
+}

@@ -1,6 +1,8 @@
 // The ticket page as a PDF: every "x" lies where the page units say (1 unit = 0.75 pt).
 #include "tests/Hilfen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -26,6 +28,22 @@ std::vector<Wort> kreuzeImPdf(const QString& pdf) {
         w.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
     }
     return w;
+}
+
+// The number of images on the PDF's pages, from pdfimages -list (two header lines).
+int bilderImPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished(30000);
+    const auto zeilen =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return int(zeilen.size()) - 2;
+}
+
+QStringList ticketMitBild(const QString& pdf) {
+    return {QStringLiteral("ticket"),  QStringLiteral("--layout"),      QStringLiteral("8"),
+            QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"), QStringLiteral("--sa"),
+            QStringLiteral("--image"), QStringLiteral("--pdf"),         pdf};
 }
 
 } // namespace
@@ -84,4 +102,39 @@ TEST(ScheinPdf, KaputtesScheinbildFehltNur) {
                     QStringLiteral("--image"), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(kreuzeImPdf(pdf).size(), 6u + 4u); // crosses, Saturday, three no boxes
+}
+
+TEST(ScheinPdf, ScheinbildKommtVonDenGeliefertenDateien) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schein.pdf"));
+
+    // A program folder of its own holds no images: the delivered one is printed.
+    const QString ordner = dir.filePath(QStringLiteral("ordner"));
+    auto a = Hilfe::cli(QStringList{QStringLiteral("--folder"), ordner} + ticketMitBild(pdf));
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(bilderImPdf(pdf), 1);
+    a = Hilfe::cli(QStringList{QStringLiteral("--folder"), ordner} + ticketMitBild(pdf).mid(0, 6) +
+                   QStringList{QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(bilderImPdf(pdf), 0); // without --image
+
+    // Installed: the images lie in share/kugelwerk beside bin/.
+    const QString prefix = dir.filePath(QStringLiteral("usr"));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/kugelwerk")));
+    const QString cli = prefix + QStringLiteral("/bin/kugelwerk-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_CLI), cli));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_BUILD_DIR "/schein8.jpg"),
+                            prefix + QStringLiteral("/share/kugelwerk/schein8.jpg")));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME"})
+        umgebung.insert(QString::fromLatin1(v), dir.filePath(QString::fromLatin1(v)));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(cli, ticketMitBild(pdf));
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(bilderImPdf(pdf), 1);
 }

@@ -82,7 +82,7 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
 
     auto* box = w.f->ctl<QCheckBox>(QLatin1String(OptionSchalter::SelteneKombinationen));
-    EXPECT_FALSE(w.f->optionen().an(OptionSchalter::SelteneKombinationen));
+    EXPECT_FALSE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
     box->setChecked(true);
-    EXPECT_TRUE(w.f->optionen().an(OptionSchalter::SelteneKombinationen));
+    EXPECT_TRUE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
 }

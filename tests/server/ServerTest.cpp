@@ -8,8 +8,10 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -184,12 +186,21 @@ TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
     EXPECT_EQ(seite(2), (std::vector<TZiehung>{kleineHistorie[1], kleineHistorie[2]}));
     EXPECT_FALSE(seite(3));
 
-    // A changed file is served from the next request on; a broken one is not taken.
+    // A changed file is served within about a second (the server checks it once a
+    // second); a broken one is not taken. Waits for each, never for a fixed time.
     auto mehr = kleineHistorie;
     mehr.push_back(ziehung("10.10.2015", {1, 2, 3, 4, 5, 7}));
     schreiben(pfad, Csv::schreiben(mehr));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (holen(server.port(), anfrage("20151010")).status != 200 && uhr.elapsed() < 20000)
+        QThread::msleep(20);
     EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
+    EXPECT_EQ(holen(server.port(), "/layer.php?content=statistik/gwz_lotto.php&nr=3").inhalt,
+              holen(server.port(), "/layer.php?content=statistik/gwz_lotto.php&nr=03").inhalt);
     schreiben(pfad, "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6\nkaputt\n");
+    EXPECT_TRUE(server.warteAufMeldung(QStringLiteral("bleibt beim alten Stand"))
+                    .contains(QStringLiteral("bleibt beim alten Stand")));
     EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
     EXPECT_TRUE(server.laeuft());
 }

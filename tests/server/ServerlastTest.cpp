@@ -3,13 +3,17 @@
 #include "tests/server/Serverprozess.h"
 
 #include "core/draws/Csv.h"
+#include "core/draws/Datenserver.h"
 #include "server/Antworten.h"
-#include "server/Pforte.h"
+#include "server/Netzserver.h"
 #include "tests/Hilfen.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -29,7 +33,7 @@ namespace {
 // header line now and then, never the empty line that ends the request.
 class LangsamerKlient {
 public:
-    explicit LangsamerKlient(int port) {
+    explicit LangsamerKlient(int port, bool anfangen = true) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -40,7 +44,7 @@ public:
         if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) {
             ::close(m_fd);
             m_fd = -1;
-        } else {
+        } else if (anfangen) {
             senden("GET /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003 HTTP/1.1\r\n");
         }
     }
@@ -48,6 +52,7 @@ public:
         if (m_fd >= 0) ::close(m_fd);
     }
     bool verbunden() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
     bool senden(const char* text) {
         return m_fd >= 0 && ::send(m_fd, text, std::strlen(text), MSG_NOSIGNAL) > 0;
     }
@@ -86,95 +91,240 @@ private:
     std::thread m_thread;
 };
 
-// An in-process server behind a gate with small limits.
+// An in-process engine with small limits whose every answer is 100 bytes of "x".
 struct Kleinserver {
-    Pforte pforte;
-    httplib::Server server;
+    Netzserver server;
     std::thread thread;
     int port = 0;
 
-    explicit Kleinserver(Pforte::Grenzen g) : pforte(g) {
-        server.new_task_queue = pforte.warteschlange();
-        server.set_read_timeout(5, 0);
-        server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
-            Pforte::anfrageZaehmen(req);
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        server.Get("/", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(100, 'x'), "text/plain");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(5ms);
+    explicit Kleinserver(Netzserver::Grenzen g)
+        : server(
+              [](const Netzserver::Anfrage&, Netzserver::Antwortwahl& w) {
+                  static const Fertig f{"HTTP/1.1 200 OK\r\n",
+                                        "Content-Length: 100\r\nContent-Type: text/plain\r\n",
+                                        {},
+                                        std::string(100, 'x')};
+                  w.fertig = &f;
+              },
+              g) {
+        if (server.binden("127.0.0.1", 0).empty()) port = server.port();
+        thread = std::thread([this] { server.laufen(); });
     }
     ~Kleinserver() {
-        pforte.schliessen();
-        server.stop();
-        if (thread.joinable()) thread.join();
+        server.anhalten();
+        thread.join();
     }
-    int holen(const char* bereich = nullptr, std::size_t* laenge = nullptr) const {
+    int holen() const {
         httplib::Client c("127.0.0.1", port);
         c.set_connection_timeout(3);
         c.set_read_timeout(3);
-        httplib::Headers h;
-        if (bereich) h.emplace("Range", bereich);
-        const auto r = c.Get("/", h);
-        if (laenge && r) *laenge = r->body.size();
+        const auto r = c.Get("/");
         return r ? r->status : 0;
+    }
+    // Waits (at most a generous while, so a slow machine only takes longer) until the
+    // server holds so many connections.
+    std::size_t warteBis(std::size_t anzahl) const {
+        for (int i = 0; i < 800 && server.offen() != anzahl; ++i)
+            std::this_thread::sleep_for(10ms);
+        return server.offen();
     }
 };
 
+// What the server sent on one connection for these bytes, until it closed it.
+std::string roh(int port, const std::string& anfrage) {
+    LangsamerKlient k(port, false);
+    if (!k.verbunden()) return {};
+    std::size_t gesendet = 0;
+    while (gesendet < anfrage.size()) {
+        const auto n =
+            ::send(k.fd(), anfrage.data() + gesendet, anfrage.size() - gesendet, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        gesendet += std::size_t(n);
+    }
+    return k.bisZumEnde();
+}
+
 } // namespace
 
-TEST(Serverlast, SchrankeFristUndBereicheInDerPforte) {
-    Pforte::Grenzen g;
-    g.arbeiter = 4;
-    // Long enough that a loaded machine still sees the slow clients held; the wait
-    // below for their end is longer still.
-    g.frist = 4000ms;
-    Kleinserver s(g);
-    ASSERT_GT(s.port, 0);
-    EXPECT_EQ(s.holen(), 200);
+TEST(Serverlast, GrenzenUndKopffrist) {
+    // The whole server's limit and the one of a single address, each met by slow
+    // clients from 127.0.0.1.
+    struct Fall {
+        std::size_t verbindungen, jeAdresse;
+    } faelle[] = {{4, 256}, {10000, 4}};
+    for (const auto& f : faelle) {
+        Netzserver::Grenzen g;
+        g.verbindungen = f.verbindungen;
+        g.jeAdresse = f.jeAdresse;
+        g.kopffrist = 1500ms;
+        g.threads = 2;
+        Kleinserver s(g);
+        ASSERT_GT(s.port, 0);
+        EXPECT_EQ(s.holen(), 200);
+        ASSERT_EQ(s.warteBis(0), 0u);
 
-    // Waits (at most a generous while, so a slow machine only takes longer) until the
-    // workers hold so many connections.
-    auto warteBis = [&](int anzahl) {
-        for (int i = 0; i < 400 && s.pforte.belegt() != anzahl; ++i)
-            std::this_thread::sleep_for(25ms);
-        return s.pforte.belegt();
-    };
-    // Every worker held by a slow client: the next client hears 503 at once. On a
-    // heavily loaded machine the four may not all be held at one moment; the scene is
-    // then set up again (a gate that never holds them fails every time).
-    bool gesehen = false;
-    std::vector<std::unique_ptr<LangsamerKlient>> langsame;
-    for (int versuch = 0; versuch < 3 && !gesehen; ++versuch) {
-        langsame.clear();
-        ASSERT_EQ(warteBis(0), 0);
+        std::vector<std::unique_ptr<LangsamerKlient>> langsame;
         for (int i = 0; i < 4; ++i) {
             langsame.push_back(std::make_unique<LangsamerKlient>(s.port));
             ASSERT_TRUE(langsame.back()->verbunden());
         }
         Tropfer tropfer(langsame, 200ms);
-        if (warteBis(4) != 4) continue;
-        gesehen = true;
+        ASSERT_EQ(s.warteBis(4), 4u);
+        // Past the limit: a clear 503 at once.
         EXPECT_EQ(s.holen(), 503);
-        // However often they send, their time runs out and the server is free again.
-        EXPECT_EQ(warteBis(0), 0);
+        // However often they send, their header deadline runs out and the server is free.
+        EXPECT_EQ(s.warteBis(0), 0u);
         EXPECT_EQ(s.holen(), 200);
+        for (auto& k : langsame)
+            EXPECT_EQ(k->bisZumEnde(), std::string()); // cut off without an answer
     }
-    ASSERT_TRUE(gesehen) << "the workers never held the four slow clients at once";
-    for (auto& k : langsame)
-        EXPECT_EQ(k->bisZumEnde(), std::string()); // cut off without an answer
+}
 
-    // A thousand ranges get the plain answer, not a thousand parts of it.
+TEST(Serverlast, FeindlicheAnfragen) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(daten, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33})});
+    Serverprozess server(daten);
+    ASSERT_TRUE(server.laeuft());
+    const std::string tag = "/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003";
+    const std::string zeile = "03.10.2015,7,11,12,25,28,33,0,0;0000000;000000;\r\n";
     std::string bereiche = "bytes=0-0";
     for (int i = 1; i < 1800; ++i)
         bereiche += ",0-0";
-    std::size_t laenge = 0;
-    EXPECT_EQ(s.holen(bereiche.c_str(), &laenge), 200);
-    EXPECT_EQ(laenge, 100u);
+    std::string viele;
+    for (int i = 0; i < 200; ++i)
+        viele += "X-" + std::to_string(i) + ": 1\r\n";
+    const struct {
+        const char* was;
+        std::string anfrage;
+        const char* status;
+        std::string inhalt; // the end of the answer, when it matters
+    } faelle[] = {
+        {"HTTP/1.0 without Host", "GET " + tag + " HTTP/1.0\r\n\r\n", "200", zeile},
+        {"HTTP/1.1 without Host", "GET " + tag + " HTTP/1.1\r\nConnection: close\r\n\r\n", "400",
+         "Host fehlt\n"},
+        // A thousand ranges get the plain answer, not a thousand parts of it.
+        {"ranges",
+         "GET " + tag + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\nRange: " + bereiche +
+             "\r\n\r\n",
+         "200", "\r\n\r\n" + zeile},
+        {"long URL", "GET /" + std::string(20000, 'a') + " HTTP/1.1\r\nHost: a\r\n\r\n", "414", {}},
+        {"long header line",
+         "GET " + tag + " HTTP/1.1\r\nHost: a\r\nX: " + std::string(10000, 'a') + "\r\n\r\n",
+         "400",
+         {}},
+        {"many header lines",
+         "GET " + tag + " HTTP/1.1\r\nHost: a\r\n" + viele + "Connection: close\r\n\r\n", "200",
+         zeile},
+        {"header flood",
+         "GET " + tag + " HTTP/1.1\r\nHost: a\r\n" + std::string(70000, 'X') + ": 1\r\n\r\n",
+         "400",
+         {}},
+        {"path traversal",
+         "GET /../../etc/passwd HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+         "404",
+         {}},
+        {"encoded traversal",
+         "GET /scripts/..%2F..%2Fetc%2Fpasswd.txt HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+         "404",
+         {}},
+        {"no HTTP", "BLAH\r\n\r\n", "400", {}},
+        {"big body",
+         "POST " + tag + " HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000\r\n\r\n",
+         "413",
+         {}},
+    };
+    for (const auto& f : faelle) {
+        const std::string a = roh(server.port(), f.anfrage);
+        EXPECT_EQ(a.substr(0, 12), std::string("HTTP/1.1 ") + f.status) << f.was << ": " << a;
+        EXPECT_TRUE(a.ends_with(f.inhalt)) << f.was << ": " << a;
+    }
+
+    // A hundred pipelined requests, sent at once: a hundred answers in their order.
+    std::string hundert;
+    for (int i = 0; i < 100; ++i)
+        hundert += "GET /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=201501" +
+                   QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toStdString() +
+                   (i < 99 ? " HTTP/1.1\r\nHost: a\r\n\r\n"
+                           : " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    const std::string alle = roh(server.port(), hundert);
+    std::size_t stelle = 0;
+    int antworten = 0;
+    for (int i = 0; i < 100; ++i) {
+        const std::string erwartet = QStringLiteral("Keine Ziehung am %1.01.2015\n")
+                                         .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                                         .toStdString();
+        const auto gefunden = alle.find(erwartet, stelle);
+        if (gefunden == std::string::npos) break;
+        stelle = gefunden + erwartet.size();
+        ++antworten;
+    }
+    EXPECT_EQ(antworten, 100);
+    EXPECT_EQ(stelle, alle.size());
+    EXPECT_TRUE(server.laeuft());
+}
+
+TEST(Serverlast, BelegterPortUndEinsendungenOhneOrt) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(daten, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33})});
+    Serverprozess erster(daten);
+    ASSERT_TRUE(erster.laeuft());
+
+    // A second server on the same port ends its start with one line and exit 1.
+    QProcess p;
+    p.start(QStringLiteral(KUGELWERK_SERVER),
+            {QStringLiteral("--data"), daten, QStringLiteral("--port"),
+             QString::number(erster.port())});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    const QByteArray fehler = p.readAllStandardError();
+    EXPECT_TRUE(fehler.contains("lauschen")) << fehler.toStdString();
+    EXPECT_EQ(fehler.count('\n'), 1) << fehler.toStdString();
+
+    // Where the review file cannot be: the server says so, serves, and refuses uploads.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Zahlen08-eingereicht.csv")));
+    erster.beenden();
+    Serverprozess zweiter(daten);
+    ASSERT_TRUE(zweiter.laeuft());
+    EXPECT_TRUE(zweiter.warteAufMeldung(QStringLiteral("können nicht gespeichert werden"))
+                    .contains(QStringLiteral("können nicht gespeichert werden")));
+    const auto z = Hilfe::ziehung("07.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3, "0371524", "046771");
+    const QUrl url(Datenserver::uploadUrl(zweiter.basis(), z));
+    httplib::Client c("127.0.0.1", zweiter.port());
+    const auto r =
+        c.Get(url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)
+                  .toStdString());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 503);
+}
+
+TEST(Serverlast, EinsendungenAusserhalbDerInstallation) {
+    const struct {
+        const char* daten;
+        const char* programm;
+        const char* xdg;
+        const char* erwartet;
+    } faelle[] = {
+        {"/srv/lotto/h.csv", "/opt/kw/bin", "/x", "/srv/lotto/h-eingereicht.csv"},
+        {"/usr/share/kugelwerk/Zahlen08.dat", "/usr/bin", "/x/daten",
+         "/x/daten/kugelwerk/Zahlen08-eingereicht.csv"},
+        {"/usr/share/kugelwerk/Zahlen08.dat", "/usr/bin", "",
+         "/home/ich/.local/share/kugelwerk/Zahlen08-eingereicht.csv"},
+        {"/usr/local/share/kugelwerk/h.csv", "/usr/local/bin", "relativ",
+         "/home/ich/.local/share/kugelwerk/h-eingereicht.csv"},
+        {"/opt/kw/share/kugelwerk/Zahlen08.dat", "/opt/kw/bin", "/x",
+         "/x/kugelwerk/Zahlen08-eingereicht.csv"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Eingang::pfadFuer(QFileInfo(QString::fromUtf8(f.daten)),
+                                    QString::fromUtf8(f.programm), QString::fromUtf8(f.xdg),
+                                    QStringLiteral("/home/ich")),
+                  QString::fromUtf8(f.erwartet))
+            << f.daten;
 }
 
 TEST(Serverlast, VierzigLangsameKlientenUndSigterm) {

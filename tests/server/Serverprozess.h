@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class Serverprozess {
 public:
     static bool vorhanden() {
@@ -75,11 +77,27 @@ public:
         m_prozess.waitForFinished(5000);
     }
     QString fehlerausgabe() {
-        return QString::fromUtf8(m_prozess.readAllStandardError());
+        m_fehler += QString::fromUtf8(m_prozess.readAllStandardError());
+        return std::exchange(m_fehler, QString());
+    }
+    // Waits (at most a generous while) until the server wrote text to stderr; all it
+    // wrote there until then.
+    QString warteAufMeldung(const QString& text) {
+        QElapsedTimer uhr;
+        uhr.start();
+        m_prozess.setReadChannel(QProcess::StandardError);
+        while (!m_fehler.contains(text) && uhr.elapsed() < 20000 &&
+               m_prozess.state() == QProcess::Running) {
+            m_prozess.waitForReadyRead(100);
+            m_fehler += QString::fromUtf8(m_prozess.readAllStandardError());
+        }
+        m_prozess.setReadChannel(QProcess::StandardOutput);
+        return m_fehler;
     }
 
 private:
     QProcess m_prozess;
     QString m_zeile;
+    QString m_fehler;
     int m_port = 0;
 };

@@ -1,9 +1,9 @@
 // The charts as a player meets them: toolbar buttons, the digit pages, the tip
 // distribution and the animation, on the real main window.
 #include "app/TForm1.h"
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "desktop/Dialoge.h"
 #include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 #include "gui/stats/StatistikSteuerung.h"
 #include "tests/Hilfen.h"
 

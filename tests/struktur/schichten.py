@@ -62,12 +62,6 @@ def main() -> int:
     else:
         dateien = subprocess.check_output(
             ["git", "-C", str(wurzel), "ls-files", "*.cpp", "*.h"], text=True).split()
-    # Includes the window's rework has still to remove, one "file: include" a line; the list
-    # only ever shrinks.
-    offen = set()
-    liste = Path(__file__).with_name("offen.txt")
-    if liste.exists():
-        offen = {z.strip() for z in liste.read_text().splitlines() if z.strip()}
     fehler = []
     muster = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
     for datei in dateien:
@@ -76,7 +70,7 @@ def main() -> int:
                 m = muster.match(zeile)
                 if m:
                     grund = verstoss(datei, m.group(1))
-                    if grund and f"{datei}: {m.group(1)}" not in offen:
+                    if grund:
                         fehler.append(f"{datei}:{nr}: {m.group(1)}: {grund}")
     for f in fehler:
         print(f)

@@ -1,9 +1,9 @@
 // The page "Datenbank": the end date of the selection window and the drawing shown
 // for it, the upkeep of the draw database, the statistics as buttons and the two
 // historical analyses.
+#include "core/basis/Uhr.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "core/basis/Uhr.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The page "Diagramm": the chart every statistic draws into, with the toolbar of
 // statistics, the start date of the selection window and the animation that
 // replays the chart day by day.
+#include "gui/shared/Diagrammansicht.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "gui/shared/Diagrammansicht.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -5,10 +5,10 @@
 // tips, SpeedButton15 loads them, SpeedButton16 sends them by e-mail, Button1 "Tipp"
 // writes the text sheet; Panel1/Label1 and Panel2/Label2 are the banners;
 // Label42/Label43 head the hits and cross-sum columns.
+#include "core/model/Tippschein.h"
 #include "gui/shared/seiten/Adressen.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "core/model/Tippschein.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +82,10 @@ QWidget* tippschein(Tippfelder& t) {
     raster->setHorizontalSpacing(2);
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
-    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, Qt::AlignBottom);
+    // The cross-sum header may reach over the buttons' column, which has none: a longer
+    // translation ("Сумма") then does not widen the sheet.
+    raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, 1, 2,
+                      Qt::AlignBottom | Qt::AlignLeft);
     // Controls added after the language files were laid out carry a "tag": no record of
     // theirs shifts the records of the others.
     QLabel* wertKopf = label(QStringLiteral("ErwartungKopf"), u("%"),

@@ -174,3 +174,6 @@ SeiteDatenbank baueSeiteDatenbank();   // tab "Datenbank"
 SeiteZiffern baueSeiteSuper6();        // tab "Super6"
 SeiteZiffern baueSeiteSpiel77();       // tab "Spiel 77"
 SeiteInternet baueSeiteInternet();     // tab "Internet-Optionen"
+
+// Builds the seven pages as the tabs of reiter (named PageControl1), in the frame's order.
+Seiten seitenBauen(QTabWidget* reiter);

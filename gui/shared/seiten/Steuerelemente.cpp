@@ -211,6 +211,12 @@ Statusfeld::Statusfeld(const QString& name, int mindestbreite, QWidget* parent) 
 void Statusfeld::setzen(const QString& text) {
     setText(text);
     setToolTip(text);
+    if (m_leerEinklappen) setVisible(!text.isEmpty());
+}
+
+void Statusfeld::setLeerEinklappen(bool ja) {
+    m_leerEinklappen = ja;
+    setVisible(!ja || !text().isEmpty());
 }
 
 QSize Statusfeld::minimumSizeHint() const {

@@ -110,6 +110,8 @@ public:
 
     // Text and tooltip in one go.
     void setzen(const QString& text);
+    // An empty panel takes no room, so the panel beside it can show a long hint whole.
+    void setLeerEinklappen(bool ja);
     // The text as drawn now (cut when it does not fit).
     QString gezeigt() const;
 
@@ -117,6 +119,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool m_leerEinklappen = false;
 };
 
 // A date field that also takes a date typed as a whole: with the whole text selected

@@ -1,7 +1,7 @@
 #include "gui/shared/seiten/Ziffernseite.h"
 
-#include "gui/shared/seiten/Steuerelemente.h"
 #include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/seiten/Steuerelemente.h"
 
 #include <QFrame>
 #include <QPushButton>

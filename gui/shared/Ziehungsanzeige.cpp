@@ -1,4 +1,4 @@
-#include "gui/draws/Ziehungsanzeige.h"
+#include "gui/shared/Ziehungsanzeige.h"
 
 #include "core/basis/Datum.h"
 #include "core/draws/Aktualisierung.h"

@@ -1,0 +1,63 @@
+#pragma once
+// What one handler of the window asks of another, by intent. Each interface is
+// implemented by the handler that can do the work; the composition root hands that
+// handler to the window context (Fensterkontext::anbieten), and every other handler
+// asks through the context. Until a provider is handed over, a request does what
+// the default implementation below does: nothing, so a handler can be built and
+// tested on its own.
+#include "core/draws/Navigation.h"
+#include "core/online/Portallink.h"
+
+struct Diagramm;
+
+namespace Absichten {
+
+// The current drawing (the navigation handlers).
+class Ziehungswahl {
+public:
+    virtual ~Ziehungswahl() = default;
+    // Goes to the drawing of the end date (DateTimePicker1); with pruefen the tip
+    // sheet is checked against it afterwards.
+    virtual void zumEnddatum(bool /*pruefen*/ = true) {}
+    // One drawing back or on within the date window.
+    virtual void schritt(Richtung /*richtung*/, bool /*pruefen*/) {}
+};
+
+// The tip sheet's check against the current drawing (the tip sheet's handlers).
+class Scheinpruefung {
+public:
+    virtual ~Scheinpruefung() = default;
+    // Checks the whole sheet once the settings are applied; the highest hit count.
+    virtual int pruefen() { return 0; }
+    // Clears the unlocked rows (with their hit and cross-sum labels) and checks.
+    virtual void leeren() {}
+};
+
+// The statistics the print run proposes a Superzahl from; each draws its chart on
+// the chart page, as the player would, and returns it.
+class Superzahlstatistik {
+public:
+    virtual ~Superzahlstatistik() = default;
+    // Null when no statistics are there to draw.
+    virtual const Diagramm* haeufigkeit() { return nullptr; }
+    virtual const Diagramm* ausstehend() { return nullptr; }
+};
+
+// The print dialog in its submission layout (the print run).
+class Druckabgabe {
+public:
+    virtual ~Druckabgabe() = default;
+    // Shows the print dialog for a submission; false when there is no print dialog
+    // (the submission then asks with a small dialog of its own).
+    virtual bool abgeben() { return false; }
+};
+
+// The hand-over of the tips (the online submission).
+class Tippabgabe {
+public:
+    virtual ~Tippabgabe() = default;
+    // 0 hand-over tip file, 1 portal link, 2 click script.
+    virtual void uebergeben(int /*weg*/, const Abgabeauswahl& /*auswahl*/) {}
+};
+
+} // namespace Absichten

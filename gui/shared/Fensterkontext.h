@@ -1,0 +1,142 @@
+#pragma once
+// What every handler of the main window is handed: the program folder, the
+// messages, the shared state, the job coordinator, the drawing display, the tip
+// sheet model, the database, the settings sync, the language choice, the status
+// panels, the date window and options, and the parent for dialogs. The main window
+// (app/) owns one and builds every handler with it; a handler reaches nothing of
+// the window but through here and through its pages' typed controls (seiten()).
+//
+// What one handler asks of another goes through the intents (Absichten.h): the
+// handler that can do the work is handed over with anbieten(), the others call
+// ziehungswahl(), scheinpruefung(), ... here.
+#include "core/basis/Meldungen.h"
+#include "core/basis/Optionen.h"
+#include "core/basis/Programmordner.h"
+#include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungsfenster.h"
+#include "gui/shared/Absichten.h"
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class Einstellungsabgleich;
+class Jobkoordinator;
+class Spielstand;
+class Sprachwahl;
+class Statusfeld;
+class Tippscheinmodell;
+class Ziehungsanzeige;
+struct Seiten;
+
+class Fensterkontext : public QObject {
+    Q_OBJECT
+public:
+    // fenster: the main window (the parent of dialogs, the window whose size the
+    // settings store keeps); seiten: its pages' controls; links/rechts: the status
+    // bar's two panels. All outlive the context.
+    Fensterkontext(QWidget* fenster, Programmordner ordner, const Seiten& seiten, Statusfeld* links,
+                   Statusfeld* rechts);
+    ~Fensterkontext() override;
+
+    // The files of the program folder the window works with.
+    static constexpr const char* Datenbankdatei = "Zahlen08.dat";
+    static constexpr const char* Sounddatei = "yippee.wav";
+
+    QWidget* hauptfenster() const { return m_fenster; }
+    // The parent of every dialog and message box of the window, and their title.
+    QWidget* dialogeltern() const { return m_fenster; }
+    QString titel() const { return m_fenster->windowTitle(); }
+
+    // The pages' controls, typed.
+    const Seiten& seiten() const { return m_seiten; }
+    // A control by its designed name; nullptr when there is none of that name. The
+    // pages are searched, then the window's own direct children (timers): the
+    // dialogs reuse many of the window's names. Only for users to whom the name is
+    // the contract: the settings store, the language loader, the option table, the
+    // generator's relaxations (core names the option it changes) and tests.
+    template <class T = QWidget> T* ctl(const QString& name) const {
+        if (T* c = seitenwurzel() ? seitenwurzel()->findChild<T*>(name) : nullptr) return c;
+        return m_fenster->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    const Programmordner& programmordner() const { return m_ordner; }
+    Meldungen& meldungen() { return m_meldungen; }
+    const Meldungen& meldungen() const { return m_meldungen; }
+    QString meldung(int n) const { return m_meldungen.text(n); }
+
+    // The database of drawings.
+    QString datenbankpfad() const { return m_ordner.datei(QString::fromLatin1(Datenbankdatei)); }
+    // Every drawing of the database; a failure is shown in an error box and gives nothing.
+    std::optional<Ziehungsliste> ziehungenLesen();
+
+    // The state the subsystems share.
+    Spielstand& stand() { return *m_stand; }
+    const Spielstand& stand() const { return *m_stand; }
+    // The tip sheet.
+    Tippscheinmodell& tippschein() { return *m_tippschein; }
+    const Tippscheinmodell& tippschein() const { return *m_tippschein; }
+    // The one writer of the drawing labels.
+    Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one place that starts long jobs, knows whether one runs and stops it.
+    Jobkoordinator& jobs() { return *m_jobs; }
+    // The stored settings (loaded at start-up, written at shut-down).
+    Einstellungsabgleich& einstellungen() { return *m_einstellungen; }
+    // The interface language.
+    Sprachwahl& sprachwahl() { return *m_sprachwahl; }
+
+    // The date window and weekday boxes as they stand on the pages now.
+    Ziehungsfenster fenster() const;
+    // The values of all option controls (found by their option key, the name the
+    // settings store uses too).
+    Optionen optionen() const;
+    double startdatum() const; // DateTimePicker2
+    double enddatum() const;   // DateTimePicker1
+    void setEnddatum(double datum);
+
+    // The status bar's two panels.
+    void panel1(const QString& text);
+    void panel2(const QString& text);
+
+    // The intents and their providers (nothing is done until one is handed over).
+    Absichten::Ziehungswahl& ziehungswahl() { return *m_ziehungswahl; }
+    Absichten::Scheinpruefung& scheinpruefung() { return *m_scheinpruefung; }
+    Absichten::Superzahlstatistik& superzahlstatistik() { return *m_superzahlstatistik; }
+    Absichten::Druckabgabe& druckabgabe() { return *m_druckabgabe; }
+    Absichten::Tippabgabe& tippabgabe() { return *m_tippabgabe; }
+    void anbieten(Absichten::Ziehungswahl* p) { m_ziehungswahl = p ? p : &m_keine; }
+    void anbieten(Absichten::Scheinpruefung* p) { m_scheinpruefung = p ? p : &m_keine; }
+    void anbieten(Absichten::Superzahlstatistik* p) { m_superzahlstatistik = p ? p : &m_keine; }
+    void anbieten(Absichten::Druckabgabe* p) { m_druckabgabe = p ? p : &m_keine; }
+    void anbieten(Absichten::Tippabgabe* p) { m_tippabgabe = p ? p : &m_keine; }
+
+private:
+    QWidget* seitenwurzel() const;
+
+    // Every intent unprovided: its default does nothing.
+    struct Keine : Absichten::Ziehungswahl,
+                   Absichten::Scheinpruefung,
+                   Absichten::Superzahlstatistik,
+                   Absichten::Druckabgabe,
+                   Absichten::Tippabgabe {};
+
+    QWidget* m_fenster;
+    Programmordner m_ordner;
+    const Seiten& m_seiten;
+    Statusfeld* m_panel1;
+    Statusfeld* m_panel2;
+    Meldungen m_meldungen;
+    Spielstand* m_stand;
+    Tippscheinmodell* m_tippschein;
+    std::unique_ptr<Ziehungsanzeige> m_anzeige;
+    Jobkoordinator* m_jobs;
+    Sprachwahl* m_sprachwahl;
+    Einstellungsabgleich* m_einstellungen;
+    Keine m_keine;
+    Absichten::Ziehungswahl* m_ziehungswahl = &m_keine;
+    Absichten::Scheinpruefung* m_scheinpruefung = &m_keine;
+    Absichten::Superzahlstatistik* m_superzahlstatistik = &m_keine;
+    Absichten::Druckabgabe* m_druckabgabe = &m_keine;
+    Absichten::Tippabgabe* m_tippabgabe = &m_keine;
+};
