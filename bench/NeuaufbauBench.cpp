@@ -166,7 +166,7 @@ void imProzess(benchmark::State& state, int port, DauerServer* zaehler) {
         Aktualisierungslauf lauf(http, Ziehungsdatei(dir.filePath(QStringLiteral("Z.dat"))),
                                  neuaufbau(port));
         long tage = 0;
-        QObject::connect(&lauf, &Aktualisierungslauf::panel1,
+        QObject::connect(&lauf, &Aktualisierungslauf::abrufstand,
                          [&](const QString& t) { tage += t == QLatin1String("Loading"); });
         QEventLoop schleife;
         Ladeende ende = Ladeende::Fehlgeschlagen;

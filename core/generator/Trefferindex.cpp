@@ -9,8 +9,8 @@
 #include <cstring>
 #include <mutex>
 
-// The helpers below that pass four words by value stay inside this file and are
-// never called across a library boundary, so the vector ABI note does not apply.
+// The helpers below that pass four words by value are always inlined into the scan,
+// so no call passes them and the vector ABI note does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
@@ -43,8 +43,11 @@ inline std::uint64_t mindestens(int h, std::uint64_t s0, std::uint64_t s1, std::
     }
 }
 
-// For one word or, with the vector type below, four words at once.
-template <typename T> inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
+// For one word or, with the vector type below, four words at once. Always inlined:
+// an out-of-line copy would be shared by the AVX2 and the plain form of the scan,
+// which pass four words in different registers.
+template <typename T>
+[[gnu::always_inline]] inline void volladdierer(T a, T b, T c, T& summe, T& uebertrag) {
     const T ab = a ^ b;
     summe = ab ^ c;
     uebertrag = (a & b) | (c & ab);

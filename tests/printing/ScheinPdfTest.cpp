@@ -126,6 +126,11 @@ TEST(ScheinPdf, ScheinbildKommtVonDenGeliefertenDateien) {
     ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/share/kugelwerk")));
     const QString cli = prefix + QStringLiteral("/bin/kugelwerk-cli");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_CLI), cli));
+    // The printing commands come from the tool's module in lib/kugelwerk of the prefix.
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/lib/kugelwerk")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KUGELWERK_BUILD_DIR "/kugelwerk-cli-erweiterung.so"),
+                    prefix + QStringLiteral("/lib/kugelwerk/kugelwerk-cli-erweiterung.so")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_BUILD_DIR "/schein8.jpg"),
                             prefix + QStringLiteral("/share/kugelwerk/schein8.jpg")));
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
