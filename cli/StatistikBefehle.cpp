@@ -169,8 +169,7 @@ const Befehlsregistrierung
                    "pairs triples quads\n"
                    "                       crosssums primes odd even, super6 1..7 "
                    "[wieoft|ausstehend], spiel77 1..8 [wieoft|ausstehend],\n"
-                   "                       tips --sheet DATEI.ktp; --test (frequency, superzahl):\n"
-                   "                       Chi-Quadrat-Test auf Gleichverteilung test;CHI2;DF;P",
+                   "                       tips --sheet DATEI.ktp",
                    statistik,
                    {},
                    {QStringLiteral("--test")}});

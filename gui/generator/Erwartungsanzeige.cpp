@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), m_timer(new QTimer(this)) {
@@ -47,7 +48,9 @@ void Erwartungsanzeige::aktualisieren() {
             continue;
         }
         const auto w = schaetzung->bewerter().wert(zahlen, superzahl);
-        l->setText(Erwartungswert::prozentText(w.prozent));
+        // Whole percent beside the row (the sheet must fit the smallest window in every
+        // language); the tooltip has the exact figures.
+        l->setText(QString::number(std::lround(w.prozent)));
         l->setToolTip(Erwartungsquelle::erklaerung(w));
     }
 }

@@ -57,8 +57,9 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     w.reihe(2, {34, 38, 40, 44, 47, 48});
     w.f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(3, 1)))->setText({});
     w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
-    // Percent of the stake with a decimal comma, as "37,1".
-    ASSERT_TRUE(w.wert(1)->text().contains(QLatin1Char(','))) << w.wert(1)->text().toStdString();
+    // Whole percent of the stake, as "37"; the tooltip has euros and percent exactly.
+    ASSERT_FALSE(w.wert(1)->text().isEmpty());
+    EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral(" % des Einsatzes")));
     EXPECT_LT(prozent(w.wert(1)) + 5, prozent(w.wert(2)));
     EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral("Klasse 8")));
     EXPECT_TRUE(w.wert(3)->text().isEmpty()); // an incomplete row has no value

@@ -118,7 +118,7 @@ QWidget* tippschein(Tippfelder& t) {
         raster->addWidget(t.quersummenLabel[k - 1], k, 8, mitte);
         t.bearbeiten[k - 1] = new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes);
         raster->addWidget(t.bearbeiten[k - 1], k, 9, mitte);
-        t.wertLabel[k - 1] = new MusterLabel(QStringLiteral("Erwartung%1").arg(k), u("88,8"));
+        t.wertLabel[k - 1] = new MusterLabel(QStringLiteral("Erwartung%1").arg(k), u("88"));
         t.wertLabel[k - 1]->setProperty("tag", 1);
         raster->addWidget(t.wertLabel[k - 1], k, 10, mitte);
     }
