@@ -6,9 +6,9 @@
 //
 // The explanatory labels carry names of their own (Label51 ff.); the group headings
 // are group boxes GroupBox10 ff.
+#include "core/basis/Optionen.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
-#include "core/basis/Optionen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
