@@ -1,4 +1,5 @@
 // Velmars Kugelwerk: the desktop program.
+#include "app/Einzelfenster.h"
 #include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "core/basis/Dateien.h"
@@ -13,10 +14,17 @@
 #include "platform/Einstellungsdatei.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <string_view>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +87,43 @@ int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
     return 0;
 }
 
+// SIGTERM and SIGHUP (a logout, a shutdown, kill) end the window as its close box
+// does: the settings are saved. The handler only writes a byte into a socket pair;
+// the event loop reads it and closes the window.
+int signalRohr[2] = {-1, -1};
+
+void signalAngekommen(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalRohr[1], &c, 1);
+}
+
+// Taken before anything else starts, so that a signal that comes while the window
+// is being built waits in the socket pair until the window can close.
+void signaleAbfangen() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalRohr) != 0) return;
+    ::fcntl(signalRohr[1], F_SETFL, O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = signalAngekommen;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
+}
+
+void signaleAnFenster(TForm1& fenster) {
+    if (signalRohr[0] < 0) return;
+    auto* melder = new QSocketNotifier(signalRohr[0], QSocketNotifier::Read, &fenster);
+    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster] {
+        char puffer[16];
+        [[maybe_unused]] const ssize_t n = ::read(signalRohr[0], puffer, sizeof puffer);
+        // Asked again while the window could not close (a dialog, a job that stops):
+        // close it, then end the program.
+        static int mal = 0;
+        fenster.close();
+        if (++mal > 1) QApplication::quit();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -112,8 +157,32 @@ int main(int argc, char** argv) {
         schluessel = argumente.at(i + 1);
         argumente.remove(i, 2);
     }
-    TForm1 fenster(Programmordner::bestimmen(QApplication::applicationDirPath(), ordner));
-    if (!schluessel.isEmpty()) return sprachschluesselSchreiben(fenster, schluessel);
+    const Programmordner programmordner =
+        Programmordner::bestimmen(QApplication::applicationDirPath(), ordner);
+    if (!schluessel.isEmpty()) {
+        TForm1 fenster(programmordner);
+        return sprachschluesselSchreiben(fenster, schluessel);
+    }
+    signaleAbfangen();
+    Einzelfenster einzel(programmordner.pfad());
+    switch (einzel.anmelden()) {
+    case Einzelfenster::Ergebnis::Erstes:
+        break;
+    case Einzelfenster::Ergebnis::NachVorn:
+        std::fprintf(stderr, "kugelwerk: Für %s ist schon ein Fenster offen; es kommt nach vorn.\n",
+                     qPrintable(QDir::toNativeSeparators(programmordner.pfad())));
+        return 0;
+    case Einzelfenster::Ergebnis::NichtErreicht:
+        std::fprintf(stderr,
+                     "kugelwerk: Für %s ist schon ein Fenster offen (%s), es antwortet aber "
+                     "nicht.\n",
+                     qPrintable(QDir::toNativeSeparators(programmordner.pfad())),
+                     qPrintable(Einzelfenster::sperrpfad(programmordner.pfad())));
+        return 1;
+    }
+    TForm1 fenster(programmordner);
+    einzel.fensterSetzen(&fenster);
+    signaleAnFenster(fenster);
     fenster.show();
     return app.exec();
 }

@@ -99,8 +99,13 @@ int mail(CliKontext& k) {
     const auto t = tippscheinAusOptionen(k);
     const QString an = k.wert(QStringLiteral("--to"));
     if (an.isEmpty()) throw Fehler(QStringLiteral("mail erwartet --to ADRESSE"));
+    // A bad address is named by the option it came from; without --from the sender is
+    // the recipient, and a bad --to must not be reported as the sender.
+    Mime::adressePruefen(an, QStringLiteral("--to"));
+    const QString von = k.wert(QStringLiteral("--from"), an);
+    Mime::adressePruefen(von, QStringLiteral("--from"));
     Mail m;
-    m.von = {QString::fromLatin1(Mime::Mailprogramm), k.wert(QStringLiteral("--from"), an)};
+    m.von = {QString::fromLatin1(Mime::Mailprogramm), von};
     m.an = {QString(), an};
     m.betreff = Tippmail::betreff(Datum::zuQDate(k.heute));
     m.text = Tippmail::textzeilen(t.schein, QString::fromLatin1(Tippmail::Auswertungsseite))

@@ -47,12 +47,15 @@ int importieren(CliKontext& k) {
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
+    if (gelesen.doppelt > 0)
+        k.fehler << "kugelwerk-cli: " << gelesen.doppelt
+                 << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
     quotenUebernehmen(k, gelesen, k.hatSchalter(QStringLiteral("--merge")));
     if (!zusammen) {
-        k.aus << "imported;" << gelesen.ziehungen.size() << '\n';
+        k.aus << "imported;" << e.importiert << '\n';
         return 0;
     }
-    k.aus << "imported;" << gelesen.ziehungen.size() << '\n'
+    k.aus << "imported;" << e.importiert << '\n'
           << "added;" << e.hinzugefuegt << '\n'
           << "replaced;" << e.ersetzt << '\n'
           << "unchanged;" << e.unveraendert << '\n';

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -302,7 +304,19 @@ int main(int argc, char** argv) {
         fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(QString::fromLocal8Bit(e.what()))
                << '\n';
     }
+    // What a script reads is the output: a write that failed (a full disk, a closed
+    // pipe, /dev/full) must not look like success.
     aus.flush();
+    errno = 0;
+    const bool ausGeschrieben =
+        aus.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!ausGeschrieben) {
+        QString grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+        if (aus.device() && aus.device()->errorString() != QLatin1String("Unknown error"))
+            grund = aus.device()->errorString();
+        fehler << "kugelwerk-cli: Die Ausgabe kann nicht geschrieben werden: " << grund << '\n';
+        status = 1;
+    }
     fehler.flush();
     return status;
 }

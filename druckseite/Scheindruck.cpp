@@ -1,7 +1,9 @@
 #include "druckseite/Scheindruck.h"
 
+#include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -78,7 +80,11 @@ QSizeF Scheindruck::Papier::groesse() const {
 
 void Scheindruck::pdfSchreiben(const QString& pfad, const Scheinseite& seite, const Druckschrift& s,
                                const Papier& papier, const QImage& bild) {
-    QPdfWriter pdf(pfad);
+    // The page is made in memory and replaces the file in one step: a full disk or a
+    // crash never leaves half a PDF in place of a good one.
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
     pdf.setTitle(QString::fromUtf8(Titel));
     pdf.setCreator(QStringLiteral("Velmars Kugelwerk"));
     pdf.setResolution(1200);
@@ -88,7 +94,7 @@ void Scheindruck::pdfSchreiben(const QString& pfad, const Scheinseite& seite, co
     if (!p.begin(&pdf))
         throw Fehler(QStringLiteral("Die PDF-Datei %1 kann nicht geschrieben werden.").arg(pfad));
     zeichnen(p, pdf, seite, schrift(s), farbe(s), bild);
-    p.end();
-    if (!QFile::exists(pfad))
+    if (!p.end() || puffer.data().isEmpty())
         throw Fehler(QStringLiteral("Die PDF-Datei %1 kann nicht geschrieben werden.").arg(pfad));
+    Dateien::atomarSchreiben(pfad, puffer.data());
 }

@@ -5,9 +5,13 @@
 #include "core/basis/Uhr.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <cstdio>
 
 namespace {
 
@@ -113,13 +117,8 @@ QString wertSchreiben(const Einstellungswert& w) {
 
 void einfuegen(QList<EinstellungenImSpeicher::Abschnitt>& abschnitte, int abschnitt,
                const QString& name, const Einstellungswert& wert) {
-    auto& werte = abschnitte[abschnitt].werte;
-    for (auto& [n, w] : werte)
-        if (n.compare(name, Qt::CaseInsensitive) == 0) {
-            w = wert; // the last of two equal names wins, as an import does
-            return;
-        }
-    werte.append({name, wert});
+    // The last of two equal names wins, as an import does.
+    abschnitte[abschnitt].setzen(name, wert);
 }
 
 } // namespace
@@ -142,6 +141,7 @@ Einstellungsdatei::Gelesen Einstellungsdatei::lesenAus(const QByteArray& inhalt)
 
     int abschnitt = -1;
     int gute = 0;
+    QHash<QString, int> abschnittIndex; // case-folded key path -> position
     for (qsizetype z = 0; z < roh.size(); ++z) {
         QString zeile = roh[z].trimmed();
         // A long hex value may go on over lines ending in a backslash.
@@ -166,12 +166,13 @@ Einstellungsdatei::Gelesen Einstellungsdatei::lesenAus(const QByteArray& inhalt)
                 continue;
             }
             const QString normal = ohneWurzel(pfad);
-            abschnitt = -1;
-            for (qsizetype a = 0; a < g.abschnitte.size(); ++a)
-                if (g.abschnitte[a].pfad.compare(normal, Qt::CaseInsensitive) == 0) abschnitt = a;
-            if (abschnitt < 0) {
+            const auto it = abschnittIndex.constFind(normal.toCaseFolded());
+            if (it != abschnittIndex.constEnd()) {
+                abschnitt = *it;
+            } else {
                 g.abschnitte.append({normal, {}});
                 abschnitt = int(g.abschnitte.size() - 1);
+                abschnittIndex.insert(normal.toCaseFolded(), abschnitt);
             }
             ++gute;
             continue;
@@ -259,6 +260,7 @@ Einstellungsdatei Einstellungsdatei::systemweit() {
 
 void Einstellungsdatei::laden() {
     if (m_pfad.isEmpty()) return;
+    if (!m_nurLesen) resteEntfernen();
     QFile datei(m_pfad);
     if (!datei.exists()) return;
     // Short enough for the status bar: the folder is the one the README names.
@@ -266,10 +268,10 @@ void Einstellungsdatei::laden() {
     auto beiseite = [&](const char* warum) {
         const QString neu = m_nurLesen ? QString() : beiseitelegen(false);
         m_hinweis = neu.isEmpty() ? QStringLiteral("Einstellungen %1; es gelten die Vorgaben.")
-                                        .arg(QLatin1String(warum))
+                                        .arg(QString::fromUtf8(warum))
                                   : QStringLiteral("Einstellungen %1, als %2 beiseitegelegt; es "
                                                    "gelten die Vorgaben.")
-                                        .arg(QLatin1String(warum), name(neu));
+                                        .arg(QString::fromUtf8(warum), name(neu));
     };
     if (datei.size() > Hoechstgroesse) {
         beiseite("zu groß"); // not even read
@@ -301,12 +303,40 @@ void Einstellungsdatei::laden() {
 }
 
 QString Einstellungsdatei::beiseitelegen(bool kopieren) {
-    const QString basis = m_pfad + QStringLiteral("-defekt-") + Datum::dateiname(Uhr::heuteTag());
-    QString ziel = basis;
-    for (int n = 2; QFileInfo::exists(ziel); ++n)
-        ziel = basis + QStringLiteral("-%1").arg(n);
-    const bool ok = kopieren ? QFile::copy(m_pfad, ziel) : QFile::rename(m_pfad, ziel);
-    return ok ? ziel : QString();
+    // One copy a day: every start with the same bad line must not add another file.
+    // The copy of the day holds the newest damaged state.
+    const QString ziel = m_pfad + QStringLiteral("-defekt-") + Datum::dateiname(Uhr::heuteTag());
+    if (QFileInfo::exists(ziel)) {
+        QFile alt(ziel), jetzt(m_pfad);
+        if (kopieren && alt.size() == jetzt.size() && alt.open(QIODevice::ReadOnly) &&
+            jetzt.open(QIODevice::ReadOnly) && alt.readAll() == jetzt.readAll())
+            return ziel;
+    }
+    if (kopieren) {
+        try {
+            Dateien::atomarSchreiben(ziel, Dateien::regulaerLesen(m_pfad, Hoechstgroesse));
+            return ziel;
+        } catch (const Fehler&) {
+            return {};
+        }
+    }
+    return ::rename(QFile::encodeName(m_pfad).constData(), QFile::encodeName(ziel).constData()) == 0
+               ? ziel
+               : QString();
+}
+
+void Einstellungsdatei::resteEntfernen() const {
+    // A writer that was killed leaves its temporary file ("<name>~" and six
+    // characters). A write takes a moment: a file older than an hour is nobody's.
+    const QFileInfo info(m_pfad);
+    const QString name = info.fileName();
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QFileInfo& rest : info.absoluteDir().entryInfoList(
+             {name + QStringLiteral("~??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (rest.fileName().size() != name.size() + 7 || rest.lastModified().toUTC() > grenze)
+            continue;
+        QFile::remove(rest.absoluteFilePath());
+    }
 }
 
 bool Einstellungsdatei::ablegen(const QString& schluessel, const QString& name,

@@ -21,8 +21,9 @@
 // A file that is no store at all (binary junk, far too large, not one readable line)
 // is renamed to "<name>-defekt-yyyymmdd" and the store starts empty; lines that
 // cannot be read are skipped, the rest is used, and a copy of the file is kept under
-// that name so a hand edit is not lost at the next write. Either way hinweis() says
-// so once.
+// that name so a hand edit is not lost at the next write. There is one such file a
+// day, holding the newest damaged state. Either way hinweis() says so once.
+// Temporary files a killed writer left (older than an hour) are removed on reading.
 #include "core/settings/Einstellungen.h"
 
 class Einstellungsdatei : public EinstellungenImSpeicher {
@@ -66,6 +67,7 @@ private:
     QByteArray m_gelesen;           // the file as last read or written
     void laden();
     QString beiseitelegen(bool kopieren);
+    void resteEntfernen() const;
 
     QString m_pfad;
     bool m_nurLesen;

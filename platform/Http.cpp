@@ -11,8 +11,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +64,7 @@ struct Http::Innen {
         QByteArray inhalt;
         QByteArray grund; // the reason phrase of the latest status line
         bool zuGross = false;
+        qint64 kopfbytes = 0; // of every answer of the request, redirects included
         // When it began (its deadline covers the redirects too) and when a byte
         // last moved, in ms of Innen::uhrzeit: kept by the callbacks, checked by
         // the wecker when it rings, so a chunk of data costs no timer call.
@@ -135,22 +138,39 @@ struct Http::Innen {
 
     void starten(const QString& url, Rueckruf fertig) {
         auto abruf = std::make_unique<Abruf>();
-        Abruf* a = abruf.get();
-        a->fertig = std::move(fertig);
-        a->url = kodiert(url);
-        a->hoechstgroesse = einstellungen.hoechstgroesse;
-        a->uhrzeit = &uhrzeit;
-        a->beginn = uhrzeit.elapsed();
-        a->wecker.setSingleShot(true);
-        QObject::connect(&a->wecker, &QTimer::timeout, &a->wecker, [this, a] { wecken(a); });
-        a->wecker.start(std::min(einstellungen.zeitlimitMs, einstellungen.gesamtlimitMs));
-        a->easy = neuerGriff();
-        laufend.emplace(a->easy, std::move(abruf));
-        uebertragen(a);
+        abruf->fertig = std::move(fertig);
+        abruf->url = kodiert(url);
+        abruf->hoechstgroesse = einstellungen.hoechstgroesse;
+        abruf->uhrzeit = &uhrzeit;
+        // More requests than connections wait here for a free one; their clocks
+        // start when they go out.
+        warteschlange.push_back(std::move(abruf));
+        nachruecken();
+    }
+
+    void nachruecken() {
+        bool gestartet = false;
+        while (!warteschlange.empty() && static_cast<int>(laufend.size()) < gleichzeitig()) {
+            auto abruf = std::move(warteschlange.front());
+            warteschlange.pop_front();
+            Abruf* a = abruf.get();
+            a->beginn = uhrzeit.elapsed();
+            a->wecker.setSingleShot(true);
+            QObject::connect(&a->wecker, &QTimer::timeout, &a->wecker, [this, a] { wecken(a); });
+            a->wecker.start(std::min(einstellungen.zeitlimitMs, einstellungen.gesamtlimitMs));
+            a->easy = neuerGriff();
+            laufend.emplace(a->easy, std::move(abruf));
+            uebertragen(a);
+            gestartet = true;
+        }
         // The first step at once (connect, or the request on an open connection)
         // rather than one trip through the event loop later. Answers that this
         // finishes still go out later: no receiver runs from here.
-        handeln(CURL_SOCKET_TIMEOUT, 0);
+        if (!gestartet) return;
+        if (imHandeln)
+            nachgerueckt = true;
+        else
+            handeln(CURL_SOCKET_TIMEOUT, 0);
     }
 
     // Sends the request (again, after a redirect) on the abruf's handle.
@@ -186,6 +206,7 @@ struct Http::Innen {
         CURL* easy = a->easy;
         laufend.erase(easy); // a is gone from here on
         if (fertig) spaeter(std::move(fertig), std::move(e));
+        nachruecken();
     }
 
     // Answers go out after the current event, all that are ready in one go.
@@ -271,19 +292,35 @@ struct Http::Innen {
             // Always after the current event, also when abbrechen() ended the request.
             if (a->fertig) spaeter(std::move(a->fertig), std::move(e));
         }
+        for (auto& a : std::exchange(warteschlange, {})) {
+            Abrufergebnis e;
+            e.art = Abrufergebnis::Art::Abgebrochen;
+            e.statustext = u("abgebrochen");
+            if (a->fertig) spaeter(std::move(a->fertig), std::move(e));
+        }
     }
 
     void handeln(curl_socket_t s, int was) {
-        int aktiv = 0;
-        curl_multi_socket_action(multi, s, was, &aktiv);
-        int rest = 0;
-        while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
-            if (nachricht->msg != CURLMSG_DONE) continue;
-            CURL* easy = nachricht->easy_handle;
-            const CURLcode code = nachricht->data.result;
-            const auto it = laufend.find(easy);
-            if (it != laufend.end()) beenden(it->second.get(), code, Grund::Fertig);
-        }
+        // Requests that move up while the answers are collected take their first
+        // step in one more round.
+        const bool aussen = !imHandeln;
+        imHandeln = true;
+        do {
+            nachgerueckt = false;
+            int aktiv = 0;
+            curl_multi_socket_action(multi, s, was, &aktiv);
+            int rest = 0;
+            while (CURLMsg* nachricht = curl_multi_info_read(multi, &rest)) {
+                if (nachricht->msg != CURLMSG_DONE) continue;
+                CURL* easy = nachricht->easy_handle;
+                const CURLcode code = nachricht->data.result;
+                const auto it = laufend.find(easy);
+                if (it != laufend.end()) beenden(it->second.get(), code, Grund::Fertig);
+            }
+            s = CURL_SOCKET_TIMEOUT;
+            was = 0;
+        } while (aussen && nachgerueckt);
+        if (aussen) imHandeln = false;
     }
 
     static size_t koerper(char* daten, size_t, size_t n, void* zeiger) {
@@ -300,6 +337,12 @@ struct Http::Innen {
     static size_t kopf(char* daten, size_t, size_t n, void* zeiger) {
         auto* a = static_cast<Abruf*>(zeiger);
         a->bewegt = a->uhrzeit->elapsed();
+        // Header lines count against the cap as well: an endless header is no answer.
+        a->kopfbytes += static_cast<qint64>(n);
+        if (a->kopfbytes > a->hoechstgroesse) {
+            a->zuGross = true;
+            return 0;
+        }
         const QByteArrayView zeile(daten, static_cast<qsizetype>(n));
         // "HTTP/1.1 200 OK": every answer of the request starts one (a proxy's, a 100
         // Continue, the real one); the last one counts.
@@ -370,6 +413,9 @@ struct Http::Innen {
     std::unordered_map<CURL*, std::unique_ptr<Abruf>> laufend;
     std::vector<CURL*> frei; // handles of finished requests, their options still set
     std::vector<std::pair<Rueckruf, Abrufergebnis>> ausstehend;
+    std::deque<std::unique_ptr<Abruf>> warteschlange; // not yet gone out
+    bool imHandeln = false;
+    bool nachgerueckt = false;
     qint64 verbindungen = 0;
     bool imAbbau = false;
 };

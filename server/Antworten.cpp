@@ -127,6 +127,15 @@ bool Eingang::aufnehmen(const TZiehung& z) {
             groesse = ende;
         }
     }
+    // The rule of the database holds for the review file too.
+    if (groesse != m_gelesen) {
+        QByteArray inhalt(qsizetype(groesse), '\0');
+        if (::pread(fd, inhalt.data(), std::size_t(groesse), 0) != groesse) return false;
+        m_sammlung.lesen(inhalt);
+        m_gelesen = groesse;
+    }
+    if (const auto a = m_sammlung.pruefen(z); a != Ziehungsregel::Sammlung::Aufnahme::Neu)
+        return a == Ziehungsregel::Sammlung::Aufnahme::Vorhanden;
     // One CSV line per upload; the header once, so the file can be checked and imported.
     const QByteArray csv = Csv::schreiben(std::span<const TZiehung>(&z, 1));
     const QByteArray zeile = groesse == 0 ? csv : csv.mid(csv.indexOf('\n') + 1);
@@ -136,6 +145,8 @@ bool Eingang::aufnehmen(const TZiehung& z) {
         [[maybe_unused]] const int abgeschnitten = ::ftruncate(fd, groesse);
         return false;
     }
+    m_sammlung.aufnehmen(z);
+    m_gelesen = groesse + zeile.size();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the query parameters of each route. Every parameter is checked; anything
 // malformed is a 400, never a guess.
 #include "core/draws/Datenserver.h"
+#include "core/draws/Ziehungsregel.h"
 #include "server/Datenbestand.h"
 
 #include <QByteArray>
@@ -48,13 +49,17 @@ public:
                             const QString& xdgDataHome, const QString& heim);
     // Whether the review file can be written (its folder is made when missing).
     bool beschreibbar() const;
-    // False when the review file is full or cannot be written.
+    // False when the review file is full or cannot be written. A drawing the file
+    // holds already is not written again (true), one for a date that holds two
+    // different drawings already is not taken (false).
     bool aufnehmen(const TZiehung& z);
 
 private:
     QString m_pfad;
     qint64 m_hoechstgroesse;
     std::mutex m_sperre;
+    Ziehungsregel::Sammlung m_sammlung;
+    qint64 m_gelesen = -1; // the file size m_sammlung stands for
 };
 
 namespace Antworten {

@@ -174,9 +174,13 @@ void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& 
     Antwort antwort;
     if (pfad == Datenserver::Abfragepfad)
         antwort = Antworten::ziehungen(b, p);
-    else if (pfad == Datenserver::Eintragepfad)
-        antwort = Antworten::hochladen(m_eingang, p);
-    else if (pfad == "/layer.php")
+    else if (pfad == Datenserver::Eintragepfad) {
+        // The review file is synced to disk: beside the loops, not in them.
+        w.spaeter = [this, p](Fertig& f) {
+            f = Zwischenspeicher::vorbereiten(Antworten::hochladen(m_eingang, p)).ganz;
+        };
+        return;
+    } else if (pfad == "/layer.php")
         antwort = Antworten::ergebnisseite(b, p);
     else if (pfad == "/lotto/lotto.asp")
         antwort = Abgabeseiten::linkserver(m_seiten, p);

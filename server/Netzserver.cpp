@@ -3,6 +3,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -56,6 +57,9 @@ asio::const_buffer puffer(std::string_view s) {
 struct Netzserver::Kern {
     std::vector<std::unique_ptr<asio::io_context>> kontexte;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> wachen;
+    // Beside the loops, for the work of Antwortwahl::spaeter (declared after the loops,
+    // so it ends first).
+    asio::thread_pool nebenher{1};
     std::optional<tcp::acceptor> annahme;
     std::optional<asio::steady_timer> pause;
 };
@@ -164,6 +168,7 @@ private:
             a.ifModifiedSince = &ims;
         }
         m_wahl.fertig = nullptr;
+        m_wahl.spaeter = nullptr;
         const Fertig* f = nullptr;
         try {
             m_s.m_bearbeiter(a, m_wahl);
@@ -172,7 +177,25 @@ private:
             f = &internerFehler();
         }
         m_zehnEins = req.version() < 11;
-        senden(*f, req.method() == http::verb::head, req.keep_alive() && !m_s.m_ende);
+        const bool ohneInhalt = req.method() == http::verb::head;
+        const bool bleiben = req.keep_alive() && !m_s.m_ende;
+        if (f != &internerFehler() && m_wahl.spaeter) {
+            // Nothing else happens on this connection meanwhile; the answer goes out on
+            // its own loop again.
+            asio::post(m_s.m_kern->nebenher, [self = shared_from_this(), ohneInhalt, bleiben] {
+                bool gut = true;
+                try {
+                    self->m_wahl.spaeter(self->m_wahl.eigen);
+                } catch (...) {
+                    gut = false;
+                }
+                asio::post(self->m_strom.get_executor(), [self, gut, ohneInhalt, bleiben] {
+                    self->senden(gut ? self->m_wahl.eigen : internerFehler(), ohneInhalt, bleiben);
+                });
+            });
+            return;
+        }
+        senden(*f, ohneInhalt, bleiben);
     }
 
     void fehler(int status) {
@@ -323,6 +346,7 @@ void Netzserver::laufen() {
 
 void Netzserver::anhalten() {
     m_ende = true;
+    m_kern->nebenher.stop();
     for (auto& k : m_kern->kontexte)
         k->stop();
 }

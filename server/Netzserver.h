@@ -40,11 +40,13 @@ public:
         const std::string_view* ifModifiedSince = nullptr;
     };
     // The answer a route picks: a prepared one (fertig, kept alive by halter while it is
-    // sent) or one of its own in eigen.
+    // sent) or one of its own in eigen. Work that waits for the disk (an upload's fsync)
+    // goes into spaeter instead: it runs beside the event loops and fills eigen there.
     struct Antwortwahl {
         const Fertig* fertig = nullptr;
         std::shared_ptr<const void> halter;
         Fertig eigen;
+        std::function<void(Fertig&)> spaeter;
     };
     using Bearbeiter = std::function<void(const Anfrage&, Antwortwahl&)>;
 

@@ -4,8 +4,10 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/draws/Datenserver.h"
+#include "core/draws/Ziehungsregel.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +29,7 @@ QString ladezeile(const TZiehung& z) {
 
 bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu) {
     if (neu.empty() && datei.existiert() && !datei.lesen()->empty()) return false;
+    Ziehungsregel::pruefen(neu);
     datei.neuSchreiben(neu);
     return true;
 }
@@ -108,11 +111,19 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
                                .arg(Datum::text(m_datum), m_letzterStatus));
     } else {
         auto lesung = Datenserver::antwortLesen(r.inhalt);
+        // A 200 says "here is the drawing": an answer without one (an empty or cut
+        // body) is no answer for the day, and the day must be asked again.
+        if (lesung.zeilen.empty() && !lesung.fehler)
+            lesung.fehler =
+                u("Die Antwort (Status 200, %1 Bytes) enthält keine Ziehung.").arg(r.inhalt.size());
         std::vector<TZiehung> neue;
-        for (auto& zeile : lesung.zeilen) {
+        std::erase_if(lesung.zeilen, [&](Datenserver::Antwortzeile& zeile) {
             zeile.ziehung.Datum = m_datum;
+            // A line repeated in one answer is the same drawing once.
+            if (std::find(neue.begin(), neue.end(), zeile.ziehung) != neue.end()) return true;
             neue.push_back(zeile.ziehung);
-        }
+            return false;
+        });
         try {
             if (m_auftrag.modus == Modus::Ergaenzen)
                 m_datei.anhaengen(neue);

@@ -60,59 +60,64 @@ template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& 
 
 } // namespace
 
-std::vector<TZiehung> lesen(const QString& text) {
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    std::vector<TZiehung> liste;
-    bool kopfGesehen = false;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const int nr = i + 1;
-        QString zeile = zeilen[i];
-        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
-        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
-        if (zeile.trimmed().isEmpty()) continue;
-        if (!kopfGesehen) {
-            if (zeile.trimmed() != QLatin1String(Kopf))
-                throw Fehler(u("Zeile %1: die Kopfzeile muss \"%2\" lauten.")
-                                 .arg(nr)
-                                 .arg(QLatin1String(Kopf)));
-            kopfGesehen = true;
-            continue;
-        }
-        const QStringList f = zeile.split(QLatin1Char(','));
-        if (f.size() != 11)
-            throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
-        const QDate d = QDate::fromString(f[0].trimmed(), QStringLiteral("yyyy-MM-dd"));
-        if (!d.isValid())
+std::optional<TZiehung> Leser::zeile(QString zeile, int nr) {
+    if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+    if (nr == 1 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
+    if (zeile.trimmed().isEmpty()) return std::nullopt;
+    if (!m_kopf) {
+        if (zeile.trimmed() != QLatin1String(Kopf))
             throw Fehler(
-                u("Zeile %1: \"%2\" ist kein Datum der Form JJJJ-MM-TT.").arg(nr).arg(f[0]));
-        TZiehung z;
-        z.Datum = Datum::ausQDate(d);
-        if (!liste.empty() && z.Datum < liste.back().Datum)
-            throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
-                           "müssen aufsteigend sortiert sein.")
-                             .arg(nr)
-                             .arg(f[0]));
-        for (int k = 0; k < 6; ++k) {
-            z.Zahlen[k] = static_cast<std::uint8_t>(
-                zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
-            for (int j = 0; j < k; ++j)
-                if (z.Zahlen[j] == z.Zahlen[k])
-                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
-                                     .arg(nr)
-                                     .arg(z.Zahlen[k]));
-        }
-        if (!f[7].trimmed().isEmpty())
-            z.Zusatzzahl = static_cast<std::uint8_t>(
-                zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
-        if (!f[8].trimmed().isEmpty())
-            z.Superzahl = static_cast<std::uint8_t>(
-                zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
-        ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
-        ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
-        liste.push_back(z);
+                u("Zeile %1: die Kopfzeile muss \"%2\" lauten.").arg(nr).arg(QLatin1String(Kopf)));
+        m_kopf = true;
+        return std::nullopt;
     }
-    if (!kopfGesehen)
+    const QStringList f = zeile.split(QLatin1Char(','));
+    if (f.size() != 11)
+        throw Fehler(u("Zeile %1: 11 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
+    const QDate d = QDate::fromString(f[0].trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        throw Fehler(u("Zeile %1: \"%2\" ist kein Datum der Form JJJJ-MM-TT.").arg(nr).arg(f[0]));
+    TZiehung z;
+    z.Datum = Datum::ausQDate(d);
+    if (m_hatLetztes && z.Datum < m_letztes)
+        throw Fehler(u("Zeile %1: das Datum %2 liegt vor dem der Zeile davor; die Ziehungen "
+                       "müssen aufsteigend sortiert sein.")
+                         .arg(nr)
+                         .arg(f[0]));
+    for (int k = 0; k < 6; ++k) {
+        z.Zahlen[k] = static_cast<std::uint8_t>(
+            zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
+        for (int j = 0; j < k; ++j)
+            if (z.Zahlen[j] == z.Zahlen[k])
+                throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
+                                 .arg(nr)
+                                 .arg(z.Zahlen[k]));
+    }
+    if (!f[7].trimmed().isEmpty())
+        z.Zusatzzahl = static_cast<std::uint8_t>(
+            zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
+    if (!f[8].trimmed().isEmpty())
+        z.Superzahl = static_cast<std::uint8_t>(
+            zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
+    ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
+    ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
+    m_letztes = z.Datum;
+    m_hatLetztes = true;
+    return z;
+}
+
+void Leser::ende() const {
+    if (!m_kopf)
         throw Fehler(u("Die Datei enthält keine Kopfzeile \"%1\".").arg(QLatin1String(Kopf)));
+}
+
+std::vector<TZiehung> lesen(const QString& text) {
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    std::vector<TZiehung> liste;
+    Leser leser;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (auto z = leser.zeile(zeilen[i], i + 1)) liste.push_back(*z);
+    leser.ende();
     return liste;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,20 @@ inline constexpr const char* Kopf = "date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl
 
 // Throws Fehler with the line number and what is wrong with the first bad line.
 std::vector<TZiehung> lesen(const QString& text);
+
+// The same reading one line at a time, for a file read as a stream.
+class Leser {
+public:
+    // The drawing of line nr (1-based), or nothing for the header and blank lines.
+    std::optional<TZiehung> zeile(QString zeile, int nr);
+    // Raises Fehler when no header was seen.
+    void ende() const;
+
+private:
+    bool m_kopf = false;
+    double m_letztes = 0;
+    bool m_hatLetztes = false;
+};
 
 QByteArray schreiben(std::span<const TZiehung> ziehungen);
 

@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/draws/Csv.h"
+#include "core/draws/Ziehungsregel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,24 +80,36 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
             if (!std::isfinite(z.Datum))
                 throw Fehler(QString::fromUtf8(
                     "Eine Ziehung ohne gültiges Datum kann nicht eingeordnet werden."));
-    std::map<double, std::vector<TZiehung>> gespeichert, importiert;
+    const auto importiert = Ziehungsregel::bereinigen(std::vector<TZiehung>(neu.begin(), neu.end()),
+                                                      QString::fromUtf8("Die Datei"))
+                                .liste;
+    std::map<double, std::vector<TZiehung>> gespeichert;
     for (const auto& z : alt)
         gespeichert[z.Datum].push_back(z);
-    for (const auto& z : neu)
-        importiert[z.Datum].push_back(z);
     Zusammenfuehrung e;
-    for (const auto& [datum, ziehungen] : importiert) {
-        const auto n = static_cast<int>(ziehungen.size());
-        const auto it = gespeichert.find(datum);
-        if (it == gespeichert.end())
-            e.hinzugefuegt += n;
-        else if (it->second == ziehungen)
-            e.unveraendert += n;
-        else
-            e.ersetzt += n;
-        gespeichert[datum] = ziehungen;
+    for (std::size_t i = 0; i < importiert.size();) {
+        std::size_t j = i;
+        while (j < importiert.size() && importiert[j].Datum == importiert[i].Datum)
+            ++j;
+        const std::vector<TZiehung> tag(importiert.begin() + std::ptrdiff_t(i),
+                                        importiert.begin() + std::ptrdiff_t(j));
+        auto& bisher = gespeichert[importiert[i].Datum];
+        // What changed on this day: stored drawings that are gone were replaced,
+        // imported drawings beyond them were added.
+        const auto gleich =
+            static_cast<int>(std::count_if(tag.begin(), tag.end(), [&](const auto& z) {
+                return std::find(bisher.begin(), bisher.end(), z) != bisher.end();
+            }));
+        const int weg = static_cast<int>(bisher.size()) - gleich;
+        const int neuTag = static_cast<int>(tag.size()) - gleich;
+        e.unveraendert += gleich;
+        e.ersetzt += weg;
+        e.hinzugefuegt += std::max(0, neuTag - weg);
+        bisher = tag;
+        i = j;
     }
-    e.liste.reserve(alt.size() + neu.size());
+    e.importiert = static_cast<int>(importiert.size());
+    e.liste.reserve(alt.size() + importiert.size());
     for (const auto& [datum, ziehungen] : gespeichert)
         e.liste.insert(e.liste.end(), ziehungen.begin(), ziehungen.end());
     return e;
@@ -110,6 +123,18 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double he
     const auto alle = datei.lesen();
     datei.unbeschaedigt(*alle, heute, QString::fromUtf8("Das Eintragen einer Ziehung"));
     Platzierung p = einordnen(*alle, neu);
+    // The same drawing entered again changes nothing.
+    const auto desTages = std::count_if(alle->begin(), alle->end(),
+                                        [&](const TZiehung& z) { return z.Datum == neu.Datum; });
+    if (desTages == 1 && std::find(alle->begin(), alle->end(), neu) != alle->end()) {
+        p.liste.assign(alle->begin(), alle->end());
+        p.angehaengt = false;
+        p.ersetzt = 0;
+        p.entfernteMittwoche = 0;
+        p.unveraendert = true;
+        return p;
+    }
+    Ziehungsregel::pruefen(p.liste);
     if (p.angehaengt)
         datei.anhaengen(std::span<const TZiehung>(&neu, 1));
     else
@@ -173,11 +198,17 @@ Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehun
         const auto alt = datei.lesen();
         datei.unbeschaedigt(*alt, heute, QString::fromUtf8("Das Zusammenführen"));
         e = zusammenfuehren(*alt, neu);
+        // Nothing new: the file stays as it is, untouched.
+        if (e.hinzugefuegt == 0 && e.ersetzt == 0) return e;
     } else {
-        e.liste.assign(neu.begin(), neu.end());
-        e.hinzugefuegt = static_cast<int>(neu.size());
+        e.liste = Ziehungsregel::bereinigen(std::vector<TZiehung>(neu.begin(), neu.end()),
+                                            QString::fromUtf8("Die Datei"))
+                      .liste;
+        e.importiert = e.hinzugefuegt = static_cast<int>(e.liste.size());
     }
+    Ziehungsregel::pruefen(e.liste);
     datei.neuSchreiben(e.liste);
+    e.geschrieben = true;
     return e;
 }
 

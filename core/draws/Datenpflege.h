@@ -23,6 +23,7 @@ struct Platzierung {
     std::vector<TZiehung> liste; // the whole new list
     int ersetzt = 0;             // records of the same date it replaced
     int entfernteMittwoche = 0;  // early Wednesday records the rewrite dropped
+    bool unveraendert = false;   // the very drawing was stored already; nothing written
 };
 
 // Where a new drawing goes: after the last one when it is newer than every stored
@@ -50,13 +51,17 @@ std::vector<TZiehung> ohneDatum(std::span<const TZiehung> alle, double datum);
 
 struct Zusammenfuehrung {
     std::vector<TZiehung> liste;
-    int hinzugefuegt = 0; // imported drawings of dates not stored before
-    int ersetzt = 0;      // imported drawings that replaced different records of their date
-    int unveraendert = 0; // imported drawings equal to what was stored
+    int importiert = 0;   // different drawings of the import (each repeated one once)
+    int hinzugefuegt = 0; // imported drawings that took no stored drawing's place
+    int ersetzt = 0;      // stored drawings that gave way to different imported ones
+    int unveraendert = 0; // imported drawings equal to one stored for their date
+    bool geschrieben = false;
 };
 // The stored drawings with the imported ones merged in date order; the imported
-// records of a date replace every stored record of that date. Raises Fehler for a
-// date that is no number (it has no place in any order).
+// records of a date replace every stored record of that date. The import is taken
+// as Ziehungsregel::bereinigen leaves it (a repeated drawing once). The counts say
+// exactly what changed. Raises Fehler for a date that is no number (it has no
+// place in any order) and for an import that contradicts itself.
 Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const TZiehung> neu);
 
 // On the file, each under the database's lock and refused while the file holds
@@ -88,6 +93,8 @@ void rueckgaengig(const Ziehungsdatei& datei, const Loeschung& l);
 // Imported drawings into the database: merged in (zusammenfuehren; refused while
 // the database holds damaged records) or replacing it. A list without a single
 // drawing changes nothing and raises Fehler: an empty file must not wipe the history.
+// The result is checked as a whole (Ziehungsregel::pruefen) before it replaces the
+// file; a merge that changes nothing leaves the file untouched.
 Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehung> neu,
                              bool zusammenfuehren, double heute = Uhr::heuteTag());
 

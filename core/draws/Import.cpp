@@ -5,11 +5,19 @@
 #include "core/basis/Fehler.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungsregel.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Import {
 
@@ -87,23 +95,202 @@ void pruefen(const std::vector<TZiehung>& liste, Format format, double heute) {
     }
 }
 
-Gelesen erkennen(const QByteArray& inhalt) {
-    const QString text = Dateien::textDekodieren(inhalt);
+// A results export line (one drawing), or nothing for lines without a drawing.
+std::optional<TZiehung> exportzeileLesen(QString zeile, int nr, bool& kopf) {
+    if (nr == 1 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
+    if (!zeile.contains(QLatin1Char(';'))) return std::nullopt; // blank lines, notes, footer
+    QStringList f = zeile.split(QLatin1Char(';'));
+    for (auto& feld : f)
+        feld = feld.trimmed();
+    if (f[0] == QLatin1String("Datum")) {
+        kopf = true;
+        return std::nullopt;
+    }
+    if (f.size() < 13)
+        throw Fehler(
+            u("Zeile %1: mindestens 13 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
+    const auto datum = Datum::lesen(f[0]);
+    if (!datum)
+        throw Fehler(u("Zeile %1: \"%2\" ist kein Datum der Form TT.MM.JJJJ.").arg(nr).arg(f[0]));
+    TZiehung z;
+    z.Datum = *datum;
+    for (int k = 0; k < 6; ++k) {
+        z.Zahlen[k] =
+            static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
+        for (int j = 0; j < k; ++j)
+            if (z.Zahlen[j] == z.Zahlen[k])
+                throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
+                                 .arg(nr)
+                                 .arg(z.Zahlen[k]));
+    }
+    if (!leer(f[9]))
+        z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
+    if (!leer(f[10]))
+        z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
+    ziffern(f[11], z.Spiel77, nr, "Spiel 77");
+    ziffern(f[12], z.Super6, nr, "Super 6");
+    return z;
+}
+
+// The lines of a text read as a stream: a line that is longer than any line of
+// the three forms ends the reading, so that no single line can fill the memory.
+class Zeilenquelle {
+public:
+    explicit Zeilenquelle(QIODevice& ein) : m_ein(ein) {
+        // UTF-16 cannot be split at byte 0x0A; such a file (rare, and as small as
+        // any history) is decoded whole.
+        const QByteArray anfang = ein.peek(2);
+        if (anfang == "\xFF\xFE" || anfang == "\xFE\xFF") {
+            const QByteArray alles = ein.read(Hoechstgroesse + 1);
+            if (alles.size() > Hoechstgroesse)
+                throw Fehler(u("Die Datei ist größer als %1 Bytes.").arg(Hoechstgroesse));
+            static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
+            m_ganz = Dateien::textDekodieren(alles).split(umbruch);
+            m_ganzGelesen = true;
+        } else if (ein.peek(3) == "\xEF\xBB\xBF") {
+            ein.read(3);
+            m_utf8 = true;
+        }
+    }
+    // The next line without its end, and its 1-based number; false at the end.
+    bool naechste(QString& zeile, int& nr) {
+        if (!m_rest.isEmpty()) {
+            zeile = m_rest.takeFirst();
+            nr = ++m_nr;
+            return true;
+        }
+        if (m_ganzGelesen) {
+            if (m_ganzPos >= m_ganz.size()) return false;
+            zeile = m_ganz[m_ganzPos++];
+            nr = ++m_nr;
+            return true;
+        }
+        if (m_ein.atEnd()) return false;
+        QByteArray bytes = m_ein.readLine(Zeilenlaenge + 2);
+        if (bytes.size() > Zeilenlaenge && !bytes.endsWith('\n'))
+            throw Fehler(u("Zeile %1: länger als %2 Zeichen; so sieht keine Zeile einer "
+                           "Ziehungsliste aus.")
+                             .arg(m_nr + 1)
+                             .arg(Zeilenlaenge));
+        if (bytes.endsWith('\n')) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        QString text;
+        if (m_utf8) {
+            text = QString::fromUtf8(bytes);
+        } else {
+            text = Dateien::textDekodieren(bytes);
+        }
+        // Old Macintosh files end their lines with a lone CR.
+        if (text.contains(QLatin1Char('\r'))) {
+            m_rest = text.split(QLatin1Char('\r'));
+            return naechste(zeile, nr);
+        }
+        zeile = text;
+        nr = ++m_nr;
+        return true;
+    }
+
+    static constexpr qint64 Zeilenlaenge = 4096;
+    static constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
+
+private:
+    QIODevice& m_ein;
+    bool m_utf8 = false;
+    bool m_ganzGelesen = false;
+    QStringList m_ganz;
+    qsizetype m_ganzPos = 0;
+    QStringList m_rest;
+    int m_nr = 0;
+};
+
+// Counts what a source holds while it is read: more drawings than the whole
+// history can have since 1955 is no history, and the reading stops right there.
+class Obergrenze {
+public:
+    explicit Obergrenze(double heute) : m_hoechst(Ziehungsdatei::hoechstanzahl(heute)) {}
+    void noch(std::vector<TZiehung>& liste, const TZiehung& z) {
+        if (qint64(liste.size()) >= m_hoechst)
+            throw Fehler(u("Die Datei hält mehr als %1 Ziehungen; so viele kann es seit 1955 "
+                           "nicht geben.")
+                             .arg(m_hoechst));
+        liste.push_back(z);
+    }
+
+private:
+    qint64 m_hoechst;
+};
+
+std::vector<TZiehung> csvLesen(QIODevice& ein, double heute) {
+    Zeilenquelle quelle(ein);
+    Csv::Leser leser;
+    Obergrenze grenze(heute);
+    std::vector<TZiehung> liste;
+    QString zeile;
+    int nr = 0;
+    while (quelle.naechste(zeile, nr))
+        if (auto z = leser.zeile(zeile, nr)) grenze.noch(liste, *z);
+    leser.ende();
+    return liste;
+}
+
+std::vector<TZiehung> exportLesen(QIODevice& ein, double heute) {
+    Zeilenquelle quelle(ein);
+    Obergrenze grenze(heute);
+    std::vector<TZiehung> liste;
+    bool kopf = false;
+    QString zeile;
+    int nr = 0;
+    while (quelle.naechste(zeile, nr))
+        if (auto z = exportzeileLesen(zeile, nr, kopf)) grenze.noch(liste, *z);
+    if (!kopf && liste.empty())
+        throw Fehler(u("Die Datei enthält keine Ziehungen des Ergebnisexports."));
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
+    return liste;
+}
+
+std::vector<TZiehung> datenbankLesen(QIODevice& ein, double heute) {
+    Obergrenze grenze(heute);
+    std::vector<TZiehung> liste;
+    for (;;) {
+        const QByteArray block = ein.read(qint64(Ziehungsdatei::Blockgroesse) * TZiehung::Groesse);
+        if (block.isEmpty()) break;
+        for (const auto& z : Ziehungsdatei::entpacken(block))
+            grenze.noch(liste, z);
+    }
+    return liste;
+}
+
+Gelesen erkennen(QIODevice& ein, qint64 groesse, double heute) {
+    // The form shows in the first lines; the rest is read as a stream.
+    const QByteArray anfang = ein.peek(64 * 1024);
+    const QString text = Dateien::textDekodieren(anfang);
     const QString erste = ersteZeile(text);
-    if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, Csv::lesen(text)};
+    if (erste == QLatin1String(Csv::Kopf)) return {Format::Csv, csvLesen(ein, heute)};
     static const QRegularExpression exportzeile(
         QStringLiteral("^\\s*(Datum|\\d{1,2}\\.\\d{1,2}\\.\\d{4})\\s*;"),
         QRegularExpression::MultilineOption);
     if (exportzeile.match(text).hasMatch())
-        return {Format::Ergebnisexport, ergebnisexportLesen(text)};
-    if (istDatenbank(inhalt)) return {Format::Datenbank, Ziehungsdatei::entpacken(inhalt)};
+        return {Format::Ergebnisexport, exportLesen(ein, heute)};
+    if (groesse % TZiehung::Groesse == 0 && istDatenbank(anfang.left(TZiehung::Groesse)))
+        return {Format::Datenbank, datenbankLesen(ein, heute)};
     if (erste.startsWith(QLatin1String("date,")))
-        return {Format::Csv,
-                Csv::lesen(text)}; // a CSV with a wrong header: say what is wrong with it
+        return {Format::Csv, csvLesen(ein, heute)}; // a CSV with a wrong header: say what is wrong
     throw Fehler(
         u("Die Datei ist weder eine CSV-Datei (Kopfzeile \"%1\") noch ein Ergebnisexport der "
           "Lottogesellschaften noch eine Ziehungsdatei.")
             .arg(QLatin1String(Csv::Kopf)));
+}
+
+Gelesen lesenAus(QIODevice& ein, qint64 groesse, double heute) {
+    if (groesse == 0) throw Fehler(u("Die Datei ist leer."));
+    Ziehungsdatei::uhrPruefen(heute);
+    Gelesen g = erkennen(ein, groesse, heute);
+    pruefen(g.ziehungen, g.format, heute);
+    auto bereinigt = Ziehungsregel::bereinigen(std::move(g.ziehungen), u("Die Datei"));
+    g.ziehungen = std::move(bereinigt.liste);
+    g.doppelt = bereinigt.doppelt;
+    return g;
 }
 
 } // namespace
@@ -121,69 +308,38 @@ QString formatname(Format f) {
 }
 
 std::vector<TZiehung> ergebnisexportLesen(const QString& text) {
-    static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    const QStringList zeilen = text.split(umbruch);
-    std::vector<TZiehung> liste;
-    bool kopf = false;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const int nr = i + 1;
-        QString zeile = zeilen[i];
-        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
-        if (!zeile.contains(QLatin1Char(';'))) continue; // blank lines, notes, footer
-        QStringList f = zeile.split(QLatin1Char(';'));
-        for (auto& feld : f)
-            feld = feld.trimmed();
-        if (f[0] == QLatin1String("Datum")) {
-            kopf = true;
-            continue;
-        }
-        if (f.size() < 13)
-            throw Fehler(
-                u("Zeile %1: mindestens 13 Felder erwartet, %2 gefunden.").arg(nr).arg(f.size()));
-        const auto datum = Datum::lesen(f[0]);
-        if (!datum)
-            throw Fehler(
-                u("Zeile %1: \"%2\" ist kein Datum der Form TT.MM.JJJJ.").arg(nr).arg(f[0]));
-        TZiehung z;
-        z.Datum = *datum;
-        for (int k = 0; k < 6; ++k) {
-            z.Zahlen[k] =
-                static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
-            for (int j = 0; j < k; ++j)
-                if (z.Zahlen[j] == z.Zahlen[k])
-                    throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
-                                     .arg(nr)
-                                     .arg(z.Zahlen[k]));
-        }
-        if (!leer(f[9]))
-            z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
-        if (!leer(f[10]))
-            z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
-        ziffern(f[11], z.Spiel77, nr, "Spiel 77");
-        ziffern(f[12], z.Super6, nr, "Super 6");
-        liste.push_back(z);
-    }
-    if (!kopf && liste.empty())
-        throw Fehler(u("Die Datei enthält keine Ziehungen des Ergebnisexports."));
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
-    return liste;
+    QByteArray bytes = text.toUtf8();
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::ReadOnly);
+    return exportLesen(puffer, Uhr::heuteTag());
 }
 
 Gelesen lesen(const QByteArray& inhalt, double heute) {
-    if (inhalt.isEmpty()) throw Fehler(u("Die Datei ist leer."));
-    Gelesen g = erkennen(inhalt);
-    pruefen(g.ziehungen, g.format, heute);
-    return g;
+    QByteArray kopie = inhalt;
+    QBuffer puffer(&kopie);
+    puffer.open(QIODevice::ReadOnly);
+    return lesenAus(puffer, kopie.size(), heute);
 }
 
 Gelesen dateiLesen(const QString& pfad, double heute) {
-    // Far more than the whole history in any of the forms. Only a regular file: a
-    // device would never end, a FIFO never open.
-    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    const QByteArray inhalt = Dateien::regulaerLesen(pfad, Hoechstgroesse);
+    auto fehler = [&](const QString& grund) {
+        return Fehler(u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, grund));
+    };
+    // Only a regular file: a device would never end, a FIFO never open (O_NONBLOCK).
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw fehler(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw fehler(u("Sie ist keine gewöhnliche Datei."));
+    }
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw fehler(datei.errorString());
+    }
     try {
-        return lesen(inhalt, heute);
+        return lesenAus(datei, st.st_size, heute);
     } catch (const Fehler& f) {
         throw Fehler(pfad + QStringLiteral(", ") + f.text());
     }

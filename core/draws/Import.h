@@ -21,15 +21,20 @@ QString formatname(Format f);
 
 struct Gelesen {
     Format format = Format::Csv;
-    std::vector<TZiehung> ziehungen; // ascending by date
+    std::vector<TZiehung> ziehungen; // ascending by date, each drawing once
+    int doppelt = 0;                 // drawings the file named more than once
 };
 
 // Raises Fehler naming the line and what is wrong with the first bad line; a file
 // in none of the three forms is an error too. Every drawing is checked as the
 // database would have it (TZiehung::schaden: a date from 1955 to a year after
-// heute, numbers 1..49 once each, digits 0..9), a Zahlen08.dat also for its order.
+// heute, numbers 1..49 once each, digits 0..9), a Zahlen08.dat also for its order,
+// and the whole as the database would keep it (Ziehungsregel::bereinigen: a drawing
+// named twice is taken once, a date with more drawings than a day can have is
+// refused). The drawings are counted while they are read: a file with more than
+// the history can hold (Ziehungsdatei::hoechstanzahl) is refused at that point.
 Gelesen lesen(const QByteArray& inhalt, double heute = Uhr::heuteTag());
-// Only a regular file of up to 64 MiB.
+// Only a regular file, read as a stream: lines of at most 4096 characters.
 Gelesen dateiLesen(const QString& pfad, double heute = Uhr::heuteTag());
 
 std::vector<TZiehung> ergebnisexportLesen(const QString& text);

@@ -7,6 +7,7 @@
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Ergebnisseite.h"
+#include "core/draws/Ziehungsregel.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -24,6 +25,26 @@ Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis,
 int Seitenaufbau::hoechstSeiten(double heute) {
     // One page per drawing day: two a week since the first drawing, and a margin.
     return static_cast<int>(std::max(0.0, heute - Datum::ErsteZiehung) / 7 + 1) * 2 + 10;
+}
+
+QString Seitenaufbau::ersetzt(const Ziehungsdatei& datei) {
+    QString text = u("\n\nDie Ergebnisseiten enthalten kein Spiel 77 und kein Super 6. Jede "
+                     "Ziehung, deren Datum und Zahlen die Seiten bestätigen, behält ihre Spiel-77- "
+                     "und Super-6-Ziffern; alle übrigen Ziehungen werden durch die der Seiten "
+                     "ersetzt, ohne diese Ziffern.");
+    try {
+        if (!datei.existiert()) return text;
+        const auto alle = datei.lesen();
+        const auto mitZiffern = std::count_if(alle->begin(), alle->end(), [](const TZiehung& z) {
+            return z.Spiel77 != decltype(z.Spiel77){} || z.Super6 != decltype(z.Super6){};
+        });
+        text += u(" Gespeichert sind %1 Ziehungen, %2 davon mit diesen Ziffern.")
+                    .arg(alle->size())
+                    .arg(mitZiffern);
+    } catch (const Fehler&) {
+        // The question stands without the figures; the rebuild names a broken file.
+    }
+    return text;
 }
 
 void Seitenaufbau::starten() {
@@ -100,6 +121,16 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
                        u("Ausspielung %1: der %2 liegt vor der Ausspielung davor.")
                            .arg(m_nummer)
                            .arg(Datum::text(saetze->front().Datum)));
+    // One page is one drawing day: a second page of the same date contradicts the
+    // first (a server that answers every number with the same page).
+    if (!m_neu.empty() && saetze->front().Datum == m_neu.back().Datum)
+        return beenden(Ladeende::Fehlerhaft,
+                       u("Ausspielung %1 nennt denselben Tag (%2) wie die Ausspielung davor; "
+                         "die Seiten widersprechen sich.")
+                           .arg(m_nummer)
+                           .arg(Datum::text(saetze->front().Datum)));
+    // Sets A and B that are the same drawing are one drawing.
+    if (saetze->size() == 2 && (*saetze)[0] == (*saetze)[1]) saetze->pop_back();
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
@@ -115,8 +146,17 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
     const QString unveraendert = u(" Die bisherige Datenbank bleibt unverändert.");
     if (ende == Ladeende::Fertig) {
         try {
+            // The pages carry no Spiel 77 and Super 6: a drawing they confirm keeps
+            // the digits the database holds for it.
+            if (m_datei.existiert())
+                m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
             if (!neuaufbauSchreiben(m_datei, m_neu))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
+            else if (m_ziffernBehalten > 0)
+                meldung = u("Datenbank neu aufgebaut: %1 Ziehungen, %2 davon mit ihren Spiel-77- "
+                            "und Super-6-Ziffern.")
+                              .arg(m_neu.size())
+                              .arg(m_ziffernBehalten);
         } catch (const Fehler& f) {
             ende = Ladeende::Dateifehler;
             meldung = f.text() + unveraendert;

@@ -5,6 +5,10 @@
 // holds the database's lock from start to end. A page whose date lies before the
 // first drawing or after today, and more pages than there can have been drawings
 // since 1955, end it as malformed: an endless or lying server cannot fill memory.
+// A page dated on the day of the page before contradicts it and ends the rebuild
+// the same way. The pages carry no Spiel 77 and Super 6 digits: a drawing whose
+// date and numbers match a stored drawing keeps that drawing's digits; every other
+// drawing gets zero digits.
 #include "core/basis/Job.h"
 #include "core/draws/Abruf.h"
 #include "core/draws/TZiehung.h"
@@ -23,10 +27,17 @@ public:
     void stoppen() override;
     // The day the page dates are checked against (default: the computer's today).
     void setzeHeute(double heute) { m_heute = heute; }
+    // What a rebuild replaces, for the question before it (starting with a blank
+    // line): the pages carry no Spiel 77 and Super 6, so only the drawings they
+    // confirm keep their digits.
+    static QString ersetzt(const Ziehungsdatei& datei);
     // The most pages a rebuild reads up to heute.
     static int hoechstSeiten(double heute);
     bool laeuft() const { return m_laeuft; }
     int gelesen() const { return static_cast<int>(m_neu.size()); }
+    // Drawings of the new database that kept the Spiel 77 and Super 6 digits of the
+    // old one (their date and numbers confirmed by the pages).
+    int ziffernBehalten() const { return m_ziffernBehalten; }
 
 signals:
     // Which results page is being loaded.
@@ -48,5 +59,6 @@ private:
     bool m_stopp = false;
     std::vector<TZiehung> m_neu;
     double m_heute;
+    int m_ziffernBehalten = 0;
     std::optional<Ziehungsdatei::Sperre> m_sperre;
 };

@@ -95,6 +95,7 @@ Ziehungsliste Ziehungsdatei::lesen() const {
         if (it != cache.eintraege.constEnd() && it->first == vorher) return it->second;
     }
     const qint64 hoechst = hoechstanzahl(Uhr::heuteTag());
+    if (vorher.groesse / TZiehung::Groesse > hoechst) uhrPruefen(Uhr::heuteTag());
     if (vorher.groesse / TZiehung::Groesse > hoechst)
         throw lesefehler(m_pfad, u("Sie hält mehr Datensätze, als es seit 1955 Ziehungen geben "
                                    "kann; sie ist keine Ziehungsdatei."));
@@ -114,6 +115,15 @@ Ziehungsdatei::Leser::Leser(const QString& pfad) : m_datei(pfad) {
     if (!QFileInfo(pfad).isFile()) throw lesefehler(pfad, u("Sie ist keine gewöhnliche Datei."));
     if (!m_datei.open(QIODevice::ReadOnly)) throw lesefehler(pfad, m_datei.errorString());
     m_rest = std::min(m_datei.size() / TZiehung::Groesse, hoechstanzahl(Uhr::heuteTag()));
+}
+
+void Ziehungsdatei::uhrPruefen(double heute) {
+    if (heute >= Datum::ErsteZiehung) return;
+    throw Fehler(u("Die Uhr dieses Rechners steht auf dem %1, vor der ersten Ziehung am %2. "
+                   "Stellen Sie Datum und Uhrzeit richtig ein; bis dahin kann keine Ziehung "
+                   "gelesen oder gespeichert werden.")
+                     .arg(Datum::darstellbar(heute) ? Datum::text(heute) : QString::number(heute),
+                          Datum::text(Datum::ErsteZiehung)));
 }
 
 qint64 Ziehungsdatei::hoechstanzahl(double heute) {
@@ -163,6 +173,7 @@ void Ziehungsdatei::unbeschaedigt(std::span<const TZiehung> alle, double heute,
                                   const QString& vorgang) const {
     const auto liste = schaeden(alle, heute);
     if (liste.empty()) return;
+    uhrPruefen(heute);
     QString text =
         u("Die Ziehungsdatei %1 enthält %2 beschädigte Datensätze:").arg(m_pfad).arg(liste.size());
     constexpr std::size_t Gezeigt = 5;

@@ -35,6 +35,9 @@ public:
     // The most records the history from 09.10.1955 to a year after heute can hold
     // (two drawings on each of two days a week); a bigger file is no database.
     static qint64 hoechstanzahl(double heute);
+    // Raises Fehler when heute lies before the first drawing: the computer's clock is
+    // wrong, and every check against today would blame the data instead.
+    static void uhrPruefen(double heute);
 
     // Every writer holds this lock of the database ("<name>.lock" beside it) for
     // its whole read-modify-write, across processes. A second writer waits up to

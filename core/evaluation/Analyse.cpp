@@ -121,6 +121,8 @@ Generatoreingabe eigeneKopie(const Generatoreingabe& g, const Tippschein& schein
     k.ziehungen = g.ziehungen;
     k.fenster = g.fenster;
     k.nurReihen = g.nurReihen;
+    k.historie = g.historie;
+    k.index = g.index;
     for (auto it = g.optionen.alle().cbegin(); it != g.optionen.alle().cend(); ++it)
         k.optionen.setzen(it.key(), it.value());
     for (int r = 1; r <= Tippschein::Reihen; ++r) {
@@ -157,7 +159,10 @@ public:
         if (!e.ziehungen || e.ziehungen->empty())
             throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
         const auto& alle = *e.ziehungen;
-        const auto historie = Ziehungshistorie::fuer(e.ziehungen);
+        historie = Ziehungshistorie::fuer(e.ziehungen);
+        index = Trefferindex::fuer(e.ziehungen);
+        g.historie = historie.get();
+        g.index = index.get();
         weg = laufweg(*historie, e.fenster.Enddatum, e.heute, schrittTage(e.fenster));
         if (weg.empty()) {
             r.aktIndex = *historie->zielIndex(e.fenster.Enddatum);
@@ -288,16 +293,15 @@ private:
                     break;
                 }
                 std::lock_guard<std::mutex> halten(sperre);
-                ++fertig;
-                geaendert.notify_one();
+                // The calling thread is woken for every 16th pass only (and when a
+                // worker ends): a pass takes microseconds, a wake-up about as long.
+                if (++fertig % 16 == 0) geaendert.notify_one();
             }
             std::lock_guard<std::mutex> halten(sperre);
             --laufend;
             geaendert.notify_one();
         };
         if (!begleiter.weiter(0, gesamt, (*e.ziehungen)[weg.front().bei].Datum)) return false;
-        // Build the index once before the workers share it.
-        Trefferindex::fuer(e.ziehungen);
         laufend = threads;
         std::vector<std::thread> arbeiter;
         for (int t = 0; t < threads; ++t)
@@ -328,6 +332,9 @@ private:
     const Wiederholungseingabe& e;
     Analysebegleiter& begleiter;
     Generatoreingabe g;
+    // Decoded and indexed once for every pass.
+    std::shared_ptr<const Ziehungshistorie> historie;
+    std::shared_ptr<const Trefferindex> index;
     std::vector<Pass> weg;
     std::vector<Passergebnis> ergebnisse;
     const std::array<Zahlenreihe, Tippschein::Reihen> gesperrt = gesperrteReihen(e.schein);

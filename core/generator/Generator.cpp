@@ -47,7 +47,8 @@ struct Start {
     int index = 0;
     Ziehungsfenster fenster;
     bool zusatzzahlAus = false;
-    std::shared_ptr<const Ziehungshistorie> historie;
+    std::shared_ptr<const Ziehungshistorie> halter; // when the input brings none
+    const Ziehungshistorie* historie = nullptr;
 };
 
 // The capture through the navigation: go to date, two steps back, go to date again.
@@ -57,7 +58,12 @@ Start erfassen(const Generatoreingabe& e) {
         throw Fehler(QString::fromUtf8(Texte::ErstZiehungenLesen));
     const auto& alle = *e.ziehungen;
     Start s;
-    s.historie = Ziehungshistorie::fuer(e.ziehungen);
+    if (e.historie) {
+        s.historie = e.historie;
+    } else {
+        s.halter = Ziehungshistorie::fuer(e.ziehungen);
+        s.historie = s.halter.get();
+    }
     s.index = *s.historie->zielIndex(e.fenster.Enddatum);
     s.letzte[0] = bytes(alle[s.index]);
     int i = s.index;
@@ -192,11 +198,12 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     begleiter.status(m.text(Meldung::BeginnTippberechnung));
     begleiter.beginn();
 
-    const auto index = Trefferindex::fuer(e.ziehungen);
+    const auto halter = e.index ? nullptr : Trefferindex::fuer(e.ziehungen);
+    const Trefferindex* index = e.index ? e.index : halter.get();
     Regelwerte w = Regelwerte::aus(o);
     std::array<Kandidat, Tippschein::Reihen> fruehere{};
     Regelkontext k;
-    k.index = index.get();
+    k.index = index;
     k.fenster = s.fenster;
     k.letzte = s.letzte;
 

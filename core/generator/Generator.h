@@ -45,6 +45,11 @@ struct Generatoreingabe {
     // among the rows that pass every rule the run keeps the one worth most. Empty: the
     // switch does nothing (no quota data).
     std::function<double(const Kandidat&)> reihenwert;
+    // The list decoded and indexed, for a caller that runs the generator many times on
+    // the same list (the replay) and keeps both alive; else every run asks
+    // Ziehungshistorie::fuer and Trefferindex::fuer.
+    const Ziehungshistorie* historie = nullptr;
+    const Trefferindex* index = nullptr;
     // The rows only through Generatorbegleiter::reihe: the sheet of the result keeps
     // its locked rows and nothing else (the replay, which counts the rows itself).
     bool nurReihen = false;

@@ -75,7 +75,7 @@ struct Pooleingabe {
     std::span<const TZiehung> ziehungen;
     // The same list decoded (Ziehungshistorie::fuer); when missing, the build decodes
     // the list itself.
-    std::shared_ptr<const Ziehungshistorie> historie;
+    const Ziehungshistorie* historie = nullptr;
     Ziehungsfenster fenster; // Enddatum: the drawing the generator starts from
     const Optionen* optionen = nullptr;
     std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing

@@ -184,12 +184,53 @@ void Einstellungsschluessel::stilSchreiben(const QString& name, quint8 stil) {
 
 // ---- EinstellungenImSpeicher
 
+qsizetype EinstellungenImSpeicher::Abschnitt::finden(const QString& name) const {
+    const QString schluessel = name.toCaseFolded();
+    auto gefunden = [&]() -> qsizetype {
+        const auto it = index.constFind(schluessel);
+        return it == index.constEnd() ? -1 : *it;
+    };
+    qsizetype i = indexFuer == werte.size() ? gefunden() : -2;
+    // A stale hash (werte changed without it) is built again.
+    if (i == -2 || (i >= 0 && (i >= werte.size() || !gleich(werte[i].first, name)))) {
+        index.clear();
+        index.reserve(werte.size());
+        for (qsizetype k = 0; k < werte.size(); ++k)
+            index.insert(werte[k].first.toCaseFolded(), k); // the last of equal names
+        indexFuer = werte.size();
+        i = gefunden();
+    }
+    return i;
+}
+
+bool EinstellungenImSpeicher::Abschnitt::setzen(const QString& name, const Einstellungswert& wert) {
+    const qsizetype i = finden(name);
+    if (i >= 0) {
+        if (werte[i].second == wert) return false;
+        werte[i].second = wert;
+        return true;
+    }
+    werte.append({name, wert});
+    index.insert(name.toCaseFolded(), werte.size() - 1);
+    indexFuer = werte.size();
+    return true;
+}
+
+bool EinstellungenImSpeicher::Abschnitt::entfernen(const QString& name) {
+    const qsizetype i = finden(name);
+    if (i < 0) return false;
+    werte.removeAt(i);
+    indexFuer = -1; // positions after i moved
+    return true;
+}
+
 std::optional<Einstellungswert> EinstellungenImSpeicher::lesen(const QString& schluessel,
                                                                const QString& name) const {
     for (const auto& a : m_abschnitte)
-        if (gleich(a.pfad, schluessel))
-            for (const auto& [n, w] : a.werte)
-                if (gleich(n, name)) return w;
+        if (gleich(a.pfad, schluessel)) {
+            const qsizetype i = a.finden(name);
+            if (i >= 0) return a.werte[i].second;
+        }
     return std::nullopt;
 }
 
@@ -225,19 +266,7 @@ bool EinstellungenImSpeicher::ablegenIn(QList<Abschnitt>& abschnitte, const QStr
         abschnitte.append({schluessel, {}});
         abschnitt = &abschnitte.last();
     }
-    for (qsizetype i = 0; i < abschnitt->werte.size(); ++i) {
-        if (!gleich(abschnitt->werte[i].first, name)) continue;
-        if (!wert) {
-            abschnitt->werte.removeAt(i);
-            return true;
-        }
-        if (abschnitt->werte[i].second == *wert) return false;
-        abschnitt->werte[i].second = *wert;
-        return true;
-    }
-    if (!wert) return false;
-    abschnitt->werte.append({name, *wert});
-    return true;
+    return wert ? abschnitt->setzen(name, *wert) : abschnitt->entfernen(name);
 }
 
 void EinstellungenImSpeicher::uebertragen() {

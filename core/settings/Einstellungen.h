@@ -11,6 +11,7 @@
 #include "core/basis/Fehler.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -160,6 +161,18 @@ public:
     struct Abschnitt {
         QString pfad;
         QList<QPair<QString, Einstellungswert>> werte;
+
+        // The position of name in werte (compared case-insensitively), -1 when it is
+        // missing. A hash of the case-folded names makes this constant time, so that
+        // reading a store of n values takes time in n, not n².
+        qsizetype finden(const QString& name) const;
+        // Sets the value of name, appending it when missing; whether anything changed.
+        bool setzen(const QString& name, const Einstellungswert& wert);
+        bool entfernen(const QString& name);
+
+        // The hash behind finden(); rebuilt whenever werte changed another way.
+        mutable QHash<QString, qsizetype> index{};
+        mutable qsizetype indexFuer = -1;
     };
 
     std::optional<Einstellungswert> lesen(const QString& schluessel,

@@ -175,7 +175,8 @@ void AktualisierungsSteuerung::Button7Click() {
     if (!fk.jobs().bereit()) return;
     if (!Dialoge::frage(fk.dialogeltern(), Loeschtitel,
                         u("Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus "
-                          "dem Internet neu aufbauen??")))
+                          "dem Internet neu aufbauen??") +
+                            Seitenaufbau::ersetzt(Ziehungsdatei(fk.datenbankpfad()))))
         return;
     QString basis;
     try {

@@ -10,6 +10,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
+#include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
@@ -184,6 +185,9 @@ void OnlineSteuerung::OnlineTippClick() {
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
+    // The hand-over's choices are stored at once, not only at shut-down.
+    fk.einstellungen().abgabewahlSpeichern(e->auswahl.losnr, e->auswahl.spiel77, e->auswahl.super6,
+                                           e->auswahl.glueck);
     SpeedButton17Click(e->uebergabe, e->auswahl);
 }
 

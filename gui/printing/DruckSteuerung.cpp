@@ -166,6 +166,9 @@ bool DruckSteuerung::abgeben() {
         w.GlueckJa = d->glueck() == Spielwahl::Ja;
         werteUebernehmen(w);
         st.setzeLosnr(d->GewaehlteLosnr);
+        // The hand-over's choices are stored at once, not only at shut-down.
+        fk.einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
+                                               w.GlueckJa);
         fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
                                                  d->GewaehlteLosnr);
     }

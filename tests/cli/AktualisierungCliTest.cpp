@@ -4,6 +4,7 @@
 #include "tests/server/Skriptserver.h"
 
 #include "core/basis/Datum.h"
+#include "core/draws/Aktualisierung.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -12,6 +13,10 @@
 #include <QFile>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using Hilfe::ziehung;
 
@@ -141,6 +146,19 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
         // A wrong address answers 404 for every day: that must not look like success.
         {"anderer Status", [](httplib::Response& res) { res.status = 404; }, "end;failed", 3},
         {"voruebergehend", [](httplib::Response& res) { res.status = 503; }, "end;failed", 3},
+        // A 200 without a drawing is no answer for the day: it is asked again next time.
+        {"leer", [](httplib::Response& res) { res.set_content("", "text/plain"); }, "end;malformed",
+         3},
+        {"nur Leerzeilen",
+         [](httplib::Response& res) { res.set_content("\r\n\r\n", "text/plain"); }, "end;malformed",
+         3},
+        // One line twice is one drawing, stored once.
+        {"doppelte Zeile",
+         [](httplib::Response& res) {
+             const auto zeile = Datenserver::antwortzeile(historie[3]).toStdString();
+             res.set_content(zeile + zeile, "text/plain");
+         },
+         "end;today", 4},
         // More drawings than a day can have: none of them is taken.
         {"Flut",
          [](httplib::Response& res) {
@@ -191,7 +209,10 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
             EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt"))) << f.name;
             EXPECT_EQ(lesen(db), vorher) << f.name;
         } else {
-            EXPECT_EQ(*Ziehungsdatei(db).lesen(), std::vector<TZiehung>{historie[2]}) << f.name;
+            EXPECT_EQ(*Ziehungsdatei(db).lesen(),
+                      (std::vector<TZiehung>{historie.begin() + 2,
+                                             historie.begin() + qsizetype(f.behalten)}))
+                << f.name;
         }
     }
 
@@ -213,6 +234,56 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(2));
 }
 
+// Several days are under way at once and a later day may answer first: what is
+// stored and printed keeps the order of the days, and a day that fails keeps every
+// answer after it out of the database.
+TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
+    std::atomic<bool> scheitern{false};
+    Skriptserver server([&](const std::string& datum, httplib::Response& res) {
+        // 03.10. and 10.10. are asked for together with the days after them, and answer last.
+        if (datum == "20151003" || datum == "20151010")
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (scheitern && datum == "20151014") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            res.status = 404;
+            return;
+        }
+        std::string zeilen;
+        for (const auto& z : historie)
+            if (Datum::dateiname(z.Datum).toStdString() == datum)
+                zeilen += Datenserver::antwortzeile(z).toStdString();
+        if (zeilen.empty())
+            res.status = 500;
+        else
+            res.set_content(zeilen, "text/plain");
+    });
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    const QStringList aufruf = {QStringLiteral("--db"),
+                                db,
+                                QStringLiteral("--today"),
+                                QStringLiteral("19.10.2015"),
+                                QStringLiteral("update"),
+                                QStringLiteral("--server"),
+                                server.basis()};
+    auto a = Hilfe::cli(
+        aufruf + QStringList{QStringLiteral("--rebuild-from"), QStringLiteral("27.09.2015")});
+    EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), historie);
+    ASSERT_EQ(a.zeilen.size(), 8);
+    EXPECT_EQ(a.zeilen[2], QLatin1String("drawing;") + ladezeile(historie[2]));
+    EXPECT_EQ(a.zeilen[4], QStringLiteral("missing;14.10.2015"));
+    EXPECT_EQ(a.zeilen[6], QLatin1String("drawing;") + ladezeile(historie[5]));
+
+    // 14.10. fails late, after 17.10. has answered: the update keeps what came before it.
+    scheitern = true;
+    Hilfe::datenbankSchreiben(db, erste(2));
+    a = Hilfe::cli(aufruf);
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen.value(a.zeilen.size() - 1), QStringLiteral("end;failed"));
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(4));
+}
+
 TEST(AktualisierungCli, SeitenNeuAufbauen) {
     SERVER_ODER_UEBERSPRINGEN();
     QTemporaryDir dir;
@@ -226,10 +297,12 @@ TEST(AktualisierungCli, SeitenNeuAufbauen) {
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(a.zeilen.size(), 7);
     EXPECT_EQ(a.zeilen.last(), QStringLiteral("end;done"));
-    // The pages carry no Spiel 77 and Super 6.
+    // The pages carry no Spiel 77 and Super 6: the drawing the database held keeps its
+    // digits, the others have none.
     auto ohneZiffern = historie;
     for (auto& z : ohneZiffern)
-        z.Spiel77 = {}, z.Super6 = {};
+        if (z != historie[0]) z.Spiel77 = {}, z.Super6 = {};
+    EXPECT_NE(historie[0].Spiel77, decltype(historie[0].Spiel77){});
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), ohneZiffern);
 
     // A page that cannot be read, and a first page without a drawing: the old database stays.
@@ -333,8 +406,11 @@ TEST(AktualisierungCli, EchteHistorieWieDerImport) {
     a = Hilfe::cli({QStringLiteral("--db"), neu, QStringLiteral("rebuild-pages"),
                     QStringLiteral("--pages"), server.basis()});
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
-    auto ohneZiffern = alle;
-    for (auto& z : ohneZiffern)
-        z.Spiel77 = {}, z.Super6 = {};
-    EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(ohneZiffern));
+    // Every drawing the database held (the drawing days) keeps its Spiel 77 and
+    // Super 6; the others lose what the pages do not carry.
+    auto erwartet = alle;
+    for (auto& z : erwartet)
+        if (Datum::wochentag(z.Datum) != 4 && Datum::wochentag(z.Datum) != 7)
+            z.Spiel77 = {}, z.Super6 = {};
+    EXPECT_EQ(lesen(neu), Ziehungsdatei::packen(erwartet));
 }

@@ -53,7 +53,10 @@ struct Fenster {
         Dialoge::gezeigteMeldungen();
         f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
         s = f->findChild<AktualisierungsSteuerung*>();
-        // The address fields of "Internet-Optionen", as a player fills them in.
+        f->show();
+        QApplication::processEvents();
+        // The address fields of "Internet-Optionen", as a player fills them in: after
+        // the start, which fills every field from the stored settings.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
             auto* e = f->ctl<QLineEdit>(QString::fromLatin1(name));
             if (!e) {
@@ -63,8 +66,6 @@ struct Fenster {
             }
             e->setText(server);
         }
-        f->show();
-        QApplication::processEvents();
     }
     QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
     std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
@@ -124,7 +125,7 @@ TEST(AktualisierungFenster, AktualisierenBisHeute) {
     EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag("07.10.2015"));
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Mi 07.10.15    40  2  17  9  33  5    S:3"));
     EXPECT_EQ(w.text("Label35"), w.text("Label29"));
-    EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received ")));
+    EXPECT_TRUE(w.panel(1).startsWith(QStringLiteral("Received "))) << w.panel(1).toStdString();
     EXPECT_EQ(w.panel(2), QString::fromUtf8("Keine Gewähr für die Richtigkeit der Zahlen!"));
 
     // The next day has no drawing yet: 500.
@@ -172,7 +173,7 @@ TEST(AktualisierungFenster, StoppenUndFehlerhafteAntwort) {
     w.heute("12.10.2015");
     w.knopf("BitBtn1")->click();
     ASSERT_TRUE(w.s->laeuft());
-    QTimer::singleShot(100, [&] { w.knopf("SpeedButton8")->click(); });
+    QTimer::singleShot(100, w.f.get(), [&] { w.knopf("SpeedButton8")->click(); });
     w.abwarten();
     loslassen = true;
     EXPECT_EQ(w.gespeichert().size(), 2u);
@@ -206,10 +207,25 @@ TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
     Dialoge::naechsteAntworten({QStringLiteral("Nein")});
     w.knopf("Button7")->click();
     EXPECT_FALSE(w.s->laeuft());
+    Dialoge::gezeigteMeldungen();
     Dialoge::naechsteAntworten({QStringLiteral("Ja")});
     w.knopf("Button7")->click();
     w.abwarten();
+    // The question says what the rebuild replaces.
+    const QStringList fragen = Dialoge::gezeigteMeldungen();
+    ASSERT_FALSE(fragen.isEmpty());
+    EXPECT_TRUE(fragen[0].startsWith(QString::fromUtf8(
+        "Wollen Sie wirklich alle Ziehungsdaten löschen und dies komplett aus dem Internet neu "
+        "aufbauen??\n\nDie Ergebnisseiten enthalten kein Spiel 77")))
+        << fragen[0].toStdString();
+    EXPECT_TRUE(fragen[0].endsWith(
+        QStringLiteral("Gespeichert sind 1 Ziehungen, 1 davon mit diesen Ziffern.")))
+        << fragen[0].toStdString();
     EXPECT_EQ(w.gespeichert().size(), 4u);
+    // The drawing the pages confirm keeps its digits, and the status bar says so.
+    EXPECT_EQ(w.gespeichert()[0], historie[0]);
+    EXPECT_EQ(w.panel(1), QStringLiteral("Datenbank neu aufgebaut: 4 Ziehungen, 1 davon mit ihren "
+                                         "Spiel-77- und Super-6-Ziffern."));
     EXPECT_EQ(w.gespeichert()[3].Zahlen, historie[3].Zahlen);
     EXPECT_EQ(w.text("Label29"), QStringLiteral("Sa 10.10.15     3  15  21  26  33  45    S:7"));
 
@@ -225,7 +241,7 @@ TEST(AktualisierungFenster, SeitenNeuAufbauenUndHochladen) {
 TEST(AktualisierungFenster, EingebenUndLoeschen) {
     Fenster w(historie);
     auto dialogAusfuellen = [&](std::function<void(QDialog*)> tun) {
-        QTimer::singleShot(0, [tun] {
+        QTimer::singleShot(0, w.f.get(), [tun] {
             for (QWidget* fenster : QApplication::topLevelWidgets())
                 if (fenster->objectName() == QLatin1String("Form3") && fenster->isVisible())
                     return tun(static_cast<QDialog*>(fenster));

@@ -319,26 +319,30 @@ TEST(Robustheit, FeindlicheServer) {
         EXPECT_FALSE(a.fehler.contains(QChar(0x1b)));
         EXPECT_FALSE(a.fehler.contains(QChar(0x07)));
     }
-    // Results pages: every number answers with a drawing (no end), or a date in the future.
-    const auto seite = [](const char* datum) {
-        return std::string("<h1>Ausspielung 1 vom <b>") + datum +
+    // Results pages: every number answers with a drawing (no end), every number with
+    // the same page, or a date in the future.
+    const auto seite = [](const QString& datum) {
+        return "<h1>Ausspielung 1 vom <b>" + datum.toStdString() +
                "</b></h1><p>Lottozahlen: kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. "
                "kugeln/6.</p><p>Superzahl: <b>3</b></p>";
     };
+    const auto fest = [&](const char* datum) { return [=](int) { return seite(q(datum)); }; };
     struct Fall {
         const char* name;
-        std::string inhalt;
+        std::function<std::string(int)> inhalt;
         const char* meldung;
         qsizetype hoechstGefragt;
     } faelle[] = {
-        {"endlos", seite("09.10.1955"), "enden nicht", 40},
-        {"Zukunft", seite("01.01.2099"), "liegt nicht zwischen", 1},
-        {"nach heute", seite("01.01.1957"), "nach heute", 1},
+        {"endlos", [&](int nr) { return seite(Datum::text(Datum::ErsteZiehung + nr)); },
+         "enden nicht", 40},
+        {"immer dieselbe Seite", fest("09.10.1955"), "denselben Tag (09.10.1955)", 4},
+        {"Zukunft", fest("01.01.2099"), "liegt nicht zwischen", 1},
+        {"nach heute", fest("01.01.1957"), "nach heute", 1},
     };
     for (const auto& f : faelle) {
         Skriptserver server([](const std::string&, httplib::Response& res) { res.status = 500; },
-                            [&](const std::string&, httplib::Response& res) {
-                                res.set_content(f.inhalt, "text/html");
+                            [&](const std::string& nr, httplib::Response& res) {
+                                res.set_content(f.inhalt(std::stoi(nr)), "text/html");
                             });
         const auto a = Hilfe::cli(QStringList{q("--db"), db, q("--today"), q("01.01.1956"),
                                               q("rebuild-pages"), q("--pages"), server.basis()});

@@ -121,7 +121,7 @@ TEST(GeneratorGui, StoppenBeendetDenLaufSofort) {
     w.upDown(7)->setValue(30000);
     w.box(8)->setChecked(true);
     QString waehrend;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, w.f.get(), [&] {
         waehrend = w.knopf("BitBtn4")->text();
         w.knopf("BitBtn4")->click();
     });
@@ -263,7 +263,7 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     w.geoeffnet.clear();
     w.f->setEnddatum((*alle)[0].Datum);
     Dialoge::naechsteAntworten({q("4711")});
-    QTimer::singleShot(0, [&] { w.knopf("BitBtn9")->click(); });
+    QTimer::singleShot(0, w.f.get(), [&] { w.knopf("BitBtn9")->click(); });
     w.drueckenUndAbwarten("BitBtn9");
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_TRUE(w.geoeffnet.isEmpty());

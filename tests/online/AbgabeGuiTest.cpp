@@ -8,6 +8,7 @@
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
 #include "gui/online/OnlineSteuerung.h"
+#include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -142,7 +143,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
     QString titel;
     int endziffer = -1;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         titel = d->windowTitle();
@@ -214,7 +215,7 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
         return true;
     };
     // The dialog: hostile parameters, then OK.
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"));
@@ -264,7 +265,7 @@ TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
                                   .absoluteFilePath(QStringLiteral("Lotto_de_lotto.kks"));
     QString vorgeschlagen;
     QStringList angeboten;
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         auto* liste = d->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -292,3 +293,17 @@ TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
 }
 
 } // namespace
+
+// The hand-over stores the ticket number and the three game choices at once: a
+// window that ends without closing (a crash, a power cut) does not lose them.
+TEST(AbgabeGui, HandOverStoresItsChoicesAtOnce) {
+    Fenster w;
+    w.eingabe = {{true, false, true, false, true, QStringLiteral("2468135")}, 0};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    Einstellungsdatei gespeichert(Einstellungsdatei::benutzerpfad());
+    Einstellungsschluessel k(gespeichert, Einstellungen::Ridar);
+    EXPECT_EQ(k.text(QStringLiteral("Losnummer")), QStringLiteral("2468135"));
+    EXPECT_EQ(k.flag(QStringLiteral("Spiel77Ja")), true);
+    EXPECT_EQ(k.flag(QStringLiteral("Super6Ja")), false);
+    EXPECT_EQ(k.flag(QStringLiteral("GlueckJa")), true);
+}

@@ -136,7 +136,8 @@ TEST_F(MailCli, BadInputIsRefusedBeforeConnecting) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {{"--to", "du@example.org\r\nBcc: x@y.z"}, "keine gültige E-Mail-Adresse"},
+        {{"--to", "du@example.org\r\nBcc: x@y.z"}, "keine gültige E-Mail-Adresse (Feld \"--to\")"},
+        {{"--to", "du@example.org", "--from", "ich bin"}, "(Feld \"--from\")"},
         {{"--to", "du@example.org", "--server", "host/pfad@x"}, "ist kein SMTP-Server"},
         {{"--to", "du@example.org", "--server", "127.0.0.1:70000"}, "ist kein SMTP-Server"},
         {{"--to", "du@example.org", "--user", "spieler"}, "Passwort fehlt"},

@@ -3,24 +3,37 @@
 // mail tests; its options choose TLS, login, a refused recipient or a dropped line.
 #include "Mimepruefung.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 class Smtpserver {
 public:
     Smtpserver(const QString& ordner, const QStringList& optionen) : m_ordner(ordner) {
+        // A test process that crashes takes its server with it.
+        m_p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_p.start(Mimepruefung::python(),
                   QStringList{QStringLiteral(KUGELWERK_TESTS_DIR "/online/smtpserver.py"),
                               QStringLiteral("--out"), ordner + QStringLiteral("/post"),
                               QStringLiteral("--certdir"), ordner + QStringLiteral("/cert")} +
                       optionen);
-        for (int i = 0; i < 150 && m_port == 0 && m_p.state() != QProcess::NotRunning; ++i) {
-            m_p.waitForReadyRead(200);
-            const QByteArray z = m_p.readLine().trimmed();
-            if (z.startsWith("listening;")) m_port = z.mid(10).toInt();
+        // Ready is when it says so: making its certificates may take long on a loaded
+        // machine, so it is awaited until it listens or ends (or a generous limit).
+        QElapsedTimer uhr;
+        uhr.start();
+        while (m_port == 0 && uhr.elapsed() < 300000) {
+            while (m_port == 0 && m_p.canReadLine()) {
+                const QByteArray z = m_p.readLine().trimmed();
+                if (z.startsWith("listening;")) m_port = z.mid(10).toInt();
+            }
+            if (m_port != 0 || m_p.state() == QProcess::NotRunning) break;
+            m_p.waitForReadyRead(1000);
         }
     }
     ~Smtpserver() {

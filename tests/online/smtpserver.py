@@ -7,7 +7,6 @@ import argparse
 import asyncio
 import json
 import os
-import socket
 import ssl
 import subprocess
 import sys
@@ -87,10 +86,18 @@ def anmelden(server, session, envelope, mechanism, data):
     return AuthResult(success=data.login.decode() == user and data.password.decode() == pw)
 
 
-s = socket.socket()
-s.bind(("127.0.0.1", 0))
-port = s.getsockname()[1]
-s.close()
+class FreierPort(Controller):
+    """Listens on a port the system picks (port 0) and learns it before the
+    controller's own check connects to it: no other program can take it meanwhile."""
+
+    def _create_server(self):
+        return self.loop.create_server(self._factory_invoker, host=self.hostname, port=0,
+                                       ssl=self.ssl_context)
+
+    def _trigger_server(self):
+        self.port = self.server.sockets[0].getsockname()[1]
+        super()._trigger_server()
+
 
 kw = {}
 tls = None
@@ -104,10 +111,10 @@ if a.auth:
     kw.update(authenticator=anmelden, auth_required=True, auth_require_tls=not a.auth_plain)
 if a.slow and not a.drop:
     pass
-c = Controller(Handler(), hostname="127.0.0.1", port=port,
+c = FreierPort(Handler(), hostname="127.0.0.1", port=0,
                ssl_context=tls if a.implicit_tls else None, server_hostname="localhost", **kw)
 c.start()
-print("listening;%d" % port, flush=True)
+print("listening;%d" % c.port, flush=True)
 try:
     while True:
         time.sleep(3600)

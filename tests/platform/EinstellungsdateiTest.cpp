@@ -3,6 +3,7 @@
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -273,4 +274,36 @@ TEST(Einstellungsdatei, WasEinAndererInzwischenSchriebBleibt) {
     EXPECT_EQ(Einstellungsschluessel(danach, Einstellungen::Tastomat).text(q("Pfad")), q("/r"));
     EXPECT_EQ(Einstellungsschluessel(fenster, Einstellungen::Ridar).ganzzahl(q("Drucker")), 2)
         << "the writer's copy follows the file";
+}
+
+// Every start with the same bad line keeps one copy for the day, not one more per
+// start; a temporary file a killed writer left is removed once it is old, while one
+// that is being written now stays; the hint names a too large file readably.
+TEST(Einstellungsdatei, EinBeiseitegelegtesJeTagUndKeineAltenReste) {
+    Ordner o;
+    o.schreiben("[\\SOFTWARE\\Velmar\\Ridar]\n\"a\"=dword:1\nkaputt\n");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Einstellungsdatei(o.pfad).hinweis().isEmpty());
+    EXPECT_EQ(o.beiseite().size(), 1);
+
+    const QString alt = o.pfad + q("~abc123"), frisch = o.pfad + q("~def456");
+    for (const QString& rest : {alt, frisch}) {
+        QFile f(rest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("halb");
+    }
+    {
+        QFile f(alt);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                  QFileDevice::FileModificationTime));
+    }
+    Einstellungsdatei d(o.pfad);
+    EXPECT_FALSE(QFile::exists(alt));
+    EXPECT_TRUE(QFile::exists(frisch));
+
+    Ordner gross;
+    gross.schreiben(QByteArray(Einstellungsdatei::Hoechstgroesse + 1, 'x'));
+    EXPECT_TRUE(Einstellungsdatei(gross.pfad).hinweis().startsWith(q("Einstellungen zu groß,")))
+        << Einstellungsdatei(gross.pfad).hinweis().toStdString();
 }

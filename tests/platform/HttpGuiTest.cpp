@@ -12,6 +12,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -24,6 +27,26 @@ public:
                                "\nCookie=" + req.get_header_value("Cookie");
             res.set_header("Set-Cookie", "sitzung=1; Path=/");
             res.set_content(text, "text/plain");
+        });
+        server.Get("/kodierung", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Accept-Encoding"), "text/plain");
+        });
+        // The number asked for, and which connection asked.
+        server.Get(R"(/nr/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard l(sperre);
+                verbindungen.insert(req.remote_port);
+            }
+            res.set_content(req.matches[1].str(), "text/plain");
+        });
+        // Header lines without end, each of them small.
+        server.Get("/kopfflut", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 25000; ++i)
+                res.set_header("X-Flut-" + std::to_string(i), std::string(40, 'x'));
+            res.set_content("nie", "text/plain");
+        });
+        server.Get("/datei", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
         });
         server.Get("/fehlt", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -62,6 +85,7 @@ public:
                                          return false;
                                      });
         });
+        server.set_keep_alive_max_count(1000);
         port = server.bind_to_any_port("127.0.0.1");
         faden = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
@@ -77,6 +101,8 @@ public:
     }
 
     httplib::Server server;
+    std::mutex sperre;
+    std::set<int> verbindungen; // client ports seen by /nr
     std::thread faden;
     std::atomic<bool> ende{false};
     int port = 0;
@@ -121,6 +147,39 @@ TEST(Http, AntwortenUndKopfzeilen) {
     EXPECT_EQ(r.statustext, QStringLiteral("Not Found"));
 }
 
+// Requests side by side share a few connections that stay open, and each answer
+// reaches the request it belongs to.
+TEST(Http, NebeneinanderUeberWenigeVerbindungen) {
+    Testserver s;
+    Http http;
+    std::map<int, QByteArray> antworten;
+    int offen = 0;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < 50; ++i) {
+            const int nr = runde * 50 + i;
+            ++offen;
+            http.nebenbeiAbrufen(s.url("/nr/") + QString::number(nr),
+                                 [&, nr](const Abrufergebnis& r) {
+                                     antworten[nr] = r.antwort() ? r.inhalt : "fehlt";
+                                     --offen;
+                                 });
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        while (offen > 0 && uhr.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_EQ(antworten.size(), 100u);
+    for (const auto& [nr, inhalt] : antworten)
+        EXPECT_EQ(inhalt, QByteArray::number(nr));
+    std::lock_guard l(s.sperre);
+    EXPECT_LE(s.verbindungen.size(), std::size_t(http.gleichzeitig()));
+    EXPECT_EQ(http.verbindungen(), qint64(s.verbindungen.size()));
+
+    // Bodies come unpacked: the size cap holds for what is kept.
+    EXPECT_EQ(holen(http, s.url("/kodierung")).inhalt, QByteArray("identity"));
+}
+
 TEST(Http, FehlschlaegeSindKeineAntworten) {
     Testserver s;
     HttpEinstellungen e;
@@ -130,7 +189,8 @@ TEST(Http, FehlschlaegeSindKeineAntworten) {
     EXPECT_EQ(holen(http, s.url("/weiter/15")).inhalt, QByteArray("angekommen"));
     struct Fall {
         const char* pfad;
-    } faelle[] = {{"/weiter/16"}, {"/kreis"}, {"/langsam"}, {"/gross"}, {"/abgerissen"}};
+    } faelle[] = {{"/weiter/16"},  {"/kreis"}, {"/langsam"}, {"/gross"},
+                  {"/abgerissen"}, {"/datei"}, {"/kopfflut"}};
     for (const auto& f : faelle) {
         const auto r = holen(http, s.url(f.pfad));
         EXPECT_EQ(r.art, Abrufergebnis::Art::Fehlgeschlagen) << f.pfad;
@@ -172,7 +232,9 @@ TEST(Http, AbbrechenMeldetSichSpaeter) {
     });
     QElapsedTimer uhr;
     uhr.start();
-    QTimer::singleShot(100, [&] {
+    // The timer goes with this test: it must never fire into a later one.
+    QObject kontext;
+    QTimer::singleShot(100, &kontext, [&] {
         http.abbrechen();
         EXPECT_FALSE(fertig); // not from inside abbrechen()
     });

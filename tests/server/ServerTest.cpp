@@ -6,6 +6,7 @@
 #include "core/draws/Datenserver.h"
 #include "core/draws/Ergebnisseite.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "server/Dienst.h"
 #include "tests/Hilfen.h"
 
 #include <QElapsedTimer>
@@ -203,4 +204,25 @@ TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
                     .contains(QStringLiteral("bleibt beim alten Stand")));
     EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
     EXPECT_TRUE(server.laeuft());
+}
+
+TEST(Server, AnfragetextWieDieHttpSchicht) {
+    using P = Datenserver::Parameter;
+    const auto q = [](const char* n, const char* w) {
+        return QPair<QString, QString>{QString::fromUtf8(n), QString::fromUtf8(w)};
+    };
+    const struct {
+        const char* query;
+        P erwartet;
+    } faelle[] = {
+        {"Programm=VevezIZ&Datum=20151003", {q("Programm", "VevezIZ"), q("Datum", "20151003")}},
+        // Empty parts are skipped, the same part twice counts once, a different value twice.
+        {"a=1&&a=1&a=2", {q("a", "1"), q("a", "2")}},
+        {"a==b&=c&d", {q("a", "b"), q("c", ""), q("d", "")}},
+        {"a=x=y", {q("a", "y")}},
+        {"Dat%75m=2015+10%2F03&x=%GG%4", {q("Datum", "2015 10/03"), q("x", "%GG%4")}},
+        {"", {}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Anfragetext::parameter(f.query), f.erwartet) << f.query;
 }

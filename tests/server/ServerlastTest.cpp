@@ -415,3 +415,26 @@ TEST(Serverlast, EinsendungenNurAlsGanzeZeilen) {
     ASSERT_TRUE(eingang.aufnehmen(b));
     EXPECT_EQ(Csv::lesen(QString::fromUtf8(inhalt())), (std::vector<TZiehung>{a, b}));
 }
+
+// The review file keeps the rule of the database: a drawing sent again (each client
+// sends its whole history) is not stored again, a day takes at most two drawings.
+TEST(Serverlast, EinsendungEinmalJeZiehung) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Zahlen08-eingereicht.csv"));
+    const auto a = Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4);
+    const auto b = Hilfe::ziehung("03.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3);
+    const auto c = Hilfe::ziehung("03.10.2015", {1, 2, 3, 4, 5, 6}, 0, 1);
+    {
+        Eingang eingang(pfad);
+        EXPECT_TRUE(eingang.aufnehmen(a));
+        EXPECT_TRUE(eingang.aufnehmen(a));
+        EXPECT_TRUE(eingang.aufnehmen(b));
+        EXPECT_FALSE(eingang.aufnehmen(c));
+    }
+    // A server started later knows what the file holds.
+    Eingang spaeter(pfad);
+    EXPECT_TRUE(spaeter.aufnehmen(b));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Csv::lesen(QString::fromUtf8(f.readAll())), (std::vector<TZiehung>{a, b}));
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <utility>
 
 class Serverprozess {
@@ -20,6 +22,8 @@ public:
 
     explicit Serverprozess(const QString& daten, const QStringList& weitere = {}) {
 #ifdef KUGELWERK_SERVER
+        // A test process that crashes takes its server with it.
+        m_prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_prozess.start(QStringLiteral(KUGELWERK_SERVER),
                         QStringList{QStringLiteral("--data"), daten, QStringLiteral("--port"),
                                     QStringLiteral("0")} +

@@ -1,0 +1,127 @@
+#include "core/draws/Ziehungsregel.h"
+
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/draws/Csv.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ziehungsregel {
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString datumstext(double datum) {
+    return Datum::darstellbar(datum) ? Datum::text(datum) : QString::number(datum, 'g', 10);
+}
+
+bool ohneZiffern(const TZiehung& z) {
+    return std::all_of(z.Spiel77.begin(), z.Spiel77.end(), [](auto d) { return d == 0; }) &&
+           std::all_of(z.Super6.begin(), z.Super6.end(), [](auto d) { return d == 0; });
+}
+
+} // namespace
+
+Bereinigt bereinigen(std::vector<TZiehung> liste, const QString& quelle) {
+    for (const auto& z : liste)
+        if (!std::isfinite(z.Datum))
+            throw Fehler(u("%1 nennt eine Ziehung ohne gültiges Datum.").arg(quelle));
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
+    Bereinigt b;
+    b.liste.reserve(liste.size());
+    std::size_t tagesanfang = 0; // first record of the current date in b.liste
+    for (const auto& z : liste) {
+        if (b.liste.empty() || b.liste.back().Datum != z.Datum) tagesanfang = b.liste.size();
+        const auto anfang = b.liste.begin() + std::ptrdiff_t(tagesanfang);
+        if (std::find(anfang, b.liste.end(), z) != b.liste.end()) {
+            ++b.doppelt;
+            continue;
+        }
+        if (b.liste.end() - anfang >= HoechstProTag)
+            throw Fehler(u("%1 widerspricht sich: für den %2 nennt sie mehr als %3 verschiedene "
+                           "Ziehungen, an einem Tag gibt es höchstens %3. Es wurde nichts "
+                           "gespeichert.")
+                             .arg(quelle, datumstext(z.Datum))
+                             .arg(HoechstProTag));
+        b.liste.push_back(z);
+    }
+    return b;
+}
+
+void pruefen(std::span<const TZiehung> liste) {
+    auto fehler = [](double datum, const QString& was) {
+        return Fehler(u("Die neue Ziehungsliste ist nicht stimmig (%1 %2); die Ziehungsdatei "
+                        "bleibt unverändert.")
+                          .arg(datumstext(datum), was));
+    };
+    std::size_t tagesanfang = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const TZiehung& z = liste[i];
+        if (!std::isfinite(z.Datum)) throw fehler(z.Datum, u("ist kein Datum"));
+        if (i > 0 && z.Datum < liste[i - 1].Datum)
+            throw fehler(z.Datum, u("steht nach dem %1").arg(datumstext(liste[i - 1].Datum)));
+        if (i == 0 || z.Datum != liste[i - 1].Datum) tagesanfang = i;
+        for (std::size_t j = tagesanfang; j < i; ++j)
+            if (liste[j] == z) throw fehler(z.Datum, u("hält dieselbe Ziehung zweimal"));
+        if (i - tagesanfang + 1 > std::size_t(HoechstProTag))
+            throw fehler(z.Datum, u("hält mehr als %1 Ziehungen").arg(HoechstProTag));
+    }
+}
+
+bool gleicheZahlen(const TZiehung& a, const TZiehung& b) {
+    auto x = a.Zahlen, y = b.Zahlen;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y;
+}
+
+int ziffernUebernehmen(std::vector<TZiehung>& neu, std::span<const TZiehung> alt) {
+    std::multimap<double, const TZiehung*> nachDatum;
+    for (const auto& z : alt)
+        if (!ohneZiffern(z)) nachDatum.emplace(z.Datum, &z);
+    int uebernommen = 0;
+    for (auto& z : neu) {
+        if (!ohneZiffern(z)) continue;
+        const auto [von, bis] = nachDatum.equal_range(z.Datum);
+        for (auto it = von; it != bis; ++it)
+            if (gleicheZahlen(z, *it->second)) {
+                z.Spiel77 = it->second->Spiel77;
+                z.Super6 = it->second->Super6;
+                ++uebernommen;
+                break;
+            }
+    }
+    return uebernommen;
+}
+
+void Sammlung::lesen(const QByteArray& csv) {
+    m_tage.clear();
+    const QList<QByteArray> zeilen = csv.split('\n');
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        Csv::Leser leser;
+        try {
+            leser.zeile(QLatin1String(Csv::Kopf), 1);
+            if (const auto z = leser.zeile(QString::fromUtf8(zeilen[i]), 2)) aufnehmen(*z);
+        } catch (const Fehler&) {
+        }
+    }
+}
+
+Sammlung::Aufnahme Sammlung::pruefen(const TZiehung& z) const {
+    const auto it = m_tage.find(z.Datum);
+    if (it == m_tage.end()) return Aufnahme::Neu;
+    if (std::find(it->second.begin(), it->second.end(), z) != it->second.end())
+        return Aufnahme::Vorhanden;
+    return it->second.size() >= std::size_t(HoechstProTag) ? Aufnahme::TagVoll : Aufnahme::Neu;
+}
+
+void Sammlung::aufnehmen(const TZiehung& z) {
+    if (pruefen(z) == Aufnahme::Neu) m_tage[z.Datum].push_back(z);
+}
+
+} // namespace Ziehungsregel

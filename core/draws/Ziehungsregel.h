@@ -1,0 +1,61 @@
+#pragma once
+// The one rule every writer of the database keeps, whatever the drawings came from
+// (an imported file, a merge, the results pages, the data server, the entry
+// dialog, an upload):
+//   - a date holds at most HoechstProTag drawings (sets A and B of one day);
+//   - an identical drawing is never stored twice;
+//   - the records are in ascending date order.
+// A source that names one drawing twice is read as naming it once; a source that
+// names more different drawings for one date than the day can have contradicts
+// itself and is refused with that date named.
+#include "core/draws/TZiehung.h"
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace Ziehungsregel {
+
+inline constexpr int HoechstProTag = 2;
+
+struct Bereinigt {
+    std::vector<TZiehung> liste; // ascending by date, each drawing once
+    int doppelt = 0;             // repeated drawings that were dropped
+};
+
+// Sorts the drawings by date (keeping the order within one date: set A before B),
+// drops repeated ones and raises Fehler for a date with more than HoechstProTag
+// different drawings; quelle names the source in that message ("Die Datei").
+Bereinigt bereinigen(std::vector<TZiehung> liste, const QString& quelle);
+
+// Checks a whole list before it replaces the database: finite dates in ascending
+// order, at most HoechstProTag drawings per date, none of them twice. Raises Fehler
+// naming the first date that breaks it and saying that nothing was written.
+void pruefen(std::span<const TZiehung> liste);
+
+// The six numbers as a set, whatever order the source gave them in.
+bool gleicheZahlen(const TZiehung& a, const TZiehung& b);
+
+// A rebuild from pages that do not carry Spiel 77 and Super 6: every new drawing
+// whose date and six numbers a stored drawing confirms takes over that drawing's
+// digits. Returns how many drawings kept their digits.
+int ziffernUebernehmen(std::vector<TZiehung>& neu, std::span<const TZiehung> alt);
+
+// What a file that collects single drawings holds (the server's review file of
+// uploads, our CSV), by date: a drawing sent again is not stored again, and a date
+// that holds HoechstProTag different drawings takes no further one.
+class Sammlung {
+public:
+    enum class Aufnahme { Neu, Vorhanden, TagVoll };
+    // Every line of the CSV text that is a drawing; other lines (a torn one) are passed over.
+    void lesen(const QByteArray& csv);
+    Aufnahme pruefen(const TZiehung& z) const;
+    void aufnehmen(const TZiehung& z);
+
+private:
+    std::map<double, std::vector<TZiehung>> m_tage;
+};
+
+} // namespace Ziehungsregel

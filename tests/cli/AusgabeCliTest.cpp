@@ -1,0 +1,71 @@
+// Every command checks what it writes: a full disk on standard output or under a
+// file ends with a message on stderr and exit 1, and a file that could not be
+// written whole leaves the one before it in place.
+#include "tests/Hilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(AusgabeCli, VolleStandardausgabeIstEinFehler) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(q("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(db, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4),
+                                   Hilfe::ziehung("07.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3)});
+    const QString einstellungen = dir.filePath(q("k.reg"));
+    ASSERT_EQ(Hilfe::cli({q("--settings"), einstellungen, q("settings"), q("set"), q("Edit1"),
+                          q("text"), q("7")})
+                  .status,
+              0);
+    const QStringList befehle[] = {
+        {q("export")},
+        {q("stats"), q("frequency")},
+        {q("settings"), q("list")},
+        {q("show")},
+    };
+    for (const auto& befehl : befehle) {
+        QProcess p;
+        p.setStandardOutputFile(q("/dev/full"));
+        p.start(q(KUGELWERK_CLI), QStringList{q("--db"), db, q("--settings"), einstellungen,
+                                              q("--today"), q("10.10.2015")} +
+                                      befehl);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString fehler = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << befehl.join(' ').toStdString();
+        EXPECT_TRUE(fehler.contains(q("Die Ausgabe kann nicht geschrieben werden")))
+            << befehl.join(' ').toStdString() << fehler.toStdString();
+    }
+}
+
+TEST(AusgabeCli, HalbesPdfErsetztNichtDasAlte) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(q("schein.pdf"));
+    const QStringList aufruf = {q("--folder"), dir.path(), q("ticket"), q("--pdf"), pdf};
+    auto a = Hilfe::cli(aufruf);
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    const QByteArray vorher = lesen(pdf);
+    ASSERT_TRUE(vorher.startsWith("%PDF"));
+    {
+        const Hilfe::Schreibgrenze grenze(vorher.size() / 4);
+        a = Hilfe::cli(aufruf + QStringList{q("--pos"), q("Edit1=7")});
+    }
+    EXPECT_EQ(a.status, 1);
+    EXPECT_TRUE(a.fehler.contains(q("schein.pdf"))) << a.fehler.toStdString();
+    EXPECT_EQ(lesen(pdf), vorher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{q("schein.pdf")});
+}
