@@ -188,9 +188,12 @@ Uebernahme uebernehmen(const QString& pfad, const std::vector<Quotenziehung>& ne
                        bool zusammenfuehren) {
     std::map<double, Quotenziehung> alle;
     Uebernahme u;
-    if (zusammenfuehren && QFileInfo::exists(pfad))
-        for (const auto& q : lesen(Dateien::regulaerLesen(pfad, Hoechstgroesse)).ziehungen)
+    if (zusammenfuehren && QFileInfo::exists(pfad)) {
+        const Quotenlesung bisher = lesen(Dateien::regulaerLesen(pfad, Hoechstgroesse));
+        for (const auto& q : bisher.ziehungen)
             alle[q.datum] = q;
+        u.hinweise = bisher.hinweise;
+    }
     for (const auto& q : neu) {
         const auto [it, eingefuegt] = alle.insert_or_assign(q.datum, q);
         (eingefuegt ? u.neu : u.ersetzt) += 1;
@@ -216,6 +219,7 @@ QString nachImport(const QString& datenbankPfad, const QByteArray& inhalt, bool 
     }
     const QString pfad = pfadZur(datenbankPfad);
     const Uebernahme e = uebernehmen(pfad, q.ziehungen, zusammenfuehren);
+    text << e.hinweise;
     text << u("Gewinnquoten von %1 Ziehungen übernommen (%2 neu, %3 ersetzt), %4 Ziehungen in %5.")
                 .arg(q.ziehungen.size())
                 .arg(e.neu)

@@ -58,6 +58,7 @@ struct Uebernahme {
     int neu = 0;
     int ersetzt = 0;
     int gesamt = 0;
+    QStringList hinweise; // the damaged lines of the stored file, dropped in the merge
 };
 // Writes the quotas into the file at pfad: merged by date (a new line replaces the stored
 // one of its date) or, without zusammenfuehren, in place of the file. Raises Fehler when

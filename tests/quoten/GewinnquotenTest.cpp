@@ -102,6 +102,15 @@ TEST(Gewinnquoten, ZusammenfuehrenNachDatum) {
     EXPECT_EQ(gelesen[2], geaendert);
     EXPECT_EQ(gelesen[3], alle[3]);
 
+    // A damaged stored line is named and dropped; the others stay.
+    QByteArray inhalt = Dateien::regulaerLesen(pfad, 1 << 20);
+    inhalt.replace("2018-01-06,", "2018-01-06,x");
+    Dateien::atomarSchreiben(pfad, inhalt);
+    e = Gewinnquoten::uebernehmen(pfad, {alle[4]}, true);
+    EXPECT_EQ(e.gesamt, 4);
+    ASSERT_EQ(e.hinweise.size(), 1);
+    EXPECT_TRUE(e.hinweise[0].contains(QStringLiteral("Zeile 3"))) << e.hinweise[0].toStdString();
+
     // Without merging the file holds only the new drawings.
     e = Gewinnquoten::uebernehmen(pfad, {alle[5]}, false);
     EXPECT_EQ(e.gesamt, 1);
