@@ -67,6 +67,9 @@ Optionen Fensterkontext::optionen() const {
     for (const char* name : {"RadioGroup1", "RadioGroup2"})
         if (const auto* g = ctl<QObject>(QString::fromLatin1(name)))
             o.setzen(QString::fromLatin1(name), g->property("itemIndex").toInt());
+    for (const auto& c : schalterTabelle())
+        if (const auto* box = ctl<QCheckBox>(QLatin1String(c.name)))
+            o.setzen(QLatin1String(c.name), box->isChecked());
     return o;
 }
 
