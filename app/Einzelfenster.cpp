@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <QWidget>
@@ -29,11 +30,13 @@ QString Einzelfenster::sperrpfad(const QString& ordner) {
 }
 
 QString Einzelfenster::socketname(const QString& ordner) {
-    const QString nebenan = QDir(ordner).filePath(QStringLiteral("kugelwerk.socket"));
+    // The same folder reached by another path (a link) gives the same name.
+    const QString echt = QFileInfo(ordner).canonicalFilePath();
+    const QString pfad = echt.isEmpty() ? QDir(ordner).absolutePath() : echt;
+    const QString nebenan = QDir(pfad).filePath(QStringLiteral("kugelwerk.socket"));
     if (QFile::encodeName(nebenan).size() <= HoechstePfadlaenge) return nebenan;
     const QByteArray kennung =
-        QCryptographicHash::hash(QFile::encodeName(QDir(ordner).absolutePath()),
-                                 QCryptographicHash::Sha256)
+        QCryptographicHash::hash(QFile::encodeName(pfad), QCryptographicHash::Sha256)
             .toHex()
             .left(24);
     return QDir(QDir::tempPath())

@@ -7,6 +7,7 @@
 #include "core/draws/Lieferdatenbank.h"
 #include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/quoten/Gewinnquoten.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
 #include "gui/draws/AktualisierungsSteuerung.h"
@@ -175,6 +176,9 @@ void TForm1::FormShow() {
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(ordner); !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
+    // ... and with what the delivered results export says each drawing paid.
+    if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())
+        Dialoge::fehler(this, windowTitle(), q);
     Zufall::programm().ausUhrSetzen();
     k.setEnddatum(Uhr::heuteTag());
     k.ziehungswahl().zumEnddatum();

@@ -10,6 +10,8 @@
 #include "core/evaluation/Analyse.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/generator/Generator.h"
+#include "core/quoten/Erwartungswert.h"
+#include "core/quoten/Gewinnquoten.h"
 
 namespace {
 
@@ -32,6 +34,26 @@ int zahlOption(const CliKontext& k, const QString& name, int vorgabe) {
     return n;
 }
 
+// "Seltene Kombinationen bevorzugen": the expected payout of the rows under the model
+// fitted on the quota data. Without quota data the switch has nothing to go by: a note,
+// and the run as without it.
+std::shared_ptr<const Erwartungswert::Schaetzung>
+seltenVorbereiten(const CliKontext& k, Generatoreingabe& e, const QString& losnr) {
+    if (!e.optionen.an(OptionSchalter::SelteneKombinationen)) return nullptr;
+    try {
+        const auto q = Gewinnquoten::laden(Gewinnquoten::pfadZur(k.datenbank), k.ordner);
+        auto s = std::make_shared<const Erwartungswert::Schaetzung>(*e.ziehungen, q.ziehungen);
+        const auto superzahl = Erwartungswert::superzahlDerLosnummer(losnr);
+        e.reihenwert = [s, superzahl](const Kandidat& c) {
+            return s->bewerter().wert(c, superzahl).euro;
+        };
+        return s;
+    } catch (const Fehler& f) {
+        k.fehler << "kugelwerk-cli: " << f.text() << '\n';
+        return nullptr;
+    }
+}
+
 int generieren(CliKontext& k) {
     k.keineArgumente("generate");
     const std::uint32_t s = seed(k);
@@ -41,6 +63,7 @@ int generieren(CliKontext& k) {
     e.fenster = k.fenster();
     e.optionen = k.optionen;
     e.schein = t.schein;
+    const auto schaetzung = seltenVorbereiten(k, e, t.losnr);
 
     if (k.hatSchalter(QStringLiteral("--pool"))) {
         const Zahlenpool pool = Generator::nurPool(e);

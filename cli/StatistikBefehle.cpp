@@ -4,6 +4,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/stats/Statistik.h"
+#include "core/stats/Zufallsvergleich.h"
 #include "core/tipfiles/Tippdatei.h"
 
 namespace {
@@ -68,6 +69,12 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
                                         Meldungen());
 }
 
+// --test: the chi-square test of uniformity in place of the bars.
+void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t) {
+    k.aus << "test;" << QString::number(t.chi2, 'f', 2) << ';' << t.df << ';'
+          << QString::number(t.p, 'f', 4) << '\n';
+}
+
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
         throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
@@ -113,10 +120,21 @@ int statistik(CliKontext& k) {
              return Statistik::proZiehung(z, f, Statistik::Merkmal::Gerade, m);
          }},
     };
+    const bool test = k.hatSchalter(QStringLiteral("--test"));
+    if (test && art != QLatin1String("frequency") && art != QLatin1String("superzahl"))
+        throw Fehler(
+            QStringLiteral("stats %1: --test gibt es für frequency und superzahl").arg(art));
     for (const auto& e : einfache) {
         if (art != QLatin1String(e.name)) continue;
         keineWeiterenArgumente(k, 1);
-        ausgeben(k, e.rechnen(*k.ziehungen(), k.fenster(), m));
+        const Diagramm d = e.rechnen(*k.ziehungen(), k.fenster(), m);
+        if (!test)
+            ausgeben(k, d);
+        else if (art == QLatin1String("frequency"))
+            testAusgeben(k, Zufallsvergleich::zahlentest(
+                                d, Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster())));
+        else
+            testAusgeben(k, Zufallsvergleich::zehntest(d));
         return 0;
     }
     if (art == QLatin1String("super6")) {
@@ -152,7 +170,8 @@ const Befehlsregistrierung registrierung(
      "STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder "
      "ausstehend (Vorgabe); tips mit --sheet DATEI.",
      statistik,
-     {},
+     {schalteroption("test", "bei frequency und superzahl: der Chi-Quadrat-Test auf "
+                             "Gleichverteilung (test;CHI2;FG;P) statt der Balken")},
      {QStringLiteral("frequency"), QStringLiteral("superzahl"), QStringLiteral("overdue"),
       QStringLiteral("overdue-superzahl"), QStringLiteral("pairs"), QStringLiteral("triples"),
       QStringLiteral("quads"), QStringLiteral("crosssums"), QStringLiteral("primes"),

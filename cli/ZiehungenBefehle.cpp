@@ -7,6 +7,7 @@
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Import.h"
 #include "core/draws/Navigation.h"
+#include "core/quoten/Gewinnquoten.h"
 
 #include <QFile>
 
@@ -29,6 +30,16 @@ double datumOderBis(const CliKontext& k) {
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
 
+// A results export also brings what each drawing paid: kept in Gewinnquoten.csv beside the
+// database, reported on the error channel so that the import's own lines stay as they are.
+void quotenUebernehmen(const CliKontext& k, const Import::Gelesen& gelesen, bool zusammen) {
+    if (gelesen.format != Import::Format::Ergebnisexport) return;
+    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
+    const QByteArray inhalt = Dateien::regulaerLesen(k.argumente.first(), Hoechstgroesse);
+    k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
+             << '\n';
+}
+
 int importieren(CliKontext& k) {
     if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
@@ -39,6 +50,7 @@ int importieren(CliKontext& k) {
     if (gelesen.doppelt > 0)
         k.fehler << "kugelwerk-cli: " << gelesen.doppelt
                  << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
+    quotenUebernehmen(k, gelesen, k.hatSchalter(QStringLiteral("--merge")));
     if (!zusammen) {
         k.aus << "imported;" << e.importiert << '\n';
         return 0;

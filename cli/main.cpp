@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -258,6 +259,14 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
     const Befehl* befehl = befehlNamens(name);
+    // A command of the module without the module: the installation is broken, the call
+    // is not.
+    const bool bekannt = std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
+                                     [&name](const char* n) { return name == QLatin1String(n); });
+    if (!befehl && bekannt && !erweiterung())
+        throw Fehler(QStringLiteral("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                                    "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+                         .arg(name));
     if (!befehl) return bedienfehler(fehler, u("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
 
     QList<Option> optionen = befehl->optionen;

@@ -64,6 +64,7 @@ struct Http::Innen {
         QByteArray inhalt;
         QByteArray grund; // the reason phrase of the latest status line
         bool zuGross = false;
+        qint64 kopfbytes = 0; // of every answer of the request, redirects included
         // When it began (its deadline covers the redirects too) and when a byte
         // last moved, in ms of Innen::uhrzeit: kept by the callbacks, checked by
         // the wecker when it rings, so a chunk of data costs no timer call.
@@ -336,6 +337,12 @@ struct Http::Innen {
     static size_t kopf(char* daten, size_t, size_t n, void* zeiger) {
         auto* a = static_cast<Abruf*>(zeiger);
         a->bewegt = a->uhrzeit->elapsed();
+        // Header lines count against the cap as well: an endless header is no answer.
+        a->kopfbytes += static_cast<qint64>(n);
+        if (a->kopfbytes > a->hoechstgroesse) {
+            a->zuGross = true;
+            return 0;
+        }
         const QByteArrayView zeile(daten, static_cast<qsizetype>(n));
         // "HTTP/1.1 200 OK": every answer of the request starts one (a proxy's, a 100
         // Continue, the real one); the last one counts.

@@ -4,7 +4,8 @@
 //   kugelwerk-handbuch QUELLE.md ZIEL.pdf
 //
 // Pictures are named relative to the source; each is scaled to the width of the text
-// when it is wider. Pages are A4 with a footer of page numbers.
+// when it is wider. Commands are never broken across lines. Pages are A4 with a footer of page
+// numbers.
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -13,11 +14,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <cstdio>
 
 namespace {
@@ -44,6 +47,79 @@ void bilderEinpassen(QTextDocument& doc, const QString& ordner, qreal breite) {
             c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(bild);
         }
+}
+
+bool istCode(const QTextCharFormat& f) {
+    return f.fontFixedPitch() ||
+           f.fontFamilies().toStringList().contains(QStringLiteral("monospace"));
+}
+
+// A block of code: every piece of its text in the fixed-pitch font.
+bool istCodeblock(const QTextBlock& b) {
+    if (b.text().trimmed().isEmpty()) return false;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (!istCode(it.fragment().charFormat())) return false;
+    return true;
+}
+
+// The lines the layout made of a block beyond the line breaks its text holds.
+int umbrueche(const QTextBlock& b) {
+    return b.layout()->lineCount() - 1 - int(b.text().count(QChar::LineSeparator));
+}
+
+// Players copy commands out of the manual: no command may be broken inside, least of
+// all inside an option ("--" at the end of one line, "port 9000" on the next). A code
+// line too wide for the page puts its comment on a line of its own and, if it still
+// does not fit, gets a smaller font; a command in running text that would be broken
+// starts a new line.
+void befehleZusammenhalten(QTextDocument& doc) {
+    doc.pageCount(); // the layout
+    static const QRegularExpression kommentar(QStringLiteral("\\s{2,}#"));
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!istCodeblock(b) || umbrueche(b) == 0) continue;
+        const QRegularExpressionMatch m = kommentar.match(b.text());
+        if (m.hasMatch()) {
+            QTextCursor c(&doc);
+            c.setPosition(b.position() + int(m.capturedStart()));
+            c.setPosition(b.position() + int(m.capturedEnd()) - 1, QTextCursor::KeepAnchor);
+            c.insertText(QString(QChar::LineSeparator) + QStringLiteral("    "));
+            doc.pageCount();
+        }
+        for (qreal pt = doc.defaultFont().pointSizeF() - 0.5; umbrueche(b) > 0 && pt >= 6;
+             pt -= 0.5) {
+            QTextCursor c(&doc);
+            c.setPosition(b.position());
+            c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setFontPointSize(pt);
+            c.mergeCharFormat(f);
+            doc.pageCount();
+        }
+    }
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (istCodeblock(b)) continue;
+        for (int runde = 0; runde < 20; ++runde) {
+            bool verschoben = false;
+            for (auto it = b.begin(); !it.atEnd() && !verschoben; ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!istCode(fr.charFormat())) continue;
+                const int anfang = fr.position() - b.position();
+                const int ende = anfang + fr.length() - 1;
+                QTextLayout* l = b.layout();
+                if (l->lineForTextPosition(anfang).lineNumber() ==
+                    l->lineForTextPosition(ende).lineNumber())
+                    continue;
+                QTextCursor c(&doc);
+                c.setPosition(fr.position());
+                if (anfang > 0 && b.text().at(anfang - 1) == QLatin1Char(' '))
+                    c.setPosition(fr.position() - 1, QTextCursor::KeepAnchor);
+                c.insertText(QString(QChar::LineSeparator), QTextCharFormat());
+                doc.pageCount();
+                verschoben = true;
+            }
+            if (!verschoben) break;
+        }
+    }
 }
 
 } // namespace
@@ -81,6 +157,7 @@ int main(int argc, char** argv) {
     const qreal fuss = 20;
     doc.setPageSize(QSizeF(seite.width(), seite.height() - fuss));
     bilderEinpassen(doc, ordner, seite.width());
+    befehleZusammenhalten(doc);
 
     QPainter p(&pdf);
     const int seiten = doc.pageCount();

@@ -61,11 +61,27 @@ const QStringList& Meldungen::deutsch() {
         QString(),                                                                             // 53
         QStringLiteral("Scheinnummer?"),                                                       // 54
         QString(),                                                                             // 55
+        // Texts that came later keep every earlier index; a message file written
+        // before them simply does not reach them, and they stay German.
+        QStringLiteral("Loading"),                         // 56
+        QStringLiteral("Loading Ausspielung %1"),          // 57
+        QStringLiteral("QS: "),                            // 58
+        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),    // 59
+        QStringLiteral("Web-Link für Online Auswertung:"), // 60
     };
     return tabelle;
 }
 
 Meldungen::Meldungen() : m_zeilen(deutsch()) {}
+
+QString Meldungen::abrufstand(const QString& text) const {
+    static const QString laden = QStringLiteral("Loading");
+    static const QString ausspielung = QStringLiteral("Loading Ausspielung ");
+    if (text == laden) return this->text(Meldung::Laden);
+    if (text.startsWith(ausspielung))
+        return this->text(Meldung::LadenAusspielung).arg(text.mid(ausspielung.size()));
+    return text;
+}
 
 QString Meldungen::text(int n) const {
     if (n < 0 || n >= m_zeilen.size()) return {};

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 56;
+    static constexpr int Anzahl = 61;
 
     Meldungen(); // the German table
 
@@ -17,6 +17,11 @@ public:
     const QStringList& zeilen() const { return m_zeilen; }
 
     static const QStringList& deutsch();
+
+    // Where a request of an update stands, as its job says it in the designed words
+    // ("Loading", "Loading Ausspielung N"), in this table's language; any other text
+    // comes back as it is.
+    QString abrufstand(const QString& text) const;
 
 private:
     QStringList m_zeilen;
@@ -70,4 +75,9 @@ inline constexpr int Ziehungsergebnis = 39;   // Ziehungsergebnis vergleichen
 inline constexpr int TippsLoeschenFrage = 50; // Sollen alle Tipps gelöscht werden??
 inline constexpr int TippsLoeschen = 51;      // Alle Tipps löschen?
 inline constexpr int Scheinnummer = 54;       // Scheinnummer?
+inline constexpr int Laden = 56;              // Loading
+inline constexpr int LadenAusspielung = 57;   // Loading Ausspielung %1
+inline constexpr int QsPraefix = 58;          // QS:
+inline constexpr int Mailbetreff = 59;        // Velmar Kugelwerk Tipp vom %1
+inline constexpr int MailLinkzeile = 60;      // Web-Link für Online Auswertung:
 } // namespace Meldung

@@ -52,6 +52,10 @@ const std::array<UpDownDef, 21> upDowns = {{
     {21, 95, 4, 500, 100},
 }};
 
+const std::array<SchalterDef, 1> schalter = {{
+    {OptionSchalter::SelteneKombinationen, "Seltene Kombinationen bevorzugen", false},
+}};
+
 struct RadioDef {
     const char* name;
     int vorgabe, max;
@@ -63,6 +67,9 @@ const std::array<RadioDef, 2> radios = {{{"RadioGroup1", 0, 2}, {"RadioGroup2", 
 
 std::span<const CheckBoxDef> checkBoxTabelle() {
     return checkBoxen;
+}
+std::span<const SchalterDef> schalterTabelle() {
+    return schalter;
 }
 std::span<const UpDownDef> upDownTabelle() {
     return upDowns;
@@ -82,6 +89,8 @@ Optionen::Optionen() {
         m_werte.insert(QStringLiteral("UpDown%1").arg(u.nr), u.vorgabe);
     for (const auto& r : radios)
         m_werte.insert(QString::fromLatin1(r.name), r.vorgabe);
+    for (const auto& c : schalter)
+        m_werte.insert(QString::fromLatin1(c.name), c.vorgabe);
 }
 
 bool Optionen::bekannt(const QString& name) {
@@ -95,6 +104,9 @@ bool Optionen::setzen(const QString& name, int wert) {
         const auto* d = upDownDef(name.mid(6).toInt());
         wert = std::clamp(wert, d->min, d->max);
     } else if (name.startsWith(QLatin1String("CheckBox"))) {
+        wert = wert != 0;
+    } else if (std::any_of(schalter.begin(), schalter.end(),
+                           [&](const SchalterDef& c) { return name == QLatin1String(c.name); })) {
         wert = wert != 0;
     } else {
         for (const auto& r : radios)

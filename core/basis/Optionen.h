@@ -20,8 +20,17 @@ struct UpDownDef {
     int min, max, vorgabe;
 };
 
+// Switches that came after the numbered controls: keyed by their own name (the settings
+// store, --set and the window's control all use it).
+struct SchalterDef {
+    const char* name;
+    const char* caption; // German caption (UTF-8)
+    bool vorgabe;
+};
+
 std::span<const CheckBoxDef> checkBoxTabelle(); // CheckBox1..35
-std::span<const UpDownDef> upDownTabelle();     // UpDown1..21
+std::span<const SchalterDef> schalterTabelle();
+std::span<const UpDownDef> upDownTabelle(); // UpDown1..21
 const CheckBoxDef* checkBoxDef(int nr);
 const UpDownDef* upDownDef(int nr);
 
@@ -35,6 +44,7 @@ public:
         return wert(QStringLiteral("CheckBox%1").arg(checkBoxNr)) != 0;
     }
     int upDown(int nr) const { return wert(QStringLiteral("UpDown%1").arg(nr)); }
+    bool an(const char* schalter) const { return wert(QLatin1String(schalter)) != 0; }
 
     // Sets a value; an up-down position is clamped into its range, a check box
     // becomes 0 or 1. False when no option has that name.
@@ -64,6 +74,12 @@ inline constexpr int DatumszahlenSeltener = 30; // weigh 1..31 down
 inline constexpr int NurNachDreier = 31;        // replay: recompute only after a 3
 inline constexpr int Zusatzzahl = 35;           // count the Zusatzzahl
 } // namespace OptionBox
+
+// ... the named switches ...
+namespace OptionSchalter {
+// Among the rows that pass every rule, prefer those with the highest expected payout.
+inline constexpr const char* SelteneKombinationen = "SelteneKombinationen";
+} // namespace OptionSchalter
 
 // ... and UpDownN.
 namespace OptionUpDown {

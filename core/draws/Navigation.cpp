@@ -72,11 +72,11 @@ QString ziehungszeile(const TZiehung& z) {
     return s;
 }
 
-QString quersummenzeile(const TZiehung& z) {
+QString quersummenzeile(const TZiehung& z, const QString& praefix) {
     int summe = 0;
     for (const auto n : z.Zahlen)
         summe += n;
-    return QStringLiteral("QS: ") + QString::number(summe);
+    return praefix + QString::number(summe);
 }
 
 QString ziffernzeile(double datum, std::span<const std::uint8_t> ziffern, Ziffernform form) {

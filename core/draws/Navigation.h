@@ -40,8 +40,8 @@ std::optional<int> schritt(std::span<const TZiehung> alle, int aktIndex, Richtun
 // Label29: "DDD dd.mm.yy", then two blanks and each number, then " Z:" and the
 // Zusatzzahl before 04.05.2013 or three blanks after, then " S:" and the Superzahl.
 QString ziehungszeile(const TZiehung& z);
-// Label13: "QS: " and the sum of the six numbers.
-QString quersummenzeile(const TZiehung& z);
+// Label13: "QS: " (or the language's word) and the sum of the six numbers.
+QString quersummenzeile(const TZiehung& z, const QString& praefix = QStringLiteral("QS: "));
 
 // Label77 (Super 6) and Label79 (Spiel 77). A step writes "date  " and two blanks
 // before each digit; go to date writes "date   " and one blank after each digit.

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing list decoded once for the readers that walk it again and again (the
 // statistics, the generator's pool, the replay): each drawing's date, weekday and
-// bytes in plain arrays, whether the dates ascend, and running counts at every 64th
-// drawing, so that a window's counts come from two of them and at most 126 drawings
+// bytes in plain arrays, whether the dates ascend, and running counts at every 16th
+// drawing, so that a window's counts come from two of them and at most 30 drawings
 // walked one by one.
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsfenster.h"
@@ -77,7 +77,7 @@ public:
 private:
     // The weekday groups a filter chooses from: Saturday and Sunday, Wednesday, the rest.
     enum Gruppe : std::uint8_t { Samstags = 0, Mittwochs = 1, Sonstige = 2 };
-    static constexpr int Schritt = 64;
+    static constexpr int Schritt = 16;
 
     void hinzu(Zaehlung& z, int i) const;
     Zaehlung neuZaehlen(const Ziehungsfenster& f, Startgrenze grenze) const;

@@ -207,6 +207,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     k.fenster = s.fenster;
     k.letzte = s.letzte;
 
+    const bool selten = o.an(OptionSchalter::SelteneKombinationen) && bool(e.reihenwert);
+    // How many passing rows the rare-combinations switch compares for each row.
+    constexpr int Seltenkandidaten = 16;
     const int budget = r.budget;
     const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
     const int poolgroesse = r.pool.groesse();
@@ -227,6 +230,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             }
         } else if (reihe == 1 || versuche < budget) {
             bool fertig = false;
+            int gefunden = 0;
+            Kandidat bester{};
+            double besterWert = 0;
             if (reihe == 1 || reihe - 1 < gewuenscht) {
                 while (!fertig) {
                     if (versuche >= budget || begleiter.stoppen()) break;
@@ -252,13 +258,29 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                     const int qs = summe(c);
                     sortieren(c);
                     begleiter.kandidat(reihe, c, qs);
-                    if (Reihenregeln::besteht(c, qs, w, k))
-                        fertig = true;
-                    else
+                    if (Reihenregeln::besteht(c, qs, w, k)) {
+                        if (selten) {
+                            // The rare rows: several that pass, the one worth most.
+                            const double wert = e.reihenwert(c);
+                            if (gefunden == 0 || wert > besterWert) {
+                                bester = c;
+                                besterWert = wert;
+                            }
+                            c = {};
+                            fertig = ++gefunden == Seltenkandidaten;
+                        } else {
+                            fertig = true;
+                        }
+                    } else {
                         c = {};
+                    }
                 }
             }
-            if (versuche >= budget) c = {};
+            if (selten && gefunden > 0) {
+                c = bester;
+            } else if (versuche >= budget) {
+                c = {};
+            }
             std::sort(c.begin(), c.end());
             quersumme = summe(c);
         }

@@ -13,6 +13,7 @@
 #include "core/generator/Zahlenpool.h"
 #include "core/model/Tippschein.h"
 
+#include <functional>
 #include <optional>
 
 // What the window sees of a run while it goes on. The defaults do nothing.
@@ -40,6 +41,10 @@ struct Generatoreingabe {
     Optionen optionen;
     Tippschein schein;
     Meldungen meldungen;
+    // The expected payout of a sorted row, for the switch "Seltene Kombinationen bevorzugen":
+    // among the rows that pass every rule the run keeps the one worth most. Empty: the
+    // switch does nothing (no quota data).
+    std::function<double(const Kandidat&)> reihenwert;
     // The list decoded and indexed, for a caller that runs the generator many times on
     // the same list (the replay) and keeps both alive; else every run asks
     // Ziehungshistorie::fuer and Trefferindex::fuer.

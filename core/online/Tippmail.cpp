@@ -2,9 +2,9 @@
 
 namespace Tippmail {
 
-QString betreff(const QDate& heute) {
-    return QStringLiteral("Velmar Kugelwerk Tipp vom ") +
-           heute.toString(QStringLiteral("dd.MM.yyyy"));
+QString betreff(const QDate& heute, const QString& vorlage) {
+    return QString(vorlage).replace(QLatin1String("%1"),
+                                    heute.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QString auswertungslink(const QString& seite, const Tippschein& schein) {
@@ -15,7 +15,7 @@ QString auswertungslink(const QString& seite, const Tippschein& schein) {
     return seite + QLatin1Char('?') + paare.join(QLatin1Char('&'));
 }
 
-QStringList textzeilen(const Tippschein& schein, const QString& seite) {
+QStringList textzeilen(const Tippschein& schein, const QString& seite, const QString& linkzeile) {
     QStringList zeilen;
     for (int r = 1; r <= Tippschein::Reihen; ++r) {
         if (schein.ersteFeldLeer(r)) continue;
@@ -24,8 +24,8 @@ QStringList textzeilen(const Tippschein& schein, const QString& seite) {
             t << x;
         zeilen << t.join(QLatin1Char(','));
     }
-    zeilen << QStringLiteral(" ") << QStringLiteral(" ")
-           << QStringLiteral("Web-Link für Online Auswertung:") << auswertungslink(seite, schein);
+    zeilen << QStringLiteral(" ") << QStringLiteral(" ") << linkzeile
+           << auswertungslink(seite, schein);
     return zeilen;
 }
 

@@ -12,7 +12,9 @@ namespace Tippmail {
 // The evaluation page of the local kugelwerk-server; a setting on "Internet-Optionen".
 inline constexpr const char* Auswertungsseite = "http://127.0.0.1:8049/auswerten.asp";
 
-QString betreff(const QDate& heute);
+// vorlage: the subject with "%1" for the date (the message of the chosen language).
+QString betreff(const QDate& heute,
+                const QString& vorlage = QStringLiteral("Velmar Kugelwerk Tipp vom %1"));
 
 // The page followed by "?Z1_1=…&Z1_2=…&…&Z14_6=…" over all 14 rows, empty fields
 // with empty values; the values stand as the fields hold them (numbers only).
@@ -20,7 +22,9 @@ QString auswertungslink(const QString& seite, const Tippschein& schein);
 
 // The rows whose first field is filled, each as its six texts joined by ",";
 // then two lines of one blank, "Web-Link für Online Auswertung:" and the link.
-QStringList textzeilen(const Tippschein& schein, const QString& seite);
+QStringList
+textzeilen(const Tippschein& schein, const QString& seite,
+           const QString& linkzeile = QStringLiteral("Web-Link für Online Auswertung:"));
 
 // "Text in HTML übernehmen": "<html><body>" + text + "</body></html>", every line
 // feed followed by "<br>", every blank by "&nbsp;". "<", ">" and "&" of the text

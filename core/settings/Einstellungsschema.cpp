@@ -79,6 +79,8 @@ Einstellungsstand laden(const Einstellungsschluessel& k, double heute) {
         }
         for (int n = 18; n <= 35; ++n)
             if (n != 21) box(n);
+        for (const auto& c : schalterTabelle())
+            if (const auto v = k.flag(QLatin1String(c.name))) o.setzen(QLatin1String(c.name), *v);
         if (const auto v = k.ganzzahl(s("Spiel77Ja"))) st.Spiel77Ja = *v != 0;
         if (const auto v = k.ganzzahl(s("Super6Ja"))) st.Super6Ja = *v != 0;
         if (const auto v = k.ganzzahl(s("GlueckJa"))) st.GlueckJa = *v != 0;
@@ -228,6 +230,9 @@ void speichern(const Einstellungsstand& st, Einstellungsschluessel& k, bool norm
     k.ganzzahlSchreiben(s("Spiel77Ja"), st.Spiel77Ja);
     k.ganzzahlSchreiben(s("Super6Ja"), st.Super6Ja);
     k.ganzzahlSchreiben(s("GlueckJa"), st.GlueckJa);
+    // The switches keyed by name came later: after everything the older versions wrote.
+    for (const auto& c : schalterTabelle())
+        k.flagSchreiben(QLatin1String(c.name), o.an(c.name));
     // The dialogs' values last: a failure among them keeps everything above.
     try {
         for (int n = 1; n <= Druckeinstellungen::Positionsfelder; ++n)
@@ -301,6 +306,8 @@ const QList<Eintrag>& bekannteWerte() {
         add(s("DateTimePicker2"), Werttyp::Datum);
         for (const char* n : {"Spiel77Ja", "Super6Ja", "GlueckJa"})
             add(s(n), Werttyp::Ganzzahl);
+        for (const auto& c : schalterTabelle())
+            add(QLatin1String(c.name), Werttyp::Flag);
         for (int n = 1; n <= Druckeinstellungen::Positionsfelder; ++n)
             add(nummeriert("Edit", n, "F8"), Werttyp::Text);
         add(s("RadioF8"), Werttyp::Ganzzahl);

@@ -54,3 +54,8 @@ Usunąć wszystkie zakłady?
 
 Numer kuponu?
 
+Wczytywanie
+Wczytywanie losowania %1
+Suma: 
+Velmar Kugelwerk typ z dnia %1
+Link do oceny online:

@@ -54,3 +54,8 @@ eran pares
 
 ¿Número de boleto?
 
+Cargando
+Cargando sorteo %1
+Suma: 
+Velmar Kugelwerk apuesta del %1
+Enlace web para la evaluación en línea:

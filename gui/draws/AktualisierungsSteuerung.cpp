@@ -12,6 +12,7 @@
 #include "core/draws/Import.h"
 #include "core/draws/Seitenaufbau.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/quoten/Gewinnquoten.h"
 #include "desktop/Dialoge.h"
 #include "gui/draws/Loeschrueckweg.h"
 #include "gui/draws/TForm3.h"
@@ -133,7 +134,8 @@ void AktualisierungsSteuerung::aktualisieren(bool neuaufbau) {
     m_datumVorher = fk.enddatum();
 
     auto* lauf = new Aktualisierungslauf(*m_http, Ziehungsdatei(fk.datenbankpfad()), auftrag, this);
-    connect(lauf, &Aktualisierungslauf::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Aktualisierungslauf::abrufstand, this,
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Aktualisierungslauf::hinweis, &fk, &Fensterkontext::panel2);
     connect(lauf, &Aktualisierungslauf::ziehungEingelesen, this,
             [this](const TZiehung& z, const QString& spiel77, const QString& super6) {
@@ -186,7 +188,8 @@ void AktualisierungsSteuerung::Button7Click() {
     }
     if (!httpVorbereiten()) return;
     auto* lauf = new Seitenaufbau(*m_http, Ziehungsdatei(fk.datenbankpfad()), basis, this);
-    connect(lauf, &Seitenaufbau::abrufstand, &fk, &Fensterkontext::panel1);
+    connect(lauf, &Seitenaufbau::abrufstand, this,
+            [this](const QString& text) { fk.panel1(fk.meldungen().abrufstand(text)); });
     connect(lauf, &Seitenaufbau::ziehungGelesen, this,
             [this](const TZiehung& z) { fk.ziehungsanzeige().gelesen(z); });
     connect(lauf, &Seitenaufbau::beendet, this, [this](Ladeende ende, const QString& meldung) {
@@ -273,6 +276,21 @@ void AktualisierungsSteuerung::BitBtn4Click() {
     m_rueckweg->anbieten(std::move(weg));
 }
 
+// A results export also brings what each drawing paid: into Gewinnquoten.csv beside the
+// database. The text for the import's message (empty for the other forms).
+static QString quotenUebernehmen(const QString& datenbank, const QString& pfad,
+                                 const Import::Gelesen& gelesen) {
+    if (gelesen.format != Import::Format::Ergebnisexport) return {};
+    try {
+        constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
+        return QLatin1Char('\n') +
+               Gewinnquoten::nachImport(datenbank, Dateien::regulaerLesen(pfad, Hoechstgroesse),
+                                        true);
+    } catch (const Fehler& fehler) {
+        return QLatin1Char('\n') + fehler.text();
+    }
+}
+
 void AktualisierungsSteuerung::ZiehungenImportierenClick() {
     if (!fk.jobs().bereit()) return;
     const auto pfad = Dialoge::dateiOeffnen(fk.dialogeltern(), u("Ziehungen importieren"),
@@ -285,11 +303,12 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
         const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
         Dialoge::info(fk.dialogeltern(), u("Ziehungen importieren"),
                       u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
-                          .arg(gelesen.ziehungen.size())
-                          .arg(Import::formatname(gelesen.format))
-                          .arg(e.hinzugefuegt)
-                          .arg(e.ersetzt)
-                          .arg(e.unveraendert));
+                              .arg(gelesen.ziehungen.size())
+                              .arg(Import::formatname(gelesen.format))
+                              .arg(e.hinzugefuegt)
+                              .arg(e.ersetzt)
+                              .arg(e.unveraendert) +
+                          quotenUebernehmen(fk.datenbankpfad(), *pfad, gelesen));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(fk.dialogeltern(), u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));

@@ -3,9 +3,11 @@
 #include "core/basis/Fehler.h"
 #include "desktop/Dialoge.h"
 #include "gui/generator/TForm6.h"
+#include "gui/shared/Erwartungsquelle.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Rechenjob.h"
+#include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
 
 #include <QAbstractButton>
@@ -183,6 +185,20 @@ void GeneratorSteuerung::starten() {
         fk.scheinpruefung().pruefen();
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;
+    }
+    // "Seltene Kombinationen bevorzugen": the rows' expected payout, fitted here in the
+    // window's thread; the run only reads it.
+    if (e->optionen.an(OptionSchalter::SelteneKombinationen)) {
+        QString grund;
+        if (const auto schaetzung =
+                Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
+            const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
+            e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
+                return schaetzung->bewerter().wert(c, superzahl).euro;
+            };
+        } else {
+            fk.panel1(grund);
+        }
     }
     // The last three drawings through the navigation, so the window shows what the
     // run starts from (core takes the same steps); the sheet is checked at the end.

@@ -149,6 +149,17 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.programmordner().datei(
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini")));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
+    // A sent mail closes its window: the main window says that it went out.
+    connect(m_mail, &TMailerForm::sendungBeendet, this, [this](bool gesendet) {
+        if (!gesendet) return;
+        QString an;
+        try {
+            an = m_mail->mail().an.adresse;
+        } catch (const Fehler&) {
+        }
+        fk.panel1(an.isEmpty() ? u("Die E-Mail wurde gesendet.")
+                               : u("Die E-Mail an %1 wurde gesendet.").arg(an));
+    });
     // The menu entry "Abgeben" clicks OnlineTipp.
     const SeiteLottotipp& l = fk.seiten().lottotipp;
     connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
@@ -395,6 +406,7 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 void OnlineSteuerung::SpeedButton16Click() {
     m_mail->tippmail(fk.tippschein().schein(),
                      adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     Uhr::heute());
+                     Uhr::heute(), fk.meldung(Meldung::Mailbetreff),
+                     fk.meldung(Meldung::MailLinkzeile));
     m_mail->exec();
 }

@@ -171,9 +171,13 @@ void TMailerForm::showEvent(QShowEvent* e) {
         if (const auto p = Geheimnisse::lesen(konto())) m_pass->setText(*p);
 }
 
-void TMailerForm::tippmail(const Tippschein& schein, const QString& seite, const QDate& heute) {
-    m_betreff->setText(Tippmail::betreff(heute));
-    m_text->setPlainText(Tippmail::textzeilen(schein, seite).join(QLatin1Char('\n')));
+void TMailerForm::tippmail(const Tippschein& schein, const QString& seite, const QDate& heute,
+                           const QString& betreff, const QString& linkzeile) {
+    m_betreff->setText(betreff.isEmpty() ? Tippmail::betreff(heute)
+                                         : Tippmail::betreff(heute, betreff));
+    const QStringList zeilen = linkzeile.isEmpty() ? Tippmail::textzeilen(schein, seite)
+                                                   : Tippmail::textzeilen(schein, seite, linkzeile);
+    m_text->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
 void TMailerForm::Button1Click() {

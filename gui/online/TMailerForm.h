@@ -25,7 +25,10 @@ public:
 
     // The tip mail: subject and plain body from the sheet; auswertungsseite is the
     // address of the online evaluation page.
-    void tippmail(const Tippschein& schein, const QString& auswertungsseite, const QDate& heute);
+    // betreff and linkzeile: the subject (with "%1" for the date) and the line above
+    // the link in the window's language; empty for the German texts.
+    void tippmail(const Tippschein& schein, const QString& auswertungsseite, const QDate& heute,
+                  const QString& betreff = {}, const QString& linkzeile = {});
 
     // "Text in HTML übernehmen"
     void Button1Click();

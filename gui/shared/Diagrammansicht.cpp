@@ -40,6 +40,12 @@ void Diagrammansicht::zeigen(const Diagramm& d) {
     const auto titel = d.titel ? d.titel : m_diagramm.titel;
     m_diagramm = d;
     m_diagramm.titel = titel;
+    m_bezug.reset();
+    update();
+}
+
+void Diagrammansicht::setBezug(std::optional<Bezug> bezug) {
+    m_bezug = std::move(bezug);
     update();
 }
 
@@ -86,7 +92,9 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
         }
         kopf << aktuell;
     }
-    const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile;
+    // The note on chance gets a line of its own above the bars.
+    const int notiz = m_bezug && !m_bezug->text.isEmpty() ? zeile : 0;
+    const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile + notiz;
     const int unten = 6 + zeile + 4 + (achsentitel().isEmpty() ? 0 : zeile + 4);
     const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)),
                                     fm.horizontalAdvance(QString::number(hi)));
@@ -160,6 +168,27 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
             const int mitte = flaeche.left() + static_cast<int>((i + 0.5) * platz);
             p.drawText(QRect(mitte - 40, flaeche.bottom() + 4, 80, zeile),
                        Qt::AlignHCenter | Qt::AlignTop, QString::number(balken[i].x));
+        }
+    }
+
+    if (m_bezug) {
+        // On top of the bars, as thin lines that leave the bars as they are: the band
+        // dotted, the expected value dashed, then the note.
+        const QColor blau(0, 70, 200);
+        if (m_bezug->unten < m_bezug->oben) {
+            p.setPen(QPen(blau, 1, Qt::DotLine));
+            for (const double w : {m_bezug->unten, m_bezug->oben})
+                p.drawLine(flaeche.left() + 1, yPixel(w), flaeche.right(), yPixel(w));
+        }
+        p.setPen(QPen(blau, 2, Qt::DashLine));
+        const int y = yPixel(m_bezug->erwartet);
+        p.drawLine(flaeche.left() + 1, y, flaeche.right(), y);
+        if (notiz) {
+            const QRect kasten(flaeche.left() + 6, flaeche.top() - zeile / 2 - notiz,
+                               flaeche.width() - 12, zeile);
+            p.setPen(blau);
+            p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter,
+                       fm.elidedText(m_bezug->text, Qt::ElideRight, kasten.width()));
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class Diagrammansicht : public QWidget {
     Q_OBJECT
@@ -22,6 +23,17 @@ public:
     const Diagramm& diagramm() const { return m_diagramm; }
     QString achsentitel() const { return m_diagramm.titel.value_or(QString()); }
     const QString& serie() const { return m_serie; }
+
+    // What chance alone gives, drawn on top of the bars: the expected value as a dashed
+    // line, the 95 % band (when unten < oben) as dotted lines, a note in the top left
+    // corner. A new statistic (zeigen) clears it.
+    struct Bezug {
+        double erwartet = 0;
+        double unten = 0, oben = 0;
+        QString text;
+    };
+    void setBezug(std::optional<Bezug> bezug);
+    const std::optional<Bezug>& bezug() const { return m_bezug; }
 
     // Title lines above the chart.
     void setKopfzeilen(const QStringList& zeilen);
@@ -41,4 +53,5 @@ private:
     Diagramm m_diagramm;
     QString m_serie;
     QStringList m_kopf;
+    std::optional<Bezug> m_bezug;
 };

@@ -58,6 +58,8 @@ void Einstellungsabgleich::laden() {
         if (c.nr != 21)
             if (auto* box = fk.ctl<QCheckBox>(nummeriert("CheckBox", c.nr)))
                 box->setChecked(o.an(c.nr));
+    for (const auto& c : schalterTabelle())
+        if (auto* box = fk.ctl<QCheckBox>(QLatin1String(c.name))) box->setChecked(o.an(c.name));
     fk.stand().setzeSpiele(st.Spiel77Ja != 0, st.Super6Ja != 0, st.GlueckJa != 0);
     if (st.hoehe || st.breite)
         fenster->resize(

@@ -24,9 +24,11 @@ Fensterkontext::Fensterkontext(QWidget* fenster, Programmordner ordner, const Se
     setObjectName(QStringLiteral("Fensterkontext"));
     m_stand = new Spielstand(this);
     m_tippschein = new Tippscheinmodell(this);
-    m_anzeige = std::make_unique<Ziehungsanzeige>(Ziehungsanzeige::Labels{
-        seiten.datenbank.Label29, seiten.lottotipp.Label35, seiten.lottotipp.Label13,
-        seiten.super6.ziffern, seiten.spiel77.ziffern});
+    m_anzeige = std::make_unique<Ziehungsanzeige>(
+        Ziehungsanzeige::Labels{seiten.datenbank.Label29, seiten.lottotipp.Label35,
+                                seiten.lottotipp.Label13, seiten.super6.ziffern,
+                                seiten.spiel77.ziffern},
+        &m_meldungen);
     // The jobs belong to the handlers that start them; the coordinator only watches.
     m_jobs = new Jobkoordinator(
         seiten.lottotipp.SpeedButton8, [this](const QString& text) { panel2(text); }, this);
@@ -65,6 +67,9 @@ Optionen Fensterkontext::optionen() const {
     for (const char* name : {"RadioGroup1", "RadioGroup2"})
         if (const auto* g = ctl<QObject>(QString::fromLatin1(name)))
             o.setzen(QString::fromLatin1(name), g->property("itemIndex").toInt());
+    for (const auto& c : schalterTabelle())
+        if (const auto* box = ctl<QCheckBox>(QLatin1String(c.name)))
+            o.setzen(QLatin1String(c.name), box->isChecked());
     return o;
 }
 

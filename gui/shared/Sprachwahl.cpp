@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 
 using namespace Sprachumschaltung;
@@ -101,8 +102,13 @@ void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
                                                  gruppe->property("items").toStringList(), zeilen));
     }
     const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
+    const QString qsVorher = fk.meldung(Meldung::QsPraefix);
     if (QFileInfo(meldungen).isFile())
         fk.meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
+    // The cross sum of the drawing shown now, in the new language's word.
+    if (auto* qs = fk.ctl<QLabel>(QStringLiteral("Label13"));
+        qs && !qsVorher.isEmpty() && qs->text().startsWith(qsVorher))
+        qs->setText(fk.meldung(Meldung::QsPraefix) + qs->text().mid(qsVorher.size()));
     // The hint line showed a control's hint in the former language.
     fk.panel2(QString());
     emit gewechselt();

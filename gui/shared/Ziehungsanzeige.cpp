@@ -8,7 +8,9 @@
 void Ziehungsanzeige::zahlen(const QString& zeile, const TZiehung& z) {
     m.Label29->setText(zeile);
     m.Label35->setText(zeile);
-    m.Label13->setText(Navigation::quersummenzeile(z));
+    m.Label13->setText(m_meldungen
+                           ? Navigation::quersummenzeile(z, m_meldungen->text(Meldung::QsPraefix))
+                           : Navigation::quersummenzeile(z));
 }
 
 void Ziehungsanzeige::aktuelle(const TZiehung& z, Navigation::Ziffernform form) {

@@ -3,6 +3,7 @@
 // Label13 (page "Lottotipp"), Label77 (page "Super6") and Label79 (page "Spiel 77").
 // The navigation, the update, the rebuild and the history search all show a drawing
 // there, each in its own wording; every one of them goes through this class.
+#include "core/basis/Meldungen.h"
 #include "core/draws/Navigation.h"
 
 class QLabel;
@@ -16,7 +17,9 @@ public:
         QLabel* Label77; // Super 6 digits
         QLabel* Label79; // Spiel 77 digits
     };
-    explicit Ziehungsanzeige(const Labels& l) : m(l) {}
+    // meldungen: the message table the cross-sum word comes from (none: "QS: ").
+    explicit Ziehungsanzeige(const Labels& l, const Meldungen* meldungen = nullptr)
+        : m(l), m_meldungen(meldungen) {}
 
     // The current drawing after go to date or a step.
     void aktuelle(const TZiehung& z, Navigation::Ziffernform form);
@@ -32,4 +35,5 @@ public:
 private:
     void zahlen(const QString& zeile, const TZiehung& z);
     Labels m;
+    const Meldungen* m_meldungen;
 };

@@ -4,8 +4,10 @@
 #include "core/basis/Fehler.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/model/Tippschein.h"
+#include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
 #include "gui/shared/Diagrammansicht.h"
+#include "gui/shared/Erwartungsquelle.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/seiten/Steuerelemente.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -61,6 +64,7 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     knopf(d.SpeedButton34, [this] { Button8Click(); });
     knopf(d.BitBtn20, [this] { BitBtn20Click(); });
     knopf(d.BitBtn21, [this] { BitBtn21Click(); });
+    knopf(d.Beliebtheit, [this] { BeliebtheitClick(); });
     // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
     knopf(b.SpeedButton26, [this] {
         SpeedButton2Click();
@@ -131,7 +135,7 @@ void StatistikSteuerung::diagrammseiteZeigen() {
         if (seiten->widget(i)->isAncestorOf(m_chart1)) seiten->setCurrentIndex(i);
 }
 
-bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
+bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zufall zufall) {
     Wartecursor warten;
     // A running animation would repeat an error every tick: it ends first.
     const auto gelesen = fk.ziehungenLesen();
@@ -146,17 +150,50 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen) {
         s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
     }
     m_chart1->zeigen(d);
+    zufallZeigen(m_chart1, zufall, *alle);
     if (seiteZeigen) diagrammseiteZeigen();
     return true;
 }
 
+void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
+                                      const std::vector<TZiehung>& alle, int stellen) {
+    const Diagramm& d = chart->diagramm();
+    if (zufall == Zufall::Keiner || d.balken.empty()) return;
+    const QLocale de(QLocale::German);
+    const auto zahl = [&](double w, int stellen) { return de.toString(w, 'f', stellen); };
+    Diagrammansicht::Bezug b;
+    if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
+        const double kugeln =
+            zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
+        const auto l = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlen(d, kugeln)
+                                                : Zufallsvergleich::zehn(d);
+        const auto t = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlentest(d, kugeln)
+                                                : Zufallsvergleich::zehntest(d);
+        b = {l.erwartet, l.unten, l.oben,
+             QString::fromUtf8("Zufall: %1 (95 %: %2 bis %3) · Chi² = %4, %5 FG, p = %6: %7")
+                 .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0), zahl(t.chi2, 1))
+                 .arg(t.df)
+                 .arg(zahl(t.p, 3), Zufallsvergleich::urteil(t))};
+    } else {
+        const double chance = zufall == Zufall::LueckeZahlen
+                                  ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) / 49
+                              : zufall == Zufall::LueckeSuperzahl ? 0.1
+                                                                  : 1 - std::pow(0.9, stellen);
+        const double e = Zufallsvergleich::erwarteteLuecke(chance);
+        b = {e, 0, 0,
+             QString::fromUtf8("Zufall: im Mittel %1 Ziehungen seit dem letzten Mal")
+                 .arg(zahl(e, 1))};
+    }
+    chart->setBezug(b);
+}
+
 const Diagramm& StatistikSteuerung::SpeedButton2Click() {
-    zeichnen(Statistik::zahlenhaeufigkeit, false);
+    zeichnen(Statistik::zahlenhaeufigkeit, false, Zufall::Zahlen);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::SpeedButton3Click() {
-    zeichnen(Statistik::superzahlhaeufigkeit, false);
+    zeichnen(Statistik::superzahlhaeufigkeit, false, Zufall::Zehn);
     return aktuell();
 }
 
@@ -166,17 +203,17 @@ const Diagramm& StatistikSteuerung::SuperseltenClick() {
         [](auto z, const auto& w, const auto& m) {
             return Statistik::nachArt(Diagrammart::Superzahlhaeufigkeit, z, w, m);
         },
-        false);
+        false, Zufall::Zehn);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button5Click() {
-    zeichnen(Statistik::ueberfaelligeZahlen, true);
+    zeichnen(Statistik::ueberfaelligeZahlen, true, Zufall::LueckeZahlen);
     return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button8Click() {
-    zeichnen(Statistik::ueberfaelligeSuperzahl, true);
+    zeichnen(Statistik::ueberfaelligeSuperzahl, true, Zufall::LueckeSuperzahl);
     return aktuell();
 }
 
@@ -238,6 +275,33 @@ const Diagramm& StatistikSteuerung::Button11Click() {
     return aktuell();
 }
 
+const Diagramm& StatistikSteuerung::BeliebtheitClick() {
+    Wartecursor warten;
+    QString grund;
+    const auto schaetzung =
+        Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    if (!schaetzung) {
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
+        return aktuell();
+    }
+    // In percent of the average number: 100 is as often on the players' rows as any.
+    const auto beliebt = schaetzung->modell().zahlenbeliebtheit();
+    Diagramm d;
+    for (int i = 1; i <= 49; ++i)
+        d.balken.push_back({i, int(std::lround(100 * beliebt[std::size_t(i)])),
+                            i <= 31 ? Balkenfarbe::Serie : Balkenfarbe::Rot});
+    d.achseAusBalken();
+    d.minimum = std::min(d.minimum, 90);
+    d.titel = QString::fromUtf8("Beliebtheit der Zahlen (100 = Durchschnitt, rot: über 31)");
+    m_chart1->zeigen(d);
+    m_chart1->setBezug(Diagrammansicht::Bezug{
+        100, 0, 0,
+        QString::fromUtf8("geschätzt aus den Gewinnquoten: wie oft die Spieler jede "
+                          "Zahl tippen")});
+    diagrammseiteZeigen();
+    return aktuell();
+}
+
 const Diagramm& StatistikSteuerung::Button6Click() {
     Wartecursor warten;
     std::array<Statistik::Tippfelder, Tippschein::Reihen> reihen;
@@ -270,6 +334,11 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
         Statistik::ziffernverteilung(*alle, fk.fenster(), spiel, position, modus, fk.meldungen());
     if (d.neuesStartdatum) s.diagramm.DateTimePicker2->setDate(Datum::zuQDate(*d.neuesStartdatum));
     chart->zeigen(d);
+    // One position or all of them ("alle" is the last button).
+    const int stellen = position == Statistik::stellen(spiel) + 1 ? Statistik::stellen(spiel) : 1;
+    zufallZeigen(chart,
+                 modus == Statistik::Ziffernmodus::WieOft ? Zufall::Zehn : Zufall::LueckeZiffern,
+                 *alle, stellen);
 }
 
 void StatistikSteuerung::BitBtn20Click() {

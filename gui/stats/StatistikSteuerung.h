@@ -47,6 +47,7 @@ public:
     const Diagramm& Button10Click();     // odd numbers per drawing
     const Diagramm& Button11Click();     // even numbers per drawing
     const Diagramm& Button6Click();      // tip distribution
+    const Diagramm& BeliebtheitClick();  // the fitted popularity of the numbers
     void Verteilung(int position);       // Super 6 digits, 7 = all positions
     void Verteilung77(int position);     // Spiel 77 digits, 8 = all positions
 
@@ -69,8 +70,12 @@ protected:
 private:
     using Rechnung =
         std::function<Diagramm(Statistik::Ziehungen, const Ziehungsfenster&, const Meldungen&)>;
+    // What chance alone gives a chart (drawn on top of its bars).
+    enum class Zufall { Keiner, Zahlen, Zehn, LueckeZahlen, LueckeSuperzahl, LueckeZiffern };
     // Reads the database and draws on Chart1; false when the database failed.
-    bool zeichnen(const Rechnung& rechnung, bool seiteZeigen);
+    bool zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zufall zufall = Zufall::Keiner);
+    void zufallZeigen(Diagrammansicht* chart, Zufall zufall, const std::vector<TZiehung>& alle,
+                      int stellen = 1);
     void ziffern(Statistik::Zusatzspiel spiel, int position);
     void knopf(QAbstractButton* b, std::function<void()> handler);
 

@@ -29,6 +29,7 @@ Einstellungsstand vollerStand() {
         st.optionen.setzen(q("UpDown%1").arg(u.nr), u.vorgabe == u.max ? u.min : u.vorgabe + 1);
     st.optionen.setzen(q("RadioGroup1"), 2);
     st.optionen.setzen(q("RadioGroup2"), 1);
+    st.optionen.setzen(q("SelteneKombinationen"), 1);
     for (int k = 1; k <= Tippschein::Reihen; ++k)
         for (int f = 1; f <= Tippschein::Felder; ++f)
             st.schein.setzeText(k, f, QString::number((k * 6 + f) % 49 + 1));
@@ -89,7 +90,7 @@ TEST(Einstellungsschema, SchreiblisteInIhrerOrdnungUndZurueck) {
             erwartet << q("Edit%1").arg(n);
     erwartet << q("ZWEIPREIS") << q("EINPREIS") << q("Browser") << q("ProxyHostEdit")
              << q("ProxyPortEdit") << q("DateTimePicker2") << q("Spiel77Ja") << q("Super6Ja")
-             << q("GlueckJa");
+             << q("GlueckJa") << q("SelteneKombinationen");
     for (int n = 1; n <= 23; ++n)
         erwartet << q("Edit%1F8").arg(n);
     erwartet << q("RadioF8") << q("DruckSchrift") << q("DruckFontColor") << q("DruckFontSize")

@@ -118,3 +118,33 @@ TEST(Einzelfenster, BeendenPerSignalSpeichertDieEinstellungen) {
         EXPECT_EQ(danach.anmelden(), Einzelfenster::Ergebnis::Erstes) << signal;
     }
 }
+
+// A folder whose path is too long for a local socket beside the lock gets one in the
+// temporary folder, named by the folder's real path: a second start through a short
+// link to that folder finds it.
+TEST(Einzelfenster, LangerPfadUndVerweis) {
+    QTemporaryDir basis;
+    const QString lang = basis.filePath(QString(60, QLatin1Char('a')) + QLatin1Char('/') +
+                                        QString(60, QLatin1Char('b')));
+    ASSERT_TRUE(QDir().mkpath(lang));
+    const QString verweis = basis.filePath(q("kurz"));
+    ASSERT_TRUE(QFile::link(lang, verweis));
+    EXPECT_TRUE(Einzelfenster::socketname(lang + QLatin1Char('/')).startsWith(QDir::tempPath()));
+
+    Einzelfenster erstes(lang + QLatin1Char('/'));
+    ASSERT_EQ(erstes.anmelden(), Einzelfenster::Ergebnis::Erstes);
+    bool gebeten = false;
+    QObject::connect(&erstes, &Einzelfenster::nachVornGebeten, [&] { gebeten = true; });
+    QProcess zweiter;
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(q("QT_QPA_PLATFORM"), q("offscreen"));
+    zweiter.setProcessEnvironment(umgebung);
+    zweiter.start(q(KUGELWERK_BUILD_DIR "/kugelwerk"), {q("--folder"), verweis});
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!gebeten && uhr.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(gebeten);
+    ASSERT_TRUE(zweiter.waitForFinished(60000));
+    EXPECT_EQ(zweiter.exitCode(), 0) << zweiter.readAllStandardError().toStdString();
+}

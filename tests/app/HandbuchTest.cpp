@@ -1,7 +1,9 @@
 // The manual is built beside the program and holds every chapter the player needs.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(Handbuch, PdfMitAllenKapiteln) {
@@ -20,4 +22,36 @@ TEST(Handbuch, PdfMitAllenKapiteln) {
                                 "6. Tipps berechnen, prüfen und speichern", "8. Der Datenserver"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(kapitel))) << kapitel;
     EXPECT_GE(text.count(QLatin1Char('\f')), 10); // pages, pictures included
+}
+
+TEST(Handbuch, BefehleStehenUngebrochenAufEinerZeile) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral(KUGELWERK_BUILD_DIR "/Kugelwerk.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList zeilen =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const auto aufEinerZeile = [&](const QString& befehl) {
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&](const QString& z) { return z.contains(befehl); });
+    };
+    // Every command of the source: the code lines (without their comments) and the
+    // code in running text, as a player would copy them.
+    QFile quelle(QStringLiteral(KUGELWERK_SOURCE_DIR "/docs/handbuch/Kugelwerk.md"));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    QStringList befehle;
+    for (const QString& z : QString::fromUtf8(quelle.readAll()).split(QLatin1Char('\n'))) {
+        if (z.startsWith(QLatin1String("    ")) && !z.trimmed().isEmpty()) {
+            befehle << z.section(QLatin1Char('#'), 0, 0).trimmed();
+            continue;
+        }
+        static const QRegularExpression code(QStringLiteral("`([^`]+)`"));
+        for (auto it = code.globalMatch(z); it.hasNext();)
+            befehle << it.next().captured(1);
+    }
+    ASSERT_GE(befehle.size(), 10);
+    for (const QString& b : std::as_const(befehle))
+        EXPECT_TRUE(aufEinerZeile(b)) << b.toStdString() << " is broken across lines";
 }

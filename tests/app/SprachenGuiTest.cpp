@@ -3,12 +3,15 @@
 #include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
+#include "gui/online/OnlineSteuerung.h"
 #include "gui/online/THKSForm.h"
+#include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/shared/Sprachumschaltung.h"
 #include "gui/shared/Sprachwahl.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +22,12 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +217,18 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     EXPECT_EQ(w.f->meldung(12), QStringLiteral("Ticket no "));
     EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Ticket number?"));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Hits"));
+    // Texts composed at run time: the cross sum shown, the mail window's presets.
+    EXPECT_TRUE(w.text("Label13").startsWith(QStringLiteral("Sum: ")))
+        << w.text("Label13").toStdString();
+    TMailerForm* mail = w.f->findChild<OnlineSteuerung*>()->mailfenster();
+    QTimer::singleShot(0, mail, [mail] { mail->reject(); });
+    w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
+    EXPECT_TRUE(mail->findChild<QLineEdit*>(QStringLiteral("EditSubject"))
+                    ->text()
+                    .startsWith(QStringLiteral("Velmar Kugelwerk tip of ")));
+    EXPECT_TRUE(mail->findChild<QPlainTextEdit*>(QStringLiteral("MemoText"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("Web link for the online evaluation:")));
     EXPECT_EQ(Dialoge::frageknoepfe(),
               (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     EXPECT_NE(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items"), items);
@@ -219,6 +236,7 @@ TEST(Sprachen, EnglischUndZurueckZuDeutsch) {
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     EXPECT_EQ(meldungen(), Meldungen::deutsch());
     EXPECT_EQ(w.text("Losnummer"), losnr);
+    EXPECT_TRUE(w.text("Label13").startsWith(QStringLiteral("QS: ")));
     EXPECT_EQ(w.text("Label42"), QStringLiteral("Treffer"));
     EXPECT_EQ(w.f->ctl<QObject>(QStringLiteral("RadioGroup2"))->property("items").toStringList(),
               items);

@@ -66,7 +66,19 @@ TEST(Meldungen, TabelleMitFestenPlaetzen) {
     EXPECT_EQ(m.text(17), QStringLiteral("Berechnung der "));
     EXPECT_EQ(m.text(54), QStringLiteral("Scheinnummer?"));
     EXPECT_EQ(m.text(27), QString());
-    EXPECT_EQ(m.text(56), QString());
+    EXPECT_EQ(m.text(58), QStringLiteral("QS: ")); // later texts follow the old places
+    EXPECT_EQ(m.text(Meldungen::Anzahl), QString());
+    EXPECT_EQ(m.abrufstand(QStringLiteral("Loading")), QStringLiteral("Loading"));
+    Meldungen uebersetzt;
+    QStringList zeilen = Meldungen::deutsch();
+    zeilen[56] = QStringLiteral("Laden");
+    zeilen[57] = QStringLiteral("Seite %1 laden");
+    uebersetzt.ersetzen(zeilen);
+    EXPECT_EQ(uebersetzt.abrufstand(QStringLiteral("Loading")), QStringLiteral("Laden"));
+    EXPECT_EQ(uebersetzt.abrufstand(QStringLiteral("Loading Ausspielung 17")),
+              QStringLiteral("Seite 17 laden"));
+    EXPECT_EQ(uebersetzt.abrufstand(QStringLiteral("Received 12 bytes")),
+              QStringLiteral("Received 12 bytes"));
     EXPECT_EQ(m.text(-1), QString());
 
     Meldungen kurz;

@@ -372,7 +372,7 @@ TEST(AktualisierungFenster, ImportierenUndExportieren) {
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
               QStringList{QString::fromUtf8(
                   "2 Ziehungen gelesen (Ergebnisexport der Lottogesellschaften): 1 neu, 0 ersetzt, "
-                  "1 unverändert.")});
+                  "1 unverändert.\nDie Datei enthält keine Gewinnquoten.")});
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
 
     const QString csv = w.dir.filePath(QStringLiteral("aus.csv"));

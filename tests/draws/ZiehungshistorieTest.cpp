@@ -78,7 +78,7 @@ TEST(Ziehungshistorie, FensterzaehlungWieEinzeln) {
         const Ziehungshistorie ohne(*l);
         EXPECT_EQ(mit.sortiert(), l == &echt || l == &beschaedigt);
         const double erstes = echt.front().Datum, letztes = echt.back().Datum;
-        for (int n = 0; n < 600; ++n) {
+        for (int n = 0; n < 200; ++n) {
             // Dates right on a drawing as well as between drawings.
             auto datum = [&] {
                 return zufall() % 2

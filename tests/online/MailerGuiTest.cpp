@@ -2,19 +2,24 @@
 // thread, the ini file beside the program and the password that never lands in it.
 #include "Smtpserver.h"
 
+#include "app/TForm1.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Geheimnisse.h"
+#include "gui/online/OnlineSteuerung.h"
 #include "gui/online/TMailerForm.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -162,6 +167,33 @@ TEST_F(MailerGui, CancelWhileTheServerIsSlow) {
     EXPECT_TRUE(
         c<QPlainTextEdit>(f, "MemoStatus")->toPlainText().contains(QStringLiteral("Abgebrochen")));
     EXPECT_FALSE(QFile::exists(s.post(QStringLiteral("1.eml"))));
+    Dialoge::gezeigteMeldungen();
+}
+
+TEST_F(MailerGui, DasHauptfensterSagtDassDieMailGesendetIst) {
+    Smtpserver s(dir.path(), {});
+    ASSERT_GT(s.port(), 0);
+    Dialoge::naechsteAntworten({});
+    TForm1 haupt(Programmordner::bestimmen(dir.path(), dir.path()));
+    haupt.show();
+    QCoreApplication::processEvents();
+    TMailerForm* f = haupt.findChild<OnlineSteuerung*>()->mailfenster();
+    ASSERT_TRUE(f);
+    std::optional<bool> gesendet;
+    QObject::connect(f, &TMailerForm::sendungBeendet, f, [&](bool g) { gesendet = g; });
+    QTimer::singleShot(0, f, [&] {
+        c<QLineEdit>(*f, "EditHost")->setText(s.host());
+        c<QLineEdit>(*f, "EditFrom")->setText(QStringLiteral("ich@example.org"));
+        c<QLineEdit>(*f, "EditTo")->setText(QStringLiteral("du@example.org"));
+        c<QPushButton>(*f, "ButtonSend")->click();
+    });
+    // The mail button opens the window modally; a sent mail closes it.
+    haupt.ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
+    ASSERT_TRUE(gesendet.has_value());
+    EXPECT_TRUE(*gesendet);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(haupt.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(),
+              QStringLiteral("Die E-Mail an du@example.org wurde gesendet."));
     Dialoge::gezeigteMeldungen();
 }
 

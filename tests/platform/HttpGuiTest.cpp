@@ -39,6 +39,12 @@ public:
             }
             res.set_content(req.matches[1].str(), "text/plain");
         });
+        // Header lines without end, each of them small.
+        server.Get("/kopfflut", [](const httplib::Request&, httplib::Response& res) {
+            for (int i = 0; i < 25000; ++i)
+                res.set_header("X-Flut-" + std::to_string(i), std::string(40, 'x'));
+            res.set_content("nie", "text/plain");
+        });
         server.Get("/datei", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
@@ -183,8 +189,8 @@ TEST(Http, FehlschlaegeSindKeineAntworten) {
     EXPECT_EQ(holen(http, s.url("/weiter/15")).inhalt, QByteArray("angekommen"));
     struct Fall {
         const char* pfad;
-    } faelle[] = {{"/weiter/16"}, {"/kreis"},      {"/langsam"},
-                  {"/gross"},     {"/abgerissen"}, {"/datei"}};
+    } faelle[] = {{"/weiter/16"},  {"/kreis"}, {"/langsam"}, {"/gross"},
+                  {"/abgerissen"}, {"/datei"}, {"/kopfflut"}};
     for (const auto& f : faelle) {
         const auto r = holen(http, s.url(f.pfad));
         EXPECT_EQ(r.art, Abrufergebnis::Art::Fehlgeschlagen) << f.pfad;

@@ -17,7 +17,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-KERN = ["basis", "model", "settings", "draws", "tipfiles", "stats", "generator", "evaluation",
+KERN = ["basis", "model", "settings", "draws", "quoten", "tipfiles", "stats", "generator", "evaluation",
         "printing", "online"]
 
 # What each top-level folder may include besides itself.

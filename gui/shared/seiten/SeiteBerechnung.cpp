@@ -6,6 +6,7 @@
 //
 // The explanatory labels carry names of their own (Label51 ff.); the group headings
 // are group boxes GroupBox10 ff.
+#include "core/basis/Optionen.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "gui/shared/seiten/Steuerelemente.h"
 
@@ -116,6 +117,14 @@ QWidget* statistisch() {
                 u("Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden")));
     w->addWidget(optionsBox(29));
     w->addWidget(optionsBox(30));
+    // A switch keyed by name, without a language record of its own (the "tag").
+    const SchalterDef& selten = schalterTabelle()[0];
+    QCheckBox* seltene = checkBox(QLatin1String(selten.name), u(selten.caption), selten.vorgabe,
+                                  u("Unter den Tipps, die alle Regeln erfüllen, die mit der "
+                                    "höchsten erwarteten Auszahlung: Zahlen, die wenige Spieler "
+                                    "tippen, teilen einen Gewinn mit weniger Mitgewinnern"));
+    seltene->setProperty("tag", 1);
+    w->addWidget(seltene);
     l->addWidget(weniger);
 
     l->addWidget(hinweis(QStringLiteral("Label52"),
@@ -362,6 +371,7 @@ SeiteBerechnung baueSeiteBerechnung() {
     s.Label91 = eigenes<QLabel>(seite, "Label91");
     s.CheckBox8 = eigenes<QCheckBox>(seite, "CheckBox8");
     s.CheckBox35 = eigenes<QCheckBox>(seite, "CheckBox35");
+    s.SelteneKombinationen = eigenes<QCheckBox>(seite, OptionSchalter::SelteneKombinationen);
     s.UpDown3 = eigenes<QSpinBox>(seite, "UpDown3");
     s.UpDown4 = eigenes<QSpinBox>(seite, "UpDown4");
     s.UpDown5 = eigenes<QSpinBox>(seite, "UpDown5");

@@ -39,6 +39,13 @@ SeiteDiagramm baueSeiteDiagramm() {
     // some languages the statistic buttons alone fill the smallest window.
     auto* zeile2 = new QHBoxLayout;
     zeile2->setSpacing(2);
+    // Added after the language files were laid out: the "tag" keeps it out of them.
+    QToolButton* beliebtheit =
+        speedButton(QStringLiteral("Beliebtheit"), u("Beliebtheit"),
+                    u("Beliebtheit der Zahlen: wie oft die Spieler jede Zahl tippen, geschätzt "
+                      "aus den Gewinnquoten"));
+    beliebtheit->setProperty("tag", 1);
+    zeile2->addWidget(beliebtheit);
     zeile2->addStretch(1);
     zeile2->addWidget(datumswahl(
         QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
@@ -72,6 +79,7 @@ SeiteDiagramm baueSeiteDiagramm() {
     s.SpeedButton9 = knopf("SpeedButton9");
     s.SpeedButton33 = knopf("SpeedButton33");
     s.SpeedButton34 = knopf("SpeedButton34");
+    s.Beliebtheit = beliebtheit;
     s.BitBtn20 = start;
     s.BitBtn21 = stopp;
     s.DateTimePicker2 = eigenes<QDateEdit>(seite, "DateTimePicker2");

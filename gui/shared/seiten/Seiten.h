@@ -26,6 +26,8 @@ struct Tippfelder {
     std::array<QLabel*, Tippschein::Reihen> trefferLabel{};        // hits
     std::array<QLabel*, Tippschein::Reihen> quersummenLabel{};     // cross sum
     std::array<QAbstractButton*, Tippschein::Reihen> bearbeiten{}; // TippkEdit
+    // The expected payout in percent of the stake (Erwartung1..14, no language record).
+    std::array<QLabel*, Tippschein::Reihen> wertLabel{};
 };
 
 struct SeiteLottotipp {
@@ -57,6 +59,7 @@ struct SeiteLottotipp {
 
 struct SeiteBerechnung {
     QWidget* seite = nullptr;
+    QCheckBox* SelteneKombinationen = nullptr; // prefer the rows worth most
     // The chart buttons beside the options.
     QAbstractButton* SpeedButton23 = nullptr; // pairs
     QAbstractButton* SpeedButton24 = nullptr; // triples
@@ -99,6 +102,7 @@ struct SeiteDiagramm {
     QAbstractButton* SpeedButton9 = nullptr;   // overdue numbers
     QAbstractButton* SpeedButton33 = nullptr;  // Superzahl
     QAbstractButton* SpeedButton34 = nullptr;  // overdue Superzahl
+    QAbstractButton* Beliebtheit = nullptr;    // the fitted popularity of the numbers
     QDateEdit* DateTimePicker2 = nullptr;      // start of the selection window
     QAbstractButton* BitBtn20 = nullptr;       // animation start
     QAbstractButton* BitBtn21 = nullptr;       // animation stop

@@ -1,0 +1,88 @@
+// Commands of the popularity model and the expected payout:
+//   popularity holdout --until DD.MM.YYYY   the fit checked on the drawings after the date
+//   value [--uniform]                       the expected payout of each filled row
+#include "cli/Kontext.h"
+#include "cli/TippscheinOptionen.h"
+
+#include "core/basis/Datum.h"
+#include "core/basis/Fehler.h"
+#include "core/quoten/Beliebtheit.h"
+#include "core/quoten/Erwartungswert.h"
+#include "core/quoten/Gewinnquoten.h"
+
+namespace {
+
+Quotenlesung quoten(const CliKontext& k) {
+    auto q = Gewinnquoten::laden(Gewinnquoten::pfadZur(k.datenbank), k.ordner);
+    for (const auto& h : q.hinweise)
+        k.fehler << "kugelwerk-cli: " << h << '\n';
+    return q;
+}
+
+int beliebtheit(CliKontext& k) {
+    if (k.argumente != QStringList{QStringLiteral("holdout")})
+        throw Fehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
+    const QString bisText = k.wert(QStringLiteral("--until"));
+    if (bisText.isEmpty()) throw Fehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
+    const double bis = datumArgument(bisText, QStringLiteral("--until"));
+    const auto alle = k.ziehungen();
+    const auto q = quoten(k);
+    const auto faelle = Beliebtheit::faelle(*alle, q.ziehungen);
+    std::vector<Beliebtheit::Fall> anpassung, pruefung;
+    for (const auto& f : faelle)
+        (f.ziehung.Datum <= bis ? anpassung : pruefung).push_back(f);
+    // --uniform: the yardstick, every row equally popular.
+    const auto modell = k.hatSchalter(QStringLiteral("--uniform"))
+                            ? Beliebtheit::Modell()
+                            : Beliebtheit::Modell::anpassen(anpassung);
+    for (const auto& f : pruefung)
+        for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse)
+            k.aus << "winners;" << Datum::text(f.ziehung.Datum) << ';' << klasse << ';'
+                  << f.gewinner[std::size_t(klasse - 1)] << ';'
+                  << QString::number(modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen), 'f', 1)
+                  << '\n';
+    return 0;
+}
+
+int wert(CliKontext& k) {
+    k.keineArgumente("value");
+    const auto t = tippscheinAusOptionen(k);
+    const auto alle = k.ziehungen();
+    const auto q = quoten(k);
+    const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
+                                                k.hatSchalter(QStringLiteral("--uniform")));
+    const auto& bewerter = schaetzung.bewerter();
+    const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
+    for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
+        const auto zahlen = t.schein.zahlen(reihe);
+        if (!zahlen) continue;
+        std::array<int, 6> z = *zahlen;
+        std::sort(z.begin(), z.end());
+        if (std::adjacent_find(z.begin(), z.end()) != z.end()) continue; // cannot be played
+        const auto w = bewerter.wert(z, superzahl);
+        k.aus << "value;" << reihe << ';' << Erwartungswert::euroText(w.euro) << ';'
+              << Erwartungswert::prozentText(w.prozent) << '\n';
+    }
+    return 0;
+}
+
+const Befehlsregistrierung registrierungen[] = {
+    Befehlsregistrierung(
+        {"popularity",
+         "holdout --until DATUM [--uniform]",
+         "Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren "
+         "Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.",
+         beliebtheit,
+         {wertoption("until", "DATUM", "das Ende der Anpassung"),
+          schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt")},
+         {QStringLiteral("holdout")}}),
+    Befehlsregistrierung(
+        {"value",
+         "[--uniform]",
+         "Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT "
+         "des Einsatzes.",
+         wert,
+         {schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt")}}),
+};
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+// How the players' rows spread over the numbers: a log-linear model of the winners of each
+// prize class, fitted on what the drawings paid. For a drawing D with Superzahl z the
+// expected number of winners of class k is
+//
+//   rows played * P_uniform(k) * exp(eta_k(D, z)),
+//   eta_k = c + sum over i in D of u_i + sum over pairs i<j in D of v_ij + g_z
+//
+// so that a drawing of numbers players like has more winners. u holds each number's own
+// popularity (with the birthdays 1..31 weighted by the jackpot, the numbers of the previous
+// drawing), v how players choose numbers together (runs, lines and diagonals of the ticket
+// grid, birthdays, the same last digit, the previous drawing), g the Superzahl (the last
+// digit of the ticket number: some players choose it). The fit is maximum likelihood under
+// Poisson counts, one class at a time, with a ridge that keeps the rarely seen effects small.
+#include "core/draws/TZiehung.h"
+#include "core/quoten/Gewinnquoten.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace Beliebtheit {
+
+inline constexpr int Zahlen = 49;
+// The classes 2..9 are fitted; class 1 (six right with the Superzahl) is too rare.
+inline constexpr int ErsteKlasse = 2;
+
+// Euros for one row of 6 aus 49 on that day.
+double reihenpreis(double datum);
+// The chance of class k (1..9, rules from 04.05.2013) for one row chosen at random.
+double gleichverteilt(int klasse);
+// Hits and whether the Superzahl must match for class k (9: two right with it).
+int treffer(int klasse);
+bool mitSuperzahl(int klasse);
+
+// What the players of a drawing know before it: the previous drawing, the jackpot.
+struct Umfeld {
+    std::array<bool, Zahlen + 1> vorige{}; // numbers of the previous drawing
+    double jackpot = 0;                    // euros of class 1, 0 when not known
+    bool mittwoch = false;
+};
+
+// One drawing of the fit: its numbers, what players knew and what it paid.
+struct Fall {
+    TZiehung ziehung;
+    Umfeld umfeld;
+    double reihen = 0; // rows played: stake / row price
+    std::array<std::int64_t, 9> gewinner{};
+};
+
+// The drawings with quota data joined with their numbers (by date, rules from 04.05.2013,
+// bis inclusive); the previous drawing comes from the history.
+std::vector<Fall> faelle(const std::vector<TZiehung>& ziehungen,
+                         const std::vector<Quotenziehung>& quoten, double von = 0,
+                         double bis = 1e9);
+Umfeld umfeldVor(const std::vector<TZiehung>& ziehungen, double datum, double jackpot);
+
+// eta_k of one class taken apart for one Umfeld: what the expected payout sums over.
+struct Zerlegung {
+    double c = 0;
+    std::array<double, Zahlen + 1> u{};
+    std::array<std::array<double, Zahlen + 1>, Zahlen + 1> v{};
+    std::array<double, 10> g{};
+    double eta(const std::array<std::uint8_t, 6>& zahlen, int superzahl) const;
+};
+
+struct Klassenmodell {
+    std::vector<double> theta; // in the order of merkmale()
+    // What each pair of numbers adds beyond the features: the combinations that groups of
+    // players share. Index [i][j] with i < j.
+    std::vector<double> paare;
+    double paar(int i, int j) const {
+        if (paare.empty()) return 0;
+        if (i > j) std::swap(i, j);
+        return paare[std::size_t(i * (Zahlen + 1) + j)];
+    }
+};
+
+class Modell {
+public:
+    // Every class equally popular: eta = 0.
+    Modell() = default;
+    static Modell anpassen(const std::vector<Fall>& faelle);
+
+    bool istGleichverteilt() const { return m_klassen[0].theta.empty(); }
+    Zerlegung zerlegung(int klasse, const Umfeld& umfeld) const;
+    double eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const;
+    // Expected winners of class k among so many rows.
+    double erwartet(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, double reihen) const;
+    // How much more often than average the players' rows hold each number (index 1..49):
+    // the winners of class 8 in drawings with the number against all drawings, without a
+    // previous drawing or jackpot. 1 everywhere for the uniform model.
+    std::array<double, Zahlen + 1> zahlenbeliebtheit() const;
+
+private:
+    std::array<Klassenmodell, 9> m_klassen; // index klasse-1; class 1 copies class 2
+};
+
+// The features of a drawing in the order of the parameters.
+std::vector<double> merkmale(const TZiehung& ziehung, const Umfeld& umfeld);
+int merkmalzahl();
+
+} // namespace Beliebtheit

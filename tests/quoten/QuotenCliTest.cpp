@@ -1,0 +1,159 @@
+// kugelwerk-cli on the quota data: the import keeps it, popularity holdout checks the fit on
+// drawings it has not seen.
+#include "tests/Hilfen.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+const QString offiziell = QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv");
+
+// The delivered history and the official export imported into a fresh folder.
+struct Ordner {
+    QTemporaryDir dir;
+    QStringList db{QStringLiteral("--db"), dir.filePath(QStringLiteral("Zahlen08.dat"))};
+    Ordner() {
+        const auto a = Hilfe::cli(db + QStringList{QStringLiteral("import"), Hilfe::historieCsv()});
+        EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(QuotenCli, ImportBehaeltDieQuotenUndSagtWennKeineDaSind) {
+    Ordner o;
+    const QString quoten = o.dir.filePath(QStringLiteral("Gewinnquoten.csv"));
+    auto a = Hilfe::cli(
+        o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"), offiziell});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // The import's own lines stay as they were.
+    EXPECT_EQ(a.zeilen.value(0), QStringLiteral("imported;862"));
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("861 Ziehungen in"))) << a.fehler.toStdString();
+    QFile f(quoten);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 862);
+
+    // An export without quota columns: the drawings as always, and a note.
+    const QString ohne = o.dir.filePath(QStringLiteral("LOTTO_ab_2015.csv"));
+    QFile e(ohne);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.write("     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6\r\n"
+            "07.10.2015; ;40; 2;17; 9;33; 5;--;--;3;0371524;046771\r\n");
+    e.close();
+    a = Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"), ohne});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(a.zeilen.value(0), QStringLiteral("imported;1"));
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("keine Gewinnquoten"))) << a.fehler.toStdString();
+    EXPECT_EQ(QFile(quoten).size(), f.size());
+}
+
+TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
+    Ordner o;
+    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                                            offiziell})
+                  .status,
+              0);
+    const auto a =
+        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
+                                      QStringLiteral("--until"), QStringLiteral("31.12.2023")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // Every drawing of 2024 to 04.2026 with quotas, classes 2 to 9.
+    ASSERT_EQ(a.zeilen.size(), 235 * 8);
+    EXPECT_EQ(a.zeilen.value(0).left(22), QStringLiteral("winners;03.01.2024;2;0"));
+    static const QRegularExpression form(
+        QStringLiteral("^winners;\\d\\d\\.\\d\\d\\.20(24|25|26);[2-9];\\d+;\\d+\\.\\d+$"));
+    std::map<int, std::vector<double>> abweichung;
+    for (const auto& z : a.zeilen) {
+        ASSERT_TRUE(form.match(z).hasMatch()) << z.toStdString();
+        const auto f = z.split(QLatin1Char(';'));
+        const double ist = f[3].toDouble(), erwartet = f[4].toDouble();
+        if (ist > 0) abweichung[f[2].toInt()].push_back(std::log(ist / erwartet));
+    }
+    const std::map<int, double> ziel = {{4, 0.25}, {5, 0.13}, {6, 0.12}, {8, 0.045}};
+    for (const auto& [klasse, grenze] : ziel) {
+        const auto& w = abweichung[klasse];
+        double s = 0, q = 0;
+        for (const double x : w) {
+            s += x;
+            q += x * x;
+        }
+        const double n = double(w.size());
+        const double sd = std::sqrt((q - s * s / n) / (n - 1));
+        EXPECT_LE(sd, grenze) << "class " << klasse;
+    }
+
+    EXPECT_EQ(
+        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
+            .status,
+        1);
+}
+
+TEST(QuotenCli, ValueJeAusgefuellteReihe) {
+    Ordner o;
+    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                                            offiziell})
+                  .status,
+              0);
+    const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
+                                QStringLiteral("--row"),   QStringLiteral("3=40,44,45,46,47,48"),
+                                QStringLiteral("--row"),   QStringLiteral("5=7,7,7,7,7,7"),
+                                QStringLiteral("--losnr"), QStringLiteral("1234567")};
+    static const QRegularExpression form(QStringLiteral("^value;[13];\\d+,\\d\\d;\\d+,\\d$"));
+    for (const bool gleich : {false, true}) {
+        const auto a =
+            Hilfe::cli(o.db + reihen + QStringList{QStringLiteral("value")} +
+                       (gleich ? QStringList{QStringLiteral("--uniform")} : QStringList{}));
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        // Row 5 cannot be played, the empty rows are left out.
+        ASSERT_EQ(a.zeilen.size(), 2) << a.zeilen.join(QLatin1Char('|')).toStdString();
+        for (const auto& z : a.zeilen)
+            EXPECT_TRUE(form.match(z).hasMatch()) << z.toStdString();
+        const double erste = a.zeilen[0].section(QLatin1Char(';'), 3).replace(',', '.').toDouble();
+        const double zweite = a.zeilen[1].section(QLatin1Char(';'), 3).replace(',', '.').toDouble();
+        if (gleich)
+            EXPECT_EQ(erste, zweite);
+        else
+            EXPECT_LT(erste + 5, zweite);
+    }
+}
+
+TEST(QuotenCli, GenerateBevorzugtSelteneKombinationen) {
+    Ordner o;
+    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                                            offiziell})
+                  .status,
+              0);
+    const QStringList lauf = {QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                              QStringLiteral("generate"), QStringLiteral("--seed"),
+                              QStringLiteral("42")};
+    const QStringList selten = {QStringLiteral("--set"), QStringLiteral("SelteneKombinationen=1")};
+    // The mean expected payout of the generated rows, in percent.
+    const auto mittel = [&](const QStringList& zeilen) {
+        QStringList reihen;
+        for (const auto& z : zeilen) {
+            const auto f = z.split(QLatin1Char(';'));
+            if (f[0] == QLatin1String("row") && !f[2].isEmpty())
+                reihen << QStringLiteral("--row") << f[1] + QLatin1Char('=') + f.mid(2).join(',');
+        }
+        const auto a = Hilfe::cli(o.db + reihen +
+                                  QStringList{QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                                              QStringLiteral("value")});
+        double s = 0;
+        for (const auto& z : a.zeilen)
+            s += z.section(QLatin1Char(';'), 3).replace(',', '.').toDouble() / a.zeilen.size();
+        return s;
+    };
+    const auto ohne = Hilfe::cli(o.db + lauf);
+    const auto mit = Hilfe::cli(o.db + selten + lauf);
+    ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
+    // The same rules, the same number of rows, and the same rows again from the same seed.
+    EXPECT_EQ(mit.zeilen.size(), ohne.zeilen.size());
+    EXPECT_EQ(mit.zeilen.filter(QStringLiteral("status;")),
+              ohne.zeilen.filter(QStringLiteral("status;")));
+    EXPECT_EQ(Hilfe::cli(o.db + selten + lauf).zeilen, mit.zeilen);
+    EXPECT_GT(mittel(mit.zeilen), mittel(ohne.zeilen) + 2);
+}

@@ -1,0 +1,98 @@
+// What chance alone gives the charts: the chi-square tail, the test on simulated uniform
+// drawings, the band and the words for the p-value.
+#include "core/stats/Zufallsvergleich.h"
+
+#include "tests/Hilfen.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <random>
+
+namespace {
+
+Diagramm balken(const std::vector<int>& werte, int erstes) {
+    Diagramm d;
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        d.balken.push_back({int(i) + erstes, werte[i], Balkenfarbe::Serie});
+    return d;
+}
+
+} // namespace
+
+TEST(Zufallsvergleich, ChiQuadratRest) {
+    // The 5 % and 1 % points of the tables.
+    const struct {
+        double x;
+        int df;
+        double p;
+    } faelle[] = {{3.841459, 1, 0.05},   {16.918978, 9, 0.05}, {21.665994, 9, 0.01},
+                  {65.170769, 48, 0.05}, {4.0, 2, 0.135335},   {0.0, 9, 1.0}};
+    for (const auto& f : faelle)
+        EXPECT_NEAR(Zufallsvergleich::chiQuadratRest(f.x, f.df), f.p, 1e-4) << f.x << " " << f.df;
+}
+
+TEST(Zufallsvergleich, GleichverteilteZiehungenBestehenDenTest) {
+    // Drawings of six out of 49: the statistic has the mean of its degrees of freedom and
+    // rejects about one run in twenty.
+    std::mt19937 zufall(4711);
+    std::array<int, 49> kugeln{};
+    std::iota(kugeln.begin(), kugeln.end(), 1);
+    double mittel = 0;
+    int verworfen = 0;
+    constexpr int Laeufe = 300;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        std::vector<int> anzahl(49, 0);
+        for (int z = 0; z < 1000; ++z) {
+            std::shuffle(kugeln.begin(), kugeln.end(), zufall);
+            for (int i = 0; i < 6; ++i)
+                ++anzahl[std::size_t(kugeln[std::size_t(i)] - 1)];
+        }
+        const auto t = Zufallsvergleich::zahlentest(balken(anzahl, 1));
+        mittel += t.chi2 / Laeufe;
+        verworfen += t.p < 0.05;
+    }
+    EXPECT_NEAR(mittel, 48, 2);
+    EXPECT_GE(verworfen, 5);
+    EXPECT_LE(verworfen, 28);
+}
+
+TEST(Zufallsvergleich, BandUndUrteil) {
+    const auto gleich = balken(std::vector<int>(10, 100), 0);
+    const auto l = Zufallsvergleich::zehn(gleich);
+    EXPECT_DOUBLE_EQ(l.erwartet, 100);
+    // 1000 draws of ten values: sd sqrt(1000 * 0.1 * 0.9) = 9.487.
+    EXPECT_NEAR(l.oben - l.erwartet, 1.96 * 9.487, 0.01);
+    EXPECT_NEAR(l.erwartet - l.unten, 1.96 * 9.487, 0.01);
+    const auto t = Zufallsvergleich::zehntest(gleich);
+    EXPECT_EQ(t.df, 9);
+    EXPECT_DOUBLE_EQ(t.p, 1);
+    EXPECT_EQ(Zufallsvergleich::urteil(t), QString::fromUtf8("verträglich mit reinem Zufall"));
+    auto schief = gleich;
+    schief.balken[3].y = 160;
+    EXPECT_EQ(Zufallsvergleich::urteil(Zufallsvergleich::zehntest(schief)),
+              QString::fromUtf8("nicht verträglich mit reinem Zufall"));
+    EXPECT_DOUBLE_EQ(Zufallsvergleich::erwarteteLuecke(0.1), 10);
+}
+
+TEST(Zufallsvergleich, StatsTestAufDerKommandozeile) {
+    QTemporaryDir dir;
+    const QStringList db = {QStringLiteral("--db"), dir.filePath(QStringLiteral("Zahlen08.dat"))};
+    ASSERT_EQ(Hilfe::cli(db + QStringList{QStringLiteral("import"), Hilfe::historieCsv()}).status,
+              0);
+    for (const char* art : {"frequency", "superzahl"}) {
+        const auto a = Hilfe::cli(db + QStringList{QStringLiteral("stats"), QLatin1String(art),
+                                                   QStringLiteral("--test")});
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        ASSERT_EQ(a.zeilen.size(), 1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^test;\\d+\\.\\d\\d;(48|9);[01]\\.\\d{4}$"))
+                        .match(a.zeilen[0])
+                        .hasMatch())
+            << a.zeilen[0].toStdString();
+    }
+    EXPECT_EQ(Hilfe::cli(db + QStringList{QStringLiteral("stats"), QStringLiteral("overdue"),
+                                          QStringLiteral("--test")})
+                  .status,
+              1);
+}
