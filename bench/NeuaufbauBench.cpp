@@ -5,6 +5,7 @@
 // connections it accepts. Measured twice: the rebuild job with the HTTP client in
 // this process (argument: requests under way at once), and kugelwerk-cli as a user
 // runs it (KUGELWERK_BENCH_CLI names another kugelwerk-cli to compare with).
+#include "bench/Datenserverprozess.h"
 #include "bench/Historie.h"
 #include "core/basis/Datum.h"
 #include "core/draws/Aktualisierung.h"
@@ -42,37 +43,6 @@ QCoreApplication& anwendung() {
     static QCoreApplication app(argc, argv);
     return app;
 }
-
-// kugelwerk-server on the real history, as a process on a free port.
-struct Datenserverprozess {
-    pid_t pid = -1;
-    int port = 0;
-
-    Datenserverprozess() {
-        if (access(Historiedatei.c_str(), R_OK) != 0) return;
-        int rohr[2];
-        if (pipe(rohr) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(rohr[1], STDOUT_FILENO);
-            close(rohr[0]);
-            execl(KUGELWERK_SERVER, KUGELWERK_SERVER, "--data", Historiedatei.c_str(), "--port",
-                  "0", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(rohr[1]);
-        FILE* aus = fdopen(rohr[0], "r");
-        char zeile[256];
-        while (aus && std::fgets(zeile, sizeof zeile, aus))
-            if (std::sscanf(zeile, "listening;%*[^;];%d", &port) == 1) break;
-    }
-    ~Datenserverprozess() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 // The same answers from a server that keeps every connection open.
 struct DauerServer {

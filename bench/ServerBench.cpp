@@ -1,5 +1,7 @@
 // Requests per second of kugelwerk-server with 500 clients at once, each asking
 // for a past drawing (a cacheable answer) over its own connection.
+#include "bench/Datenserverprozess.h"
+
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -12,39 +14,8 @@
 #ifdef KUGELWERK_SERVER
 namespace {
 
-struct Server {
-    pid_t pid = -1;
-    int port = 0;
-
-    Server() {
-        const std::string daten = KUGELWERK_DATA "/lotto-6aus49-history.csv";
-        if (access(daten.c_str(), R_OK) != 0) return;
-        int rohr[2];
-        if (pipe(rohr) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(rohr[1], STDOUT_FILENO);
-            close(rohr[0]);
-            execl(KUGELWERK_SERVER, KUGELWERK_SERVER, "--data", daten.c_str(), "--port", "0",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(rohr[1]);
-        FILE* aus = fdopen(rohr[0], "r");
-        char zeile[256];
-        while (aus && std::fgets(zeile, sizeof zeile, aus))
-            if (std::sscanf(zeile, "listening;%*[^;];%d", &port) == 1) break;
-    }
-    ~Server() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
-
-Server& server() {
-    static Server s;
+Datenserverprozess& server() {
+    static Datenserverprozess s;
     return s;
 }
 
