@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/draws/Ziehungshistorie.h"
 #include "core/model/Tippschein.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
@@ -144,7 +145,9 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zu
         return false;
     }
     const Ziehungsliste alle = *gelesen;
-    const Diagramm d = rechnung(*alle, fk.fenster(), fk.meldungen());
+    // The decoded history of the database's list, kept while the file stays as it is.
+    const auto historie = Ziehungshistorie::fuer(alle);
+    const Diagramm d = rechnung(*historie, fk.fenster(), fk.meldungen());
     if (d.art) {
         m_art = d.art;
         s.diagramm.BitBtn20->setProperty("Tag", static_cast<int>(*d.art));
