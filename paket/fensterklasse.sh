@@ -11,7 +11,9 @@ if [ -z "${FENSTERKLASSE_INNEN:-}" ]; then
   exec xvfb-run -a bash "$0" "$@"
 fi
 ordner=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$ordner"' EXIT
+# SIGTERM closes the window as its close box does, which stores the settings: wait for
+# that before the folder goes.
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$ordner"' EXIT
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$ordner/config XDG_DATA_HOME=$ordner/share ASAN_OPTIONS=detect_leaks=0
 "$programm" >"$ordner/ausgabe" 2>&1 &
