@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
         argumente << QString::fromLocal8Bit(argv[i]);
     const auto g = Befehlszeile::lesen(optionen(), argumente);
     if (!g.fehler.isEmpty()) return bedienfehler(g.fehler);
-    if (Befehlszeile::bauausgabe(g, beschreibung())) return 0;
+    if (Befehlszeile::bauausgabe(g, beschreibung)) return 0;
     if (g.hilfe) {
         hilfe();
         return 0;

@@ -234,7 +234,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     const QList<Option> global = globaleOptionen();
     const auto vorn = Befehlszeile::lesen(global, args, true);
     if (!vorn.fehler.isEmpty()) return bedienfehler(fehler, vorn.fehler, hilfeaufruf);
-    if (Befehlszeile::bauausgabe(vorn, beschreibung())) return 0;
+    if (Befehlszeile::bauausgabe(vorn, beschreibung)) return 0;
     if (vorn.hilfe) {
         hilfe(aus);
         return 0;

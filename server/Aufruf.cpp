@@ -126,7 +126,7 @@ std::optional<int> lesen(const QStringList& argumente, Befehlszeile::Gelesen& g)
     const auto b = beschreibung();
     g = Befehlszeile::lesen(b.optionen, argumente);
     if (!g.fehler.isEmpty()) return bedienfehler(g.fehler);
-    if (Befehlszeile::bauausgabe(g, b)) return 0;
+    if (Befehlszeile::bauausgabe(g, [&b] { return b; })) return 0;
     if (g.hilfe) {
         hilfe(b);
         return 0;

@@ -421,12 +421,12 @@ QList<Option> bauoptionen() {
             {QStringLiteral("bash-completion"), {}, {}, {}, true}};
 }
 
-bool bauausgabe(const Gelesen& g, const Beschreibung& b) {
+bool bauausgabe(const Gelesen& g, const std::function<Beschreibung()>& beschreibung) {
     QString text;
     if (g.hat(QStringLiteral("--manpage")))
-        text = handbuchseite(b);
+        text = handbuchseite(beschreibung());
     else if (g.hat(QStringLiteral("--bash-completion")))
-        text = vervollstaendigung(b);
+        text = vervollstaendigung(beschreibung());
     else
         return false;
     const QByteArray bytes = text.toUtf8();

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Befehlszeile {
 
 // The exit status of a usage error; a failure while running stays 1.
@@ -99,7 +101,9 @@ QString vervollstaendigung(const Beschreibung& b);
 
 // The hidden build options of every program: print its page or its completion.
 QList<Option> bauoptionen();
-// Prints the page or completion when the parse asked for one; true when it did.
-bool bauausgabe(const Gelesen& g, const Beschreibung& b);
+// Prints the page or completion when the parse asked for one; true when it did. The
+// description is built only then: building it may load the parts of a program that an
+// ordinary call never needs.
+bool bauausgabe(const Gelesen& g, const std::function<Beschreibung()>& beschreibung);
 
 } // namespace Befehlszeile
