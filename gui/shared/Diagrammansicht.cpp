@@ -92,8 +92,15 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
         }
         kopf << aktuell;
     }
-    // The note on chance gets a line of its own above the bars.
-    const int notiz = m_bezug && !m_bezug->text.isEmpty() ? zeile : 0;
+    // The note on chance gets a line of its own above the bars; when the window is too
+    // narrow for it, each of its parts (" · ") gets one.
+    QStringList notizzeilen;
+    if (m_bezug && !m_bezug->text.isEmpty()) {
+        notizzeilen << m_bezug->text;
+        if (fm.horizontalAdvance(m_bezug->text) > width() - 40)
+            notizzeilen = m_bezug->text.split(QString::fromUtf8(" · "));
+    }
+    const int notiz = static_cast<int>(notizzeilen.size()) * zeile;
     const int oben = 6 + zeile / 2 + static_cast<int>(kopf.size()) * zeile + notiz;
     const int unten = 6 + zeile + 4 + (achsentitel().isEmpty() ? 0 : zeile + 4);
     const int links = 10 + std::max(fm.horizontalAdvance(QString::number(lo)),
@@ -183,12 +190,12 @@ void Diagrammansicht::paintEvent(QPaintEvent*) {
         p.setPen(QPen(blau, 2, Qt::DashLine));
         const int y = yPixel(m_bezug->erwartet);
         p.drawLine(flaeche.left() + 1, y, flaeche.right(), y);
-        if (notiz) {
-            const QRect kasten(flaeche.left() + 6, flaeche.top() - zeile / 2 - notiz,
+        p.setPen(blau);
+        for (int i = 0; i < notizzeilen.size(); ++i) {
+            const QRect kasten(flaeche.left() + 6, flaeche.top() - zeile / 2 - notiz + i * zeile,
                                flaeche.width() - 12, zeile);
-            p.setPen(blau);
             p.drawText(kasten, Qt::AlignLeft | Qt::AlignVCenter,
-                       fm.elidedText(m_bezug->text, Qt::ElideRight, kasten.width()));
+                       fm.elidedText(notizzeilen.at(i), Qt::ElideRight, kasten.width()));
         }
     }
 
