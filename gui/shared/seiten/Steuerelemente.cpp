@@ -478,10 +478,8 @@ QHBoxLayout* zeile(std::initializer_list<QWidget*> widgets) {
 QWidget* rollbar(QWidget* inhalt, const QString& name) {
     auto* s = new QScrollArea;
     s->setObjectName(name);
-    // Resizable before the page goes in: otherwise the scroll area lays the whole page
-    // out once at its size hint, which the first show does again anyway.
-    s->setWidgetResizable(true);
     s->setWidget(inhalt);
+    s->setWidgetResizable(true);
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The page's own background shows through, as on a page without scrolling.
