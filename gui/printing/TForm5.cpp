@@ -313,7 +313,9 @@ void TForm5::modusSetzen(Modus m) {
     m_ziffernzeile->setVisible(true);
     RadioGroup2->setEnabled(true);
     if (druck) CheckBox7->setChecked(false);
-    adjustSize();
+    // A dialog never shown takes its size from its contents when it is first shown; only
+    // one that has a size is fitted to what the mode shows now.
+    if (testAttribute(Qt::WA_Resized)) adjustSize();
 }
 
 TForm5::Ergebnis TForm5::ausfuehren() {

@@ -34,8 +34,15 @@ void benennen(QWidget* w) {
     const bool vonHier = gegeben.isValid() && w->accessibleName() == gegeben.toString();
     if (!vonHier && !w->accessibleName().isEmpty()) return;
     QString name;
-    if (ohneEigenenText(w)) // hints may be rich text
-        name = QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText().simplified();
+    if (ohneEigenenText(w)) {
+        // Hints may be rich text; one without tags or entities reads as it stands, and
+        // the HTML parser (which every control would otherwise go through at its
+        // first polish) is spared.
+        const QString hinweis = w->toolTip();
+        name = hinweis.contains(QLatin1Char('<')) || hinweis.contains(QLatin1Char('&'))
+                   ? QTextDocumentFragment::fromHtml(hinweis).toPlainText().simplified()
+                   : hinweis.simplified();
+    }
     if (name.isEmpty() && !vonHier) return;
     w->setAccessibleName(name);
     w->setProperty(AusHinweis, name);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Time from exec to the main window mapped, under Xvfb, against the smallest Qt Widgets
+# program started the same way: tools/fensterstart.sh [BUILD_DIR] [RUNS]
+# Use a Release build. The window starts in the build's program folder with settings of
+# its own; one start before the measured ones brings the delivered database and the
+# settings store into place, as every start after the first finds them.
+set -euo pipefail
+bau="${1:-build/release}"
+laeufe="${2:-20}"
+for p in kugelwerk kugelwerk-kleinstfenster kugelwerk-fensterzeit; do
+  [ -x "$bau/$p" ] || { echo "fensterstart: $bau/$p fehlt (ninja -C $bau $p)" >&2; exit 1; }
+done
+bau="$(cd "$bau" && pwd)"
+einst="$(mktemp -d)"
+trap 'rm -rf "$einst"' EXIT
+export XDG_CONFIG_HOME="$einst" XDG_CONFIG_DIRS="$einst"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  bau="$1"; laeufe="$2"
+  "$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk" >/dev/null
+  "$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk-kleinstfenster" >/dev/null
+  k=$("$bau/kugelwerk-fensterzeit" "$laeufe" "$bau/kugelwerk" | tail -1)
+  m=$("$bau/kugelwerk-fensterzeit" "$laeufe" "$bau/kugelwerk-kleinstfenster" | tail -1)
+  echo "kugelwerk:               $k"
+  echo "kleinstes Qt-Programm:   $m"
+' fensterstart "$bau" "$laeufe"
