@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -106,7 +105,8 @@ std::array<std::array<int, 2>, 7> trefferstatistik(std::span<const Zahlenreihe> 
     return s;
 }
 
-struct Passergebnis {
+// A cache line each: neighbouring passes are written by different threads.
+struct alignas(64) Passergebnis {
     std::array<std::array<int, 2>, 7> statistik{};
     std::uint32_t zufall = 0;
     bool generiert = false;
@@ -268,64 +268,60 @@ private:
         return true;
     }
 
-    // The workers take passes in turn; the calling thread reports every finished pass, in
-    // order and exactly once, as the sequential walk reports every pass it starts. So a
-    // stop after the n-th report is the same at any speed of the workers.
+    // The calling thread and threads - 1 workers take passes in turn. Between its own
+    // passes the calling thread reports the finished ones, in order and exactly once, as
+    // the sequential walk reports every pass it starts: a stop after the n-th report is
+    // the same at any speed of the workers. A finished pass is only counted, so no
+    // thread ever waits for another one before the end.
     bool parallel(int threads) {
         const int gesamt = static_cast<int>(weg.size());
         std::atomic<int> naechster{0};
+        std::atomic<int> fertig{0};
         std::mutex sperre;
-        std::condition_variable geaendert;
-        int fertig = 0;  // guarded by sperre
-        int laufend = 0; // workers still running, guarded by sperre
-        std::exception_ptr fehler;
-        auto arbeit = [&] {
-            const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
-            for (;;) {
-                const int p = naechster.fetch_add(1);
-                if (p >= gesamt || halt.load()) break;
-                try {
-                    zaehlenderPass(weg[p], ergebnisse[p], vorlage);
-                } catch (...) {
-                    std::lock_guard<std::mutex> halten(sperre);
-                    if (!fehler) fehler = std::current_exception();
-                    halt = true;
-                    break;
-                }
+        std::exception_ptr fehler; // guarded by sperre
+        auto einer = [&](const Generatoreingabe& vorlage) {
+            const int p = naechster.fetch_add(1, std::memory_order_relaxed);
+            if (p >= gesamt || halt.load(std::memory_order_relaxed)) return false;
+            try {
+                zaehlenderPass(weg[p], ergebnisse[p], vorlage);
+            } catch (...) {
                 std::lock_guard<std::mutex> halten(sperre);
-                // The calling thread is woken for every 16th pass only (and when a
-                // worker ends): a pass takes microseconds, a wake-up about as long.
-                if (++fertig % 16 == 0) geaendert.notify_one();
+                if (!fehler) fehler = std::current_exception();
+                halt = true;
+                return false;
             }
-            std::lock_guard<std::mutex> halten(sperre);
-            --laufend;
-            geaendert.notify_one();
+            fertig.fetch_add(1, std::memory_order_release);
+            return true;
         };
         if (!begleiter.weiter(0, gesamt, (*e.ziehungen)[weg.front().bei].Datum)) return false;
-        laufend = threads;
         std::vector<std::thread> arbeiter;
-        for (int t = 0; t < threads; ++t)
-            arbeiter.emplace_back(arbeit);
+        for (int t = 1; t < threads; ++t)
+            arbeiter.emplace_back([&] {
+                const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
+                while (einer(vorlage)) {
+                }
+            });
         bool weiterGehen = true;
         int gemeldet = 0;
-        while (weiterGehen && gemeldet + 1 < gesamt) {
-            int stand;
-            {
-                std::unique_lock<std::mutex> warten(sperre);
-                geaendert.wait(warten, [&] { return fertig > gemeldet || halt || laufend == 0; });
-                if (fehler || (fertig == gemeldet)) break;
-                stand = fertig;
-            }
+        auto melden = [&] {
+            const int stand = fertig.load(std::memory_order_acquire);
             while (weiterGehen && gemeldet < stand && gemeldet + 1 < gesamt) {
                 ++gemeldet;
                 if (!begleiter.weiter(gemeldet, gesamt, (*e.ziehungen)[weg[gemeldet].bei].Datum))
                     weiterGehen = false;
             }
+        };
+        {
+            const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
+            while (weiterGehen && einer(vorlage))
+                melden();
         }
         if (!weiterGehen) halt = true;
         for (auto& t : arbeiter)
             t.join();
         if (fehler) std::rethrow_exception(fehler);
+        if (weiterGehen) melden();
+        if (!weiterGehen) halt = true;
         return weiterGehen;
     }
 

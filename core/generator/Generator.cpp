@@ -6,6 +6,7 @@
 #include "core/draws/Navigation.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Generator {
 
@@ -141,11 +142,18 @@ void ziehen(Kandidat& c, Zufall& zufall, const std::vector<std::uint8_t>& eintra
         c[k] = eintraege[vorher.zahl(n)];
         bits[k] = 1ull << (c[k] & 63); // pool entries are 1..49
     }
-    // The first draw that repeats an earlier one, if any.
-    std::uint64_t gezogen = 0;
-    int pos = 0;
-    while (pos < 6 && !(gezogen & bits[pos]))
-        gezogen |= bits[pos++];
+    // The first draw that repeats an earlier one, if any, found without a branch: where
+    // it lies is as random as the draws, and a guessed branch would miss every other time.
+    // bisher[k]: the draws 0..k; bit k of wieder: draw k repeats one before it.
+    std::array<std::uint64_t, 6> bisher{};
+    bisher[0] = bits[0];
+    unsigned wieder = 1u << 6; // no repeat: all six draws stand
+    for (int k = 1; k < 6; ++k) {
+        wieder |= static_cast<unsigned>((bits[k] & bisher[k - 1]) != 0) << k;
+        bisher[k] = bisher[k - 1] | bits[k];
+    }
+    int pos = std::countr_zero(wieder);
+    std::uint64_t gezogen = bisher[pos - 1];
     zufall.setzen(sprung.a[pos == 6 ? 5 : pos] * s0 + sprung.c[pos == 6 ? 5 : pos]);
     // From the repeated draw on, one after the other as ever.
     while (pos < 6) {
