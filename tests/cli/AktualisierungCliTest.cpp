@@ -14,9 +14,11 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 using Hilfe::ziehung;
 
@@ -239,13 +241,29 @@ TEST(AktualisierungCli, FehlerUnterwegsVerliertNichts) {
 // answer after it out of the database.
 TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
     std::atomic<bool> scheitern{false};
+    // A day's answer held back until a later day has been answered; the bound only keeps a
+    // client that asks one day at a time from hanging the test.
+    std::mutex m;
+    std::condition_variable beantwortet;
+    std::string spaetester; // the latest day answered so far ("YYYYMMDD" sorts as dates do)
+    const auto zurueckhalten = [&](const std::string& bis) {
+        std::unique_lock sperre(m);
+        beantwortet.wait_for(sperre, std::chrono::seconds(5), [&] { return spaetester >= bis; });
+    };
+    const auto gemeldet = [&](const std::string& datum) {
+        {
+            const std::lock_guard sperre(m);
+            spaetester = std::max(spaetester, datum);
+        }
+        beantwortet.notify_all();
+    };
     Skriptserver server([&](const std::string& datum, httplib::Response& res) {
         // 03.10. and 10.10. are asked for together with the days after them, and answer last.
-        if (datum == "20151003" || datum == "20151010")
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (datum == "20151003" || datum == "20151010") zurueckhalten(datum + "~");
         if (scheitern && datum == "20151014") {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            zurueckhalten("20151017");
             res.status = 404;
+            gemeldet(datum);
             return;
         }
         std::string zeilen;
@@ -256,6 +274,7 @@ TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
             res.status = 500;
         else
             res.set_content(zeilen, "text/plain");
+        gemeldet(datum);
     });
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
