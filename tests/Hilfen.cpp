@@ -57,6 +57,11 @@ Ausgabe cli(const QStringList& argumente, const QString& konfigurationsordner) {
     return a;
 }
 
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace Hilfe
 
 Hilfe::Schreibgrenze::Schreibgrenze(long bytes) {

@@ -2,6 +2,7 @@
 // Small helpers the tests share: temporary folders, crafted databases, the CLI.
 #include "core/draws/TZiehung.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz = 0, i
 
 // Writes the records as a database file.
 void datenbankSchreiben(const QString& pfad, const std::vector<TZiehung>& ziehungen);
+// A file's bytes, empty when it cannot be read.
+QByteArray lesen(const QString& pfad);
 
 // The real history's CSV, or empty when it is not there.
 QString historieCsv();

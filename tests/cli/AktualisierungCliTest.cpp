@@ -46,10 +46,7 @@ QString datei(const QTemporaryDir& dir, const char* name, const QByteArray& inha
     return pfad;
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Hilfe::lesen;
 
 #define SERVER_ODER_UEBERSPRINGEN()                                                                \
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built"

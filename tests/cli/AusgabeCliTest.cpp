@@ -15,10 +15,7 @@ QString q(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Hilfe::lesen;
 
 } // namespace
 

@@ -26,10 +26,7 @@ QString schreiben(const QTemporaryDir& dir, const char* name, const QByteArray& 
     return pfad;
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Hilfe::lesen;
 
 const std::vector<TZiehung> gespeichert = {
     ziehung("30.09.2015", {1, 8, 16, 23, 30, 42}, 0, 2, "1234567", "654321"),

@@ -1,6 +1,7 @@
 // The mail window's settings live beside the settings store; an older version's file
 // in the program folder moves there once.
 #include "platform/Einstellungsdatei.h"
+#include "tests/Hilfen.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,10 +15,7 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Hilfe::lesen;
 
 } // namespace
 

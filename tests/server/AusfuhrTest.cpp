@@ -49,10 +49,7 @@ bool erreichbar(int port) {
     return ok;
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Hilfe::lesen;
 
 bool schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
