@@ -8,6 +8,7 @@
 #include "core/online/Tippmail.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
+#include "desktop/Erweiterung.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
 #include "gui/shared/Einstellungsabgleich.h"
@@ -238,7 +239,8 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
     // The link server answers a short line; anything large is no link.
     h.hoechstgroesse = 64 * 1024;
     delete m_http;
-    m_http = new Http(h, this);
+    m_http = Erweiterung::http(h, this);
+    if (!m_http) return Dialoge::fehler(fk.dialogeltern(), fk.titel(), Erweiterung::fehler());
     const int n = std::clamp(fk.optionen().upDown(8), 1, Tippschein::Reihen);
     const Tippschein schein = fk.tippschein().schein();
     const Partnerlink partner = partnerlink();
@@ -386,7 +388,8 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
     if (!erlaubt || !name || !lokal.isFile()) return fertig();
     HttpEinstellungen h;
     h.hoechstgroesse = Klickskript::Hoechstgroesse;
-    auto* http = new Http(h, this);
+    auto* http = Erweiterung::http(h, this);
+    if (!http) return fertig();
     http->abrufen(server + u("/scripts/") + *name,
                   [http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
                       // Every failure of this check is silent: the local template stays.
