@@ -78,6 +78,22 @@ void DruckSteuerung::werteUebernehmen(const Druckwerte& w) {
     m_form8->setzen(w.positionierung);
     m_form5->setzeDruckschrift(w.schrift);
     if (const auto z = Losnummer::lesen(w.Losnummer)) m_form5->setzeZiffern(*z);
+    if (m_druckerGestartet) druckerStarten();
+}
+
+TForm5* DruckSteuerung::form5() {
+    druckerBereit();
+    return m_form5;
+}
+
+Druckerdienst& DruckSteuerung::drucker() {
+    druckerBereit();
+    return m_drucker;
+}
+
+void DruckSteuerung::druckerBereit() {
+    if (m_druckerGestartet) return;
+    m_druckerGestartet = true;
     druckerStarten();
 }
 
@@ -127,6 +143,7 @@ void DruckSteuerung::vorbereiten() {
 }
 
 void DruckSteuerung::SpeedButton12Click() {
+    druckerBereit();
     vorbereiten();
     const TForm5::Ergebnis e = m_form5->ausfuehren();
     fk.stand().setzeSpiele(m_form5->spiel77() == Spielwahl::Ja, m_form5->super6() == Spielwahl::Ja,
@@ -151,6 +168,7 @@ void DruckSteuerung::uebergeben() {
 }
 
 bool DruckSteuerung::abgeben() {
+    druckerBereit();
     TForm5* d = m_form5;
     Spielstand& st = fk.stand();
     // The remembered games preset the dialog; the Glücksspirale is chosen anew.

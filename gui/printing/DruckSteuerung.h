@@ -33,9 +33,10 @@ public:
     const Druckwerte& werte() const { return m_werte; }
     void werteUebernehmen(const Druckwerte& w);
 
-    TForm5* form5() const { return m_form5; }
+    // The dialogs and the printer with the printer part of the start-up done.
+    TForm5* form5();
     TForm8* form8() const { return m_form8; }
-    Druckerdienst& drucker() { return m_drucker; }
+    Druckerdienst& drucker();
     // The labels of the last printed page (they keep their places until the next run).
     const std::optional<Scheinseite>& letzteSeite() const { return m_seite; }
 
@@ -47,8 +48,11 @@ private:
     void druckpfad();
     // The dialog's choices to the online hand-over.
     void uebergeben();
-    // The printer part of the start-up: printer, paper list, paper, orientation.
+    // The printer part of the start-up: printer, paper list, paper, orientation. It
+    // asks the print system, so it runs when the printer is first needed; from then on
+    // with every new set of print values.
     void druckerStarten();
+    void druckerBereit();
 
     // The print values go back to the settings store's copy, which shut-down writes.
     void werteAbgeben();
@@ -58,5 +62,6 @@ private:
     TForm8* m_form8;
     TForm5* m_form5;
     Druckwerte m_werte;
+    bool m_druckerGestartet = false;
     std::optional<Scheinseite> m_seite;
 };
