@@ -15,6 +15,7 @@
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
+#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "platform/Einstellungsdatei.h"
@@ -143,6 +144,17 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
             m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
         return *m_system;
     };
+    fk.spaeterBauen([this] { mailfenster(); });
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+}
+
+OnlineSteuerung::~OnlineSteuerung() = default;
+
+TMailerForm* OnlineSteuerung::mailfenster() {
+    if (m_mail) return m_mail;
     // The mail window's settings live with the user's other settings; older versions kept
     // them in the program folder.
     const QString ini = Einstellungsdatei::benutzerdatei(
@@ -150,6 +162,7 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.programmordner().datei(
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini")));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
+    fk.sprachwahl().fensterAnwenden(m_mail);
     // A sent mail closes its window: the main window says that it went out.
     connect(m_mail, &TMailerForm::sendungBeendet, this, [this](bool gesendet) {
         if (!gesendet) return;
@@ -161,13 +174,8 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.panel1(an.isEmpty() ? u("Die E-Mail wurde gesendet.")
                                : u("Die E-Mail an %1 wurde gesendet.").arg(an));
     });
-    // The menu entry "Abgeben" clicks OnlineTipp.
-    const SeiteLottotipp& l = fk.seiten().lottotipp;
-    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    return m_mail;
 }
-
-OnlineSteuerung::~OnlineSteuerung() = default;
 
 QString OnlineSteuerung::adresse(const char* feld, const QString& vorgabe) const {
     const auto* e = fk.ctl<QLineEdit>(QString::fromLatin1(feld));
@@ -407,9 +415,9 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
 }
 
 void OnlineSteuerung::SpeedButton16Click() {
-    m_mail->tippmail(fk.tippschein().schein(),
-                     adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     Uhr::heute(), fk.meldung(Meldung::Mailbetreff),
-                     fk.meldung(Meldung::MailLinkzeile));
+    mailfenster()->tippmail(
+        fk.tippschein().schein(),
+        adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)), Uhr::heute(),
+        fk.meldung(Meldung::Mailbetreff), fk.meldung(Meldung::MailLinkzeile));
     m_mail->exec();
 }

@@ -40,7 +40,8 @@ public:
     }
     void SpeedButton16Click(); // the tip mail
     void AutoWebScript(const Abgabeauswahl& auswahl);
-    TMailerForm* mailfenster() const { return m_mail; }
+    // The mail window, built on the first call.
+    TMailerForm* mailfenster();
     // Whether the second link of rows 13 and 14 is still waiting.
     bool zweiterLinkWartet() const { return m_countdown != nullptr; }
 
