@@ -3,6 +3,8 @@
 #include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TForm6.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
@@ -200,15 +202,16 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     }
 }
 
-// The print, positioning and mail dialogs are built when first needed: built after a
-// switch they carry the same texts as when they were there before it.
+// The number chooser, the print, positioning and mail dialogs are built when first needed: built
+// after a switch they carry the same texts as when they were there before it.
 TEST(Sprachen, SpaeterGebauteDialogeInDerGewaehltenSprache) {
     const auto texte = [](bool vorher) {
         Fenster w;
         if (vorher) w.f->kontext().alleBauen();
         EXPECT_EQ(w.f->findChild<TForm5*>() != nullptr, vorher);
         w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
-        QList<QWidget*> dialoge = {w.f->findChild<DruckSteuerung*>()->form8(),
+        QList<QWidget*> dialoge = {w.f->findChild<TippscheinSteuerung*>()->zahlenwahl(),
+                                   w.f->findChild<DruckSteuerung*>()->form8(),
                                    w.f->findChild<DruckSteuerung*>()->form5(),
                                    w.f->findChild<OnlineSteuerung*>()->mailfenster()};
         return Sprachumschaltung::schluesseldatei(dialoge);

@@ -161,7 +161,7 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     QObject::connect(w.upDown(5), &QSpinBox::valueChanged, [&](int v) { werte5.push_back(v); });
     QObject::connect(w.upDown(6), &QSpinBox::valueChanged, [&](int v) { werte6.push_back(v); });
     bool gezeigt = false;
-    auto* d = w.f->findChild<TForm6*>();
+    auto* d = w.f->findChild<TippscheinSteuerung*>()->zahlenwahl();
     ASSERT_TRUE(d);
     // The run waits for the list; it is answered once it shows.
     QTimer antwort;
