@@ -52,8 +52,8 @@ QString fehler() {
     return modul().fehler;
 }
 
-Http* http(const HttpEinstellungen& einstellungen, QObject* eltern) {
-    auto* f = funktion<Http*(const HttpEinstellungen&, QObject*)>("kugelwerkHttp");
+Abrufer* http(const HttpEinstellungen& einstellungen, QObject* eltern) {
+    auto* f = funktion<Abrufer*(const HttpEinstellungen&, QObject*)>("kugelwerkHttp");
     return f ? f(einstellungen, eltern) : nullptr;
 }
 

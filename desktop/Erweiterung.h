@@ -21,8 +21,10 @@ inline constexpr const char* Datei = "kugelwerk-erweiterung.so";
 // Empty while the module loads, else the message for the user why it does not.
 QString fehler();
 
-// A new HTTP client (owned by eltern when given); nullptr without the module.
-Http* http(const HttpEinstellungen& einstellungen, QObject* eltern = nullptr);
+// A new HTTP client (platform/Http, owned by eltern when given); nullptr without the
+// module. The window sees it only as an Abrufer, so that nothing of the client's own
+// code, its type information included, is linked into the window.
+Abrufer* http(const HttpEinstellungen& einstellungen, QObject* eltern = nullptr);
 // Without the module the mail is not sent and the result says why.
 SmtpErgebnis smtpSenden(const SmtpZugang& zugang, const Mime::Nachricht& nachricht,
                         const Smtp::Fortschritt& fortschritt, const std::atomic_bool* abbrechen);

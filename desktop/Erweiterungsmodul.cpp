@@ -30,8 +30,8 @@ bool ausfuehren(QKeychain::Job& job) {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT Http* kugelwerkHttp(const HttpEinstellungen& einstellungen,
-                                             QObject* eltern) {
+extern "C" Q_DECL_EXPORT Abrufer* kugelwerkHttp(const HttpEinstellungen& einstellungen,
+                                                QObject* eltern) {
     return new Http(einstellungen, eltern);
 }
 

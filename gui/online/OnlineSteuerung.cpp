@@ -399,7 +399,7 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
     auto* http = Erweiterung::http(h, this);
     if (!http) return fertig();
     http->abrufen(server + u("/scripts/") + *name,
-                  [http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
+                  [this, http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
                       // Every failure of this check is silent: the local template stays.
                       if (e.antwort() && e.status == 200 && e.geaendert.isValid() &&
                           Klickskript::istTextvorlage(e.inhalt) &&
@@ -409,7 +409,8 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
                           } catch (const Fehler&) {
                           }
                       }
-                      http->deleteLater();
+                      // Not inside its own answer: once the answer is over.
+                      QTimer::singleShot(0, this, [http] { delete http; });
                       fertig();
                   });
 }

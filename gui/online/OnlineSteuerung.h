@@ -16,7 +16,7 @@
 
 class Fensterkontext;
 class TMailerForm;
-class Http;
+class Abrufer;
 class Job;
 
 // What the submission dialog gives back: the player's choices and the hand-over
@@ -66,7 +66,7 @@ private:
 
     Fensterkontext& fk;
     TMailerForm* m_mail = nullptr;
-    Http* m_http = nullptr;
+    Abrufer* m_http = nullptr;
     QPointer<Job> m_countdown;
     std::unique_ptr<Einstellungsspeicher> m_benutzer;
     std::unique_ptr<Einstellungsspeicher> m_system;
