@@ -19,8 +19,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   bau="$1"; laeufe="$2"
   "$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk" >/dev/null
   "$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk-kleinstfenster" >/dev/null
-  k=$("$bau/kugelwerk-fensterzeit" "$laeufe" "$bau/kugelwerk" | tail -1)
-  m=$("$bau/kugelwerk-fensterzeit" "$laeufe" "$bau/kugelwerk-kleinstfenster" | tail -1)
-  echo "kugelwerk:               $k"
-  echo "kleinstes Qt-Programm:   $m"
+  # One start of each in turn, so that a load that comes and goes meets both alike.
+  k=() m=()
+  for _ in $(seq "$laeufe"); do
+    k+=("$("$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk" | head -1)")
+    m+=("$("$bau/kugelwerk-fensterzeit" 1 "$bau/kugelwerk-kleinstfenster" | head -1)")
+  done
+  median() { printf "%s\n" "$@" | sort -g | awk "{ z[NR] = \$1 } END { print z[int(NR / 2) + 1] }"; }
+  echo "kugelwerk:               Median $(median "${k[@]}") ms"
+  echo "kleinstes Qt-Programm:   Median $(median "${m[@]}") ms"
 ' fensterstart "$bau" "$laeufe"
