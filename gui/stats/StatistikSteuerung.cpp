@@ -22,16 +22,30 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The wait cursor for as long as a statistic runs.
+// The wait cursor for as long as a statistic runs. The first chart is drawn while the
+// window starts, before any window is on the screen: there the cursor would show nowhere,
+// and reading the cursor theme for it would only delay the window.
 struct Wartecursor {
-    Wartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Wartecursor() { QApplication::restoreOverrideCursor(); }
+    Wartecursor() {
+        const auto fenster = QGuiApplication::topLevelWindows();
+        m_an = std::any_of(fenster.begin(), fenster.end(),
+                           [](const QWindow* w) { return w->isExposed(); });
+        if (m_an) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Wartecursor() {
+        if (m_an) QApplication::restoreOverrideCursor();
+    }
     Wartecursor(const Wartecursor&) = delete;
     Wartecursor& operator=(const Wartecursor&) = delete;
+
+private:
+    bool m_an = false;
 };
 
 } // namespace
