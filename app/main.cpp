@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
 
@@ -26,6 +27,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -232,6 +234,14 @@ int main(int argc, char** argv) {
 
     const QString ordner = g.wert(u("--folder"));
     if (drucken) return kommandozeilendruck(g.argumente, g.wert(u("--pdf")));
+    // Qt reads its font database from fontconfig when the first text is measured, which
+    // the first page does only after the program folder is found and its icons are
+    // looked up in the icon theme. A thread reads it in the meantime (the font database
+    // is safe to use from any thread); the window then finds it read.
+    struct Schriftvorlauf {
+        std::thread faden{[] { QFontDatabase::families(); }};
+        ~Schriftvorlauf() { faden.join(); }
+    } schriften;
     const QString schluessel = g.wert(u("--write-language-keys"));
     const Programmordner programmordner =
         Programmordner::bestimmen(QApplication::applicationDirPath(), ordner);
