@@ -234,14 +234,6 @@ int main(int argc, char** argv) {
 
     const QString ordner = g.wert(u("--folder"));
     if (drucken) return kommandozeilendruck(g.argumente, g.wert(u("--pdf")));
-    // Qt reads its font database from fontconfig when the first text is measured, which
-    // the first page does only after the program folder is found and its icons are
-    // looked up in the icon theme. A thread reads it in the meantime (the font database
-    // is safe to use from any thread); the window then finds it read.
-    struct Schriftvorlauf {
-        std::thread faden{[] { QFontDatabase::families(); }};
-        ~Schriftvorlauf() { faden.join(); }
-    } schriften;
     const QString schluessel = g.wert(u("--write-language-keys"));
     const Programmordner programmordner =
         Programmordner::bestimmen(QApplication::applicationDirPath(), ordner);
@@ -266,6 +258,15 @@ int main(int argc, char** argv) {
                      qPrintable(Einzelfenster::sperrpfad(programmordner.pfad())));
         return 1;
     }
+    // Qt reads its font database from fontconfig when the first text is measured, which
+    // the first page does only after its icons are looked up in the icon theme. A thread
+    // reads it in the meantime (the font database is safe to use from any thread); the
+    // window then finds it read. A second start, which only brings the open window
+    // forward, reads none.
+    struct Schriftvorlauf {
+        std::thread faden{[] { QFontDatabase::families(); }};
+        ~Schriftvorlauf() { faden.join(); }
+    } schriften;
     TForm1 fenster(programmordner);
     einzel.fensterSetzen(&fenster);
     signaleAnFenster(fenster);
