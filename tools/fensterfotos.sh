@@ -19,6 +19,12 @@ export DISPLAY=$anzeige
 sleep 1
 openbox >/dev/null 2>&1 &
 wm=$!
+# A window mapped while the window manager is still starting may stay unmapped: the
+# program starts once the manager has announced itself on the root window.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 "$programm" --folder "$ordner" >/dev/null 2>&1 &
 app=$!
 trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
