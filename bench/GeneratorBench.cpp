@@ -64,7 +64,8 @@ void BM_Pool(benchmark::State& state) {
 }
 BENCHMARK(BM_Pool)->Unit(benchmark::kMicrosecond);
 
-// One history scan over the whole window (rule 12), the common case of no hit.
+// One history scan over the whole window (rule 12), the common case of no hit: the
+// scan itself, which the unit of the other figures is.
 void BM_Fensterscan(benchmark::State& state) {
     if (!historie()) return state.SkipWithError("no shared history");
     const auto index = Trefferindex::fuer(historie());
@@ -72,9 +73,25 @@ void BM_Fensterscan(benchmark::State& state) {
     const Kandidat c = {3, 11, 19, 27, 35, 43};
     const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
+        benchmark::DoNotOptimize(index->erreichtImScan(c, f.Startdatum, f.Enddatum, f, 5, false));
 }
 BENCHMARK(BM_Fensterscan)->Unit(benchmark::kNanosecond);
+
+// The same question answered from the table of the candidate's subsets, for 5 and
+// for 3 hits (the six and the twenty subsets of a candidate).
+void BM_Nachschlagen(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    const auto index = Trefferindex::fuer(historie());
+    const Ziehungsfenster f{Datum::ErsteZiehung, historie()->back().Datum, true, true};
+    const Kandidat c = {3, 11, 19, 27, 35, 43};
+    const int h = static_cast<int>(state.range(0));
+    index->erreichtNachgeschlagen(c, f.Startdatum, f.Enddatum, f, h, false);
+    const Benchdaten::InFensterscans einheit(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            index->erreichtNachgeschlagen(c, f.Startdatum, f.Enddatum, f, h, false));
+}
+BENCHMARK(BM_Nachschlagen)->Arg(5)->Arg(3)->Unit(benchmark::kNanosecond);
 
 // The replay from 09.10.1955 to the newest drawing with the defaults; the argument
 // is the number of worker threads.
