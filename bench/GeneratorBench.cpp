@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
+#include "core/generator/Ziehungsstrom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,24 @@ void BM_VollesBudget(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VollesBudget)->Unit(benchmark::kMillisecond);
+
+// One candidate drawn from the pool of the budget run (64 entries, 43 numbers).
+void BM_Ziehen(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    auto e = eingabe();
+    e.optionen.setzen(QStringLiteral("CheckBox22"), 1);
+    e.optionen.setzen(QStringLiteral("UpDown10"), 6);
+    const auto pool = Generator::nurPool(e);
+    Zufall z(4711);
+    Ziehungsstrom strom(z, pool.eintraege());
+    Kandidat c{};
+    const Benchdaten::InFensterscans einheit(state);
+    for (auto _ : state) {
+        strom.ziehen(c);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_Ziehen)->Unit(benchmark::kNanosecond);
 
 void BM_Pool(benchmark::State& state) {
     if (!historie()) return state.SkipWithError("no shared history");

@@ -4,9 +4,9 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/draws/Navigation.h"
+#include "core/generator/Ziehungsstrom.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace Generator {
 
@@ -113,58 +113,6 @@ void sortieren(Kandidat& c) {
     c = {z0, z1, z2, z3, z4, z5};
 }
 
-// k + 1 steps of the random sequence at once: its step is s -> a s + 1 (mod 2^32),
-// so k + 1 steps are s -> a[k] s + c[k]. The constants come from the sequence itself.
-struct Sprung {
-    std::array<std::uint32_t, 6> a{}, c{};
-    Sprung() {
-        Zufall null(0), eins(1);
-        for (int k = 0; k < 6; ++k) {
-            null.zahl(1);
-            eins.zahl(1);
-            c[k] = null.stand();
-            a[k] = eins.stand() - c[k];
-        }
-    }
-};
-
-// Six different pool entries, drawn one after the other, a repeated entry drawn again.
-// The first six draws come at once from the jump, without each waiting for the one
-// before; from a repeated one on, the draws go one after the other.
-void ziehen(Kandidat& c, Zufall& zufall, const std::vector<std::uint8_t>& eintraege,
-            int poolgroesse) {
-    static const Sprung sprung;
-    const auto n = static_cast<std::uint32_t>(poolgroesse);
-    const std::uint32_t s0 = zufall.stand();
-    std::array<std::uint64_t, 6> bits{};
-    for (int k = 0; k < 6; ++k) {
-        Zufall vorher(k == 0 ? s0 : sprung.a[k - 1] * s0 + sprung.c[k - 1]);
-        c[k] = eintraege[vorher.zahl(n)];
-        bits[k] = 1ull << (c[k] & 63); // pool entries are 1..49
-    }
-    // The first draw that repeats an earlier one, if any, found without a branch: where
-    // it lies is as random as the draws, and a guessed branch would miss every other time.
-    // bisher[k]: the draws 0..k; bit k of wieder: draw k repeats one before it.
-    std::array<std::uint64_t, 6> bisher{};
-    bisher[0] = bits[0];
-    unsigned wieder = 1u << 6; // no repeat: all six draws stand
-    for (int k = 1; k < 6; ++k) {
-        wieder |= static_cast<unsigned>((bits[k] & bisher[k - 1]) != 0) << k;
-        bisher[k] = bisher[k - 1] | bits[k];
-    }
-    int pos = std::countr_zero(wieder);
-    std::uint64_t gezogen = bisher[pos - 1];
-    zufall.setzen(sprung.a[pos == 6 ? 5 : pos] * s0 + sprung.c[pos == 6 ? 5 : pos]);
-    // From the repeated draw on, one after the other as ever.
-    while (pos < 6) {
-        const int zahl = eintraege[zufall.zahl(n)];
-        const std::uint64_t bit = 1ull << (zahl & 63);
-        if (gezogen & bit) continue;
-        gezogen |= bit;
-        c[pos++] = zahl;
-    }
-}
-
 int summe(const Kandidat& c) {
     int s = 0;
     for (const int z : c)
@@ -220,8 +168,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     constexpr int Seltenkandidaten = 16;
     const int budget = r.budget;
     const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
-    const int poolgroesse = r.pool.groesse();
-    const auto& eintraege = r.pool.eintraege();
+    Ziehungsstrom strom(zufall, r.pool.eintraege());
     int& versuche = r.versuche;
 
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
@@ -262,7 +209,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                             begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
                         }
                     }
-                    ziehen(c, zufall, eintraege, poolgroesse);
+                    strom.ziehen(c);
                     const int qs = summe(c);
                     sortieren(c);
                     begleiter.kandidat(reihe, c, qs);
