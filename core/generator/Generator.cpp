@@ -7,6 +7,11 @@
 #include "core/generator/Ziehungsstrom.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+bool Generatorbegleiter::zeigtKandidaten() const {
+    return typeid(*this) != typeid(Generatorbegleiter);
+}
 
 namespace Generator {
 
@@ -163,6 +168,9 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     k.fenster = s.fenster;
     k.letzte = s.letzte;
 
+    // The silent default companion stops nothing and shows nothing: it is not asked.
+    const bool still = typeid(begleiter) == typeid(Generatorbegleiter);
+    const bool melden = begleiter.zeigtKandidaten();
     const bool selten = o.an(OptionSchalter::SelteneKombinationen) && bool(e.reihenwert);
     // How many passing rows the rare-combinations switch compares for each row.
     constexpr int Seltenkandidaten = 16;
@@ -190,7 +198,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             double besterWert = 0;
             if (reihe == 1 || reihe - 1 < gewuenscht) {
                 while (!fertig) {
-                    if (versuche >= budget || begleiter.stoppen()) break;
+                    if (versuche >= budget || (!still && begleiter.stoppen())) break;
                     ++versuche;
                     if (versuche == budget / 2 && w.paarErzwingen) {
                         w.paarErzwingen = false;
@@ -211,9 +219,14 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                     }
                     strom.ziehen(c);
                     const int qs = summe(c);
-                    sortieren(c);
-                    begleiter.kandidat(reihe, c, qs);
+                    // The rules do not depend on the order of a candidate's numbers;
+                    // only what is shown or kept is sorted.
+                    if (melden) {
+                        sortieren(c);
+                        begleiter.kandidat(reihe, c, qs);
+                    }
                     if (Reihenregeln::besteht(c, qs, w, k)) {
+                        if (!melden) sortieren(c);
                         if (selten) {
                             // The rare rows: several that pass, the one worth most.
                             const double wert = e.reihenwert(c);

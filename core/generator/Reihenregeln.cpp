@@ -138,16 +138,24 @@ template <typename Folge> int inMenge(std::uint64_t m, const Folge& werte, int n
 
 } // namespace
 
-bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
+// Compiled for the popcount instruction as well, which counts the primes and the even
+// numbers of the row's bitset at once.
+__attribute__((target_clones("popcnt", "default"))) bool
+besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
     if (quersumme < w.quersummeVon || quersumme > w.quersummeBis) return false;
     for (const int z : c)
         if (z < 0 || z > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
     const std::uint64_t m = menge(c);
-    // Counted number by number: without a popcount instruction this is quicker.
     int primzahlen = 0, gerade = 0;
-    for (const int z : c) {
-        primzahlen += (Zaehlhilfen::Primzahlen >> z) & 1u;
-        gerade += (z & 1) == 0;
+    if (__builtin_popcountll(m) == 6) {
+        constexpr std::uint64_t Geraden = 0x5555555555555555ull; // bits 0, 2, 4, ...
+        primzahlen = __builtin_popcountll(m & Zaehlhilfen::Primzahlen);
+        gerade = __builtin_popcountll(m & Geraden);
+    } else {
+        for (const int z : c) {
+            primzahlen += (Zaehlhilfen::Primzahlen >> z) & 1u;
+            gerade += (z & 1) == 0;
+        }
     }
     if (w.juengsteAn && w.primAn && primzahlen < w.primMin) return false;
     if (w.geradeAn && gerade < w.geradeMin) return false;

@@ -64,7 +64,8 @@ bool Secheroderfuenfer(const Kandidat& c, const Regelwerte& w, const Regelkontex
 // number (1..13) of the rule that rejects it.
 int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);
 
-// Whether the candidate passes every rule, exactly when Reihenpruefung gives 0. The
+// Whether the candidate passes every rule, exactly when Reihenpruefung gives 0 for it
+// sorted: for six numbers 0..63 the order does not matter. The
 // rules that rarely let a candidate through and cost a few instructions (cross sum,
 // primes, even and odd numbers) come first, the history scans last.
 bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);

@@ -2,6 +2,11 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -27,8 +32,6 @@ const Spruenge& spruenge() {
     return s;
 }
 
-constexpr int Spuren = 8; // states computed side by side
-
 } // namespace
 
 Ziehungsstrom::Ziehungsstrom(Zufall& zufall, std::span<const std::uint8_t> eintraege)
@@ -47,6 +50,27 @@ void Ziehungsstrom::einzeln(Kandidat& c, Zufall& zufall, std::span<const std::ui
     }
 }
 
+namespace {
+
+// The draws [von, bis) of the buffer: draw i takes the state i + 1 steps after basis.
+// Every state comes from the jump straight from basis, so the states of many draws are
+// computed side by side (with AVX2 eight at once).
+__attribute__((target_clones("avx2", "default"))) void fuellen(std::uint8_t* zahl, int von, int bis,
+                                                               std::uint32_t basis,
+                                                               const std::uint8_t* eintrag,
+                                                               std::uint32_t n) {
+    const auto& sp = spruenge();
+    std::array<std::uint32_t, Ziehungsstrom::Puffer> index;
+    for (int i = von; i < bis; ++i) {
+        const std::uint32_t s = sp.a[i + 1] * basis + sp.c[i + 1];
+        index[i] = static_cast<std::uint32_t>((static_cast<std::uint64_t>(s) * n) >> 32);
+    }
+    for (int i = von; i < bis; ++i)
+        zahl[i] = eintrag[index[i]];
+}
+
+} // namespace
+
 void Ziehungsstrom::auffuellen() {
     const auto& sp = spruenge();
     // What is left moves to the front; the states go on from the last draw's.
@@ -55,62 +79,106 @@ void Ziehungsstrom::auffuellen() {
     m_basis = sp.a[m_pos] * m_basis + sp.c[m_pos];
     m_pos = 0;
     m_fuellung = Puffer;
-    std::uint32_t s[Spuren];
-    for (int l = 0; l < Spuren; ++l)
-        s[l] = sp.a[rest + l + 1] * m_basis + sp.c[rest + l + 1];
-    const auto n = static_cast<std::uint64_t>(m_eintraege.size());
-    const std::uint8_t* eintrag = m_eintraege.data();
-    const std::uint32_t a = sp.a[Spuren], c = sp.c[Spuren];
-    for (int i = rest; i < Puffer; i += Spuren)
-        for (int l = 0; l < Spuren; ++l) {
-            m_zahl[i + l] = eintrag[(s[l] * n) >> 32];
-            s[l] = a * s[l] + c;
-        }
+    fuellen(m_zahl.data(), rest, Puffer, m_basis, m_eintraege.data(),
+            static_cast<std::uint32_t>(m_eintraege.size()));
 }
 
-void Ziehungsstrom::ziehen(Kandidat& c) {
+namespace {
+
+// For a mask of the twelve next draws that stand (bit k: draw k is the first of its
+// number), how many draws the candidate takes: the place after the sixth standing one,
+// 0 when fewer than six stand.
+struct Enden {
+    std::array<std::uint8_t, 1u << Ziehungsstrom::Vorrat> n{};
+    Enden() {
+        for (unsigned m = 0; m < n.size(); ++m) {
+            int gezaehlt = 0;
+            for (int k = 0; k < Ziehungsstrom::Vorrat && !n[m]; ++k)
+                if ((m >> k) & 1u && ++gezaehlt == 6) n[m] = static_cast<std::uint8_t>(k + 1);
+        }
+    }
+};
+
+const Enden& enden() {
+    static const Enden e;
+    return e;
+}
+
+// Bit k: draw k is the first of its number among draws 0..k.
+inline unsigned stehende(const std::uint8_t* zahl) {
+#if defined(__SSE2__)
+    // Each draw against the one 1..11 places before it, sixteen at once.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zahl));
+    auto gleich = [&](auto abstand) {
+        return _mm_cmpeq_epi8(v, _mm_slli_si128(v, decltype(abstand)::value));
+    };
+    using std::integral_constant;
+    const __m128i d = _mm_or_si128(
+        _mm_or_si128(
+            _mm_or_si128(gleich(integral_constant<int, 1>{}), gleich(integral_constant<int, 2>{})),
+            _mm_or_si128(gleich(integral_constant<int, 3>{}), gleich(integral_constant<int, 4>{}))),
+        _mm_or_si128(_mm_or_si128(_mm_or_si128(gleich(integral_constant<int, 5>{}),
+                                               gleich(integral_constant<int, 6>{})),
+                                  _mm_or_si128(gleich(integral_constant<int, 7>{}),
+                                               gleich(integral_constant<int, 8>{}))),
+                     _mm_or_si128(_mm_or_si128(gleich(integral_constant<int, 9>{}),
+                                               gleich(integral_constant<int, 10>{})),
+                                  gleich(integral_constant<int, 11>{}))));
+    // The shifted-in zeros never equal a pool entry (1..49).
+    return ~static_cast<unsigned>(_mm_movemask_epi8(d)) & ((1u << Ziehungsstrom::Vorrat) - 1);
+#else
+    std::uint64_t gezogen = 0;
+    unsigned stehen = 0;
+    for (int k = 0; k < Ziehungsstrom::Vorrat; ++k) {
+        const unsigned z = zahl[k] & 63u; // pool entries are 1..49
+        stehen |= static_cast<unsigned>(~(gezogen >> z) & 1u) << k;
+        gezogen |= 1ull << z;
+    }
+    return stehen;
+#endif
+}
+
+} // namespace
+
+// With AVX2 the comparisons take three operands and need no copies.
+__attribute__((target_clones("avx2", "default"))) void Ziehungsstrom::ziehen(Kandidat& c) {
     // Someone else moved the sequence: the draws ahead are void.
     if (m_zufall.stand() != m_gesetzt) {
         m_basis = m_zufall.stand();
         m_pos = m_fuellung = 0;
     }
-    if (m_fuellung - m_pos < Vorrat) auffuellen();
+    if (m_fuellung - m_pos < Lesebreite) auffuellen();
     // The next twelve draws without a branch that depends on them: whether and where a
     // draw repeats a number is as random as the draws, and a guessed branch would miss
-    // every other time. A draw stands when it is the first of its number (bit k of
-    // stehen); the sixth that stands ends the candidate.
+    // every other time. The sixth draw that stands ends the candidate; where the next
+    // candidate begins is all the next one waits for.
     const std::uint8_t* zahl = m_zahl.data() + m_pos;
-    std::uint64_t gezogen = 0;
-    unsigned stehen = 0;
-    for (int k = 0; k < Vorrat; ++k) {
-        const unsigned z = zahl[k] & 63u; // pool entries are 1..49
-        stehen |= static_cast<unsigned>(~(gezogen >> z) & 1u) << k;
-        gezogen |= 1ull << z;
-    }
-    int k = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (stehen == 0) {
-            // Twelve draws with fewer than six numbers: a pool of few numbers, one by one.
-            gezogen = 0;
-            for (int j = 0; j < i; ++j)
-                gezogen |= 1ull << (c[j] & 63);
-            m_pos += Vorrat;
-            while (i < 6) {
-                if (m_pos == m_fuellung) auffuellen();
-                const int z = m_zahl[m_pos++];
-                const std::uint64_t bit = 1ull << (z & 63);
-                if (gezogen & bit) continue;
-                gezogen |= bit;
-                c[i++] = z;
-            }
-            k = -1;
-            break;
+    unsigned stehen = stehende(zahl);
+    const int ende = enden().n[stehen];
+    if (ende > 0) {
+        m_pos += ende;
+        for (int i = 0; i < 6; ++i) {
+            c[i] = zahl[std::countr_zero(stehen)];
+            stehen &= stehen - 1;
         }
-        k = std::countr_zero(stehen);
-        c[i] = zahl[k];
-        stehen &= stehen - 1;
+    } else {
+        // Twelve draws with fewer than six numbers: a pool of few numbers, one by one.
+        std::uint64_t gezogen = 0;
+        int i = 0;
+        for (; stehen; stehen &= stehen - 1) {
+            c[i] = zahl[std::countr_zero(stehen)];
+            gezogen |= 1ull << (c[i++] & 63);
+        }
+        m_pos += Vorrat;
+        while (i < 6) {
+            if (m_pos == m_fuellung) auffuellen();
+            const int z = m_zahl[m_pos++];
+            const std::uint64_t bit = 1ull << (z & 63);
+            if (gezogen & bit) continue;
+            gezogen |= bit;
+            c[i++] = z;
+        }
     }
-    if (k >= 0) m_pos += k + 1;
     const auto& sp = spruenge();
     m_gesetzt = sp.a[m_pos] * m_basis + sp.c[m_pos];
     m_zufall.setzen(m_gesetzt);

@@ -26,7 +26,8 @@ public:
 
     // How many draws a candidate takes at once; only a pool with few numbers needs more.
     static constexpr int Vorrat = 12;
-    static constexpr int Puffer = 256; // draws computed ahead at most
+    static constexpr int Lesebreite = 16; // bytes read at once, Vorrat of them used
+    static constexpr int Puffer = 256;    // draws computed ahead at most
 
 private:
     void auffuellen();

@@ -208,9 +208,10 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
     }
 }
 
-// The generator checks the rules cheapest first; it must accept exactly the
-// candidates that the numbered chain accepts, whatever the options, earlier rows and
-// recent drawings, so a lucky number gives the same rows and the same attempts.
+// The generator checks the rules cheapest first and before it sorts a candidate; it
+// must accept exactly the candidates that the numbered chain accepts, in any order of
+// their numbers, whatever the options, earlier rows and recent drawings, so a lucky
+// number gives the same rows and the same attempts.
 TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
     auto l = Generatorhilfe::historie();
     if (!l) l = Generatorhilfe::liste(Generatorhilfe::gleichmaessig(400));
@@ -283,6 +284,11 @@ TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
             const int qs = std::accumulate(c.begin(), c.end(), 0);
             const bool kette = Reihenregeln::Reihenpruefung(c, qs, w, k) == 0;
             ASSERT_EQ(Reihenregeln::besteht(c, qs, w, k), kette) << "seed " << seed << " n " << n;
+            // The generator asks before it sorts: the order must not matter.
+            Kandidat gemischt = c;
+            std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+            ASSERT_EQ(Reihenregeln::besteht(gemischt, qs, w, k), kette)
+                << "seed " << seed << " n " << n;
             angenommen += kette;
         }
     }
