@@ -143,8 +143,11 @@ template <typename Folge> int inMenge(std::uint64_t m, const Folge& werte, int n
 __attribute__((target_clones("popcnt", "default"))) bool
 besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
     if (quersumme < w.quersummeVon || quersumme > w.quersummeBis) return false;
+    // A number outside 0..63 (a negative one too) sets a bit above the sixth.
+    unsigned bits = 0;
     for (const int z : c)
-        if (z < 0 || z > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
+        bits |= static_cast<unsigned>(z);
+    if (bits > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
     const std::uint64_t m = menge(c);
     int primzahlen = 0, gerade = 0;
     if (__builtin_popcountll(m) == 6) {
