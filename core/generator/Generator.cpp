@@ -163,6 +163,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     const Trefferindex* index = e.index ? e.index : halter.get();
     Regelwerte w = Regelwerte::aus(o);
     std::array<Kandidat, Tippschein::Reihen> fruehere{};
+    std::array<std::uint64_t, Tippschein::Reihen> fruehereMengen{};
     Regelkontext k;
     k.index = index;
     k.fenster = s.fenster;
@@ -183,6 +184,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
         Kandidat c{};
         std::optional<int> quersumme;
         k.fruehere = std::span<const Kandidat>(fruehere.data(), reihe - 1);
+        k.fruehereMengen = std::span<const std::uint64_t>(fruehereMengen.data(), reihe - 1);
 
         if (r.schein.gesperrt(reihe)) {
             // A locked row stays as it stands and constrains the rows after it.
@@ -258,6 +260,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                 r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         r.quersummen[reihe - 1] = quersumme;
         fruehere[reihe - 1] = c;
+        fruehereMengen[reihe - 1] = Reihenregeln::reihenmenge(c);
         begleiter.reihe(reihe, c, quersumme);
     }
 

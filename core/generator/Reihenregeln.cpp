@@ -33,6 +33,16 @@ Regelwerte Regelwerte::aus(const Optionen& optionen) {
 
 namespace Reihenregeln {
 
+std::uint64_t reihenmenge(const Kandidat& reihe) {
+    std::uint64_t m = 0;
+    for (const int z : reihe) {
+        if (z < 0 || z > 63) continue; // never one of a candidate's numbers
+        if ((m >> z) & 1u) return Ungleich;
+        m |= 1ull << z;
+    }
+    return m;
+}
+
 int primzahlen(const Kandidat& c) {
     int n = 0;
     for (const int z : c)
@@ -167,10 +177,13 @@ besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontex
     const std::uint64_t paare = m & (m >> 1);
     if (w.paarErzwingen && !paare) return false;
     if (w.keineDreier && (paare & (paare >> 1))) return false;
-    for (const auto& reihe : k.fruehere) {
+    const bool mitMengen = k.fruehereMengen.size() == k.fruehere.size();
+    for (std::size_t r = 0; r < k.fruehere.size(); ++r) {
         // The candidate's numbers are distinct: each field of the earlier row that
         // holds one of them is one shared number.
-        const int gleich = inMenge(m, reihe, 6);
+        const std::uint64_t menge = mitMengen ? k.fruehereMengen[r] : Ungleich;
+        const int gleich =
+            menge != Ungleich ? __builtin_popcountll(m & menge) : inMenge(m, k.fruehere[r], 6);
         if (gleich > w.maxGleich || gleich < w.minGleich) return false;
     }
     const int bytes = w.zusatzzahl ? 7 : 6;

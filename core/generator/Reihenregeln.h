@@ -46,9 +46,17 @@ struct Regelkontext {
     Ziehungsfenster fenster;
     std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing
     std::span<const Kandidat> fruehere;    // the earlier rows of the run (0 = empty field)
+    // Optional: Reihenregeln::reihenmenge() of each earlier row, which spares counting
+    // the shared numbers field by field for every candidate.
+    std::span<const std::uint64_t> fruehereMengen;
 };
 
 namespace Reihenregeln {
+
+// The fields 0..63 of an earlier row as bits, or Ungleich when a number stands twice
+// among them (each field counts on its own, which the bits cannot say).
+inline constexpr std::uint64_t Ungleich = ~0ull;
+std::uint64_t reihenmenge(const Kandidat& reihe);
 
 // How many of the 15 primes up to 49 the row holds.
 int primzahlen(const Kandidat& c);

@@ -267,6 +267,9 @@ TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
             for (auto& z : r)
                 z = wuerfel(0, 9) == 0 ? wuerfel(-3, 70) : wuerfel(0, 49);
         k.fruehere = fruehere;
+        std::vector<std::uint64_t> mengen;
+        for (const auto& r : fruehere)
+            mengen.push_back(Reihenregeln::reihenmenge(r));
 
         for (int n = 0; n < 2000; ++n) {
             std::vector<int> alle(49);
@@ -288,6 +291,11 @@ TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
             Kandidat gemischt = c;
             std::shuffle(gemischt.begin(), gemischt.end(), zufall);
             ASSERT_EQ(Reihenregeln::besteht(gemischt, qs, w, k), kette)
+                << "seed " << seed << " n " << n;
+            // And with the earlier rows as bits, as the generator hands them over.
+            Regelkontext mitMengen = k;
+            mitMengen.fruehereMengen = mengen;
+            ASSERT_EQ(Reihenregeln::besteht(gemischt, qs, w, mitMengen), kette)
                 << "seed " << seed << " n " << n;
             angenommen += kette;
         }
