@@ -112,6 +112,22 @@ void BM_Nachschlagen(benchmark::State& state) {
 }
 BENCHMARK(BM_Nachschlagen)->Arg(5)->Arg(3)->Unit(benchmark::kNanosecond);
 
+// Building the index and the table of 5-number subsets, as a run on a new list does
+// once it has asked often enough.
+void BM_Tabellenbau(benchmark::State& state) {
+    if (!historie()) return state.SkipWithError("no shared history");
+    const Ziehungsfenster f{Datum::ErsteZiehung, historie()->back().Datum, true, true};
+    const Kandidat c = {3, 11, 19, 27, 35, 43};
+    const bool zz = state.range(0) != 0;
+    const Benchdaten::InFensterscans einheit(state);
+    for (auto _ : state) {
+        const Trefferindex index(historie());
+        benchmark::DoNotOptimize(
+            index.erreichtNachgeschlagen(c, f.Startdatum, f.Enddatum, f, 5, zz));
+    }
+}
+BENCHMARK(BM_Tabellenbau)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The replay from 09.10.1955 to the newest drawing with the defaults; the argument
 // is the number of worker threads.
 void BM_Wiederholung(benchmark::State& state) {

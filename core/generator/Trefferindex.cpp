@@ -364,8 +364,10 @@ const std::vector<std::array<std::uint8_t, 6>>& platzfolgen(int h) {
 // Below this many words of 64 drawings a window is scanned: the scan of a few words
 // is quicker than the lookups of a candidate's subsets.
 constexpr int NachschlagenAb = 8;
-// Large-window requests of one (h, Zusatzzahl) before its table is built.
-constexpr int AnfragenVorDemBau = 64;
+// Large-window requests of one (h, Zusatzzahl) before its table is built: building
+// it takes about as long as 30,000 scans save, so a single run rarely builds it, a
+// replay early on.
+constexpr int AnfragenVorDemBau = 20000;
 
 } // namespace
 
