@@ -490,13 +490,20 @@ int Trefferindex::nachschlagen(const Teilmengen& t, const Kandidat& c, int von, 
 bool Trefferindex::erreichtImScan(const Kandidat& c, double nach, double bis,
                                   const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
     if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
-    bool entschieden = false;
-    const auto s = vorbereiten(c, nach, bis, filter, h, mitZusatzzahl, entschieden);
-    if (!s) return entschieden;
-    const int erster = s->von / 64, letzter = (s->bis - 1) / 64;
+    if (!filter.Samstag && !filter.Mittwoch) return false;
+    int von = 0, bis_ = 0;
+    if (!bereich(nach, bis, von, bis_)) return false;
+    if (!m_sonder.empty() && sonderErreicht(c, von, bis_, filter, h, mitZusatzzahl)) return true;
+    return gescannt(c, von, bis_, filter, h, mitZusatzzahl);
+}
+
+bool Trefferindex::gescannt(const Kandidat& c, int von, int bis, const Ziehungsfenster& filter,
+                            int h, bool mitZusatzzahl) const {
+    const Scan s = scan(c, von, bis, filter, mitZusatzzahl);
+    const int erster = von / 64, letzter = (bis - 1) / 64;
     for (const int w : {erster, letzter})
-        if (wortTreffer(*s, w, h) & s->tage[w] & randmaske(*s, w)) return true;
-    return letzter - erster > 1 && innen(*s, erster + 1, letzter, h);
+        if (wortTreffer(s, w, h) & s.tage[w] & randmaske(s, w)) return true;
+    return letzter - erster > 1 && innen(s, erster + 1, letzter, h);
 }
 
 bool Trefferindex::erreichtNachgeschlagen(const Kandidat& c, double nach, double bis,
@@ -527,8 +534,5 @@ bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
             const int r = nachschlagen(*t, c, von, bis_, tage(filter), h);
             if (r >= 0) return r == 1;
         }
-    const Scan s = scan(c, von, bis_, filter, mitZusatzzahl);
-    for (const int w : {erster, letzter})
-        if (wortTreffer(s, w, h) & s.tage[w] & randmaske(s, w)) return true;
-    return letzter - erster > 1 && innen(s, erster + 1, letzter, h);
+    return gescannt(c, von, bis_, filter, h, mitZusatzzahl);
 }

@@ -94,6 +94,9 @@ private:
     const std::uint64_t* tage(const Ziehungsfenster& filter) const;
     Scan scan(const Kandidat& c, int von, int bis, const Ziehungsfenster& filter,
               bool mitZusatzzahl) const;
+    // The scan of the window [von, bis) of positions.
+    bool gescannt(const Kandidat& c, int von, int bis, const Ziehungsfenster& filter, int h,
+                  bool mitZusatzzahl) const;
 
     const std::uint64_t* zeile(const std::vector<std::uint64_t>& v, int zahl) const {
         return v.data() + static_cast<std::size_t>(zahl) * m_worte;
