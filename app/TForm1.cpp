@@ -88,7 +88,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.anbieten(m_statistik);
     auto* tippschein = new TippscheinSteuerung(k);
     k.anbieten(tippschein);
-    new GeneratorSteuerung(k, tippschein->zahlenwahl());
+    new GeneratorSteuerung(k, [tippschein] { return tippschein->zahlenwahl(); });
     new AnalyseSteuerung(k);
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);

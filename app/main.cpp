@@ -138,6 +138,9 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
 // they are built, so that it never drifts from them, and beside it the German message
 // and item files.
 int sprachschluesselSchreiben(TForm1& fenster, const QString& datei) {
+    // The dialogs built on first use, in the order the running program would build them
+    // all.
+    fenster.kontext().alleBauen();
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&fenster);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
     for (const auto& l : Laufzeitfenster::alle()) {

@@ -30,7 +30,11 @@ TPaperInfo info(const QPageSize& p) {
 
 } // namespace
 
-Druckerdienst::Druckerdienst() {
+Druckerdienst::Druckerdienst() = default;
+
+void Druckerdienst::bereit() const {
+    if (m_bereit) return;
+    m_bereit = true;
     m_namen = QPrinterInfo::availablePrinterNames();
     m_namen << QString::fromLatin1(PdfDatei);
     const QString standard = QPrinterInfo::defaultPrinterName();
@@ -39,28 +43,38 @@ Druckerdienst::Druckerdienst() {
 }
 
 QStringList Druckerdienst::drucker() const {
+    bereit();
     return m_namen;
 }
 
+int Druckerdienst::aktuellerIndex() const {
+    bereit();
+    return m_index;
+}
+
 QString Druckerdienst::aktuellerName() const {
+    bereit();
     return m_namen.value(m_index);
 }
 
 bool Druckerdienst::istPdf() const {
+    bereit();
     return m_index == m_namen.size() - 1;
 }
 
 bool Druckerdienst::waehlen(int index) {
+    bereit();
     if (index < 0 || index >= m_namen.size()) return false;
     if (index != m_index) neuerPrinter(index);
     return true;
 }
 
 bool Druckerdienst::vorhanden() const {
+    bereit();
     return istPdf() || QPrinterInfo::availablePrinterNames().contains(aktuellerName());
 }
 
-void Druckerdienst::neuerPrinter(int index) {
+void Druckerdienst::neuerPrinter(int index) const {
     const auto alt = m_printer ? std::optional(m_printer->pageLayout()) : std::nullopt;
     m_index = index;
     if (istPdf()) {
@@ -74,7 +88,13 @@ void Druckerdienst::neuerPrinter(int index) {
     if (alt) m_printer->setPageOrientation(alt->orientation());
 }
 
+QPrinter& Druckerdienst::printer() {
+    bereit();
+    return *m_printer;
+}
+
 void Druckerdienst::nachEinrichtung() {
+    bereit();
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
         m_index = int(m_namen.size()) - 1;
         return;
@@ -84,6 +104,7 @@ void Druckerdienst::nachEinrichtung() {
 }
 
 TPaperInfos Druckerdienst::papiere() const {
+    bereit();
     TPaperInfos l;
     const QList<QPageSize> groessen =
         istPdf() ? pdfPapiere() : QPrinterInfo::printerInfo(aktuellerName()).supportedPageSizes();
@@ -93,18 +114,22 @@ TPaperInfos Druckerdienst::papiere() const {
 }
 
 QPageSize Druckerdienst::aktuellesPapier() const {
+    bereit();
     return m_printer->pageLayout().pageSize();
 }
 
 void Druckerdienst::papierSetzen(const QPageSize& papier) {
+    bereit();
     m_printer->setPageSize(papier);
 }
 
 QPageLayout::Orientation Druckerdienst::richtung() const {
+    bereit();
     return m_printer->pageLayout().orientation();
 }
 
 void Druckerdienst::richtungSetzen(QPageLayout::Orientation r) {
+    bereit();
     m_printer->setPageOrientation(r);
 }
 

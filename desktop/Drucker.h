@@ -28,11 +28,14 @@ class Druckerdienst {
 public:
     static constexpr const char* PdfDatei = "PDF-Datei";
 
-    Druckerdienst(); // the platform's default printer, else "PDF-Datei"
+    // The platform's default printer, else "PDF-Datei". The platform is asked for its
+    // printers on the first call, not here: the query loads the print system's library
+    // and may wait for its server, which the window's start need not do.
+    Druckerdienst();
 
     // The installed printers by name, "PDF-Datei" last.
     QStringList drucker() const;
-    int aktuellerIndex() const { return m_index; }
+    int aktuellerIndex() const;
     QString aktuellerName() const;
     bool istPdf() const;
     // Makes printer index current; false (and nothing changed) for an index that the
@@ -49,17 +52,20 @@ public:
     QPageLayout::Orientation richtung() const;
     void richtungSetzen(QPageLayout::Orientation r);
 
-    QPrinter& printer() { return *m_printer; }
+    QPrinter& printer();
 
     // After the printer-setup dialog chose another printer: finds it in the list.
     void nachEinrichtung();
 
 private:
-    void neuerPrinter(int index);
+    // The printers asked for and the current one made, once.
+    void bereit() const;
+    void neuerPrinter(int index) const;
 
-    QStringList m_namen;
-    int m_index = 0;
-    std::unique_ptr<QPrinter> m_printer;
+    mutable bool m_bereit = false;
+    mutable QStringList m_namen;
+    mutable int m_index = 0;
+    mutable std::unique_ptr<QPrinter> m_printer;
 };
 
 namespace Scheindruck {

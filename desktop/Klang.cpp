@@ -1,10 +1,8 @@
 #include "desktop/Klang.h"
 
-#include <QAudioDevice>
+#include "desktop/Erweiterung.h"
+
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace Klang {
 
@@ -16,12 +14,9 @@ QString s_letzte;
 void abspielen(const QString& pfad) {
     ++s_angefordert;
     s_letzte = pfad;
-    if (!QFileInfo::exists(pfad) || QMediaDevices::audioOutputs().isEmpty()) return;
-    // One effect for the program's life: a new win restarts the sound.
-    static QSoundEffect* effekt = new QSoundEffect;
-    const QUrl quelle = QUrl::fromLocalFile(pfad);
-    if (effekt->source() != quelle) effekt->setSource(quelle);
-    effekt->play();
+    // A missing file loads no audio library.
+    if (!QFileInfo::exists(pfad)) return;
+    Erweiterung::klangAbspielen(pfad);
 }
 
 int angefordert() {

@@ -1,8 +1,9 @@
 // What the window's start is made of, part by part, on the offscreen platform: the
 // settings store, the language files and their switch, the database of the delivered
 // history, the pages, the main window built, and built and shown (its first show reads
-// the settings, provides the database and draws the first chart). The whole process,
-// exec to the window mapped, is timed by tools/fensterstart.sh.
+// the settings, provides the database and draws the first chart); and what the start
+// leaves to the first use of the dialogs. The whole process, exec to the window mapped,
+// is timed by tools/fensterstart.sh.
 #include "app/TForm1.h"
 #include "core/basis/Dateien.h"
 #include "core/basis/Programmordner.h"
@@ -12,6 +13,7 @@
 #include "core/draws/Ziehungshistorie.h"
 #include "core/settings/Einstellungsschema.h"
 #include "core/settings/Sprachdateien.h"
+#include "gui/printing/DruckSteuerung.h"
 #include "gui/shared/Anwendung.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Sprachwahl.h"
@@ -155,6 +157,26 @@ void BM_StartHauptfensterGezeigt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartHauptfensterGezeigt)->Unit(benchmark::kMillisecond);
+
+// What the start leaves to the first use: the number chooser, the print and positioning
+// dialogs with the printers asked for, and the mail window, built in a shown window.
+void BM_SpaeterGebaut(benchmark::State& state) {
+    BEREIT(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<TForm1>(*umgebung().programm);
+        f->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        f->kontext().alleBauen();
+        benchmark::DoNotOptimize(f->findChild<DruckSteuerung*>()->drucker().aktuellerIndex());
+        state.PauseTiming();
+        f->hide();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SpaeterGebaut)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

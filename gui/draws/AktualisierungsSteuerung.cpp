@@ -14,6 +14,7 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "core/quoten/Gewinnquoten.h"
 #include "desktop/Dialoge.h"
+#include "desktop/Erweiterung.h"
 #include "gui/draws/Loeschrueckweg.h"
 #include "gui/draws/TForm3.h"
 #include "gui/shared/Fensterkontext.h"
@@ -96,7 +97,11 @@ bool AktualisierungsSteuerung::httpVorbereiten() {
         }
         e.proxyPort = static_cast<quint16>(p);
     }
-    m_http = std::make_unique<Http>(e);
+    m_http.reset(Erweiterung::http(e));
+    if (!m_http) {
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), Erweiterung::fehler());
+        return false;
+    }
     return true;
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class Http;
+class Abrufer;
 class QLineEdit;
 class Job;
 class Loeschrueckweg;
@@ -50,7 +50,7 @@ private:
 
     Fensterkontext& fk;
     const Seiten& s;
-    std::unique_ptr<Http> m_http;
+    std::unique_ptr<Abrufer> m_http;
     QPointer<Job> m_lauf;
     double m_datumVorher = 0;
     Loeschrueckweg* m_rueckweg = nullptr;

@@ -86,7 +86,7 @@ public:
         return job.imFenster<Listenentscheid>(
             [this, &l] {
                 lottotippZeigen(f);
-                TForm6* d = s->m_zahlenwahl;
+                TForm6* d = s->m_zahlenwahl();
                 d->listenmodus();
                 d->setzeListe(l);
                 QApplication::restoreOverrideCursor();
@@ -113,9 +113,9 @@ private:
     int m_quersumme = 0;
 };
 
-GeneratorSteuerung::GeneratorSteuerung(Fensterkontext& kontext, TForm6* zahlenwahl)
-    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()), m_zahlenwahl(zahlenwahl),
-      m_knopf(kontext.seiten().lottotipp.BitBtn4) {
+GeneratorSteuerung::GeneratorSteuerung(Fensterkontext& kontext, std::function<TForm6*()> zahlenwahl)
+    : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()),
+      m_zahlenwahl(std::move(zahlenwahl)), m_knopf(kontext.seiten().lottotipp.BitBtn4) {
     connect(m_knopf, &QAbstractButton::clicked, this, &GeneratorSteuerung::Label28Click);
     const SeiteBerechnung& b = s.berechnung;
     for (QSpinBox* spin : {b.UpDown3, b.UpDown9, b.UpDown15, b.UpDown16}) {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAbstractButton;
 class QSpinBox;
@@ -21,7 +22,7 @@ class GeneratorSteuerung : public QObject {
     Q_OBJECT
 public:
     // zahlenwahl: the number chooser, which asks for the pool's number list.
-    GeneratorSteuerung(Fensterkontext& kontext, TForm6* zahlenwahl);
+    GeneratorSteuerung(Fensterkontext& kontext, std::function<TForm6*()> zahlenwahl);
 
     void Label28Click(); // start, or stop a run that is going on
     bool laeuft() const { return m_job != nullptr; }
@@ -39,7 +40,7 @@ private:
 
     Fensterkontext& fk;
     const Seiten& s;
-    TForm6* m_zahlenwahl;
+    std::function<TForm6*()> m_zahlenwahl;
     QAbstractButton* m_knopf;
     QPointer<Rechenjob> m_job;
     Generatorergebnis m_ergebnis;

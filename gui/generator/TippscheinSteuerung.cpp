@@ -17,6 +17,7 @@
 #include "gui/shared/Diagrammansicht.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
+#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
 
@@ -62,8 +63,8 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 
 TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps),
-      m_losnummer(kontext.seiten().lottotipp.Losnummer),
-      m_form6(new TForm6(kontext.dialogeltern())) {
+      m_losnummer(kontext.seiten().lottotipp.Losnummer) {
+    fk.spaeterBauen([this] { zahlenwahl(); });
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     Tippscheinmodell& modell = fk.tippschein();
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
@@ -200,8 +201,16 @@ void TippscheinSteuerung::Loeschendertipp() {
         SpeedButton11Click();
 }
 
+TForm6* TippscheinSteuerung::zahlenwahl() {
+    if (!m_form6) {
+        m_form6 = new TForm6(fk.dialogeltern());
+        fk.sprachwahl().fensterAnwenden(m_form6);
+    }
+    return m_form6;
+}
+
 void TippscheinSteuerung::TippEdit(int reihe) {
-    TForm6& d = *m_form6;
+    TForm6& d = *zahlenwahl();
     d.setWindowTitle(QStringLiteral("%1. ").arg(reihe) + fk.meldung(Meldung::Tipp));
     d.wahlmodus(6);
     d.alleLeeren();

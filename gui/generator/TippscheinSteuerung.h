@@ -29,7 +29,8 @@ public:
     void sperren(int reihe, bool an);
 
     // The one number chooser of the program (the pool's list mode uses it too).
-    TForm6* zahlenwahl() const { return m_form6; }
+    // The number chooser, built on the first call.
+    TForm6* zahlenwahl();
 
     // The check of the whole sheet; returns the highest hit count (0 while the
     // settings are not yet applied).
@@ -68,6 +69,6 @@ private:
     Fensterkontext& fk;
     const Tippfelder& t;
     QLabel* m_losnummer;
-    TForm6* m_form6;
+    TForm6* m_form6 = nullptr;
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

@@ -8,12 +8,14 @@
 #include "core/online/Tippmail.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
+#include "desktop/Erweiterung.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
+#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/seiten/Seiten.h"
 #include "platform/Einstellungsdatei.h"
@@ -142,6 +144,17 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
             m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
         return *m_system;
     };
+    fk.spaeterBauen([this] { mailfenster(); });
+    // The menu entry "Abgeben" clicks OnlineTipp.
+    const SeiteLottotipp& l = fk.seiten().lottotipp;
+    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
+    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+}
+
+OnlineSteuerung::~OnlineSteuerung() = default;
+
+TMailerForm* OnlineSteuerung::mailfenster() {
+    if (m_mail) return m_mail;
     // The mail window's settings live with the user's other settings; older versions kept
     // them in the program folder.
     const QString ini = Einstellungsdatei::benutzerdatei(
@@ -149,6 +162,7 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.programmordner().datei(
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini")));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
+    fk.sprachwahl().fensterAnwenden(m_mail);
     // A sent mail closes its window: the main window says that it went out.
     connect(m_mail, &TMailerForm::sendungBeendet, this, [this](bool gesendet) {
         if (!gesendet) return;
@@ -160,13 +174,8 @@ OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
         fk.panel1(an.isEmpty() ? u("Die E-Mail wurde gesendet.")
                                : u("Die E-Mail an %1 wurde gesendet.").arg(an));
     });
-    // The menu entry "Abgeben" clicks OnlineTipp.
-    const SeiteLottotipp& l = fk.seiten().lottotipp;
-    connect(l.OnlineTipp, &QAbstractButton::clicked, this, &OnlineSteuerung::OnlineTippClick);
-    connect(l.SpeedButton16, &QAbstractButton::clicked, this, &OnlineSteuerung::SpeedButton16Click);
+    return m_mail;
 }
-
-OnlineSteuerung::~OnlineSteuerung() = default;
 
 QString OnlineSteuerung::adresse(const char* feld, const QString& vorgabe) const {
     const auto* e = fk.ctl<QLineEdit>(QString::fromLatin1(feld));
@@ -238,7 +247,8 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
     // The link server answers a short line; anything large is no link.
     h.hoechstgroesse = 64 * 1024;
     delete m_http;
-    m_http = new Http(h, this);
+    m_http = Erweiterung::http(h, this);
+    if (!m_http) return Dialoge::fehler(fk.dialogeltern(), fk.titel(), Erweiterung::fehler());
     const int n = std::clamp(fk.optionen().upDown(8), 1, Tippschein::Reihen);
     const Tippschein schein = fk.tippschein().schein();
     const Partnerlink partner = partnerlink();
@@ -386,9 +396,10 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
     if (!erlaubt || !name || !lokal.isFile()) return fertig();
     HttpEinstellungen h;
     h.hoechstgroesse = Klickskript::Hoechstgroesse;
-    auto* http = new Http(h, this);
+    auto* http = Erweiterung::http(h, this);
+    if (!http) return fertig();
     http->abrufen(server + u("/scripts/") + *name,
-                  [http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
+                  [this, http, vorlage, fertig = std::move(fertig)](const Abrufergebnis& e) {
                       // Every failure of this check is silent: the local template stays.
                       if (e.antwort() && e.status == 200 && e.geaendert.isValid() &&
                           Klickskript::istTextvorlage(e.inhalt) &&
@@ -398,15 +409,16 @@ void OnlineSteuerung::vorlageAktualisieren(const QString& vorlage, std::function
                           } catch (const Fehler&) {
                           }
                       }
-                      http->deleteLater();
+                      // Not inside its own answer: once the answer is over.
+                      QTimer::singleShot(0, this, [http] { delete http; });
                       fertig();
                   });
 }
 
 void OnlineSteuerung::SpeedButton16Click() {
-    m_mail->tippmail(fk.tippschein().schein(),
-                     adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)),
-                     Uhr::heute(), fk.meldung(Meldung::Mailbetreff),
-                     fk.meldung(Meldung::MailLinkzeile));
+    mailfenster()->tippmail(
+        fk.tippschein().schein(),
+        adresse("AuswertungEdit", QString::fromLatin1(Tippmail::Auswertungsseite)), Uhr::heute(),
+        fk.meldung(Meldung::Mailbetreff), fk.meldung(Meldung::MailLinkzeile));
     m_mail->exec();
 }

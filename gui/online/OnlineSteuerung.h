@@ -16,7 +16,7 @@
 
 class Fensterkontext;
 class TMailerForm;
-class Http;
+class Abrufer;
 class Job;
 
 // What the submission dialog gives back: the player's choices and the hand-over
@@ -40,7 +40,8 @@ public:
     }
     void SpeedButton16Click(); // the tip mail
     void AutoWebScript(const Abgabeauswahl& auswahl);
-    TMailerForm* mailfenster() const { return m_mail; }
+    // The mail window, built on the first call.
+    TMailerForm* mailfenster();
     // Whether the second link of rows 13 and 14 is still waiting.
     bool zweiterLinkWartet() const { return m_countdown != nullptr; }
 
@@ -65,7 +66,7 @@ private:
 
     Fensterkontext& fk;
     TMailerForm* m_mail = nullptr;
-    Http* m_http = nullptr;
+    Abrufer* m_http = nullptr;
     QPointer<Job> m_countdown;
     std::unique_ptr<Einstellungsspeicher> m_benutzer;
     std::unique_ptr<Einstellungsspeicher> m_system;

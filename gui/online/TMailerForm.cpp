@@ -3,6 +3,7 @@
 #include "core/basis/Fehler.h"
 #include "core/online/Tippmail.h"
 #include "desktop/Dialoge.h"
+#include "desktop/Erweiterung.h"
 #include "desktop/Geheimnisse.h"
 
 #include <QCheckBox>
@@ -270,7 +271,7 @@ void TMailerForm::SendClick() {
     m_senden->setText(u("Abbrechen"));
     const std::atomic_bool* abbrechen = &m_lauf->abbrechen;
     m_lauf->beobachter.setFuture(QtConcurrent::run([this, z, nachricht, abbrechen] {
-        return Smtp::senden(
+        return Erweiterung::smtpSenden(
             z, nachricht,
             [this](const QString& zeile) {
                 QMetaObject::invokeMethod(

@@ -40,21 +40,20 @@ std::array<int, 10> balken(const Diagramm* d) {
 } // namespace
 
 DruckSteuerung::DruckSteuerung(Fensterkontext& kontext)
-    : QObject(kontext.hauptfenster()), fk(kontext), m_form8(new TForm8(kontext.dialogeltern())),
-      m_form5(new TForm5(m_form8, &m_drucker, kontext.dialogeltern())) {
+    : QObject(kontext.hauptfenster()), fk(kontext) {
     setObjectName(QStringLiteral("DruckSteuerung"));
+    fk.spaeterBauen([this] { dialogeBauen(); });
     // The online form's caption is a run-time message: it follows the language.
-    m_form5->setzeAbgabetitel(fk.meldung(37));
-    connect(&fk.sprachwahl(), &Sprachwahl::gewechselt, this,
-            [this] { m_form5->setzeAbgabetitel(fk.meldung(37)); });
+    connect(&fk.sprachwahl(), &Sprachwahl::gewechselt, this, [this] {
+        if (m_form5) m_form5->setzeAbgabetitel(fk.meldung(37));
+    });
     ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
         Scheindruck::vorschau(fk.dialogeltern(), p, s, sch, b);
     };
     // The menu entry "Schein drucken" clicks the button too.
     connect(fk.seiten().lottotipp.SpeedButton12, &QAbstractButton::clicked, this,
             &DruckSteuerung::SpeedButton12Click);
-    // Start-up hands over the stored print values once the printer values are read;
-    // what the positioning dialog holds goes back whenever it closes.
+    // Start-up hands over the stored print values once the printer values are read.
     connect(&fk.einstellungen(), &Einstellungsabgleich::druckwerteGeladen, this,
             [this](const Druckeinstellungen& d) {
                 Einstellungsstand st;
@@ -62,6 +61,16 @@ DruckSteuerung::DruckSteuerung(Fensterkontext& kontext)
                 st.Losnr = fk.stand().losnr();
                 werteUebernehmen(druckwerte(st));
             });
+}
+
+void DruckSteuerung::dialogeBauen() {
+    if (m_form5) return;
+    m_form8 = new TForm8(fk.dialogeltern());
+    m_form5 = new TForm5(m_form8, &m_drucker, fk.dialogeltern());
+    fk.sprachwahl().fensterAnwenden(m_form8);
+    fk.sprachwahl().fensterAnwenden(m_form5);
+    m_form5->setzeAbgabetitel(fk.meldung(37));
+    // What the positioning dialog holds goes back whenever it closes.
     connect(m_form8, &QDialog::finished, this, [this] {
         m_werte.positionierung = m_form8->positionierung();
         werteAbgeben();
@@ -75,9 +84,32 @@ void DruckSteuerung::werteAbgeben() {
 
 void DruckSteuerung::werteUebernehmen(const Druckwerte& w) {
     m_werte = w;
+    if (!m_form5) return;
     m_form8->setzen(w.positionierung);
     m_form5->setzeDruckschrift(w.schrift);
     if (const auto z = Losnummer::lesen(w.Losnummer)) m_form5->setzeZiffern(*z);
+    if (m_druckerGestartet) druckerStarten();
+}
+
+TForm5* DruckSteuerung::form5() {
+    druckerBereit();
+    return m_form5;
+}
+
+TForm8* DruckSteuerung::form8() {
+    druckerBereit();
+    return m_form8;
+}
+
+Druckerdienst& DruckSteuerung::drucker() {
+    druckerBereit();
+    return m_drucker;
+}
+
+void DruckSteuerung::druckerBereit() {
+    dialogeBauen();
+    if (m_druckerGestartet) return;
+    m_druckerGestartet = true;
     druckerStarten();
 }
 
@@ -127,6 +159,7 @@ void DruckSteuerung::vorbereiten() {
 }
 
 void DruckSteuerung::SpeedButton12Click() {
+    druckerBereit();
     vorbereiten();
     const TForm5::Ergebnis e = m_form5->ausfuehren();
     fk.stand().setzeSpiele(m_form5->spiel77() == Spielwahl::Ja, m_form5->super6() == Spielwahl::Ja,
@@ -151,6 +184,7 @@ void DruckSteuerung::uebergeben() {
 }
 
 bool DruckSteuerung::abgeben() {
+    druckerBereit();
     TForm5* d = m_form5;
     Spielstand& st = fk.stand();
     // The remembered games preset the dialog; the Glücksspirale is chosen anew.

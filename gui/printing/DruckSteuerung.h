@@ -33,9 +33,11 @@ public:
     const Druckwerte& werte() const { return m_werte; }
     void werteUebernehmen(const Druckwerte& w);
 
-    TForm5* form5() const { return m_form5; }
-    TForm8* form8() const { return m_form8; }
-    Druckerdienst& drucker() { return m_drucker; }
+    // The dialogs and the printer, built and with the printer part of the start-up
+    // done on the first call.
+    TForm5* form5();
+    TForm8* form8();
+    Druckerdienst& drucker();
     // The labels of the last printed page (they keep their places until the next run).
     const std::optional<Scheinseite>& letzteSeite() const { return m_seite; }
 
@@ -47,16 +49,22 @@ private:
     void druckpfad();
     // The dialog's choices to the online hand-over.
     void uebergeben();
-    // The printer part of the start-up: printer, paper list, paper, orientation.
+    // The printer part of the start-up: printer, paper list, paper, orientation. It
+    // asks the print system, so it runs when the printer is first needed; from then on
+    // with every new set of print values.
     void druckerStarten();
+    void druckerBereit();
+    // The two dialogs are built when first needed, with the print values in force.
+    void dialogeBauen();
 
     // The print values go back to the settings store's copy, which shut-down writes.
     void werteAbgeben();
 
     Fensterkontext& fk;
     Druckerdienst m_drucker;
-    TForm8* m_form8;
-    TForm5* m_form5;
+    TForm8* m_form8 = nullptr;
+    TForm5* m_form5 = nullptr;
     Druckwerte m_werte;
+    bool m_druckerGestartet = false;
     std::optional<Scheinseite> m_seite;
 };

@@ -18,8 +18,10 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Einstellungsabgleich;
 class Jobkoordinator;
@@ -111,6 +113,16 @@ public:
     void anbieten(Absichten::Druckabgabe* p) { m_druckabgabe = p ? p : &m_keine; }
     void anbieten(Absichten::Tippabgabe* p) { m_tippabgabe = p ? p : &m_keine; }
 
+    // Dialogs of the window that are built when first needed, not while the window
+    // starts. bauen builds one (it does nothing once it has); alleBauen builds those not
+    // built yet in the order they were handed over here, which is the order the
+    // handlers are made in: the key file of the language files lists them so.
+    void spaeterBauen(std::function<void()> bauen) { m_spaeter.push_back(std::move(bauen)); }
+    void alleBauen() {
+        for (const auto& b : m_spaeter)
+            b();
+    }
+
 private:
     QWidget* seitenwurzel() const;
 
@@ -134,6 +146,7 @@ private:
     Sprachwahl* m_sprachwahl;
     Einstellungsabgleich* m_einstellungen;
     Keine m_keine;
+    std::vector<std::function<void()>> m_spaeter;
     Absichten::Ziehungswahl* m_ziehungswahl = &m_keine;
     Absichten::Scheinpruefung* m_scheinpruefung = &m_keine;
     Absichten::Superzahlstatistik* m_superzahlstatistik = &m_keine;

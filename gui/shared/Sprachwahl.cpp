@@ -64,6 +64,12 @@ void Sprachwahl::waehlen(int index) {
         a->setChecked(a->data().toInt() == index);
 }
 
+void Sprachwahl::fensterAnwenden(QWidget* fenster) {
+    if (!m_texte) return;
+    anwenden(fenster, *m_texte);
+    fenster->setProperty(Generation, m_generation);
+}
+
 void Sprachwahl::qtTexte(const QString& sprache) {
     // Qt's own strings are English; a missing translation package leaves them so.
     qtUebersetzungLaden(sprache);

@@ -11,6 +11,7 @@
 class Fensterkontext;
 class QAction;
 class QMenu;
+class QWidget;
 
 class Sprachwahl : public QObject {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     // The language menu operation of index 0 … 8: loader, language index, check marks.
     // Any other index switches nothing (a stored index start-up cannot use).
     void waehlen(int index);
+    // A window built after the start takes the language in force at once, before
+    // anything writes its run-time texts into it (without a language loaded yet it
+    // keeps its designed texts, and the next switch reaches it).
+    void fensterAnwenden(QWidget* fenster);
     int sprache() const { return m_index; }
 
     // The loader: applies the key file (and the translation of code when it exists),

@@ -3,11 +3,14 @@
 #include "app/Laufzeitfenster.h"
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
+#include "gui/generator/TForm6.h"
+#include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
+#include "gui/printing/TForm8.h"
 #include "gui/shared/Sprachumschaltung.h"
 #include "gui/shared/Sprachwahl.h"
 
@@ -179,6 +182,8 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     // The windows as they are built, before start-up fills anything in.
     QTemporaryDir dir;
     TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
+    // The dialogs built on first use too, as --write-language-keys builds them.
+    f.kontext().alleBauen();
     QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
     std::vector<std::unique_ptr<QWidget>> laufzeit;
     for (const auto& l : Laufzeitfenster::alle()) {
@@ -195,6 +200,25 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
         EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
     }
+}
+
+// The number chooser, the print, positioning and mail dialogs are built when first needed: built
+// after a switch they carry the same texts as when they were there before it.
+TEST(Sprachen, SpaeterGebauteDialogeInDerGewaehltenSprache) {
+    const auto texte = [](bool vorher) {
+        Fenster w;
+        if (vorher) w.f->kontext().alleBauen();
+        EXPECT_EQ(w.f->findChild<TForm5*>() != nullptr, vorher);
+        w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+        QList<QWidget*> dialoge = {w.f->findChild<TippscheinSteuerung*>()->zahlenwahl(),
+                                   w.f->findChild<DruckSteuerung*>()->form8(),
+                                   w.f->findChild<DruckSteuerung*>()->form5(),
+                                   w.f->findChild<OnlineSteuerung*>()->mailfenster()};
+        return Sprachumschaltung::schluesseldatei(dialoge);
+    };
+    const QByteArray nachher = texte(false);
+    EXPECT_FALSE(nachher.contains("Positionierung des Scheindruckes"));
+    EXPECT_TRUE(nachher == texte(true));
 }
 
 TEST(Sprachen, EnglischUndZurueckZuDeutsch) {

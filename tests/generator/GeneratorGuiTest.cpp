@@ -10,6 +10,7 @@
 #include "gui/generator/GeneratorSteuerung.h"
 #include "gui/generator/TForm6.h"
 #include "gui/generator/TippscheinSteuerung.h"
+#include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "tests/generator/Generatorhilfen.h"
 
@@ -161,7 +162,7 @@ TEST(GeneratorGui, ListeUndLockerungen) {
     QObject::connect(w.upDown(5), &QSpinBox::valueChanged, [&](int v) { werte5.push_back(v); });
     QObject::connect(w.upDown(6), &QSpinBox::valueChanged, [&](int v) { werte6.push_back(v); });
     bool gezeigt = false;
-    auto* d = w.f->findChild<TForm6*>();
+    auto* d = w.f->findChild<TippscheinSteuerung*>()->zahlenwahl();
     ASSERT_TRUE(d);
     // The run waits for the list; it is answered once it shows.
     QTimer antwort;
@@ -258,12 +259,20 @@ TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
         << "the current drawing is the last one reached";
     EXPECT_FALSE(w.reihe(1).first().isEmpty()) << "the last pass's rows stay on the sheet";
 
-    // Pressed again while it runs: cancelled, no report.
+    // Pressed again while it runs: cancelled, no report. The second press comes as
+    // soon as the job is running, before its worker starts, so a quick replay cannot
+    // finish first.
     QFile::remove(pfad);
     w.geoeffnet.clear();
     w.f->setEnddatum((*alle)[0].Datum);
     Dialoge::naechsteAntworten({q("4711")});
-    QTimer::singleShot(0, w.f.get(), [&] { w.knopf("BitBtn9")->click(); });
+    auto zweiterDruck = std::make_shared<QMetaObject::Connection>();
+    *zweiterDruck = QObject::connect(&w.f->jobs(), &Jobkoordinator::belegtGeaendert, w.f.get(),
+                                     [&w, zweiterDruck](bool laeuft) {
+                                         if (!laeuft) return;
+                                         QObject::disconnect(*zweiterDruck);
+                                         w.knopf("BitBtn9")->click();
+                                     });
     w.drueckenUndAbwarten("BitBtn9");
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_TRUE(w.geoeffnet.isEmpty());
