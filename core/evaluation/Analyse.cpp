@@ -59,7 +59,6 @@ public:
     explicit Stopper(const std::atomic<bool>& halt) : m_halt(halt) {}
     bool stoppen() override { return m_halt.load(std::memory_order_relaxed); }
     bool zeigtStatus() const override { return false; }
-    bool zeigtKandidaten() const override { return false; }
     // Every row the run writes, as its fields will hold it (0 and numbers outside
     // 1..49 leave a field empty).
     void reihe(int k, const Kandidat& c, std::optional<int>) override {

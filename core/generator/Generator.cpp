@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <typeinfo>
 
-bool Generatorbegleiter::zeigtKandidaten() const {
-    return typeid(*this) != typeid(Generatorbegleiter);
-}
-
 namespace Generator {
 
 Ziehungsbytes bytes(const TZiehung& z) {
