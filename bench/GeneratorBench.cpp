@@ -6,6 +6,9 @@
 #include "core/generator/Ziehungsstrom.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,5 +168,42 @@ void BM_WiederholungDoppelt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WiederholungDoppelt)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The replay's two ratios from one interleaved walk, so that a slower or quicker
+// stretch of the machine falls on all three runs alike: one thread, two threads, and
+// one thread on the doubled history, each on a fresh copy of its list, so each run
+// builds its index and tables as a player's first replay does.
+// ZweiKerne = one thread / two threads (target at least 1.8);
+// Verdopplung = doubled history / real history (target at most 2).
+void BM_WiederholungVerhaeltnis(benchmark::State& state) {
+    if (!historie() || !Benchdaten::doppelteHistorie())
+        return state.SkipWithError("no shared history");
+    auto lauf = [](const Ziehungsliste& liste, int threads) {
+        Wiederholungseingabe e;
+        e.ziehungen = std::make_shared<const std::vector<TZiehung>>(*liste);
+        e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
+        e.heute = e.ziehungen->back().Datum + 30;
+        e.glueckszahl = 4711;
+        e.threads = threads;
+        Analysebegleiter still;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Analyse::generatorWiederholung(e, still).zaehler);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    double eins = 0, zwei = 0, doppelt = 0;
+    for (auto _ : state) {
+        eins += lauf(historie(), 1);
+        zwei += lauf(historie(), 2);
+        doppelt += lauf(Benchdaten::doppelteHistorie(), 1);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["ms1"] = eins / n;
+    state.counters["ms2"] = zwei / n;
+    state.counters["msDoppelt"] = doppelt / n;
+    state.counters["ZweiKerne"] = eins / zwei;
+    state.counters["Verdopplung"] = doppelt / eins;
+}
+BENCHMARK(BM_WiederholungVerhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
