@@ -487,16 +487,6 @@ int Trefferindex::nachschlagen(const Teilmengen& t, const Kandidat& c, int von, 
     return 0;
 }
 
-bool Trefferindex::erreichtImScan(const Kandidat& c, double nach, double bis,
-                                  const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
-    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
-    if (!filter.Samstag && !filter.Mittwoch) return false;
-    int von = 0, bis_ = 0;
-    if (!bereich(nach, bis, von, bis_)) return false;
-    if (!m_sonder.empty() && sonderErreicht(c, von, bis_, filter, h, mitZusatzzahl)) return true;
-    return gescannt(c, von, bis_, filter, h, mitZusatzzahl);
-}
-
 bool Trefferindex::gescannt(const Kandidat& c, int von, int bis, const Ziehungsfenster& filter,
                             int h, bool mitZusatzzahl) const {
     const Scan s = scan(c, von, bis, filter, mitZusatzzahl);
@@ -506,21 +496,9 @@ bool Trefferindex::gescannt(const Kandidat& c, int von, int bis, const Ziehungsf
     return letzter - erster > 1 && innen(s, erster + 1, letzter, h);
 }
 
-bool Trefferindex::erreichtNachgeschlagen(const Kandidat& c, double nach, double bis,
-                                          const Ziehungsfenster& filter, int h,
-                                          bool mitZusatzzahl) const {
-    if (!m_sortiert || h < 1 || h > 6)
-        return erreichtImScan(c, nach, bis, filter, h, mitZusatzzahl);
-    if (!filter.Samstag && !filter.Mittwoch) return false;
-    int von = 0, bis_ = 0;
-    if (!bereich(nach, bis, von, bis_)) return false;
-    if (sonderErreicht(c, von, bis_, filter, h, mitZusatzzahl)) return true;
-    const int r = nachschlagen(*tabelle(h, mitZusatzzahl, true), c, von, bis_, tage(filter), h);
-    return r >= 0 ? r == 1 : erreichtImScan(c, nach, bis, filter, h, mitZusatzzahl);
-}
-
-bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
-                            const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
+bool Trefferindex::beantworten(const Kandidat& c, double nach, double bis,
+                               const Ziehungsfenster& filter, int h, bool mitZusatzzahl,
+                               Weg weg) const {
     if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
     if (!filter.Samstag && !filter.Mittwoch) return false;
     int von = 0, bis_ = 0;
@@ -529,10 +507,30 @@ bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
     const int erster = von / 64, letzter = (bis_ - 1) / 64;
     // A large window: the answer from the table of the candidate's subsets, whose cost
     // does not grow with the window. Few hits (3..6) keep the subsets rare.
-    if (letzter - erster >= NachschlagenAb && h >= 3 && h <= 6)
-        if (const auto* t = tabelle(h, mitZusatzzahl, false)) {
+    const bool nachschlagen_ =
+        weg == Weg::Nachschlagen
+            ? h >= 1 && h <= 6
+            : weg == Weg::Waehlen && letzter - erster >= NachschlagenAb && h >= 3 && h <= 6;
+    if (nachschlagen_)
+        if (const auto* t = tabelle(h, mitZusatzzahl, weg == Weg::Nachschlagen)) {
             const int r = nachschlagen(*t, c, von, bis_, tage(filter), h);
             if (r >= 0) return r == 1;
         }
     return gescannt(c, von, bis_, filter, h, mitZusatzzahl);
+}
+
+bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
+                            const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Waehlen);
+}
+
+bool Trefferindex::erreichtImScan(const Kandidat& c, double nach, double bis,
+                                  const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Scan);
+}
+
+bool Trefferindex::erreichtNachgeschlagen(const Kandidat& c, double nach, double bis,
+                                          const Ziehungsfenster& filter, int h,
+                                          bool mitZusatzzahl) const {
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Nachschlagen);
 }

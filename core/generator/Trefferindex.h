@@ -124,6 +124,11 @@ private:
     // Tells this index from any other one, also from one at the same address later.
     std::uint64_t m_kennung = 0;
 
+    // The three public questions in one: how the window is answered.
+    enum class Weg { Waehlen, Scan, Nachschlagen };
+    bool beantworten(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter,
+                     int h, bool mitZusatzzahl, Weg weg) const;
+
     // Nothing when the window is empty or a repeating drawing decides it: then
     // entschieden holds the answer.
     std::optional<Scan> vorbereiten(const Kandidat& c, double nach, double bis,
