@@ -172,8 +172,8 @@ Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
             m_sonder.push_back(i);
             continue;
         }
-        for (int n = 1; n <= 49; ++n)
-            if ((menge >> n) & 1u) m_zahlen[static_cast<std::size_t>(n) * m_worte + w] |= bit;
+        for (std::uint64_t rest = menge; rest; rest &= rest - 1)
+            m_zahlen[static_cast<std::size_t>(std::countr_zero(rest)) * m_worte + w] |= bit;
         if (mitZusatz) m_zusatz[static_cast<std::size_t>(zz) * m_worte + w] |= bit;
     }
 }
@@ -364,10 +364,30 @@ const std::vector<std::array<std::uint8_t, 6>>& platzfolgen(int h) {
 // Below this many words of 64 drawings a window is scanned: the scan of a few words
 // is quicker than the lookups of a candidate's subsets.
 constexpr int NachschlagenAb = 8;
-// Large-window requests of one (h, Zusatzzahl) before its table is built: building
-// it takes about as long as 30,000 scans save, so a single run rarely builds it, a
-// replay early on.
-constexpr int AnfragenVorDemBau = 20000;
+// Large-window requests of one (h, Zusatzzahl) before its table is built: about as
+// many as it takes for the lookups to save what building the table costs (0.4 ms
+// against some 70 ns a request), so a single run rarely builds it, a replay early on.
+constexpr int AnfragenVorDemBau = 6000;
+
+// Sorts the pairs (rank << 32 | position) by rank, 12 bits of it a pass, each pass
+// stable: the positions of a rank stay in the order they were pushed, which is the
+// drawings' order, so the result equals sorting the whole pairs.
+void nachRangSortieren(std::vector<std::uint64_t>& paare, std::uint32_t raenge) {
+    constexpr int Breite = 12;
+    constexpr std::uint64_t Maske = (1u << Breite) - 1;
+    std::vector<std::uint64_t> hilf(paare.size());
+    for (int schritt = 32; schritt < 32 + static_cast<int>(std::bit_width(raenge));
+         schritt += Breite) {
+        std::array<std::uint32_t, (1u << Breite) + 1> anfang{};
+        for (const std::uint64_t p : paare)
+            ++anfang[((p >> schritt) & Maske) + 1];
+        for (std::size_t i = 1; i < anfang.size(); ++i)
+            anfang[i] += anfang[i - 1];
+        for (const std::uint64_t p : paare)
+            hilf[anfang[(p >> schritt) & Maske]++] = p;
+        paare.swap(hilf);
+    }
+}
 
 } // namespace
 
@@ -391,14 +411,14 @@ Trefferindex::Teilmengen Trefferindex::bauen(int h, bool mitZusatzzahl) const {
             menge |= 1ull << z.Zusatzzahl;
         int zahlen[7];
         int m = 0;
-        for (int n = 1; n <= 49; ++n)
-            if ((menge >> n) & 1u) zahlen[m++] = n;
+        for (std::uint64_t rest = menge; rest; rest &= rest - 1)
+            zahlen[m++] = std::countr_zero(rest);
         if (m < h) continue;
         for (const unsigned w : auswahlen(m, h))
             paare.push_back(static_cast<std::uint64_t>(rang(zahlen, m, w)) << 32 |
                             static_cast<std::uint32_t>(i));
     }
-    std::sort(paare.begin(), paare.end());
+    nachRangSortieren(paare, binome().c[49][h]);
 
     Teilmengen t;
     const std::uint32_t raenge = binome().c[49][h];
@@ -442,8 +462,11 @@ const Trefferindex::Teilmengen* Trefferindex::tabelle(int h, bool mitZusatzzahl,
     return m_tabellenbesitz[nr].get();
 }
 
-int Trefferindex::nachschlagen(const Teilmengen& t, const Kandidat& c, int von, int bis,
-                               const std::uint64_t* tage, int h) const {
+// With the popcnt instruction where the machine has it: the count of the set bits
+// before a subset's bit is a library call on plain x86-64.
+__attribute__((target_clones("popcnt", "default"))) int
+Trefferindex::nachschlagen(const Teilmengen& t, const Kandidat& c, int von, int bis,
+                           const std::uint64_t* tage, int h) const {
     // Six different numbers 1..49, ascending (the generator's candidates are; others
     // are sorted here).
     int zahlen[6];
