@@ -60,7 +60,8 @@ inline double fensterscanNs() {
         for (int runde = 0; runde < 20; ++runde) {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < n; ++i)
-                benchmark::DoNotOptimize(index->erreicht(c, f.Startdatum, f.Enddatum, f, 5, false));
+                benchmark::DoNotOptimize(
+                    index->erreichtImScan(c, f.Startdatum, f.Enddatum, f, 5, false));
             const std::chrono::duration<double, std::nano> d =
                 std::chrono::steady_clock::now() - start;
             if (runde == 0 || d.count() / n < bestes) bestes = d.count() / n;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bit>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -118,7 +119,10 @@ struct alignas(64) Passergebnis {
 // cache lines.
 Generatoreingabe eigeneKopie(const Generatoreingabe& g, const Tippschein& schein) {
     Generatoreingabe k;
-    k.ziehungen = g.ziehungen;
+    // The list under a count of its own: every pass copies it, and a count that two
+    // threads step on one cache line costs more than the pass's own work around it.
+    auto halter = std::make_shared<Ziehungsliste>(g.ziehungen);
+    k.ziehungen = Ziehungsliste(halter, g.ziehungen.get());
     k.fenster = g.fenster;
     k.nurReihen = g.nurReihen;
     k.historie = g.historie;
@@ -275,8 +279,9 @@ private:
     // thread ever waits for another one before the end.
     bool parallel(int threads) {
         const int gesamt = static_cast<int>(weg.size());
-        std::atomic<int> naechster{0};
-        std::atomic<int> fertig{0};
+        // Each counter on a cache line of its own: both threads step on both.
+        alignas(64) std::atomic<int> naechster{0};
+        alignas(64) std::atomic<int> fertig{0};
         std::mutex sperre;
         std::exception_ptr fehler; // guarded by sperre
         auto einer = [&](const Generatoreingabe& vorlage) {

@@ -4,9 +4,10 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/draws/Navigation.h"
+#include "core/generator/Ziehungsstrom.h"
 
 #include <algorithm>
-#include <bit>
+#include <typeinfo>
 
 namespace Generator {
 
@@ -113,58 +114,6 @@ void sortieren(Kandidat& c) {
     c = {z0, z1, z2, z3, z4, z5};
 }
 
-// k + 1 steps of the random sequence at once: its step is s -> a s + 1 (mod 2^32),
-// so k + 1 steps are s -> a[k] s + c[k]. The constants come from the sequence itself.
-struct Sprung {
-    std::array<std::uint32_t, 6> a{}, c{};
-    Sprung() {
-        Zufall null(0), eins(1);
-        for (int k = 0; k < 6; ++k) {
-            null.zahl(1);
-            eins.zahl(1);
-            c[k] = null.stand();
-            a[k] = eins.stand() - c[k];
-        }
-    }
-};
-
-// Six different pool entries, drawn one after the other, a repeated entry drawn again.
-// The first six draws come at once from the jump, without each waiting for the one
-// before; from a repeated one on, the draws go one after the other.
-void ziehen(Kandidat& c, Zufall& zufall, const std::vector<std::uint8_t>& eintraege,
-            int poolgroesse) {
-    static const Sprung sprung;
-    const auto n = static_cast<std::uint32_t>(poolgroesse);
-    const std::uint32_t s0 = zufall.stand();
-    std::array<std::uint64_t, 6> bits{};
-    for (int k = 0; k < 6; ++k) {
-        Zufall vorher(k == 0 ? s0 : sprung.a[k - 1] * s0 + sprung.c[k - 1]);
-        c[k] = eintraege[vorher.zahl(n)];
-        bits[k] = 1ull << (c[k] & 63); // pool entries are 1..49
-    }
-    // The first draw that repeats an earlier one, if any, found without a branch: where
-    // it lies is as random as the draws, and a guessed branch would miss every other time.
-    // bisher[k]: the draws 0..k; bit k of wieder: draw k repeats one before it.
-    std::array<std::uint64_t, 6> bisher{};
-    bisher[0] = bits[0];
-    unsigned wieder = 1u << 6; // no repeat: all six draws stand
-    for (int k = 1; k < 6; ++k) {
-        wieder |= static_cast<unsigned>((bits[k] & bisher[k - 1]) != 0) << k;
-        bisher[k] = bisher[k - 1] | bits[k];
-    }
-    int pos = std::countr_zero(wieder);
-    std::uint64_t gezogen = bisher[pos - 1];
-    zufall.setzen(sprung.a[pos == 6 ? 5 : pos] * s0 + sprung.c[pos == 6 ? 5 : pos]);
-    // From the repeated draw on, one after the other as ever.
-    while (pos < 6) {
-        const int zahl = eintraege[zufall.zahl(n)];
-        const std::uint64_t bit = 1ull << (zahl & 63);
-        if (gezogen & bit) continue;
-        gezogen |= bit;
-        c[pos++] = zahl;
-    }
-}
-
 int summe(const Kandidat& c) {
     int s = 0;
     for (const int z : c)
@@ -210,24 +159,28 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
     const Trefferindex* index = e.index ? e.index : halter.get();
     Regelwerte w = Regelwerte::aus(o);
     std::array<Kandidat, Tippschein::Reihen> fruehere{};
+    std::array<std::uint64_t, Tippschein::Reihen> fruehereMengen{};
     Regelkontext k;
     k.index = index;
     k.fenster = s.fenster;
     k.letzte = s.letzte;
 
+    // The silent default companion stops nothing and shows nothing: it is not asked.
+    const bool still = typeid(begleiter) == typeid(Generatorbegleiter);
+    const bool melden = begleiter.zeigtKandidaten();
     const bool selten = o.an(OptionSchalter::SelteneKombinationen) && bool(e.reihenwert);
     // How many passing rows the rare-combinations switch compares for each row.
     constexpr int Seltenkandidaten = 16;
     const int budget = r.budget;
     const int gewuenscht = o.upDown(OptionUpDown::AnzahlTipps);
-    const int poolgroesse = r.pool.groesse();
-    const auto& eintraege = r.pool.eintraege();
+    Ziehungsstrom strom(zufall, r.pool.eintraege());
     int& versuche = r.versuche;
 
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         Kandidat c{};
         std::optional<int> quersumme;
         k.fruehere = std::span<const Kandidat>(fruehere.data(), reihe - 1);
+        k.fruehereMengen = std::span<const std::uint64_t>(fruehereMengen.data(), reihe - 1);
 
         if (r.schein.gesperrt(reihe)) {
             // A locked row stays as it stands and constrains the rows after it.
@@ -243,7 +196,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
             double besterWert = 0;
             if (reihe == 1 || reihe - 1 < gewuenscht) {
                 while (!fertig) {
-                    if (versuche >= budget || begleiter.stoppen()) break;
+                    if (versuche >= budget || (!still && begleiter.stoppen())) break;
                     ++versuche;
                     if (versuche == budget / 2 && w.paarErzwingen) {
                         w.paarErzwingen = false;
@@ -262,11 +215,16 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                             begleiter.lockerung(QStringLiteral("UpDown4"), w.letzte[0].max);
                         }
                     }
-                    ziehen(c, zufall, eintraege, poolgroesse);
+                    strom.ziehen(c);
                     const int qs = summe(c);
-                    sortieren(c);
-                    begleiter.kandidat(reihe, c, qs);
+                    // The rules do not depend on the order of a candidate's numbers;
+                    // only what is shown or kept is sorted.
+                    if (melden) {
+                        sortieren(c);
+                        begleiter.kandidat(reihe, c, qs);
+                    }
                     if (Reihenregeln::besteht(c, qs, w, k)) {
+                        if (!melden) sortieren(c);
                         if (selten) {
                             // The rare rows: several that pass, the one worth most.
                             const double wert = e.reihenwert(c);
@@ -298,6 +256,7 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                 r.schein.setzeText(reihe, sp, c[sp - 1] ? QString::number(c[sp - 1]) : QString());
         r.quersummen[reihe - 1] = quersumme;
         fruehere[reihe - 1] = c;
+        fruehereMengen[reihe - 1] = Reihenregeln::reihenmenge(c);
         begleiter.reihe(reihe, c, quersumme);
     }
 

@@ -26,6 +26,9 @@ public:
     virtual void beginn() {}
     // A candidate of row k was drawn and sorted; it goes through the rules next.
     virtual void kandidat(int, const Kandidat&, int) {}
+    // Whether kandidat() wants every candidate: the run sorts each one only for a
+    // companion that says so.
+    virtual bool zeigtKandidaten() const { return false; }
     // A relaxation changed an option control for the rest of the run.
     virtual void lockerung(const QString&, int) {}
     // Row k was written: its six places (0 = empty field) and, when the row's

@@ -33,6 +33,16 @@ Regelwerte Regelwerte::aus(const Optionen& optionen) {
 
 namespace Reihenregeln {
 
+std::uint64_t reihenmenge(const Kandidat& reihe) {
+    std::uint64_t m = 0;
+    for (const int z : reihe) {
+        if (z < 0 || z > 63) continue; // never one of a candidate's numbers
+        if ((m >> z) & 1u) return Ungleich;
+        m |= 1ull << z;
+    }
+    return m;
+}
+
 int primzahlen(const Kandidat& c) {
     int n = 0;
     for (const int z : c)
@@ -138,16 +148,27 @@ template <typename Folge> int inMenge(std::uint64_t m, const Folge& werte, int n
 
 } // namespace
 
-bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
+// Compiled for the popcount instruction as well, which counts the primes and the even
+// numbers of the row's bitset at once.
+__attribute__((target_clones("popcnt", "default"))) bool
+besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k) {
     if (quersumme < w.quersummeVon || quersumme > w.quersummeBis) return false;
+    // A number outside 0..63 (a negative one too) sets a bit above the sixth.
+    unsigned bits = 0;
     for (const int z : c)
-        if (z < 0 || z > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
+        bits |= static_cast<unsigned>(z);
+    if (bits > 63) return Reihenpruefung(c, quersumme, w, k) == 0;
     const std::uint64_t m = menge(c);
-    // Counted number by number: without a popcount instruction this is quicker.
     int primzahlen = 0, gerade = 0;
-    for (const int z : c) {
-        primzahlen += (Zaehlhilfen::Primzahlen >> z) & 1u;
-        gerade += (z & 1) == 0;
+    if (__builtin_popcountll(m) == 6) {
+        constexpr std::uint64_t Geraden = 0x5555555555555555ull; // bits 0, 2, 4, ...
+        primzahlen = __builtin_popcountll(m & Zaehlhilfen::Primzahlen);
+        gerade = __builtin_popcountll(m & Geraden);
+    } else {
+        for (const int z : c) {
+            primzahlen += (Zaehlhilfen::Primzahlen >> z) & 1u;
+            gerade += (z & 1) == 0;
+        }
     }
     if (w.juengsteAn && w.primAn && primzahlen < w.primMin) return false;
     if (w.geradeAn && gerade < w.geradeMin) return false;
@@ -156,10 +177,13 @@ bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelk
     const std::uint64_t paare = m & (m >> 1);
     if (w.paarErzwingen && !paare) return false;
     if (w.keineDreier && (paare & (paare >> 1))) return false;
-    for (const auto& reihe : k.fruehere) {
+    const bool mitMengen = k.fruehereMengen.size() == k.fruehere.size();
+    for (std::size_t r = 0; r < k.fruehere.size(); ++r) {
         // The candidate's numbers are distinct: each field of the earlier row that
         // holds one of them is one shared number.
-        const int gleich = inMenge(m, reihe, 6);
+        const std::uint64_t menge = mitMengen ? k.fruehereMengen[r] : Ungleich;
+        const int gleich =
+            menge != Ungleich ? __builtin_popcountll(m & menge) : inMenge(m, k.fruehere[r], 6);
         if (gleich > w.maxGleich || gleich < w.minGleich) return false;
     }
     const int bytes = w.zusatzzahl ? 7 : 6;

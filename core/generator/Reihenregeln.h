@@ -46,9 +46,17 @@ struct Regelkontext {
     Ziehungsfenster fenster;
     std::array<Ziehungsbytes, 3> letzte{}; // last, second-to-last, third-to-last drawing
     std::span<const Kandidat> fruehere;    // the earlier rows of the run (0 = empty field)
+    // Optional: Reihenregeln::reihenmenge() of each earlier row, which spares counting
+    // the shared numbers field by field for every candidate.
+    std::span<const std::uint64_t> fruehereMengen;
 };
 
 namespace Reihenregeln {
+
+// The fields 0..63 of an earlier row as bits, or Ungleich when a number stands twice
+// among them (each field counts on its own, which the bits cannot say).
+inline constexpr std::uint64_t Ungleich = ~0ull;
+std::uint64_t reihenmenge(const Kandidat& reihe);
 
 // How many of the 15 primes up to 49 the row holds.
 int primzahlen(const Kandidat& c);
@@ -64,7 +72,8 @@ bool Secheroderfuenfer(const Kandidat& c, const Regelwerte& w, const Regelkontex
 // number (1..13) of the rule that rejects it.
 int Reihenpruefung(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);
 
-// Whether the candidate passes every rule, exactly when Reihenpruefung gives 0. The
+// Whether the candidate passes every rule, exactly when Reihenpruefung gives 0 for it
+// sorted: for six numbers 0..63 the order does not matter. The
 // rules that rarely let a candidate through and cost a few instructions (cross sum,
 // primes, even and odd numbers) come first, the history scans last.
 bool besteht(const Kandidat& c, int quersumme, const Regelwerte& w, const Regelkontext& k);

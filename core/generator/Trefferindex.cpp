@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <mutex>
 
@@ -171,8 +172,8 @@ Trefferindex::Trefferindex(Ziehungsliste liste) : m_liste(std::move(liste)) {
             m_sonder.push_back(i);
             continue;
         }
-        for (int n = 1; n <= 49; ++n)
-            if ((menge >> n) & 1u) m_zahlen[static_cast<std::size_t>(n) * m_worte + w] |= bit;
+        for (std::uint64_t rest = menge; rest; rest &= rest - 1)
+            m_zahlen[static_cast<std::size_t>(std::countr_zero(rest)) * m_worte + w] |= bit;
         if (mitZusatz) m_zusatz[static_cast<std::size_t>(zz) * m_worte + w] |= bit;
     }
 }
@@ -206,12 +207,7 @@ bool Trefferindex::erreichtEinzeln(std::span<const TZiehung> alle, const Kandida
     return false;
 }
 
-std::optional<Trefferindex::Scan>
-Trefferindex::vorbereiten(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter,
-                          int h, bool mitZusatzzahl, bool& entschieden) const {
-    entschieden = false;
-    if (!filter.Samstag && !filter.Mittwoch) return std::nullopt;
-
+bool Trefferindex::bereich(double nach, double bis, int& von, int& bis_) const {
     // A run asks for the same three windows tens of thousands of times: the last few
     // of this thread are kept with their positions.
     struct Fenster {
@@ -221,46 +217,65 @@ Trefferindex::vorbereiten(const Kandidat& c, double nach, double bis, const Zieh
     };
     thread_local std::array<Fenster, 4> zuletzt{};
     thread_local int naechstes = 0;
-    int von = -1, bis_ = -1;
     for (const auto& f : zuletzt)
         if (f.kennung == m_kennung && f.nach == nach && f.bis == bis) {
             von = f.von;
             bis_ = f.bis_;
-            break;
+            return von < bis_;
         }
-    if (von < 0) {
-        von = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) -
-                               m_daten.begin());
-        bis_ = static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) -
-                                m_daten.begin());
-        zuletzt[naechstes] = {m_kennung, nach, bis, von, bis_};
-        naechstes = (naechstes + 1) % static_cast<int>(zuletzt.size());
-    }
-    if (von >= bis_) return std::nullopt;
+    von =
+        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), nach) - m_daten.begin());
+    bis_ =
+        static_cast<int>(std::upper_bound(m_daten.begin(), m_daten.end(), bis) - m_daten.begin());
+    zuletzt[naechstes] = {m_kennung, nach, bis, von, bis_};
+    naechstes = (naechstes + 1) % static_cast<int>(zuletzt.size());
+    return von < bis_;
+}
 
+bool Trefferindex::sonderErreicht(const Kandidat& c, int von, int bis,
+                                  const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
     for (const int i : m_sonder) {
-        if (i < von || i >= bis_) continue;
+        if (i < von || i >= bis) continue;
         const TZiehung& z = (*m_liste)[i];
-        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) &&
-            treffer(z, c, mitZusatzzahl) >= h) {
-            entschieden = true;
-            return std::nullopt;
-        }
+        if (filter.wochentagZaehlt(Datum::wochentag(z.Datum)) && treffer(z, c, mitZusatzzahl) >= h)
+            return true;
     }
+    return false;
+}
 
+const std::uint64_t* Trefferindex::tage(const Ziehungsfenster& filter) const {
+    return filter.Samstag && filter.Mittwoch ? m_jede.data()
+           : filter.Samstag                  ? m_samstag.data()
+                                             : m_mittwoch.data();
+}
+
+Trefferindex::Scan Trefferindex::scan(const Kandidat& c, int von, int bis,
+                                      const Ziehungsfenster& filter, bool mitZusatzzahl) const {
     Scan s;
     s.von = von;
-    s.bis = bis_;
+    s.bis = bis;
     for (int k = 0; k < 6; ++k) {
         const int zahl = (c[k] >= 1 && c[k] <= 49) ? c[k] : 0; // row 0 stays empty
         s.zahl[k] = zeile(m_zahlen, zahl);
         // Row 0 of the Zusatzzahl stays empty too: without it, it adds nothing.
         s.zusatz[k] = zeile(m_zusatz, mitZusatzzahl ? zahl : 0);
     }
-    s.tage = filter.Samstag && filter.Mittwoch ? m_jede.data()
-             : filter.Samstag                  ? m_samstag.data()
-                                               : m_mittwoch.data();
+    s.tage = tage(filter);
     return s;
+}
+
+std::optional<Trefferindex::Scan>
+Trefferindex::vorbereiten(const Kandidat& c, double nach, double bis, const Ziehungsfenster& filter,
+                          int h, bool mitZusatzzahl, bool& entschieden) const {
+    entschieden = false;
+    if (!filter.Samstag && !filter.Mittwoch) return std::nullopt;
+    int von = 0, bis_ = 0;
+    if (!bereich(nach, bis, von, bis_)) return std::nullopt;
+    if (sonderErreicht(c, von, bis_, filter, h, mitZusatzzahl)) {
+        entschieden = true;
+        return std::nullopt;
+    }
+    return scan(c, von, bis_, filter, mitZusatzzahl);
 }
 
 namespace {
@@ -287,14 +302,258 @@ bool Trefferindex::erreichtWortweise(const Kandidat& c, double nach, double bis,
     return false;
 }
 
+namespace {
+
+// Binomial coefficients C(n, k) for n = 0..49, k = 0..7.
+struct Binome {
+    std::array<std::array<std::uint32_t, 8>, 50> c{};
+    Binome() {
+        for (int n = 0; n < 50; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k < 8; ++k)
+                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        }
+    }
+};
+
+const Binome& binome() {
+    static const Binome b;
+    return b;
+}
+
+// The rank of the subset of m ascending numbers 1..49 that auswahl picks (bit j: the
+// j-th number): the subsets of h numbers counted in colexicographic order.
+inline std::uint32_t rang(const int* zahlen, int m, unsigned auswahl) {
+    const auto& b = binome().c;
+    std::uint32_t r = 0;
+    int stelle = 1;
+    for (int j = 0; j < m; ++j)
+        if ((auswahl >> j) & 1u) r += b[zahlen[j] - 1][stelle++];
+    return r;
+}
+
+// The selections of h out of m places, m = 6 or 7.
+const std::vector<unsigned>& auswahlen(int m, int h) {
+    static const auto alle = [] {
+        std::array<std::array<std::vector<unsigned>, 8>, 8> a;
+        for (int mm = 0; mm <= 7; ++mm)
+            for (unsigned w = 0; w < (1u << mm); ++w)
+                a[mm][std::popcount(w)].push_back(w);
+        return a;
+    }();
+    return alle[m][h];
+}
+
+// The subsets of h out of six places, each as its places in ascending order.
+const std::vector<std::array<std::uint8_t, 6>>& platzfolgen(int h) {
+    static const auto alle = [] {
+        std::array<std::vector<std::array<std::uint8_t, 6>>, 7> a;
+        for (int hh = 0; hh <= 6; ++hh)
+            for (const unsigned w : auswahlen(6, hh)) {
+                std::array<std::uint8_t, 6> f{};
+                int p = 0;
+                for (int j = 0; j < 6; ++j)
+                    if ((w >> j) & 1u) f[p++] = static_cast<std::uint8_t>(j);
+                a[hh].push_back(f);
+            }
+        return a;
+    }();
+    return alle[h];
+}
+
+// Below this many words of 64 drawings a window is scanned: the scan of a few words
+// is quicker than the lookups of a candidate's subsets.
+constexpr int NachschlagenAb = 8;
+// Large-window requests of one (h, Zusatzzahl) before its table is built: about as
+// many as it takes for the lookups to save what building the table costs (0.4 ms
+// against some 70 ns a request), so a single run rarely builds it, a replay early on.
+constexpr int AnfragenVorDemBau = 6000;
+
+// Sorts the pairs (rank << 32 | position) by rank, 12 bits of it a pass, each pass
+// stable: the positions of a rank stay in the order they were pushed, which is the
+// drawings' order, so the result equals sorting the whole pairs.
+void nachRangSortieren(std::vector<std::uint64_t>& paare, std::uint32_t raenge) {
+    constexpr int Breite = 12;
+    constexpr std::uint64_t Maske = (1u << Breite) - 1;
+    std::vector<std::uint64_t> hilf(paare.size());
+    for (int schritt = 32; schritt < 32 + static_cast<int>(std::bit_width(raenge));
+         schritt += Breite) {
+        std::array<std::uint32_t, (1u << Breite) + 1> anfang{};
+        for (const std::uint64_t p : paare)
+            ++anfang[((p >> schritt) & Maske) + 1];
+        for (std::size_t i = 1; i < anfang.size(); ++i)
+            anfang[i] += anfang[i - 1];
+        for (const std::uint64_t p : paare)
+            hilf[anfang[(p >> schritt) & Maske]++] = p;
+        paare.swap(hilf);
+    }
+}
+
+} // namespace
+
+Trefferindex::Teilmengen Trefferindex::bauen(int h, bool mitZusatzzahl) const {
+    const auto& alle = *m_liste;
+    std::vector<std::uint64_t> paare; // rank << 32 | position, in the order of the drawings
+    paare.reserve(static_cast<std::size_t>(m_n) * auswahlen(mitZusatzzahl ? 7 : 6, h).size());
+    std::size_t sonder = 0;
+    for (int i = 0; i < m_n; ++i) {
+        // The repeating drawings are counted one by one before every lookup.
+        if (sonder < m_sonder.size() && m_sonder[sonder] == i) {
+            ++sonder;
+            continue;
+        }
+        const TZiehung& z = alle[i];
+        std::uint64_t menge = 0;
+        for (const auto zahl : z.Zahlen)
+            if (zahl >= 1 && zahl <= 49) menge |= 1ull << zahl;
+        if (mitZusatzzahl && z.Datum < Datum::Regelwechsel && z.Zusatzzahl >= 1 &&
+            z.Zusatzzahl <= 49)
+            menge |= 1ull << z.Zusatzzahl;
+        int zahlen[7];
+        int m = 0;
+        for (std::uint64_t rest = menge; rest; rest &= rest - 1)
+            zahlen[m++] = std::countr_zero(rest);
+        if (m < h) continue;
+        for (const unsigned w : auswahlen(m, h))
+            paare.push_back(static_cast<std::uint64_t>(rang(zahlen, m, w)) << 32 |
+                            static_cast<std::uint32_t>(i));
+    }
+    nachRangSortieren(paare, binome().c[49][h]);
+
+    Teilmengen t;
+    const std::uint32_t raenge = binome().c[49][h];
+    t.bits.assign((raenge + 63) / 64, 0);
+    t.positionen.reserve(paare.size());
+    std::uint64_t letzter = ~0ull;
+    for (const std::uint64_t p : paare) {
+        const std::uint64_t r = p >> 32;
+        if (r != letzter) {
+            t.bits[r / 64] |= 1ull << (r % 64);
+            t.anfang.push_back(static_cast<std::uint32_t>(t.positionen.size()));
+            letzter = r;
+        }
+        t.positionen.push_back(static_cast<std::uint32_t>(p));
+    }
+    t.anfang.push_back(static_cast<std::uint32_t>(t.positionen.size()));
+    t.vorher.resize(t.bits.size());
+    std::uint32_t gezaehlt = 0;
+    for (std::size_t w = 0; w < t.bits.size(); ++w) {
+        t.vorher[w] = gezaehlt;
+        gezaehlt += static_cast<std::uint32_t>(std::popcount(t.bits[w]));
+    }
+    return t;
+}
+
+const Trefferindex::Teilmengen* Trefferindex::tabelle(int h, bool mitZusatzzahl,
+                                                      bool warten) const {
+    const int nr = (h - 1) * 2 + (mitZusatzzahl ? 1 : 0);
+    if (const auto* t = m_tabellen[nr].load(std::memory_order_acquire)) return t;
+    if (!warten && m_anfragen[nr].fetch_add(1, std::memory_order_relaxed) < AnfragenVorDemBau)
+        return nullptr;
+    // One thread builds; the others go on scanning meanwhile instead of waiting.
+    std::unique_lock<std::mutex> bau(m_bau, std::defer_lock);
+    if (warten)
+        bau.lock();
+    else if (!bau.try_lock())
+        return nullptr;
+    if (const auto* t = m_tabellen[nr].load(std::memory_order_acquire)) return t;
+    m_tabellenbesitz[nr] = std::make_unique<const Teilmengen>(bauen(h, mitZusatzzahl));
+    m_tabellen[nr].store(m_tabellenbesitz[nr].get(), std::memory_order_release);
+    return m_tabellenbesitz[nr].get();
+}
+
+// With the popcnt instruction where the machine has it: the count of the set bits
+// before a subset's bit is a library call on plain x86-64.
+__attribute__((target_clones("popcnt", "default"))) int
+Trefferindex::nachschlagen(const Teilmengen& t, const Kandidat& c, int von, int bis,
+                           const std::uint64_t* tage, int h) const {
+    // Six different numbers 1..49, ascending (the generator's candidates are; others
+    // are sorted here).
+    int zahlen[6];
+    for (int k = 0; k < 6; ++k)
+        zahlen[k] = c[k];
+    bool aufsteigend = true;
+    for (int k = 1; k < 6; ++k)
+        aufsteigend = aufsteigend && zahlen[k - 1] < zahlen[k];
+    if (!aufsteigend) {
+        std::sort(zahlen, zahlen + 6);
+        for (int k = 1; k < 6; ++k)
+            if (zahlen[k - 1] == zahlen[k]) return -1;
+    }
+    if (zahlen[0] < 1 || zahlen[5] > 49) return -1;
+
+    // The rank of a subset adds one binomial per member, by the member's place in the
+    // subset: the binomials of each number at each place first, then each subset's
+    // sum without a branch on which numbers it takes.
+    const auto& b = binome().c;
+    std::uint32_t glied[6][7];
+    for (int k = 0; k < 6; ++k)
+        for (int p = 1; p <= h; ++p)
+            glied[k][p] = b[zahlen[k] - 1][p];
+    const auto& plaetze = platzfolgen(h);
+    const bool alle = tage == m_jede.data();
+    for (const auto& folge : plaetze) {
+        std::uint32_t r = 0;
+        for (int p = 0; p < h; ++p)
+            r += glied[folge[p]][p + 1];
+        const std::uint64_t wort = t.bits[r / 64];
+        const std::uint64_t bit = 1ull << (r % 64);
+        if (!(wort & bit)) continue;
+        const std::uint32_t schluessel =
+            t.vorher[r / 64] + static_cast<std::uint32_t>(std::popcount(wort & (bit - 1)));
+        const std::uint32_t* ende = t.positionen.data() + t.anfang[schluessel + 1];
+        const std::uint32_t* p = std::lower_bound(t.positionen.data() + t.anfang[schluessel], ende,
+                                                  static_cast<std::uint32_t>(von));
+        for (; p != ende && *p < static_cast<std::uint32_t>(bis); ++p)
+            if (alle || ((tage[*p / 64] >> (*p % 64)) & 1u)) return 1;
+    }
+    return 0;
+}
+
+bool Trefferindex::gescannt(const Kandidat& c, int von, int bis, const Ziehungsfenster& filter,
+                            int h, bool mitZusatzzahl) const {
+    const Scan s = scan(c, von, bis, filter, mitZusatzzahl);
+    const int erster = von / 64, letzter = (bis - 1) / 64;
+    for (const int w : {erster, letzter})
+        if (wortTreffer(s, w, h) & s.tage[w] & randmaske(s, w)) return true;
+    return letzter - erster > 1 && innen(s, erster + 1, letzter, h);
+}
+
+bool Trefferindex::beantworten(const Kandidat& c, double nach, double bis,
+                               const Ziehungsfenster& filter, int h, bool mitZusatzzahl,
+                               Weg weg) const {
+    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
+    if (!filter.Samstag && !filter.Mittwoch) return false;
+    int von = 0, bis_ = 0;
+    if (!bereich(nach, bis, von, bis_)) return false;
+    if (!m_sonder.empty() && sonderErreicht(c, von, bis_, filter, h, mitZusatzzahl)) return true;
+    const int erster = von / 64, letzter = (bis_ - 1) / 64;
+    // A large window: the answer from the table of the candidate's subsets, whose cost
+    // does not grow with the window. Few hits (3..6) keep the subsets rare.
+    const bool nachschlagen_ =
+        weg == Weg::Nachschlagen
+            ? h >= 1 && h <= 6
+            : weg == Weg::Waehlen && letzter - erster >= NachschlagenAb && h >= 3 && h <= 6;
+    if (nachschlagen_)
+        if (const auto* t = tabelle(h, mitZusatzzahl, weg == Weg::Nachschlagen)) {
+            const int r = nachschlagen(*t, c, von, bis_, tage(filter), h);
+            if (r >= 0) return r == 1;
+        }
+    return gescannt(c, von, bis_, filter, h, mitZusatzzahl);
+}
+
 bool Trefferindex::erreicht(const Kandidat& c, double nach, double bis,
                             const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
-    if (!m_sortiert) return erreichtEinzeln(*m_liste, c, nach, bis, filter, h, mitZusatzzahl);
-    bool entschieden = false;
-    const auto s = vorbereiten(c, nach, bis, filter, h, mitZusatzzahl, entschieden);
-    if (!s) return entschieden;
-    const int erster = s->von / 64, letzter = (s->bis - 1) / 64;
-    for (const int w : {erster, letzter})
-        if (wortTreffer(*s, w, h) & s->tage[w] & randmaske(*s, w)) return true;
-    return letzter - erster > 1 && innen(*s, erster + 1, letzter, h);
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Waehlen);
+}
+
+bool Trefferindex::erreichtImScan(const Kandidat& c, double nach, double bis,
+                                  const Ziehungsfenster& filter, int h, bool mitZusatzzahl) const {
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Scan);
+}
+
+bool Trefferindex::erreichtNachgeschlagen(const Kandidat& c, double nach, double bis,
+                                          const Ziehungsfenster& filter, int h,
+                                          bool mitZusatzzahl) const {
+    return beantworten(c, nach, bis, filter, h, mitZusatzzahl, Weg::Nachschlagen);
 }

@@ -57,6 +57,7 @@ public:
     void beginn() override {
         job.melden([f = f] { lottotippZeigen(f); });
     }
+    bool zeigtKandidaten() const override { return true; }
     void kandidat(int reihe, const Kandidat& c, int quersumme) override {
         m_reihe = reihe;
         m_zahlen = c;

@@ -65,6 +65,7 @@ bool leer(const Kandidat& r) {
 class Protokoll : public Generatorbegleiter {
 public:
     bool stoppen() override { return stoppBei && stoppBei(*this); }
+    bool zeigtKandidaten() const override { return true; }
     void kandidat(int, const Kandidat&, int) override { ++kandidaten; }
     void lockerung(const QString& name, int wert) override {
         lockerungen.push_back({name, wert, kandidaten + 1});

@@ -157,9 +157,9 @@ TEST(Reihenregeln, ZaehlerUndKopplungen) {
     EXPECT_EQ(p.upDown16.max, 2);
 }
 
-// The bitset scan, four words at a time and one word at a time, must answer exactly
-// like reading the drawings one by one, also for damaged drawings that repeat a
-// number, and with the Zusatzzahl.
+// The bitset scan, four words at a time and one word at a time, and the lookup of the
+// candidate's subsets must answer exactly like reading the drawings one by one, also
+// for damaged drawings that repeat a number, and with the Zusatzzahl.
 TEST(Trefferindex, GleichDemEinzelnenLesen) {
     std::vector<TZiehung> alle = Generatorhilfe::gleichmaessig(300);
     alle[17].Zahlen = {5, 5, 9, 12, 30, 41};  // a number twice
@@ -174,14 +174,17 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
     for (const auto& l : listen) {
         const Trefferindex index(l);
         const double erstes = l->front().Datum, letztes = l->back().Datum;
-        for (int n = 0; n < 3000; ++n) {
+        for (int n = 0; n < 6000; ++n) {
             // Now and then a candidate right out of the history, so high counts occur.
             std::vector<int> zahlen;
             const TZiehung& quelle = (*l)[zufall() % l->size()];
-            if (n % 4 == 0)
-                for (int i = 0; i < 5; ++i)
-                    if (quelle.Zahlen[i] >= 1 && quelle.Zahlen[i] <= 49)
-                        zahlen.push_back(quelle.Zahlen[i]);
+            // Five or all six of its numbers, or five and its Zusatzzahl.
+            const int genommen = n % 4 == 0 ? 5 : n % 8 == 1 ? 6 : n % 8 == 3 ? 5 : 0;
+            for (int i = 0; i < genommen; ++i)
+                if (quelle.Zahlen[i] >= 1 && quelle.Zahlen[i] <= 49)
+                    zahlen.push_back(quelle.Zahlen[i]);
+            if (n % 8 == 3 && quelle.Zusatzzahl >= 1 && quelle.Zusatzzahl <= 49)
+                zahlen.push_back(quelle.Zusatzzahl);
             std::vector<int> rest(49);
             std::iota(rest.begin(), rest.end(), 1);
             std::shuffle(rest.begin(), rest.end(), zufall);
@@ -198,13 +201,17 @@ TEST(Trefferindex, GleichDemEinzelnenLesen) {
             const bool einzeln = Trefferindex::erreichtEinzeln(*l, c, a, b, filter, h, zz);
             ASSERT_EQ(index.erreicht(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
             ASSERT_EQ(index.erreichtWortweise(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
+            ASSERT_EQ(index.erreichtImScan(c, a, b, filter, h, zz), einzeln) << n << " h=" << h;
+            ASSERT_EQ(index.erreichtNachgeschlagen(c, a, b, filter, h, zz), einzeln)
+                << n << " h=" << h;
         }
     }
 }
 
-// The generator checks the rules cheapest first; it must accept exactly the
-// candidates that the numbered chain accepts, whatever the options, earlier rows and
-// recent drawings, so a lucky number gives the same rows and the same attempts.
+// The generator checks the rules cheapest first and before it sorts a candidate; it
+// must accept exactly the candidates that the numbered chain accepts, in any order of
+// their numbers, whatever the options, earlier rows and recent drawings, so a lucky
+// number gives the same rows and the same attempts.
 TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
     auto l = Generatorhilfe::historie();
     if (!l) l = Generatorhilfe::liste(Generatorhilfe::gleichmaessig(400));
@@ -260,6 +267,9 @@ TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
             for (auto& z : r)
                 z = wuerfel(0, 9) == 0 ? wuerfel(-3, 70) : wuerfel(0, 49);
         k.fruehere = fruehere;
+        std::vector<std::uint64_t> mengen;
+        for (const auto& r : fruehere)
+            mengen.push_back(Reihenregeln::reihenmenge(r));
 
         for (int n = 0; n < 2000; ++n) {
             std::vector<int> alle(49);
@@ -277,6 +287,16 @@ TEST(Reihenregeln, BilligsteZuerstGleichDerKette) {
             const int qs = std::accumulate(c.begin(), c.end(), 0);
             const bool kette = Reihenregeln::Reihenpruefung(c, qs, w, k) == 0;
             ASSERT_EQ(Reihenregeln::besteht(c, qs, w, k), kette) << "seed " << seed << " n " << n;
+            // The generator asks before it sorts: the order must not matter.
+            Kandidat gemischt = c;
+            std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+            ASSERT_EQ(Reihenregeln::besteht(gemischt, qs, w, k), kette)
+                << "seed " << seed << " n " << n;
+            // And with the earlier rows as bits, as the generator hands them over.
+            Regelkontext mitMengen = k;
+            mitMengen.fruehereMengen = mengen;
+            ASSERT_EQ(Reihenregeln::besteht(gemischt, qs, w, mitMengen), kette)
+                << "seed " << seed << " n " << n;
             angenommen += kette;
         }
     }
