@@ -131,16 +131,20 @@ void BM_Tabellenbau(benchmark::State& state) {
 }
 BENCHMARK(BM_Tabellenbau)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The replay from 09.10.1955 to the newest drawing with the defaults; the argument
-// is the number of worker threads.
-void BM_Wiederholung(benchmark::State& state) {
-    if (!historie()) return state.SkipWithError("no shared history");
+// The replay from 09.10.1955 to the newest drawing of the list with the defaults.
+Wiederholungseingabe wiederholung(const Ziehungsliste& liste, int threads) {
     Wiederholungseingabe e;
-    e.ziehungen = historie();
+    e.ziehungen = liste;
     e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
     e.heute = e.ziehungen->back().Datum + 30;
     e.glueckszahl = 4711;
-    e.threads = static_cast<int>(state.range(0));
+    e.threads = threads;
+    return e;
+}
+
+void wiederholungMessen(benchmark::State& state, const Ziehungsliste& liste) {
+    if (!liste) return state.SkipWithError("no shared history");
+    const auto e = wiederholung(liste, static_cast<int>(state.range(0)));
     Analysebegleiter still;
     const Benchdaten::InFensterscans einheit(state);
     for (auto _ : state) {
@@ -148,24 +152,17 @@ void BM_Wiederholung(benchmark::State& state) {
         benchmark::DoNotOptimize(r.zaehler);
     }
 }
+
+// The replay on the real history; the argument is the number of worker threads.
+void BM_Wiederholung(benchmark::State& state) {
+    wiederholungMessen(state, historie());
+}
 BENCHMARK(BM_Wiederholung)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same on the history twice as long (the real one, then again after its end):
 // linear work takes twice the time of BM_Wiederholung/1.
 void BM_WiederholungDoppelt(benchmark::State& state) {
-    if (!Benchdaten::doppelteHistorie()) return state.SkipWithError("no shared history");
-    Wiederholungseingabe e;
-    e.ziehungen = Benchdaten::doppelteHistorie();
-    e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
-    e.heute = e.ziehungen->back().Datum + 30;
-    e.glueckszahl = 4711;
-    e.threads = static_cast<int>(state.range(0));
-    Analysebegleiter still;
-    const Benchdaten::InFensterscans einheit(state);
-    for (auto _ : state) {
-        const auto r = Analyse::generatorWiederholung(e, still);
-        benchmark::DoNotOptimize(r.zaehler);
-    }
+    wiederholungMessen(state, Benchdaten::doppelteHistorie());
 }
 BENCHMARK(BM_WiederholungDoppelt)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -179,12 +176,7 @@ void BM_WiederholungVerhaeltnis(benchmark::State& state) {
     if (!historie() || !Benchdaten::doppelteHistorie())
         return state.SkipWithError("no shared history");
     auto lauf = [](const Ziehungsliste& liste, int threads) {
-        Wiederholungseingabe e;
-        e.ziehungen = std::make_shared<const std::vector<TZiehung>>(*liste);
-        e.fenster = {Datum::ErsteZiehung, Datum::ErsteZiehung, true, true};
-        e.heute = e.ziehungen->back().Datum + 30;
-        e.glueckszahl = 4711;
-        e.threads = threads;
+        const auto e = wiederholung(std::make_shared<const std::vector<TZiehung>>(*liste), threads);
         Analysebegleiter still;
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(Analyse::generatorWiederholung(e, still).zaehler);
