@@ -5,11 +5,11 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Modul.h"
 #include "core/basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QRegularExpression>
@@ -19,7 +19,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -79,19 +78,10 @@ QString kurztext(const Befehl& b) {
 // prefix, loaded the first time one of them is asked for. Null when it is not there.
 QLibrary* erweiterung() {
     static QLibrary* geladen = [] {
-        std::error_code fehler;
-        const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-        const auto ordner = programm.parent_path();
-        for (const auto& pfad :
-             {ordner / "kugelwerk-cli-erweiterung.so",
-              ordner / ".." / "lib" / "kugelwerk" / "kugelwerk-cli-erweiterung.so"}) {
-            if (fehler || !std::filesystem::exists(pfad)) continue;
-            auto* bibliothek = new QLibrary(QString::fromStdString(pfad.string()));
-            if (bibliothek->load()) return bibliothek;
-            std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(bibliothek->errorString()));
-            delete bibliothek;
-        }
-        return static_cast<QLibrary*>(nullptr);
+        const Modul m = modulLaden(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+        for (const QString& grund : m.fehler)
+            std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(grund));
+        return m.bibliothek;
     }();
     return geladen;
 }

@@ -1,48 +1,34 @@
 #include "desktop/Erweiterung.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "core/basis/Modul.h"
+
 #include <QLibrary>
 
 namespace Erweiterung {
 
 namespace {
 
-struct Modul {
+struct Geladen {
     QLibrary* bibliothek = nullptr;
     QString fehler;
 };
 
 // Loaded once for the program's life; the SMTP client calls in from a worker thread,
 // so the first use may come from any thread.
-const Modul& modul() {
-    static const Modul m = [] {
-        Modul m;
-        const QString ordner = QCoreApplication::applicationDirPath();
+const Geladen& modul() {
+    static const Geladen g = [] {
         const QString name = QString::fromLatin1(Datei);
-        for (const QString& pfad :
-             {ordner + QLatin1Char('/') + name,
-              QDir::cleanPath(ordner + QStringLiteral("/../lib/kugelwerk/") + name)}) {
-            if (!QFileInfo::exists(pfad)) continue;
-            auto* b = new QLibrary(pfad);
-            b->setLoadHints(QLibrary::PreventUnloadHint);
-            if (b->load()) {
-                m.bibliothek = b;
-                m.fehler.clear();
-                return m;
-            }
-            m.fehler = b->errorString();
-            delete b;
-        }
-        if (m.fehler.isEmpty()) m.fehler = QStringLiteral("%1 fehlt neben dem Programm.").arg(name);
-        return m;
+        const Modul m = modulLaden(name);
+        if (m.bibliothek) return Geladen{m.bibliothek, {}};
+        if (m.fehler.isEmpty())
+            return Geladen{nullptr, QStringLiteral("%1 fehlt neben dem Programm.").arg(name)};
+        return Geladen{nullptr, m.fehler.last()};
     }();
-    return m;
+    return g;
 }
 
 template <class F> F* funktion(const char* name) {
-    const Modul& m = modul();
+    const Geladen& m = modul();
     return m.bibliothek ? reinterpret_cast<F*>(m.bibliothek->resolve(name)) : nullptr;
 }
 
