@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,7 +172,10 @@ BENCHMARK(BM_WiederholungDoppelt)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 // one thread on the doubled history, each on a fresh copy of its list, so each run
 // builds its index and tables as a player's first replay does.
 // ZweiKerne = one thread / two threads (target at least 1.8);
-// Verdopplung = doubled history / real history (target at most 2).
+// Verdopplung = doubled history / real history (target at most 2);
+// Decke = what two cores give this machine at all: two replays of one thread each,
+// sharing nothing, run side by side, as their summed speed against one replay alone.
+// Where two cores slow each other down, ZweiKerne cannot pass Decke.
 void BM_WiederholungVerhaeltnis(benchmark::State& state) {
     if (!historie() || !Benchdaten::doppelteHistorie())
         return state.SkipWithError("no shared history");
@@ -183,11 +187,17 @@ void BM_WiederholungVerhaeltnis(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count();
     };
-    double eins = 0, zwei = 0, doppelt = 0;
+    double eins = 0, zwei = 0, doppelt = 0, decke = 0;
     for (auto _ : state) {
-        eins += lauf(historie(), 1);
+        const double allein = lauf(historie(), 1);
+        eins += allein;
         zwei += lauf(historie(), 2);
         doppelt += lauf(Benchdaten::doppelteHistorie(), 1);
+        double links = 0, rechts = 0;
+        std::thread nebenan([&] { rechts = lauf(historie(), 1); });
+        links = lauf(historie(), 1);
+        nebenan.join();
+        decke += allein / links + allein / rechts;
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["ms1"] = eins / n;
@@ -195,6 +205,7 @@ void BM_WiederholungVerhaeltnis(benchmark::State& state) {
     state.counters["msDoppelt"] = doppelt / n;
     state.counters["ZweiKerne"] = eins / zwei;
     state.counters["Verdopplung"] = doppelt / eins;
+    state.counters["Decke"] = decke / n;
 }
 BENCHMARK(BM_WiederholungVerhaeltnis)->Unit(benchmark::kMillisecond)->Iterations(5);
 
