@@ -52,6 +52,18 @@ double zahlenvarianz(double gesamt, double kugeln) {
     return gesamt * (49 - kugeln) / (49.0 * 48.0);
 }
 
+// The chi-square test of the bars against the expected height e, each deviation
+// weighed by the variance v of one bar.
+Test chiQuadratTest(const Diagramm& d, double e, double v, int df) {
+    Test r;
+    r.df = df;
+    if (v <= 0) return r;
+    for (const auto& b : d.balken)
+        r.chi2 += (b.y - e) * (b.y - e) / v;
+    r.p = chiQuadratRest(r.chi2, r.df);
+    return r;
+}
+
 } // namespace
 
 Linie zahlen(const Diagramm& d, double kugeln) {
@@ -73,14 +85,7 @@ double kugelnJeZiehung(const std::vector<TZiehung>& alle, const Ziehungsfenster&
 
 Test zahlentest(const Diagramm& d, double kugeln) {
     const double t = summe(d);
-    const double e = t / 49, v = zahlenvarianz(t, kugeln);
-    Test r;
-    r.df = 48;
-    if (v <= 0) return r;
-    for (const auto& b : d.balken)
-        r.chi2 += (b.y - e) * (b.y - e) / v;
-    r.p = chiQuadratRest(r.chi2, r.df);
-    return r;
+    return chiQuadratTest(d, t / 49, zahlenvarianz(t, kugeln), 48);
 }
 
 Linie zehn(const Diagramm& d) {
@@ -90,14 +95,9 @@ Linie zehn(const Diagramm& d) {
 }
 
 Test zehntest(const Diagramm& d) {
+    // Counts of ten equally likely classes: the expected height is also the variance.
     const double e = summe(d) / 10;
-    Test r;
-    r.df = 9;
-    if (e <= 0) return r;
-    for (const auto& b : d.balken)
-        r.chi2 += (b.y - e) * (b.y - e) / e;
-    r.p = chiQuadratRest(r.chi2, r.df);
-    return r;
+    return chiQuadratTest(d, e, e, 9);
 }
 
 double erwarteteLuecke(double chance) {

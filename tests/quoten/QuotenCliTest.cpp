@@ -20,6 +20,12 @@ struct Ordner {
         const auto a = Hilfe::cli(db + QStringList{QStringLiteral("import"), Hilfe::historieCsv()});
         EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     }
+    // The official export merged in, with its quotas.
+    bool quotenEinlesen() const {
+        return Hilfe::cli(
+                   db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"), offiziell})
+                   .status == 0;
+    }
 };
 
 } // namespace
@@ -53,10 +59,7 @@ TEST(QuotenCli, ImportBehaeltDieQuotenUndSagtWennKeineDaSind) {
 
 TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     Ordner o;
-    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
-                                            offiziell})
-                  .status,
-              0);
+    ASSERT_TRUE(o.quotenEinlesen());
     const auto a =
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
                                       QStringLiteral("--until"), QStringLiteral("31.12.2023")});
@@ -94,10 +97,7 @@ TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
 
 TEST(QuotenCli, ValueJeAusgefuellteReihe) {
     Ordner o;
-    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
-                                            offiziell})
-                  .status,
-              0);
+    ASSERT_TRUE(o.quotenEinlesen());
     const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
                                 QStringLiteral("--row"),   QStringLiteral("3=40,44,45,46,47,48"),
                                 QStringLiteral("--row"),   QStringLiteral("5=7,7,7,7,7,7"),
@@ -123,10 +123,7 @@ TEST(QuotenCli, ValueJeAusgefuellteReihe) {
 
 TEST(QuotenCli, GenerateBevorzugtSelteneKombinationen) {
     Ordner o;
-    ASSERT_EQ(Hilfe::cli(o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
-                                            offiziell})
-                  .status,
-              0);
+    ASSERT_TRUE(o.quotenEinlesen());
     const QStringList lauf = {QStringLiteral("--losnr"), QStringLiteral("1234567"),
                               QStringLiteral("generate"), QStringLiteral("--seed"),
                               QStringLiteral("42")};
