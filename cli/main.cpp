@@ -2,6 +2,7 @@
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
+#include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -406,13 +408,8 @@ QString CliKontext::eingabedatei(const QString& pfad) {
     if (!datei) {
         // Far more than any file the tool reads (the whole history in any form).
         constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-        QFile ein;
-        if (!ein.open(stdin, QIODevice::ReadOnly))
-            throw Fehler(QStringLiteral("die Standardeingabe kann nicht gelesen werden"));
-        const QByteArray inhalt = ein.read(Hoechstgroesse + 1);
-        if (inhalt.size() > Hoechstgroesse)
-            throw Fehler(
-                QStringLiteral("die Standardeingabe ist größer als %1 Bytes").arg(Hoechstgroesse));
+        const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, Hoechstgroesse,
+                                                      QStringLiteral("die Standardeingabe"));
         auto neu = std::make_unique<QTemporaryFile>();
         if (!neu->open() || neu->write(inhalt) != inhalt.size() || !neu->flush())
             throw Fehler(QStringLiteral("die Standardeingabe kann nicht zwischengespeichert "

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,6 +148,27 @@ QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse) {
     ::close(fd);
     inhalt.truncate(gelesen);
     return inhalt;
+}
+
+QByteArray stromLesen(int fd, qint64 hoechstgroesse, const QString& name) {
+    QByteArray inhalt;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A descriptor left non-blocking: wait until the writer sends more or ends.
+            pollfd warten{fd, POLLIN, 0};
+            if (::poll(&warten, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+        if (n < 0)
+            throw Fehler(tr("%1 kann nicht gelesen werden: %2")
+                             .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0) return inhalt;
+        if (inhalt.size() + n > hoechstgroesse)
+            throw Fehler(tr("%1 ist größer als %2 Bytes.").arg(name).arg(hoechstgroesse));
+        inhalt.append(puffer, n);
+    }
 }
 
 QString textDekodieren(const QByteArray& bytes) {

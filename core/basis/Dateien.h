@@ -24,6 +24,12 @@ void resteEntfernen(const QString& zielPfad, const QString& alterName = {});
 // most hoechstgroesse bytes. Opening never blocks. Throws Fehler naming the file.
 QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse);
 
+// Reads an open stream (standard input, a pipe) to its very end, waiting for each
+// further part however slowly the writer sends it, also when the descriptor was
+// left non-blocking. More than hoechstgroesse bytes raise Fehler as soon as they
+// arrive, as do read errors; name says what was read ("die Standardeingabe").
+QByteArray stromLesen(int fd, qint64 hoechstgroesse, const QString& name);
+
 // Reads a text file line by line, honouring a byte-order mark (UTF-8/UTF-16);
 // without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 // Only regular files of up to 16 MiB; throws Fehler when the file cannot be read.

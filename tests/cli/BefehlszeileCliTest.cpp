@@ -3,6 +3,7 @@
 #include "tests/Hilfen.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -153,6 +154,19 @@ TEST(BefehlszeileCli, WerteMitGleichheitszeichenUndIsoDaten) {
         EXPECT_TRUE(a.fehler.startsWith(q("kugelwerk-cli: --to: "))) << a.fehler.toStdString();
         EXPECT_TRUE(a.fehler.contains(q(f.meldung))) << a.fehler.toStdString();
     }
+}
+
+// A pipe delivers the history in parts (a pipe holds 64 KiB): "-" reads all of it.
+TEST(BefehlszeileCli, StandardeingabeBisZumEnde) {
+    const QByteArray historie = Hilfe::lesen(Hilfe::historieCsv());
+    ASSERT_GT(historie.size(), 100000);
+    const auto zeilen = historie.count('\n') - 1;
+    QTemporaryDir dir;
+    const QStringList db = {q("--db"), dir.filePath(q("Zahlen08.dat"))};
+    const auto a = mitEingabe(db + QStringList{q("import"), q("-")}, historie);
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(a.zeilen, QStringList{q("imported;%1").arg(zeilen)});
+    EXPECT_EQ(QFileInfo(dir.filePath(q("Zahlen08.dat"))).size(), zeilen * 32);
 }
 
 TEST(BefehlszeileCli, StandardeingabeWoEineDateiGelesenWird) {
