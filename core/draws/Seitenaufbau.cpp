@@ -93,6 +93,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
         return beenden(
             Ladeende::Fehlgeschlagen,
             u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
+    // The page past the last drawing may also be missing altogether.
+    if (r.status == 404) return beenden(Ladeende::Fertig);
     if (r.status != 200)
         return beenden(Ladeende::Fehlgeschlagen,
                        u("Die Seite der Ausspielung %1 kam nicht an: %2 %3")
