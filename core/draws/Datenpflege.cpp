@@ -118,6 +118,8 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
 Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double heute) {
     if (const auto was = neu.schaden(heute))
         throw Fehler(QString::fromUtf8("Die Ziehung kann nicht eingetragen werden: %1.").arg(*was));
+    if (const auto was = Ziehungsregel::nichtSpeicherbar(neu, heute))
+        throw Fehler(QString::fromUtf8("Die Ziehung kann nicht eingetragen werden: %1.").arg(*was));
     const auto sperre = datei.sperren();
     if (!datei.existiert()) datei.leerAnlegen();
     const auto alle = datei.lesen();
@@ -192,6 +194,7 @@ Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehun
                                        "bleibt unverändert."));
     // The importers check every record; this keeps any other caller honest.
     datei.unbeschaedigt(neu, heute, QString::fromUtf8("Der Import"));
+    Ziehungsregel::speicherbarPruefen(neu, heute, QString::fromUtf8("Die Datei"));
     const auto sperre = datei.sperren();
     Zusammenfuehrung e;
     if (zusammenfuehren_ && datei.existiert()) {

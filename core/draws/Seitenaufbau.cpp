@@ -111,7 +111,7 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
     if (!saetze) return beenden(Ladeende::Fertig);
     for (const auto& z : *saetze) {
         auto was = z.schaden(m_heute);
-        if (!was && z.Datum > m_heute) was = u("der %1 liegt nach heute").arg(Datum::text(z.Datum));
+        if (!was) was = Ziehungsregel::nichtSpeicherbar(z, m_heute);
         if (was)
             return beenden(
                 Ladeende::Fehlerhaft,
@@ -152,7 +152,7 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
             // the digits the database holds for it.
             if (m_datei.existiert())
                 m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
-            if (!neuaufbauSchreiben(m_datei, m_neu))
+            if (!neuaufbauSchreiben(m_datei, m_neu, m_heute))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
             else if (m_ziffernBehalten > 0)
                 meldung = u("Datenbank neu aufgebaut: %1 Ziehungen, %2 davon mit ihren Spiel-77- "

@@ -73,6 +73,30 @@ void pruefen(std::span<const TZiehung> liste) {
     }
 }
 
+std::optional<QString> nichtSpeicherbar(const TZiehung& z, double heute) {
+    if (z.Datum > heute)
+        return u("der %1 liegt nach heute (%2); eine Ziehung, die noch nicht stattgefunden hat, "
+                 "wird nicht gespeichert")
+            .arg(datumstext(z.Datum), datumstext(heute));
+    if (z.Zusatzzahl != 0 && !z.alteRegeln())
+        return u("die Ziehung vom %1 nennt die Zusatzzahl %2; seit dem %3 gibt es keine")
+            .arg(datumstext(z.Datum))
+            .arg(z.Zusatzzahl)
+            .arg(Datum::text(Datum::Regelwechsel));
+    if (z.Zusatzzahl != 0 &&
+        std::find(z.Zahlen.begin(), z.Zahlen.end(), z.Zusatzzahl) != z.Zahlen.end())
+        return u("die Zusatzzahl %1 der Ziehung vom %2 ist schon eine der sechs Zahlen")
+            .arg(z.Zusatzzahl)
+            .arg(datumstext(z.Datum));
+    return std::nullopt;
+}
+
+void speicherbarPruefen(std::span<const TZiehung> liste, double heute, const QString& quelle) {
+    for (const auto& z : liste)
+        if (const auto was = nichtSpeicherbar(z, heute))
+            throw Fehler(u("%1: %2. Es wurde nichts gespeichert.").arg(quelle, *was));
+}
+
 bool gleicheZahlen(const TZiehung& a, const TZiehung& b) {
     auto x = a.Zahlen, y = b.Zahlen;
     std::sort(x.begin(), x.end());

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,16 @@ Bereinigt bereinigen(std::vector<TZiehung> liste, const QString& quelle);
 // order, at most HoechstProTag drawings per date, none of them twice. Raises Fehler
 // naming the first date that breaks it and saying that nothing was written.
 void pruefen(std::span<const TZiehung> liste);
+
+// What keeps a drawing that is no damaged record (TZiehung::schaden) out of the
+// database all the same: a date after heute (a drawing that has not taken place;
+// every later update would start behind it and fetch nothing), a Zusatzzahl equal to
+// one of the six numbers, or a Zusatzzahl from the rule change of 04.05.2013 on,
+// when there is none. Nothing when the drawing may be stored.
+std::optional<QString> nichtSpeicherbar(const TZiehung& z, double heute);
+// Raises Fehler for the first drawing of the list nichtSpeicherbar names, with its
+// date and reason, saying that nothing was stored; quelle names the source.
+void speicherbarPruefen(std::span<const TZiehung> liste, double heute, const QString& quelle);
 
 // The six numbers as a set, whatever order the source gave them in.
 bool gleicheZahlen(const TZiehung& a, const TZiehung& b);

@@ -300,6 +300,26 @@ TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(4));
 }
 
+// A drawing dated after today in the file: the update starts after the newest one and
+// would fetch nothing for good; it says so instead of ending as done.
+TEST(AktualisierungCli, ZiehungNachHeuteInDerDatei) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    auto mitTippfehler = erste(2);
+    mitTippfehler.push_back(ziehung("31.07.2027", {1, 2, 3, 4, 5, 6}));
+    Hilfe::datenbankSchreiben(db, mitTippfehler);
+    Skriptserver server([](const std::string&, httplib::Response& res) { res.status = 500; });
+    const auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                               QStringLiteral("05.01.2027"), QStringLiteral("update"),
+                               QStringLiteral("--server"), server.basis()});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen, QStringList{QStringLiteral("end;failed")});
+    EXPECT_TRUE(
+        a.fehler.contains(QStringLiteral("Ziehung vom 31.07.2027, nach heute (05.01.2027)")))
+        << a.fehler.toStdString();
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), mitTippfehler);
+}
+
 TEST(AktualisierungCli, SeitenNeuAufbauen) {
     SERVER_ODER_UEBERSPRINGEN();
     QTemporaryDir dir;
