@@ -132,7 +132,10 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
         std::erase_if(lesung.zeilen, [&](Datenserver::Antwortzeile& zeile) {
             zeile.ziehung.Datum = m_datum;
             // A line repeated in one answer is the same drawing once.
-            if (std::find(neue.begin(), neue.end(), zeile.ziehung) != neue.end()) return true;
+            if (std::any_of(neue.begin(), neue.end(), [&](const TZiehung& z) {
+                    return Ziehungsregel::gleich(z, zeile.ziehung);
+                }))
+                return true;
             neue.push_back(zeile.ziehung);
             return false;
         });

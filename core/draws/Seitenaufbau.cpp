@@ -132,7 +132,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
                            .arg(m_nummer)
                            .arg(Datum::text(saetze->front().Datum)));
     // Sets A and B that are the same drawing are one drawing.
-    if (saetze->size() == 2 && (*saetze)[0] == (*saetze)[1]) saetze->pop_back();
+    if (saetze->size() == 2 && Ziehungsregel::gleich((*saetze)[0], (*saetze)[1]))
+        saetze->pop_back();
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
