@@ -2,7 +2,9 @@
 // drawings it has not seen.
 #include "tests/Hilfen.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -55,6 +57,39 @@ TEST(QuotenCli, ImportBehaeltDieQuotenUndSagtWennKeineDaSind) {
     EXPECT_EQ(a.zeilen.value(0), QStringLiteral("imported;1"));
     EXPECT_TRUE(a.fehler.contains(QStringLiteral("keine Gewinnquoten"))) << a.fehler.toStdString();
     EXPECT_EQ(QFile(quoten).size(), f.size());
+}
+
+// The export is read once: from standard input the quotas come too, and when they cannot
+// be stored the drawings that were stored are reported all the same.
+TEST(QuotenCli, ImportLiestDenExportEinmal) {
+    Ordner o;
+    const QString quoten = o.dir.filePath(QStringLiteral("Gewinnquoten.csv"));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), o.dir.filePath(QStringLiteral("config")));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setStandardInputFile(offiziell);
+    p.start(QStringLiteral(KUGELWERK_CLI),
+            o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                               QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().startsWith("imported;862\n"));
+    QFile f(quoten);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 862);
+    f.close();
+
+    // Gewinnquoten.csv cannot be written (a folder holds its name).
+    Ordner zweiter;
+    ASSERT_TRUE(QDir(zweiter.dir.path()).mkdir(QStringLiteral("Gewinnquoten.csv")));
+    const auto a = Hilfe::cli(
+        zweiter.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"), offiziell});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen.value(0), QStringLiteral("imported;862"));
+    EXPECT_EQ(a.zeilen.size(), 4);
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("Die Ziehungen sind gespeichert")))
+        << a.fehler.toStdString();
 }
 
 TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
