@@ -11,7 +11,10 @@ namespace Dateien {
 // through a link another program planted), flushes them to disk and renames the
 // temporary file over zielPfad in one step: a crash leaves either the old or the
 // new file, never half of one. The new file keeps the permissions of the old one.
-// Throws Fehler naming the file on any failure; the target stays untouched then.
+// A symbolic link is followed and its target replaced (the link stays a link); a
+// target that is no regular file (a device, a FIFO, a folder) or that nobody may
+// write (0444) is refused. Throws Fehler naming the file on any failure; the target
+// stays untouched then.
 void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt);
 
 // Removes temporary files of earlier writes of zielPfad that a crash left behind
