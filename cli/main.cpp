@@ -280,6 +280,23 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
 
+    // A global option with an empty value ("--to=") is a wrong call, as one without a
+    // value is: run with the default instead, the command would do what nobody asked.
+    static const QStringList mitPflichtwert = {
+        QStringLiteral("--folder"),   QStringLiteral("--db"),   QStringLiteral("--from"),
+        QStringLiteral("--to"),       QStringLiteral("--days"), QStringLiteral("--today"),
+        QStringLiteral("--settings"), QStringLiteral("--sheet")};
+    auto leer = [&](const QList<QPair<QString, QString>>& werte, bool hintenGelesen) {
+        for (const auto& [a, w] : werte)
+            if (w.isEmpty() && mitPflichtwert.contains(a) && !(hintenGelesen && eigene.contains(a)))
+                return a;
+        return QString();
+    };
+    for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
+        if (!a.isEmpty())
+            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+                                QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
     QStringList setzungen;
     auto globalerWert = [&](const QString& a, const QString& w) {

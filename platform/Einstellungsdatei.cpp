@@ -337,17 +337,26 @@ void Einstellungsdatei::laden() {
                                                    "gelten die Vorgaben.")
                                         .arg(QString::fromUtf8(warum), name(neu));
     };
+    // A FIFO or a device of that name would never end, or never open: it is no store,
+    // and nothing is read from it or set aside.
+    if (!QFileInfo(m_pfad).isFile()) {
+        m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1 ist keine gewöhnliche Datei); "
+                                   "es gelten die Vorgaben.")
+                        .arg(name(m_pfad));
+        return;
+    }
     if (datei.size() > Hoechstgroesse) {
         beiseite("zu groß"); // not even read
         return;
     }
-    if (!datei.open(QIODevice::ReadOnly)) {
+    QByteArray inhalt;
+    try {
+        inhalt = Dateien::regulaerLesen(m_pfad, Hoechstgroesse);
+    } catch (const Fehler& f) {
         m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1); es gelten die Vorgaben.")
-                        .arg(datei.errorString());
+                        .arg(f.text());
         return;
     }
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
     m_gelesen = inhalt;
     Gelesen g = lesenAus(inhalt);
     if (g.unbrauchbar) {
@@ -434,10 +443,17 @@ void Einstellungsdatei::uebertragen() {
     // The file as it is now, with this store's changes on top; the working copy when
     // the file is gone or no store.
     QList<Abschnitt> neu = abschnitte();
-    QFile datei(m_pfad);
-    if (datei.size() <= Hoechstgroesse && datei.open(QIODevice::ReadOnly)) {
-        const QByteArray jetzt = datei.readAll();
-        datei.close();
+    QByteArray jetzt;
+    bool gelesen = false;
+    if (QFileInfo(m_pfad).isFile()) {
+        try {
+            jetzt = Dateien::regulaerLesen(m_pfad, Hoechstgroesse);
+            gelesen = true;
+        } catch (const Fehler&) {
+            // Too large or gone: the working copy is written.
+        }
+    }
+    if (gelesen) {
         Gelesen g = lesenAus(jetzt);
         if (!g.unbrauchbar) {
             // A hand edit made since the last read loses its unreadable lines here:
