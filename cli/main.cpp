@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -444,6 +445,9 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail like a full disk, with a message,
+    // instead of ending the tool by a signal without one.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
     // platform; everything else stays a plain core application.
     bool seite = false;
@@ -493,6 +497,11 @@ int main(int argc, char** argv) {
         if (aus.device() && aus.device()->errorString() != QLatin1String("Unknown error"))
             grund = aus.device()->errorString();
         fehler << "kugelwerk-cli: Die Ausgabe kann nicht geschrieben werden: " << grund << '\n';
+        // The work itself may be done (drawings stored, a mail sent): a script that
+        // simply runs the command again would do it twice.
+        if (status == 0)
+            fehler << "kugelwerk-cli: Der Befehl selbst ist ausgeführt; nur seine Ausgabe fehlt. "
+                      "Ein neuer Aufruf würde ihn wiederholen.\n";
         status = 1;
     }
     fehler.flush();
