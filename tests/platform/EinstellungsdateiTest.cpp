@@ -156,6 +156,49 @@ TEST(Einstellungsdatei, UnlesbareZeilenWerdenUebergangenDerRestBleibt) {
     EXPECT_FALSE(d.hinweis().isEmpty());
 }
 
+// One byte that is no UTF-8 spoils only its own line: the rest is read as UTF-8, the
+// line is named, and every write keeps its bytes as they were, in its key.
+TEST(Einstellungsdatei, EineZeileOhneUtf8BleibtWieSieIst) {
+    Ordner o;
+    const QByteArray fremd = "\"Ort\"=\"K\xF6ln\"";
+    o.schreiben("[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\r\n"
+                "\"Strasse\"=\"Stra\xC3\x9F"
+                "e\"\r\n" +
+                fremd + "\r\n\"UpDown1\"=dword:00000030\r\n");
+    {
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        EXPECT_EQ(k.text(q("Strasse")), q("Straße"));
+        EXPECT_EQ(k.ganzzahl(q("UpDown1")), 48);
+        EXPECT_FALSE(k.existiert(q("Ort")));
+        EXPECT_TRUE(d.hinweis().contains(q("Zeile 3 ist kein UTF-8"))) << d.hinweis().toStdString();
+        k.textSchreiben(q("Losnummer"), q("7"));
+        d.festschreiben();
+    }
+    for (int runde = 0; runde < 2; ++runde) {
+        const QByteArray jetzt = o.inhalt();
+        EXPECT_TRUE(jetzt.contains("\"Strasse\"=\"Stra\xC3\x9F"
+                                   "e\"\n"))
+            << jetzt.toStdString();
+        EXPECT_TRUE(jetzt.contains("\n" + fremd + "\n")) << jetzt.toStdString();
+        EXPECT_FALSE(jetzt.contains("\xC3\x83")) << "read as Windows-1252 somewhere";
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        EXPECT_EQ(k.text(q("Losnummer")), q("7"));
+        EXPECT_EQ(k.text(q("Strasse")), q("Straße"));
+        k.ganzzahlSchreiben(q("UpDown2"), 50 + runde);
+        d.festschreiben();
+    }
+    EXPECT_EQ(o.inhalt().count(fremd), 1);
+
+    // An ANSI export of the registry is Windows-1252 throughout.
+    o.schreiben("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\r\n" + fremd +
+                "\r\n");
+    Einstellungsdatei d(o.pfad);
+    EXPECT_EQ(Einstellungsschluessel(d, Einstellungen::Ridar).text(q("Ort")), q("Köln"));
+    EXPECT_TRUE(d.hinweis().isEmpty()) << d.hinweis().toStdString();
+}
+
 TEST(Einstellungsdatei, KeinSpeicherWirdBeiseitegelegt) {
     QByteArray riesig(Einstellungsdatei::Hoechstgroesse + 1, 'x');
     QByteArray bin;
