@@ -177,7 +177,9 @@ void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& 
     else if (pfad == Datenserver::Eintragepfad) {
         // The review file is synced to disk: beside the loops, not in them.
         w.spaeter = [this, p](Fertig& f) {
-            f = Zwischenspeicher::vorbereiten(Antworten::hochladen(m_eingang, p)).ganz;
+            f = Zwischenspeicher::vorbereiten(
+                    Antworten::hochladen(m_eingang, p, Datum::ausQDate(QDate::currentDate())))
+                    .ganz;
         };
         return;
     } else if (pfad == "/layer.php")

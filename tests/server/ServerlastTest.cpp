@@ -2,12 +2,15 @@
 // SIGTERM while connections hang, uploads on a full disk, data that is no file.
 #include "tests/server/Serverprozess.h"
 
+#include "core/basis/Datum.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
 #include "server/Antworten.h"
+#include "server/Dienst.h"
 #include "server/Netzserver.h"
 #include "tests/Hilfen.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -513,4 +516,50 @@ TEST(Serverlast, EinsendungEinmalJeZiehung) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(Csv::lesen(QString::fromUtf8(f.readAll())), (std::vector<TZiehung>{a, b}));
+}
+
+// The review file stays importable by the program: in date order whatever order the
+// uploads came in, and only with drawings that can be: none before 09.10.1955 or after
+// today.
+TEST(Serverlast, EinsendungenInDatumsfolgeUndNurMoegliche) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Zahlen08-eingereicht.csv"));
+    Eingang eingang(pfad);
+    const double heute = Datum::ausQDate(QDate(2026, 8, 26));
+    const auto senden = [&](const TZiehung& z) {
+        const QUrl url(Datenserver::uploadUrl(QStringLiteral("http://x"), z));
+        const std::string q = url.query(QUrl::FullyEncoded).toStdString();
+        return Antworten::hochladen(eingang, Anfragetext::parameter(q), heute).status;
+    };
+    const auto a = Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4);
+    const auto b = Hilfe::ziehung("07.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3);
+    const auto b2 = Hilfe::ziehung("07.10.2015", {1, 2, 3, 4, 5, 6}, 0, 1);
+    const auto c = Hilfe::ziehung("26.08.2026", {3, 8, 19, 22, 41, 49}, 0, 1);
+    const struct {
+        TZiehung z;
+        int status;
+    } faelle[] = {
+        {c, 200},
+        {a, 200},
+        {Hilfe::ziehung("01.01.1900", {1, 2, 3, 4, 5, 6}), 400},
+        {Hilfe::ziehung("31.12.9999", {1, 2, 3, 4, 5, 6}), 400},
+        {Hilfe::ziehung("27.08.2026", {1, 2, 3, 4, 5, 6}), 400},
+        {b, 200},
+        {b2, 200},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(senden(f.z), f.status) << Datum::text(f.z.Datum).toStdString();
+    const QByteArray inhalt = Hilfe::lesen(pfad);
+    EXPECT_EQ(Csv::lesen(QString::fromUtf8(inhalt)), (std::vector<TZiehung>{a, b, b2, c}));
+    // The program's own import takes it.
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    const auto importiert =
+        Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("import"), pfad});
+    EXPECT_EQ(importiert.status, 0) << importiert.fehler.toStdString();
+    // A server started later goes on in order.
+    Eingang spaeter(pfad);
+    const auto d = Hilfe::ziehung("05.10.2015", {4, 9, 14, 20, 30, 44}, 0, 2);
+    EXPECT_TRUE(spaeter.aufnehmen(d));
+    EXPECT_EQ(Csv::lesen(QString::fromUtf8(Hilfe::lesen(pfad))),
+              (std::vector<TZiehung>{a, d, b, b2, c}));
 }
