@@ -122,6 +122,7 @@ void Dienst::wachen() {
 }
 
 void Dienst::pruefen() {
+    std::lock_guard pruefung(m_pruefsperre);
     const auto b = m_bestand.aktuell();
     if (b == tafel()->bestand) return;
     auto neu = tafelBauen(b);

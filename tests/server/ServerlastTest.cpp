@@ -22,6 +22,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -435,6 +436,39 @@ TEST(Serverlast, VierzigLangsameKlientenUndSigterm) {
     server.beenden();
     EXPECT_FALSE(server.laeuft());
     EXPECT_LT(uhr.elapsed(), 3000);
+}
+
+// SIGHUP (a closed terminal, a reload by the service manager) has the data read again;
+// the server goes on serving and says so.
+TEST(Serverlast, SighupLiestNeuUndBeendetNicht) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(daten, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33})});
+    QProcess p;
+    p.start(QStringLiteral(KUGELWERK_SERVER),
+            {QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(p.waitForReadyRead(30000));
+    const QByteArray zeile = p.readLine();
+    ASSERT_TRUE(zeile.startsWith("listening;")) << zeile.toStdString();
+    const int port = zeile.trimmed().split(';').value(2).toInt();
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGHUP), 0);
+    p.setReadChannel(QProcess::StandardError);
+    QByteArray fehler;
+    while (!fehler.contains("SIGHUP") && p.state() == QProcess::Running &&
+           p.waitForReadyRead(10000))
+        fehler += p.readAllStandardError();
+    fehler += p.readAllStandardError();
+    EXPECT_TRUE(fehler.contains("SIGHUP")) << fehler.toStdString();
+    ASSERT_EQ(p.state(), QProcess::Running);
+    httplib::Client c("127.0.0.1", port);
+    const auto r = c.Get("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
 }
 
 TEST(Serverlast, NurGewoehnlicheUndHeileDateienAlsDaten) {
