@@ -386,6 +386,9 @@ void Einstellungsdatei::uebertragen() {
     }
     const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"));
     Dateien::atomarSchreiben(m_pfad, inhalt);
+    // The player's settings (addresses, a portal's user number) are for their owner's
+    // eyes only, whatever the umask; every later write keeps the permissions.
+    QFile::setPermissions(m_pfad, QFile::ReadOwner | QFile::WriteOwner);
     m_gelesen = inhalt;
     abschnitteSetzen(std::move(neu));
     m_aenderungen.clear();
