@@ -41,7 +41,7 @@ bool ordnerSync(const QString& pfad) {
 Baumwechsel::Baumwechsel(const QString& ziel, QStringList erlaubt) {
     QFileInfo info(ziel);
     if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
-    m_ziel = info.absoluteFilePath();
+    m_ziel = QDir::cleanPath(info.absoluteFilePath()); // "export/" is the folder export
     m_modus = 0777 & ~maske() & 0755;
     if (info.exists()) {
         if (!info.isDir()) {
