@@ -7,7 +7,10 @@ tools/sprachen/texte.txt, where a block gives one German text ("de=") and its
 translations ("en=", "fr=", ...); a block with "ort=" names the places it alone
 serves ("Form1.Label59", "meldungen.1"), for words a sentence bends. Blanks around a text are kept as the German
 text has them (messages 12 and 17 end in one), so the blocks hold the bare text.
-Run it after the key file or texte.txt changed, and commit data/land.
+Run it after the key file or texte.txt changed, and commit data/land: texte.txt is the
+only place a translation is edited, a text changed in a written file is lost on the next
+run. With --pruefen it writes nothing and lists each file of data/land that differs from
+what it would write (exit 1), so that a test keeps the two in step.
 """
 import pathlib
 import re
@@ -26,8 +29,8 @@ def zeilen(pfad):
     return teile
 
 
-def schreiben(pfad, liste):
-    pfad.write_bytes(b"\xef\xbb\xbf" + "".join(z + "\r\n" for z in liste).encode("utf-8"))
+def inhalt(liste):
+    return b"\xef\xbb\xbf" + "".join(z + "\r\n" for z in liste).encode("utf-8")
 
 
 def woerterbuch():
@@ -56,6 +59,16 @@ def woerterbuch():
 
 
 def main():
+    pruefen = "--pruefen" in sys.argv[1:]
+    abweichend = []
+
+    def schreiben(pfad, liste):
+        neu = inhalt(liste)
+        if not pruefen:
+            pfad.write_bytes(neu)
+        elif not pfad.exists() or pfad.read_bytes() != neu:
+            abweichend.append(pfad.name)
+
     tabelle = woerterbuch()
     fehlend = set()
 
@@ -91,7 +104,10 @@ def main():
         if gleich.fullmatch(kern):
             continue
         print(f"ohne Übersetzung ({code}): {kern}", file=sys.stderr)
+    for name in abweichend:
+        print(f"weicht ab von tools/sprachen/texte.txt: data/land/{name}", file=sys.stderr)
+    return 1 if abweichend else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
