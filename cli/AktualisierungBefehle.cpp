@@ -51,7 +51,8 @@ int ende(CliKontext& k, Ladeende e, const QString& meldung, const char* fertig) 
 }
 
 int aktualisieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("update erwartet keine Argumente"));
+    if (!k.argumente.isEmpty())
+        throw Aufruffehler(QStringLiteral("update erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -90,7 +91,7 @@ int aktualisieren(CliKontext& k) {
 
 int seitenAufbauen(CliKontext& k) {
     if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+        throw Aufruffehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
     const QString basis = Endpunkte::basis(
         k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
         QStringLiteral("--pages"));
@@ -110,7 +111,8 @@ int seitenAufbauen(CliKontext& k) {
 }
 
 int hochladen(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("upload erwartet keine Argumente"));
+    if (!k.argumente.isEmpty())
+        throw Aufruffehler(QStringLiteral("upload erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));

@@ -25,7 +25,7 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(QStringLiteral("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
@@ -41,7 +41,8 @@ void quotenUebernehmen(const CliKontext& k, const Import::Gelesen& gelesen, bool
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1)
+        throw Aufruffehler(QStringLiteral("import erwartet genau eine Datei"));
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
     const auto gelesen = Import::dateiLesen(CliKontext::eingabedatei(k.argumente.first()), k.heute);
     const auto datei = k.datei();
@@ -63,7 +64,8 @@ int importieren(CliKontext& k) {
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty())
+        throw Aufruffehler(QStringLiteral("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -77,7 +79,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);

@@ -150,7 +150,8 @@ Befehlszeile::Beschreibung beschreibung() {
         {ueb("EXIT-STATUS"),
          ueb("  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet "
              "nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender "
-             "Wert\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt")},
+             "Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger "
+             "wurde abgelehnt")},
         {ueb("DATEIEN"),
          ueb("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster "
              "liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner")},
@@ -363,7 +364,12 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         setzeOption(k, s);
     k.samstag = k.optionen.an(OptionBox::Samstag);
     k.mittwoch = k.optionen.an(OptionBox::Mittwoch);
-    return befehl->ausfuehren(k);
+    try {
+        return befehl->ausfuehren(k);
+    } catch (const Aufruffehler& f) {
+        return bedienfehler(fehler, f.text(),
+                            QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+    }
 }
 
 } // namespace
@@ -384,8 +390,8 @@ Ziehungsliste CliKontext::ziehungen() const {
 
 void CliKontext::keineArgumente(const char* befehl) const {
     if (!argumente.isEmpty())
-        throw Fehler(ue("%1 erwartet keine Argumente, nicht \"%2\"")
-                         .arg(QLatin1String(befehl), argumente.first()));
+        throw Aufruffehler(ue("%1 erwartet keine Argumente, nicht \"%2\"")
+                               .arg(QLatin1String(befehl), argumente.first()));
 }
 
 QStringList CliKontext::alleWerte(const QString& name) const {

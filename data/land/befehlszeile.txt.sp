@@ -132,7 +132,7 @@ help [BEFEHL]
 [BEFEHL]
 die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help).
 ESTADO DE SALIDA
-  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender Wert\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt
+  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt
 ARCHIVOS
   $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner
 Uso:
