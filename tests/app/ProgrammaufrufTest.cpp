@@ -177,3 +177,18 @@ TEST(Programmaufruf, DruckVonDerStandardeingabe) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
 }
+
+// Help and version that cannot be written (a full disk, a closed pipe) are no success.
+TEST(Programmaufruf, HilfeAufVollesGeraetIstEinFehler) {
+    for (const auto& p : programme)
+        for (const char* option : {"--help", "--version"}) {
+            QProcess pr;
+            pr.setStandardOutputFile(q("/dev/full"));
+            pr.start(q(p.pfad), {q(option)});
+            ASSERT_TRUE(pr.waitForFinished(60000));
+            EXPECT_EQ(pr.exitCode(), 1) << p.name << " " << option;
+            EXPECT_TRUE(
+                QString::fromUtf8(pr.readAllStandardError()).startsWith(q(p.name) + q(": ")))
+                << p.name;
+        }
+}
