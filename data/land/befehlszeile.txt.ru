@@ -54,6 +54,9 @@ die Strenge der Suche (Vorgabe: die gespeicherte)
 der Startwert des Zufalls (Vorgabe: die Uhr)
 D
 die Endziffer
+%1 готово, %2/с
+%1 из %2
+%1 из %2, %3/с, осталось %4 с
 --seed N [--pool]
 Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
 die Glückszahl des Laufs

@@ -54,6 +54,9 @@ die Strenge der Suche (Vorgabe: die gespeicherte)
 der Startwert des Zufalls (Vorgabe: die Uhr)
 D
 die Endziffer
+%1 hechos, %2/s
+%1 de %2
+%1 de %2, %3/s, quedan %4 s
 --seed N [--pool]
 Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
 die Glückszahl des Laufs
