@@ -106,14 +106,23 @@ def befehlszeilentexte():
                 if tokens[i + 6][1] not in texte:
                     texte.append(tokens[i + 6][1])
                 continue
+            # A command: Befehlsregistrierung({"name", "call", "text", ...}) or
+            # Befehlsregistrierung r{{...}}; its call and its text.
+            if (art, wert) == ("wort", "Befehlsregistrierung"):
+                j = i + 1
+                if tokens[j][0] == "wort":
+                    j += 1
+                if tokens[j] in (("zeichen", "("), ("zeichen", "{")) and tokens[j + 1] == ("zeichen", "{"):
+                    args, _ = argumente(tokens, j + 1)
+                    for n in (1, 2):
+                        if n < len(args) and args[n] and args[n].strip() and args[n] not in texte:
+                            texte.append(args[n])
+                continue
             if art != "wort" or tokens[i + 1] != ("zeichen", "("):
                 continue
             if wert in AUFRUFE:
                 args, _ = argumente(tokens, i + 1)
                 stellen = AUFRUFE[wert]
-            elif wert == "Befehlsregistrierung" and i + 2 < len(tokens) and tokens[i + 2] == ("zeichen", "{"):
-                args, _ = argumente(tokens, i + 2)
-                stellen = [1, 2]
             else:
                 continue
             for n in stellen:

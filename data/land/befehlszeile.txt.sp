@@ -54,6 +54,8 @@ die Strenge der Suche (Vorgabe: die gespeicherte)
 der Startwert des Zufalls (Vorgabe: die Uhr)
 D
 die Endziffer
+list|get NAME|set NAME TYP WERT|delete NAME
+Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
 %1 hechos, %2/s
 %1 de %2
 %1 de %2, %3/s, quedan %4 s
@@ -94,6 +96,8 @@ das Ende der Anpassung
 zum Vergleich: jede Reihe gleich beliebt
 [--uniform]
 Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
+ART [STELLE [wieoft|ausstehend]]
+Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
 bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
 [--spiel77ja] [--super6ja]
 Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
