@@ -219,7 +219,7 @@ void TMailerForm::SendClick() {
     m_status->clear();
     Mime::Nachricht nachricht;
     try {
-        nachricht = Mime::bauen(mail(), QDateTime::currentDateTime());
+        nachricht = Mime::bauen(mail());
     } catch (const Fehler& f) {
         status(u("ERROR: ") + f.text());
         Dialoge::fehler(this, windowTitle(), f.text());

@@ -1,8 +1,10 @@
 // The mail window against a real SMTP server: fields, sending off the window
 // thread, the ini file beside the program and the password that never lands in it.
+#include "Mimepruefung.h"
 #include "Smtpserver.h"
 
 #include "app/TForm1.h"
+#include "core/basis/Uhr.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Geheimnisse.h"
 #include "gui/online/OnlineSteuerung.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +77,7 @@ TEST_F(MailerGui, SendsOverStarttlsAndKeepsNoPassword) {
     Smtpserver s(dir.path(), {QStringLiteral("--starttls"), QStringLiteral("--auth"),
                               QStringLiteral("spieler:Geheim-123")});
     ASSERT_GT(s.port(), 0);
+    Uhr::festsetzen(QDate(2026, 12, 24));
     {
         // A missing ini gives empty fields.
         TMailerForm f(ini);
@@ -114,6 +118,11 @@ TEST_F(MailerGui, SendsOverStarttlsAndKeepsNoPassword) {
                         .contains(QStringLiteral("Status: Mail gesendet")));
     }
     EXPECT_EQ(s.umschlag()[QStringLiteral("to")].toArray().size(), 2);
+    // Sent on the day the program counts as today.
+    const QString datum = Mimepruefung::lesenDatei(s.post(
+        QStringLiteral("1.eml")))[QStringLiteral("kopf")][QStringLiteral("Date")]
+                              .toString();
+    EXPECT_TRUE(datum.startsWith(QStringLiteral("Thu, 24 Dec 2026 "))) << datum.toStdString();
     QSettings gelesen(ini, QSettings::IniFormat);
     EXPECT_EQ(gelesen.value(QStringLiteral("SMTP/Host")).toString(), s.host());
     EXPECT_EQ(gelesen.value(QStringLiteral("SMTP/User")).toString(), QStringLiteral("spieler"));
