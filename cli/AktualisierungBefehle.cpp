@@ -8,6 +8,7 @@
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
+#include "core/draws/Navigation.h"
 #include "core/draws/Seitenaufbau.h"
 #include "platform/Http.h"
 
@@ -64,8 +65,9 @@ int aktualisieren(CliKontext& k) {
     }
     Http http;
     Aktualisierungslauf lauf(http, k.datei(), auftrag);
-    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen,
-                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
+    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
+        k.aus << "drawing;" << Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden) << '\n';
+    });
     QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen,
                      [&](double datum, int status, const QString& text) {
                          if (status == 500)
@@ -97,8 +99,9 @@ int seitenAufbauen(CliKontext& k) {
     Http http;
     Seitenaufbau lauf(http, k.datei(), basis);
     lauf.setzeHeute(k.heute);
-    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen,
-                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
+    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
+        k.aus << "drawing;" << Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden) << '\n';
+    });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
     QObject::connect(&lauf, &Seitenaufbau::beendet, [&](Ladeende ende, const QString& m) {

@@ -7,6 +7,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/basis/Modul.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
@@ -32,10 +33,6 @@ QList<Befehl>& register_() {
 using Befehlszeile::Option;
 
 const char* const Programm = "kugelwerk-cli";
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> globaleOptionen() {
     QList<Option> o = {

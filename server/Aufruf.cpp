@@ -1,20 +1,13 @@
 #include "server/Aufruf.h"
 
 #include "core/basis/Befehlszeile.h"
+#include "core/basis/Text.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
 
 namespace Serveraufruf {
-
-namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 Befehlszeile::Beschreibung beschreibung() {
     Befehlszeile::Beschreibung b;

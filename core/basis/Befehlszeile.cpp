@@ -1,5 +1,7 @@
 #include "core/basis/Befehlszeile.h"
 
+#include "core/basis/Text.h"
+
 #include <QCommandLineParser>
 #include <QHash>
 #include <QRegularExpression>
@@ -13,10 +15,6 @@
 namespace Befehlszeile {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A single-dash word that is no short option ("-5", "-x") is handed to the parser as
 // this stand-in, so that it stays an argument or a value as scripts mean it.

@@ -4,6 +4,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Job.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/online/Tippmail.h"
 #include "core/tipfiles/Tippdatei.h"
@@ -39,10 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 constexpr const char* Lokal = "http://127.0.0.1:8049";
 

@@ -2,6 +2,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
 #include "core/printing/Druckablauf.h"
@@ -23,10 +24,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The ten bars of a Superzahl chart; none without statistics.
 std::array<int, 10> balken(const Diagramm* d) {
