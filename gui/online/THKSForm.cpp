@@ -89,12 +89,12 @@ void THKSForm::BrowseClick() {
 }
 
 void THKSForm::OKClick() {
-    if (!vorlageAktualisieren) {
+    if (!m_vorlageAktualisieren) {
         accept();
         return;
     }
     setEnabled(false);
-    vorlageAktualisieren(m_skript->currentText().trimmed(), [this] {
+    m_vorlageAktualisieren(m_skript->currentText().trimmed(), [this] {
         setEnabled(true);
         accept();
     });

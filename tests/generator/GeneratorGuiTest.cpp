@@ -48,7 +48,7 @@ struct Fenster {
         t = f->findChild<TippscheinSteuerung*>();
         g = f->findChild<GeneratorSteuerung*>();
         a = f->findChild<AnalyseSteuerung*>();
-        if (a) a->oeffnen = [this](const QString& p) { geoeffnet << p; };
+        if (a) a->setOeffner([this](const QString& p) { geoeffnet << p; });
         f->show();
         QApplication::processEvents();
         Dialoge::gezeigteMeldungen();

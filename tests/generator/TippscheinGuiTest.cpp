@@ -281,7 +281,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
 
     // Tipp.txt in the program folder, then opened.
     QString geoeffnet;
-    b.t->oeffnen = [&geoeffnet](const QString& p) { geoeffnet = p; };
+    b.t->setOeffner([&geoeffnet](const QString& p) { geoeffnet = p; });
     b.klick("Button1");
     EXPECT_EQ(geoeffnet, b.f->programmordner().datei(q("Tipp.txt")));
     QFile text(geoeffnet);

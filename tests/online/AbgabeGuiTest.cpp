@@ -54,9 +54,9 @@ struct Fenster {
         f->show();
         QApplication::processEvents();
         online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));
-        online->oeffnen = [this](const QUrl& u) { geoeffnet << u; };
-        online->abgabedialog = [this](const Abgabeeingabe&) { return eingabe; };
-        online->wartezeit = 1;
+        online->setOeffner([this](const QUrl& u) { geoeffnet << u; });
+        online->setAbgabedialog([this](const Abgabeeingabe&) { return eingabe; });
+        online->setWartezeit(1);
         for (int r = 1; r <= 14; ++r)
             for (int k = 1; k <= 6; ++k)
                 feld(QStringLiteral("Edit%1").arg(Tippschein::feld(r, k)))
@@ -114,7 +114,7 @@ TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
     Fenster w;
     Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
-    w.online->wartezeit = 30;
+    w.online->setWartezeit(30);
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(13);
     w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 1};
@@ -136,7 +136,7 @@ TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
 TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    w.online->abgabedialog = nullptr; // the real print dialog
+    w.online->setAbgabedialog({}); // the real print dialog
     Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
@@ -187,8 +187,8 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     Fenster w;
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
-    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
-    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
+    w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
+                          [&]() -> const Einstellungsspeicher& { return system; });
     QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
     QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
     const QString exe = w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"));
@@ -209,11 +209,11 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
         .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
     QString programm;
     QStringList argumente;
-    w.online->roboterStarten = [&](const QString& p, const QStringList& a) {
+    w.online->setRoboterstart([&](const QString& p, const QStringList& a) {
         programm = p;
         argumente = a;
         return true;
-    };
+    });
     // The dialog: hostile parameters, then OK.
     QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
@@ -249,18 +249,18 @@ TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
     Fenster w(QStringLiteral(KUGELWERK_BUILD_DIR));
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
-    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
-    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
+    w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
+                          [&]() -> const Einstellungsspeicher& { return system; });
     QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
     QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
         .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
     w.feld(QStringLiteral("PortalEdit"))->setText(QStringLiteral("https://portal.example/"));
     QStringList argumente;
-    w.online->roboterStarten = [&](const QString&, const QStringList& a) {
+    w.online->setRoboterstart([&](const QString&, const QStringList& a) {
         argumente = a;
         return true;
-    };
+    });
     const QString geliefert = QDir(QStringLiteral(KUGELWERK_BUILD_DIR "/Script"))
                                   .absoluteFilePath(QStringLiteral("Lotto_de_lotto.kks"));
     QString vorgeschlagen;

@@ -50,9 +50,8 @@ struct Druckfenster {
         druck = f->findChild<DruckSteuerung*>();
         d = druck->form5();
         p = druck->form8();
-        druck->ausgabe = [this](QPrinter&, const Scheinseite&, const Druckschrift&, const QImage&) {
-            ++ausgaben;
-        };
+        druck->setAusgabe([this](QPrinter&, const Scheinseite&, const Druckschrift&,
+                                 const QImage&) { ++ausgaben; });
         Dialoge::gezeigteMeldungen();
     }
     void reihe(int k, const QString& zahlen) {
