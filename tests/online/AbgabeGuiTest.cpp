@@ -10,6 +10,7 @@
 #include "gui/online/OnlineSteuerung.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,23 +37,16 @@ void warten(const std::function<bool()>& bis, int ms = 10000) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f;
     OnlineSteuerung* online = nullptr;
     QList<QUrl> geoeffnet;
     Abgabeeingabe eingabe;
 
     // exeOrdner: where the program's own delivered files are (the program folder itself
     // when empty).
-    explicit Fenster(const QString& exeOrdner = {}) {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
-                                  {Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)});
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(exeOrdner.isEmpty() ? dir.path() : exeOrdner, dir.path()));
-        f->show();
-        QApplication::processEvents();
+    explicit Fenster(const QString& exeOrdner = {})
+        : f({.ziehungen = std::vector{Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)},
+             .programm = exeOrdner}) {
         online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));
         online->setOeffner([this](const QUrl& u) { geoeffnet << u; });
         online->setAbgabedialog([this](const Abgabeeingabe&) { return eingabe; });
@@ -83,7 +77,7 @@ struct Fenster {
 TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(14);
@@ -112,7 +106,7 @@ TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
 TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.online->setWartezeit(30);
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
@@ -137,7 +131,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
     w.online->setAbgabedialog({}); // the real print dialog
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
@@ -168,7 +162,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
 TEST(AbgabeGui, NoticeShownAsPlainText) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")),
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")),
                     {QStringLiteral("--mitteilung"), QStringLiteral("Wartung <script>x</script>")});
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
@@ -180,7 +174,7 @@ TEST(AbgabeGui, NoticeShownAsPlainText) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Wartung <script>x</script>")));
     EXPECT_TRUE(w.geoeffnet.isEmpty());
-    EXPECT_FALSE(QFile::exists(w.dir.filePath(QStringLiteral("Meldung.htm"))));
+    EXPECT_FALSE(QFile::exists(w.f.pfad(QStringLiteral("Meldung.htm"))));
 }
 
 TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
@@ -189,11 +183,11 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     EinstellungenImSpeicher system;
     w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
                           [&]() -> const Einstellungsspeicher& { return system; });
-    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
-    QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
-    const QString exe = w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"));
+    QDir(w.f.ordner()).mkpath(QStringLiteral("robot"));
+    QDir(w.f.ordner()).mkpath(QStringLiteral("Script"));
+    const QString exe = w.f.pfad(QStringLiteral("robot/TastomatExe.exe"));
     QFile(exe).open(QIODevice::WriteOnly);
-    QFile v(w.dir.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    QFile v(w.f.pfad(QStringLiteral("Script/Lotto_de_lotto.kks")));
     ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     v.write("TIPP [Z1_1] [z6_1]\r\nDATEI [TIPPDATEI]\r\n[SA][MI]\r\n");
     v.close();
@@ -201,12 +195,12 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     Dialoge::naechsteAntworten({QStringLiteral("Nein")});
     w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
     w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
-    EXPECT_TRUE(QDir(w.dir.filePath(QStringLiteral("Tipps")))
+    EXPECT_TRUE(QDir(w.f.pfad(QStringLiteral("Tipps")))
                     .entryList({QStringLiteral("*.kks"), QStringLiteral("*.ktp")}, QDir::Files)
                     .isEmpty());
 
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
-        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+        .textSchreiben(QStringLiteral("Path"), w.f.pfad(QStringLiteral("robot")));
     QString programm;
     QStringList argumente;
     w.online->setRoboterstart([&](const QString& p, const QStringList& a) {
@@ -251,10 +245,10 @@ TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
     EinstellungenImSpeicher system;
     w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
                           [&]() -> const Einstellungsspeicher& { return system; });
-    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
-    QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
+    QDir(w.f.ordner()).mkpath(QStringLiteral("robot"));
+    QFile(w.f.pfad(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
-        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+        .textSchreiben(QStringLiteral("Path"), w.f.pfad(QStringLiteral("robot")));
     w.feld(QStringLiteral("PortalEdit"))->setText(QStringLiteral("https://portal.example/"));
     QStringList argumente;
     w.online->setRoboterstart([&](const QString&, const QStringList& a) {

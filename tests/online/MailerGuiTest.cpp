@@ -9,6 +9,7 @@
 #include "desktop/Geheimnisse.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/TMailerForm.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -182,11 +183,8 @@ TEST_F(MailerGui, CancelWhileTheServerIsSlow) {
 TEST_F(MailerGui, DasHauptfensterSagtDassDieMailGesendetIst) {
     Smtpserver s(dir.path(), {});
     ASSERT_GT(s.port(), 0);
-    Dialoge::naechsteAntworten({});
-    TForm1 haupt(Programmordner::bestimmen(dir.path(), dir.path()));
-    haupt.show();
-    QCoreApplication::processEvents();
-    TMailerForm* f = haupt.findChild<OnlineSteuerung*>()->mailfenster();
+    Hilfe::Testfenster haupt({.ordner = dir.path()});
+    TMailerForm* f = haupt->findChild<OnlineSteuerung*>()->mailfenster();
     ASSERT_TRUE(f);
     std::optional<bool> gesendet;
     QObject::connect(f, &TMailerForm::sendungBeendet, f, [&](bool g) { gesendet = g; });
@@ -197,11 +195,11 @@ TEST_F(MailerGui, DasHauptfensterSagtDassDieMailGesendetIst) {
         c<QPushButton>(*f, "ButtonSend")->click();
     });
     // The mail button opens the window modally; a sent mail closes it.
-    haupt.ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
+    haupt->ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
     ASSERT_TRUE(gesendet.has_value());
     EXPECT_TRUE(*gesendet);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(haupt.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(),
+    EXPECT_EQ(haupt->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(),
               QStringLiteral("Die E-Mail an du@example.org wurde gesendet."));
     Dialoge::gezeigteMeldungen();
 }
