@@ -18,8 +18,10 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
+#include "gui/seiten/Spaeteseiten.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Jobkoordinator.h"
@@ -108,6 +110,11 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);
     k.anbieten(new OnlineSteuerung(k));
+
+    // The order the window was built in is what the language files follow; then the pages
+    // not shown yet wait with their layout until they are.
+    Sprachumschaltung::bauordnungFesthalten(this);
+    Spaeteseiten::aufschieben(m_seiten);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
