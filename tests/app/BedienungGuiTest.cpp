@@ -2,7 +2,6 @@
 // control without a text of its own, Ctrl+Q for "Schließen", and a tab order that
 // reaches the commands beside the tip sheet before its last row.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/programm/Barrierefreiheit.h"
 #include "gui/seiten/Seiten.h"
 #include "tests/Testfenster.h"
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "tests/Hilfen.h"
 #include "tests/Testfenster.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,5 @@
 // Banners, link labels and the manual open their addresses with the default handler.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/programm/VerweisSteuerung.h"
 #include "gui/seiten/Adressen.h"
 #include "tests/Testfenster.h"
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,7 +12,6 @@
 #include "tests/Testfenster.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

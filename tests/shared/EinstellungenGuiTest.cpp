@@ -2,7 +2,6 @@
 // value of the write list, the group rule on a crafted store, values set with
 // kugelwerk-cli, a broken store and a store that cannot be written.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/widgets/RadioGroup.h"

@@ -10,7 +10,6 @@
 #include "tests/Testfenster.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
