@@ -108,6 +108,10 @@ double chiQuadratRest(double x, int df) {
     return df > 0 ? gammaRest(df / 2.0, x / 2.0) : 1.0;
 }
 
+bool testbar(const Linie& l) {
+    return l.erwartet >= MindestErwartet;
+}
+
 QString urteil(const Test& t) {
     return t.p >= 0.05 ? QString::fromUtf8("verträglich mit reinem Zufall")
                        : QString::fromUtf8("nicht verträglich mit reinem Zufall");

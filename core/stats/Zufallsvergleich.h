@@ -44,6 +44,11 @@ double erwarteteLuecke(double chance);
 // P(X >= x) for X chi-square with df degrees of freedom.
 double chiQuadratRest(double x, int df);
 
+// The chi-square test's rule of thumb: about five expected per bar. Below it the test
+// says nothing (no drawing at all gives chi² = 0 and p = 1), so no verdict is given.
+inline constexpr double MindestErwartet = 5;
+bool testbar(const Linie& l);
+
 // "verträglich mit reinem Zufall" from p = 0.05 on, else "nicht verträglich mit reinem Zufall".
 QString urteil(const Test& t);
 
