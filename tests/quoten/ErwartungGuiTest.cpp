@@ -8,6 +8,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/generator/Erwartungsanzeige.h"
 #include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,4 +88,30 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     EXPECT_FALSE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
     box->setChecked(true);
     EXPECT_TRUE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
+}
+
+TEST(ErwartungFenster, HinweisDerWertzelleLaesstDieStatusleisteStehen) {
+    Fenster w;
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        w.reihe(k, {k, k + 7, k + 14, k + 21, k + 28, k + 35});
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    QApplication::processEvents();
+    QStatusBar* leiste = w.f->statusBar();
+    auto* panel2 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel2);
+    const int hoehe = leiste->height();
+    const int seiten = w.f->centralWidget()->height();
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        QLabel* zelle = w.wert(k);
+        ASSERT_TRUE(zelle->toolTip().contains(QLatin1Char('\n'))) << k;
+        QEvent betreten(QEvent::Enter);
+        QApplication::sendEvent(zelle, &betreten);
+        QApplication::processEvents();
+        // The hint is there whole as the panel's tooltip; the panel shows its first line.
+        EXPECT_EQ(panel2->toolTip(), zelle->toolTip());
+        EXPECT_EQ(panel2->gezeigt().toStdString(),
+                  zelle->toolTip().section(QLatin1Char('\n'), 0, 0).toStdString());
+        EXPECT_EQ(leiste->height(), hoehe) << k;
+        EXPECT_EQ(w.f->centralWidget()->height(), seiten) << k;
+    }
 }
