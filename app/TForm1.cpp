@@ -17,6 +17,7 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Nachtragstexte.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -87,6 +88,13 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     // The ticket-number label is composed from the messages: it follows the language.
     connect(&k, &Fensterkontext::spracheGewechselt, this, &TForm1::losnummerZeigen);
     menueBauen();
+    // The controls that came after the key file take their texts from the message table.
+    auto* nachtrag = new Nachtragstexte(k);
+    nachtrag->binden(m_s.diagramm.Beliebtheit, Meldung::BeliebtheitKnopf,
+                     Meldung::BeliebtheitHinweis);
+    nachtrag->binden(m_s.berechnung.SelteneKombinationen, Meldung::SelteneKombinationen,
+                     Meldung::SelteneKombinationenHinweis);
+    nachtrag->binden(m_s.lottotipp.tipps.wertKopf, Meldung::WertKopf, Meldung::WertKopfHinweis);
 
     // What no job may meet while another runs: everything that starts a job, changes
     // the database, or draws from the program's random sequence.

@@ -49,6 +49,8 @@ double chiQuadratRest(double x, int df);
 inline constexpr double MindestErwartet = 5;
 bool testbar(const Linie& l);
 
+// Whether the bars are consistent with pure chance: p from 0.05 on.
+bool vertraeglich(const Test& t);
 // "verträglich mit reinem Zufall" from p = 0.05 on, else "nicht verträglich mit reinem Zufall".
 QString urteil(const Test& t);
 

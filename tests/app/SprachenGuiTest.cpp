@@ -401,3 +401,16 @@ TEST(Sprachen, KeineSeiteWirdInDerKleinstenGroesseBreiterAlsDasFenster) {
     w.f->sprachwahl()->waehlen(0);
     seiten->setCurrentIndex(0);
 }
+
+TEST(Sprachen, MeldungImFortschrittsfeldFolgtDerSprache) {
+    Fenster w;
+    w.f->panel1(w.f->meldung(Meldung::TippsNeuBerechnet));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    auto* panel1 = w.f->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    EXPECT_EQ(panel1->text(), w.f->meldung(Meldung::TippsNeuBerechnet));
+    EXPECT_NE(panel1->text(), Meldungen::deutsch().at(Meldung::TippsNeuBerechnet));
+    // A text of its own (a file name, a count) stays as it is.
+    w.f->panel1(QStringLiteral("12345 Ziehungen"));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    EXPECT_EQ(panel1->text(), QStringLiteral("12345 Ziehungen"));
+}

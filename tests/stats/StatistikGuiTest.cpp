@@ -237,3 +237,44 @@ TEST(StatistikGui, WertachseZeigtGenauDenBereichDerStatistik) {
     chart.zeigen(d);
     EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(0, 3));
 }
+
+TEST(StatistikGui, KeinUrteilUnterDemMindestensFuerDenTest) {
+    // No drawing, two drawings: the chart says what chance gives, but no chi-square verdict.
+    for (const auto& liste : {std::vector<TZiehung>{},
+                              std::vector<TZiehung>(ziehungen.begin(), ziehungen.begin() + 2)}) {
+        Fenster w(liste);
+        w.picker("DateTimePicker2")->setDate(QDate(2013, 1, 1));
+        for (const char* knopf : {"SpeedButton200", "SpeedButton33"}) {
+            w.klick(knopf);
+            const auto& bezug = w.chart("Chart1")->bezug();
+            ASSERT_TRUE(bezug) << knopf;
+            EXPECT_TRUE(bezug->text.contains(QStringLiteral("zu wenige Ziehungen für einen Test")))
+                << bezug->text.toStdString();
+            EXPECT_FALSE(bezug->text.contains(QStringLiteral("verträglich")));
+            EXPECT_FALSE(bezug->text.contains(QStringLiteral("Chi")));
+            EXPECT_FALSE(bezug->unten < bezug->oben) << "no band";
+        }
+        Dialoge::gezeigteMeldungen();
+    }
+    // Enough drawings: the verdict in the player's words.
+    std::vector<TZiehung> viele;
+    QDate tag(2014, 1, 4);
+    for (int i = 0; i < 60; ++i, tag = tag.addDays(7)) {
+        std::array<int, 6> z{};
+        for (int s = 0; s < 6; ++s)
+            z[std::size_t(s)] = (i * 6 + s) % 49 + 1;
+        viele.push_back(Hilfe::ziehung(
+            tag.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), z, 0, i % 10));
+    }
+    Fenster w(viele);
+    w.picker("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    w.klick("SpeedButton200");
+    const QString text = w.chart("Chart1")->bezug()->text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Erwartet bei reinem Zufall: 7,3 je Zahl (95 %: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Chi² ")) &&
+                text.contains(QStringLiteral(" bei 48 Freiheitsgraden, p = ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("verträglich mit reinem Zufall")))
+        << text.toStdString();
+}
