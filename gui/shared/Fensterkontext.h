@@ -31,6 +31,7 @@ class Jobkoordinator;
 class Spielstand;
 class Statusfeld;
 class Tippscheinmodell;
+class Losnummeranzeige;
 class Ziehungsanzeige;
 struct Seiten;
 
@@ -54,6 +55,7 @@ public:
     // The services that are built with the context, handed in once before any handler
     // is built.
     void einsetzen(Ziehungsanzeige* anzeige) { m_anzeige = anzeige; }
+    void einsetzen(Losnummeranzeige* anzeige) { m_losnummer = anzeige; }
     void einsetzen(Einstellungsabgleich* einstellungen) { m_einstellungen = einstellungen; }
 
     // The file of the program folder the window plays its sound from.
@@ -98,6 +100,8 @@ public:
     const Tippscheinmodell& tippschein() const { return *m_tippschein; }
     // The one writer of the drawing labels.
     Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one writer of the ticket-number label.
+    Losnummeranzeige& losnummeranzeige() { return *m_losnummer; }
     // The one place that starts long jobs, knows whether one runs and stops it.
     Jobkoordinator& jobs() { return *m_jobs; }
     // The stored settings (loaded at start-up, written at shut-down).
@@ -183,6 +187,7 @@ private:
     Tippscheinmodell* m_tippschein;
     Jobkoordinator* m_jobs;
     Ziehungsanzeige* m_anzeige = nullptr;
+    Losnummeranzeige* m_losnummer = nullptr;
     Einstellungsabgleich* m_einstellungen = nullptr;
     Erwartungsquelle m_erwartung;
     QLocale m_zahlenformat{QLocale::German};
