@@ -174,7 +174,8 @@ void TForm1::menueBauen() {
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     new VerweisSteuerung(*m_kontext,
-                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"),
+                                 QKeySequence(QKeySequence::HelpContents)));
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -212,6 +213,9 @@ void TForm1::FormShow() {
     k.ziehungswahl().zumEnddatum();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
+    // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
+    // keyboard user sees where the arrow keys act.
+    m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -62,6 +62,11 @@ void Sprachwahl::waehlen(int index) {
         return;
     }
     m_index = index;
+    // Each language is named in itself, in every language (a player looking for their own
+    // finds it whatever the window speaks now); the key file keeps the designed names.
+    for (QAction* a : m_eintraege)
+        if (const auto* e = Sprachdateien::sprache(a->data().toInt()))
+            a->setText(QString::fromUtf8(e->eigenname));
     Dialoge::setzeFrageknoepfe(QString::fromUtf8(s->ja), QString::fromUtf8(s->nein));
     qtTexte(QString::fromLatin1(s->qtSprache));
     for (QAction* a : m_eintraege)
