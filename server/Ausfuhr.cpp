@@ -34,7 +34,7 @@ std::string zitiert(const std::string& s) {
 
 QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
     const QDir wurzel(ordner);
-    for (const char* unter : {"ziehungen", "seiten", "nginx"})
+    for (const char* unter : {"ziehungen", "seiten", "kugeln", "nginx"})
         if (!wurzel.mkpath(QLatin1String(unter)))
             return QStringLiteral("%1 kann nicht angelegt werden")
                 .arg(wurzel.filePath(QLatin1String(unter)));
@@ -59,6 +59,12 @@ QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
         const QString name = letzte ? QStringLiteral("leer") : QString::number(i + 1);
         if (!eintragen(t.seiten[i], QStringLiteral("/seiten/") + name, !letzte))
             return QStringLiteral("%1 kann nicht geschrieben werden").arg(wurzel.filePath(name));
+    }
+    for (const std::string& ziel : t.bilder) {
+        const QString name = QString::fromStdString(ziel);
+        if (!eintragen(ziel, name, true))
+            return QStringLiteral("%1 kann nicht geschrieben werden")
+                .arg(wurzel.filePath(name.mid(1)));
     }
     for (const auto& [name, inhalt] :
          {std::pair{"nginx/ziele.map", &ziele}, std::pair{"nginx/etag.map", &etags},

@@ -13,6 +13,7 @@ pakete=(
   fonts-dejavu-core python3
   librsvg2-bin desktop-file-utils appstream file groff-base lintian
   python3 python3-aiosmtpd openssl
+  chromium chromium-driver
   openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
   clang libfuzzer-14-dev libclang-rt-14-dev
 )
