@@ -1,9 +1,9 @@
 #include "gui/generator/GeneratorSteuerung.h"
 
 #include "core/basis/Fehler.h"
+#include "core/quoten/Erwartungsquelle.h"
 #include "desktop/Dialoge.h"
 #include "gui/generator/TForm6.h"
-#include "gui/shared/Erwartungsquelle.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Rechenjob.h"
@@ -192,7 +192,7 @@ void GeneratorSteuerung::starten() {
     if (e->optionen.an(OptionSchalter::SelteneKombinationen)) {
         QString grund;
         if (const auto schaetzung =
-                Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
+                fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
             const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
             e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
                 return schaetzung->bewerter().wert(c, superzahl).euro;

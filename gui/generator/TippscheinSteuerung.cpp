@@ -14,12 +14,11 @@
 #include "desktop/Klang.h"
 #include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/TForm6.h"
-#include "gui/shared/Diagrammansicht.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
+#include "gui/widgets/Diagrammansicht.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -204,7 +203,7 @@ void TippscheinSteuerung::Loeschendertipp() {
 TForm6* TippscheinSteuerung::zahlenwahl() {
     if (!m_form6) {
         m_form6 = new TForm6(fk.dialogeltern());
-        fk.sprachwahl().fensterAnwenden(m_form6);
+        fk.sprache().fensterAnwenden(m_form6);
     }
     return m_form6;
 }

@@ -7,8 +7,8 @@
 // are the window's Scheinpruefung.
 #include "core/evaluation/Tippcheck.h"
 #include "core/model/Tippschein.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Absichten.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <array>

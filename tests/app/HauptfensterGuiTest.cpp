@@ -3,7 +3,9 @@
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
 #include "gui/draws/NavigationsSteuerung.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/RadioGroup.h"
+#include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
