@@ -22,6 +22,7 @@
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
@@ -84,8 +85,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     connect(m_sprachwahl, &Sprachwahl::gewaehlt, &k, &Fensterkontext::spracheGewaehlt);
     connect(m_sprachwahl, &Sprachwahl::gewechselt, &k, &Fensterkontext::spracheGewechselt);
     k.einsetzen(new Einstellungsabgleich(k));
-    // The ticket-number label is composed from the messages: it follows the language.
-    connect(&k, &Fensterkontext::spracheGewechselt, this, &TForm1::losnummerZeigen);
+    k.einsetzen(new Losnummeranzeige(k, m_s.lottotipp.Losnummer));
     menueBauen();
 
     // What no job may meet while another runs: everything that starts a job, changes
@@ -204,13 +204,6 @@ void TForm1::FormShow() {
     k.ziehungswahl().zumEnddatum();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
-}
-
-void TForm1::losnummerZeigen() {
-    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(stand().losnr().isEmpty()
-                       ? meldung(54)
-                       : Navigation::losnummerzeile(meldung(12), stand().losnr()));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

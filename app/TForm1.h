@@ -69,7 +69,6 @@ private:
     void PageControl1Change(int seite);
     void skalieren();
     void tabreiterStil();
-    void losnummerZeigen();
 
     QTabWidget* m_seiten = nullptr;
     Statusfeld* m_panel1 = nullptr;

@@ -71,15 +71,13 @@ public:
             if (auto* spin = f->ctl<QSpinBox>(name)) spin->setValue(wert);
         });
     }
-    void reihe(int k, const Kandidat& c, std::optional<int> quersumme) override {
-        job.melden([f = f, k, c, quersumme] {
+    void reihe(int k, const Kandidat& c, std::optional<int>) override {
+        job.melden([f = f, k, c] {
             Tippschein::Texte texte;
             for (int sp = 1; sp <= Tippschein::Felder; ++sp)
                 texte[sp - 1] = c[sp - 1] ? QString::number(c[sp - 1]) : QString();
+            // The row's labels follow the sheet.
             f->tippschein().setzeReihe(k, texte);
-            if (quersumme)
-                f->seiten().lottotipp.tipps.quersummenLabel[k - 1]->setText(
-                    QString::number(*quersumme));
         });
     }
     Listenentscheid liste(Werteliste& l) override {

@@ -68,7 +68,6 @@ private:
 
     Fensterkontext& fk;
     const Tippfelder& t;
-    QLabel* m_losnummer;
     TForm6* m_form6 = nullptr;
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

@@ -202,8 +202,6 @@ bool DruckSteuerung::abgeben() {
         // The hand-over's choices are stored at once, not only at shut-down.
         fk.einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
                                                w.GlueckJa);
-        fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
-                                                 d->GewaehlteLosnr);
     }
     d->Druckmodus();
     fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
@@ -247,8 +245,6 @@ void DruckSteuerung::druckpfad() {
          w.glueck == Spielwahl::Ja, m_drucker.aktuellerIndex(),
          m_drucker.richtung() == QPageLayout::Landscape, d->papiername()});
     fk.stand().setzeLosnr(d->GewaehlteLosnr);
-    fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
-                                             d->GewaehlteLosnr);
 
     m_werte.NeuerSchein = index;
     m_werte.TippTop = w.grundversatz.oben;

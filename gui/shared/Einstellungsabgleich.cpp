@@ -77,10 +77,6 @@ void Einstellungsabgleich::laden() {
     fk.sprache().waehlen(m_sprache);
 
     fk.stand().setzeLosnr(st.Losnr);
-    if (auto* l = fk.ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(st.Losnr.isEmpty()
-                       ? fk.meldung(Meldung::Scheinnummer)
-                       : Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), st.Losnr));
     emit druckwerteGeladen(m_druck);
 
     if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);

@@ -30,6 +30,7 @@ class Jobkoordinator;
 class Spielstand;
 class Statusfeld;
 class Tippscheinmodell;
+class Losnummeranzeige;
 class Ziehungsanzeige;
 struct Seiten;
 
@@ -53,6 +54,7 @@ public:
     // The services that are built with the context, handed in once before any handler
     // is built.
     void einsetzen(Ziehungsanzeige* anzeige) { m_anzeige = anzeige; }
+    void einsetzen(Losnummeranzeige* anzeige) { m_losnummer = anzeige; }
     void einsetzen(Einstellungsabgleich* einstellungen) { m_einstellungen = einstellungen; }
 
     // The file of the program folder the window plays its sound from.
@@ -93,6 +95,8 @@ public:
     const Tippscheinmodell& tippschein() const { return *m_tippschein; }
     // The one writer of the drawing labels.
     Ziehungsanzeige& ziehungsanzeige() { return *m_anzeige; }
+    // The one writer of the ticket-number label.
+    Losnummeranzeige& losnummeranzeige() { return *m_losnummer; }
     // The one place that starts long jobs, knows whether one runs and stops it.
     Jobkoordinator& jobs() { return *m_jobs; }
     // The stored settings (loaded at start-up, written at shut-down).
@@ -177,6 +181,7 @@ private:
     Tippscheinmodell* m_tippschein;
     Jobkoordinator* m_jobs;
     Ziehungsanzeige* m_anzeige = nullptr;
+    Losnummeranzeige* m_losnummer = nullptr;
     Einstellungsabgleich* m_einstellungen = nullptr;
     Erwartungsquelle m_erwartung;
     Keine m_keine;

@@ -9,6 +9,7 @@
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
@@ -70,6 +71,7 @@ struct Rahmen {
                                     seiten.spiel77.ziffern},
             &k->meldungen());
         k->einsetzen(anzeige.get());
+        k->einsetzen(new Losnummeranzeige(*k, seiten.lottotipp.Losnummer));
     }
 };
 
