@@ -68,6 +68,9 @@ const QStringList& Meldungen::deutsch() {
         QStringLiteral("QS: "),                            // 58
         QStringLiteral("Velmar Kugelwerk Tipp vom %1"),    // 59
         QStringLiteral("Web-Link für Online Auswertung:"), // 60
+        // What a screen reader announces for the tip sheet's fields and row buttons.
+        QStringLiteral("Tipp %1, Zahl %2"),       // 61
+        QStringLiteral("Tipp %1: Zahlen wählen"), // 62
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 61;
+    static constexpr int Anzahl = 63;
 
     Meldungen(); // the German table
 
@@ -80,4 +80,6 @@ inline constexpr int LadenAusspielung = 57;   // Loading Ausspielung %1
 inline constexpr int QsPraefix = 58;          // QS:
 inline constexpr int Mailbetreff = 59;        // Velmar Kugelwerk Tipp vom %1
 inline constexpr int MailLinkzeile = 60;      // Web-Link für Online Auswertung:
+inline constexpr int FeldName = 61;           // Tipp %1, Zahl %2
+inline constexpr int ReihenknopfName = 62;    // Tipp %1: Zahlen wählen
 } // namespace Meldung

@@ -59,3 +59,5 @@ Wczytywanie losowania %1
 Suma: 
 Velmar Kugelwerk typ z dnia %1
 Link do oceny online:
+Zakład %1, liczba %2
+Zakład %1: wybierz liczby

@@ -59,3 +59,5 @@ Cargando sorteo %1
 Suma: 
 Velmar Kugelwerk apuesta del %1
 Enlace web para la evaluación en línea:
+Apuesta %1, número %2
+Apuesta %1: elegir números
