@@ -35,11 +35,14 @@ def warten(bedingung, was):
 def anwendung(prozess):
     if prozess.poll() is not None:
         raise RuntimeError("kugelwerk ended with status %d" % prozess.returncode)
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        a = desktop.getChildAtIndex(i)
-        if a is not None and a.name == "kugelwerk":
-            return a
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == "kugelwerk":
+                return a
+    except Exception:  # the registry is not up yet (a GLib error)
+        pass
     return None
 
 
