@@ -68,6 +68,14 @@ const Fertig& nichtDa() {
     return f;
 }
 
+// Every address only reads: another method is refused for any of them, naming the ones
+// that work (an upload too is a GET, as the program has always sent it).
+const Fertig& nichtErlaubt() {
+    static const Fertig f{
+        Zwischenspeicher::statuszeile(405), "Content-Length: 0\r\nAllow: GET, HEAD\r\n", {}, {}};
+    return f;
+}
+
 } // namespace
 
 std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Bestand> bestand) {
@@ -164,7 +172,7 @@ const std::shared_ptr<const Dienst::Tafel>& Dienst::tafelHier() const {
 
 void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& w) {
     if (a.methode != "GET" && a.methode != "HEAD") {
-        w.fertig = &nichtDa();
+        w.fertig = &nichtErlaubt();
         return;
     }
     const auto& t = tafelHier();
