@@ -106,6 +106,9 @@ const QStringList& Meldungen::deutsch() {
                           "Ergebnisexport der Lottogesellschaften bringt sie mit („Ziehungen "
                           "importieren…“ auf der Seite „Datenbank“)."),               // 88
         QString::fromUtf8("Kein Wert: Die Datenbank hält keine lesbaren Ziehungen."), // 89
+        // What a screen reader announces for the tip sheet's fields and row buttons.
+        QStringLiteral("Tipp %1, Zahl %2"),          // 90
+        QString::fromUtf8("Tipp %1: Zahlen wählen"), // 91
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 90;
+    static constexpr int Anzahl = 92;
 
     Meldungen(); // the German table
 
@@ -111,4 +111,6 @@ inline constexpr int OhneQuoten = 86;
 inline constexpr int OhneDaten = 87;
 inline constexpr int OhneQuotenGrund = 88;
 inline constexpr int OhneDatenGrund = 89;
+inline constexpr int FeldName = 90;        // Tipp %1, Zahl %2
+inline constexpr int ReihenknopfName = 91; // Tipp %1: Zahlen wählen
 } // namespace Meldung

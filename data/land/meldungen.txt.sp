@@ -88,3 +88,5 @@ sin premios
 sin datos
 Sin valor: al modelo de popularidad le faltan los premios. La exportación de resultados de las loterías los trae («Importar sorteos…» en la página «Base de datos»).
 Sin valor: la base de datos no contiene sorteos legibles.
+Apuesta %1, número %2
+Apuesta %1: elegir números
