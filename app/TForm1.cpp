@@ -4,6 +4,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Lieferdatenbank.h"
 #include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -202,6 +203,10 @@ void TForm1::FormShow() {
     }
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
+    // A damaged database is said at once, not found out from odd charts.
+    if (const auto b = Datenbankbefund::pruefen(k.datenbankpfad(), Uhr::heuteTag());
+        !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
     // ... and with what the delivered results export says each drawing paid.
     if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())

@@ -34,7 +34,7 @@ void ausgeben(const CliKontext& k, const Diagramm& d) {
 
 void keineWeiterenArgumente(const CliKontext& k, int erwartet) {
     if (k.argumente.size() > erwartet)
-        throw Fehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
+        throw Aufruffehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
 }
 
 Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
@@ -87,7 +87,7 @@ void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
 
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
+        throw Aufruffehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
     const QString art = k.argumente.first();
     const Meldungen m;
 
@@ -160,7 +160,8 @@ int statistik(CliKontext& k) {
     if (art == QLatin1String("tips")) {
         keineWeiterenArgumente(k, 1);
         const QString pfad = k.wert(QStringLiteral("--sheet"));
-        if (pfad.isEmpty()) throw Fehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
+        if (pfad.isEmpty())
+            throw Aufruffehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
         Tippschein schein;
         QString losnr;
         Tippdatei::Textladen(pfad, schein, losnr);

@@ -25,7 +25,7 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(QStringLiteral("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
@@ -45,7 +45,8 @@ void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusam
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1)
+        throw Aufruffehler(QStringLiteral("import erwartet genau eine Datei"));
     // The file is read once: the drawings and the quotas come from the same bytes, even when
     // another program replaces the file meanwhile or it is standard input.
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
@@ -69,7 +70,8 @@ int importieren(CliKontext& k) {
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty())
+        throw Aufruffehler(QStringLiteral("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -83,7 +85,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);

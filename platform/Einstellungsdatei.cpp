@@ -468,6 +468,9 @@ void Einstellungsdatei::uebertragen() {
     // What was not understood is written back as it was found.
     const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"), m_rohzeilen);
     Dateien::atomarSchreiben(m_pfad, inhalt);
+    // The player's settings (addresses, a portal's user number) are for their owner's
+    // eyes only, whatever the umask; every later write keeps the permissions.
+    QFile::setPermissions(m_pfad, QFile::ReadOwner | QFile::WriteOwner);
     m_gelesen = inhalt;
     abschnitteSetzen(std::move(neu));
     m_aenderungen.clear();

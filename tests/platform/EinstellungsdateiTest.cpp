@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString q(const char* s) {
@@ -349,4 +351,25 @@ TEST(Einstellungsdatei, EinBeiseitegelegtesJeTagUndKeineAltenReste) {
     gross.schreiben(QByteArray(Einstellungsdatei::Hoechstgroesse + 1, 'x'));
     EXPECT_TRUE(Einstellungsdatei(gross.pfad).hinweis().startsWith(q("Einstellungen zu groß,")))
         << Einstellungsdatei(gross.pfad).hinweis().toStdString();
+}
+
+// The settings are for their owner only: a new file is 0600 whatever the umask, and an
+// older one left readable by others is closed at the next write.
+TEST(Einstellungsdatei, NurFuerDenBesitzer) {
+    const mode_t alt = ::umask(022);
+    for (const bool vorhanden : {false, true}) {
+        Ordner o;
+        if (vorhanden) {
+            o.schreiben("REGEDIT4\n");
+            QFile::setPermissions(o.pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther);
+        }
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel(d, Einstellungen::Tastomat)
+            .textSchreiben(q("LottoZahl1"), q("4711"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(o.pfad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << vorhanden;
+    }
+    ::umask(alt);
 }

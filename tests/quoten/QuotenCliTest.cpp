@@ -127,7 +127,7 @@ TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     EXPECT_EQ(
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
             .status,
-        1);
+        2); // --until missing: a wrong call
 }
 
 TEST(QuotenCli, ValueJeAusgefuellteReihe) {
