@@ -3,6 +3,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Import.h"
@@ -38,9 +39,9 @@ void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusam
         k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
                  << '\n';
     } catch (const Fehler& f) {
-        throw Fehler(QStringLiteral("Die Ziehungen sind gespeichert (die Zeilen oben), die "
-                                    "Gewinnquoten nicht: %1")
-                         .arg(f.text()));
+        throw Fehler(
+            ue("Die Ziehungen sind gespeichert (die Zeilen oben), die Gewinnquoten nicht: %1")
+                .arg(f.text()));
     }
 }
 

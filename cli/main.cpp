@@ -307,7 +307,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     };
     for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
         if (!a.isEmpty())
-            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+            return bedienfehler(fehler, ue("%1 erwartet einen Wert").arg(a),
                                 QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
 
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
