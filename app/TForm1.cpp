@@ -2,6 +2,7 @@
 
 #include "app/Skalierung.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
 #include "core/draws/Datenbankbefund.h"
@@ -45,12 +46,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));

@@ -1,4 +1,5 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
@@ -8,6 +9,7 @@
 #include "core/basis/Meldungen.h"
 #include "core/basis/Modul.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Lieferdatenbank.h"
 #include "platform/Einstellungsdatei.h"
@@ -15,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -38,10 +39,6 @@ QList<Befehl>& register_() {
 using Befehlszeile::Option;
 
 const char* const Programm = "kugelwerk-cli";
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> globaleOptionen() {
     QList<Option> o = {
@@ -82,12 +79,12 @@ QString kurztext(const Befehl& b) {
 // The commands that fetch, upload, mail or paint a page come from the module
 // kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
 // prefix, loaded the first time one of them is asked for. Null when it is not there.
-QLibrary* erweiterung() {
-    static QLibrary* geladen = [] {
-        const Modul m = modulLaden(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+CliErweiterung* erweiterung() {
+    static CliErweiterung* geladen = [] {
+        const auto m = modulLaden<CliErweiterung>(QStringLiteral("kugelwerk-cli-erweiterung.so"));
         for (const QString& grund : m.fehler)
             std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(grund));
-        return m.bibliothek;
+        return m.modul;
     }();
     return geladen;
 }
@@ -485,13 +482,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
-    const auto seitenanwendung =
-        seite && erweiterung()
-            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
-            : nullptr;
-    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
-                                                                : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> anwendung(seite && erweiterung()
+                                                    ? erweiterung()->seitenanwendung(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);

@@ -1,6 +1,7 @@
 #include "server/Antworten.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/draws/Csv.h"
 
 #include <QDir>
@@ -13,10 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Antwort falsch(const QString& grund) {
     return {400, (u("Fehlerhafte Anfrage: ") + grund + QLatin1Char('\n')).toUtf8()};

@@ -2,6 +2,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenbankbefund.h"
 #include "core/printing/Druckablauf.h"
@@ -30,10 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // A game box of the ticket: a click goes unchecked -> checked ("yes") -> grey (neither
 // box of the game marked, no cost) -> unchecked, so the first click gives the cross a
