@@ -90,15 +90,20 @@ die Anmeldung am Server
 eine weitere Zertifizierungsstelle
 eine Datei anhängen; mehrfach
 auch als HTML senden
+Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
+typ nie jest wyceniany.
+Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout --until DATUM [--uniform]
 Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
 das Ende der Anpassung
 zum Vergleich: jede Reihe gleich beliebt
 [--uniform]
 Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
+za mało losowań do testu chi-kwadrat: %1 w okresie, potrzeba co najmniej %2 (oczekiwane %3 na słupek, co najmniej %4)
 ART [STELLE [wieoft|ausstehend]]
 Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
 bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+typ nie jest sprawdzany.
 [--spiel77ja] [--super6ja]
 Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
 Spiel 77 nimmt teil
@@ -106,6 +111,7 @@ Super 6 nimmt teil
 Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
 die Treffer eines Funds (Vorgabe 6)
 Gibt die Zeilen von Tipp.txt aus.
+Losowania są zapisane (wiersze powyżej), wygrane nie: %1
 [--merge] DATEI
 Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
 die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N

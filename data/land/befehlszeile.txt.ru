@@ -90,15 +90,20 @@ die Anmeldung am Server
 eine weitere Zertifizierungsstelle
 eine Datei anhängen; mehrfach
 auch als HTML senden
+Прогноз на %1, класс %2, не является конечным числом; выигрыши для этого не годятся.
+ставка не оценивается.
+Ожидаемое значение ряда %1 не является конечным числом; выигрыши для этого не годятся.
 holdout --until DATUM [--uniform]
 Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
 das Ende der Anpassung
 zum Vergleich: jede Reihe gleich beliebt
 [--uniform]
 Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
+слишком мало тиражей для критерия хи-квадрат: %1 за период, нужно не меньше %2 (ожидается %3 на столбец, не меньше %4)
 ART [STELLE [wieoft|ausstehend]]
 Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
 bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+ставка не проверяется.
 [--spiel77ja] [--super6ja]
 Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
 Spiel 77 nimmt teil
@@ -106,6 +111,7 @@ Super 6 nimmt teil
 Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
 die Treffer eines Funds (Vorgabe 6)
 Gibt die Zeilen von Tipp.txt aus.
+Тиражи сохранены (строки выше), выигрыши — нет: %1
 [--merge] DATEI
 Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
 die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N
