@@ -3,6 +3,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Import.h"
@@ -16,7 +17,7 @@ namespace {
 // An empty database shows nothing and fails, so that a script notices.
 int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
     if (!index) {
-        k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
+        k.fehler << "kugelwerk-cli: " << ue("keine Ziehung in %1").arg(k.datenbank) << '\n';
         return 1;
     }
     k.aus << "drawing;" << Navigation::ziehungszeile(alle[*index]) << '\n'
@@ -25,7 +26,7 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Aufruffehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(ue("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
@@ -41,16 +42,17 @@ void quotenUebernehmen(const CliKontext& k, const Import::Gelesen& gelesen, bool
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1)
-        throw Aufruffehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1) throw Aufruffehler(ue("import erwartet genau eine Datei"));
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
     const auto gelesen = Import::dateiLesen(CliKontext::eingabedatei(k.argumente.first()), k.heute);
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
     if (gelesen.doppelt > 0)
-        k.fehler << "kugelwerk-cli: " << gelesen.doppelt
-                 << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
+        k.fehler << "kugelwerk-cli: "
+                 << ue("%1 Ziehungen standen mehrfach in der Datei und wurden einmal übernommen")
+                        .arg(gelesen.doppelt)
+                 << '\n';
     quotenUebernehmen(k, gelesen, k.hatSchalter(QStringLiteral("--merge")));
     if (!zusammen) {
         k.aus << "imported;" << e.importiert << '\n';
@@ -64,8 +66,7 @@ int importieren(CliKontext& k) {
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -79,7 +80,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Aufruffehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(ue("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);

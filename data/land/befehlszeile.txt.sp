@@ -12,6 +12,11 @@ OPCIONES
 ÓRDENES
 VÉASE TAMBIÉN
 Lea primero los datos de los sorteos
+update erwartet keine Argumente
+die Antwort war:
+rebuild-pages erwartet keine Argumente
+upload erwartet keine Argumente
+%1 von %2 Ziehungen hat der Datenserver nicht angenommen
 [--server URL] [--rebuild-from DATUM]
 Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und end;today aus.
 URL
@@ -24,6 +29,13 @@ die Ergebnisseiten
 [--server URL]
 Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und rejected;N aus.
 der Datenserver
+%1 erwartet eine ganze Zahl von %2 bis %3, nicht "%4"
+%1 erwartet yes, no oder grey, nicht "%2"
+--pos erwartet EditN=Text mit N von 1 bis 23, nicht "%1"
+losnr search erwartet eine siebenstellige Losnummer
+"%1" ist keine siebenstellige Losnummer
+losnr erwartet new oder search DIGITS
+--seed erwartet eine Zahl von 0 bis 4294967295, nicht "%1"
 [OPTIONEN]
 Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... (der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.
 K
@@ -54,11 +66,18 @@ die Strenge der Suche (Vorgabe: die gespeicherte)
 der Startwert des Zufalls (Vorgabe: die Uhr)
 D
 die Endziffer
+Aufruf: settings %1
+settings get: %1 ist nicht gespeichert
+settings set: der Name fehlt
+settings set: TYPE ist flag, integer, text, date oder style, nicht "%1"
+settings delete: %1 ist nicht gespeichert
+Aufruf: settings list | get NAME | set NAME TYPE VALUE | delete NAME
 list|get NAME|set NAME TYP WERT|delete NAME
 Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
 %1 hechos, %2/s
 %1 de %2
 %1 de %2, %3/s, quedan %4 s
+--seed N fehlt (die Glückszahl)
 --seed N [--pool]
 Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
 die Glückszahl des Laufs
@@ -70,6 +89,12 @@ so viele Threads (Vorgabe: einer je Prozessorkern)
 [--threshold N]
 Die Ähnlichkeit der Ziehungen (der Bericht von Test.rtf).
 die Schwelle (Vorgabe 6)
+der Link-Server hat eine Mitteilung geschickt
+--base: "%1" ist kein http- oder https-Link ohne Leerzeichen, Anführungszeichen oder spitze Klammern
+script erwartet eine Vorlage
+mail erwartet --to ADRESSE
+--attach: "%1" gibt es nicht
+--user: das Passwort fehlt auf der Standardeingabe
 Sábado
 Miércoles
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
@@ -90,15 +115,26 @@ die Anmeldung am Server
 eine weitere Zertifizierungsstelle
 eine Datei anhängen; mehrfach
 auch als HTML senden
+popularity erwartet "holdout --until TT.MM.JJJJ"
+--until TT.MM.JJJJ fehlt
 holdout --until DATUM [--uniform]
 Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
 das Ende der Anpassung
 zum Vergleich: jede Reihe gleich beliebt
 [--uniform]
 Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
+stats %1: zu viele Argumente
+stats %1 erwartet die Stelle 1..%2 (%2 = alle)
+stats %1: Stelle "%2" ist nicht 1..%3
+stats %1: "%2" ist weder wieoft noch ausstehend
+stats erwartet eine Statistik (--help zeigt alle)
+stats %1: --test gibt es für frequency und superzahl
+stats tips erwartet --sheet DATEI.ktp
+stats: unbekannte Statistik "%1" (--help zeigt alle)
 ART [STELLE [wieoft|ausstehend]]
 Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
 bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+--threshold erwartet eine ganze Zahl, nicht "%1"
 [--spiel77ja] [--super6ja]
 Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
 Spiel 77 nimmt teil
@@ -106,6 +142,14 @@ Super 6 nimmt teil
 Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
 die Treffer eines Funds (Vorgabe 6)
 Gibt die Zeilen von Tipp.txt aus.
+%1: "%2" ist keine Reihe 1..14 (in "%3")
+--row erwartet K=a,b,c,d,e,f (sechs Felder, leere erlaubt), nicht "%1"
+keine Ziehung in %1
+zu viele Argumente
+import erwartet genau eine Datei
+%1 Ziehungen standen mehrfach in der Datei und wurden einmal übernommen
+export erwartet keine Argumente
+erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)
 [--merge] DATEI
 Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
 die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N
