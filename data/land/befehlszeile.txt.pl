@@ -73,7 +73,7 @@ settings set: TYPE to flag, integer, text, date lub style, nie „%1”
 settings delete: %1 nie jest zapisane
 Użycie: settings list | get NAZWA | set NAZWA TYP WARTOŚĆ | delete NAZWA
 list|get NAZWA|set NAZWA TYP WARTOŚĆ|delete NAZWA
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+Czyta i zmienia zapisane ustawienia programu (--settings PLIK, inaczej ustawienia użytkownika). list wypisuje NAZWA;TYP;WARTOŚĆ na wiersz, get TYP;WARTOŚĆ jednej nazwy; TYP to flag, integer, text, date lub style. Wartość zaczynająca się od „-” stoi po „--”.
 %1 gotowe, %2/s
 %1 z %2
 %1 z %2, %3/s, zostało %4 s
@@ -132,11 +132,11 @@ stats %1: --test jest dla frequency i superzahl
 stats tips oczekuje --sheet PLIK.ktp
 stats: nieznana statystyka „%1” (--help pokazuje wszystkie)
 RODZAJ [POZYCJA [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
+Wypisuje statystykę jako słupki, jeden na wiersz jako x;y;kolor, potem axis, title, kind (0 = bez zmian) i start. RODZAJ: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 z POZYCJĄ 1..7 i spiel77 z POZYCJĄ 1..8 (ostatnia: wszystkie), do tego wieoft lub ausstehend (domyślnie); tips z --sheet PLIK.
 przy frequency i superzahl: test chi-kwadrat równomierności (test;CHI2;SS;P) zamiast słupków
 --threshold oczekuje liczby całkowitej, nie „%1”
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
+Sprawdza typy względem losowania z --to. Typy pochodzą z opcji globalnych --sheet, --row, --lock i --losnr; wypisuje drawing, row;K;..., stat, losnummer i max.
 Spiel 77 bierze udział
 Super 6 bierze udział
 Szuka typów w bazie; wypisuje stop;DATA;RZĄD na znalezisko.
@@ -151,7 +151,7 @@ import oczekuje dokładnie jednego pliku
 export nie oczekuje argumentów
 oczekuje dokładnie jednej daty (DD.MM.RRRR lub RRRR-MM-DD)
 [--merge] PLIK
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
+Buduje plik losowań od nowa z PLIKU. PLIK to CSV (nagłówek date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, oddzielany „,” lub „;”, pola także w cudzysłowach), eksport wyników spółek loteryjnych lub Zahlen08.dat, rozpoznawany po treści; „-” czyta standardowe wejście. Wypisuje imported;N. Plik z błędnym wierszem jest odrzucany z numerem wiersza; plik losowań pozostaje bez zmian.
 dołącz losowania do istniejącego pliku; potem następują added;N, replaced;N i unchanged;N
 Wypisuje plik losowań jako CSV w postaci, którą czyta import.
 [DATA]
@@ -176,7 +176,7 @@ typy: ustaw sześć pól rzędu K
 typy: zablokuj rzędy
 TEXT
 typy: numer losu
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
+Reguły programu Velmars Kugelwerk bez okna: wczytywanie i wypisywanie bazy losowań, pokazywanie losowań, obliczanie statystyk, obliczanie i sprawdzanie typów, analizy historyczne, uzupełnianie bazy z serwera danych, kupon i oddawanie typów. Wyjście to tekst, jeden wpis na wiersz, pola oddzielone „;”.\n\nPolecenie zaczyna tam, gdzie stoi okno po uruchomieniu: z zapisanymi ustawieniami, typami i numerem losu; opcje to zmieniają. DATA to DD.MM.RRRR lub RRRR-MM-DD. Tam, gdzie czytany jest plik, „-” oznacza standardowe wejście. Każda opcja z wartością przyjmuje ją jako „--nazwa WARTOŚĆ” lub „--nazwa=WARTOŚĆ”.
 losowania, statystyki i typy Velmars Kugelwerk z powłoki
 [OPCJE] POLECENIE [ARGUMENTY]
 help [POLECENIE]
@@ -239,7 +239,7 @@ z D: zapisz stronę do tego pliku PDF zamiast drukować
 statystyka, generator typów i sprawdzanie wygranych dla Lotto 6 aus 49
 [--folder FOLDER]
 [--folder FOLDER] [--pdf PLIK] D PLIKTYPÓW
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
+Velmars Kugelwerk prowadzi bazę wszystkich losowań „6 aus 49” od 1955 roku (losowania do dostawy przychodzą z programem), pokazuje statystyki za okres historii, oblicza i sprawdza typy, drukuje kupony i oddaje typy online.\n\nBez argumentów otwiera okno główne. „D PLIKTYPÓW” drukuje plik typów (.ktp) na zapisanej drukarce i kończy, nie otwierając okna.
   0  sukces\n  1  drukowanie nie powiodło się\n  2  błędne wywołanie
   $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  ustawienia\n  $XDG_DATA_HOME/kugelwerk  folder zainstalowanego programu
 D oczekuje pliku typów.

@@ -73,7 +73,7 @@ settings set: TYPE — flag, integer, text, date или style, а не «%1»
 settings delete: %1 не сохранено
 Использование: settings list | get ИМЯ | set ИМЯ ТИП ЗНАЧЕНИЕ | delete ИМЯ
 list|get ИМЯ|set ИМЯ ТИП ЗНАЧЕНИЕ|delete ИМЯ
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+Читает и изменяет сохранённые настройки программы (--settings ФАЙЛ, иначе настройки пользователя). list выводит ИМЯ;ТИП;ЗНАЧЕНИЕ на строку, get — ТИП;ЗНАЧЕНИЕ одного имени; ТИП — flag, integer, text, date или style. Значение, начинающееся с «-», ставится после «--».
 %1 готово, %2/с
 %1 из %2
 %1 из %2, %3/с, осталось %4 с
@@ -132,11 +132,11 @@ stats %1: --test есть для frequency и superzahl
 stats tips ожидает --sheet ФАЙЛ.ktp
 stats: неизвестная статистика «%1» (--help показывает все)
 ВИД [РАЗРЯД [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
+Выводит статистику столбцами, по одному на строку как x;y;цвет, затем axis, title, kind (0 = без изменений) и start. ВИД: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 с РАЗРЯДОМ 1..7 и spiel77 с РАЗРЯДОМ 1..8 (последний: все), плюс wieoft или ausstehend (по умолчанию); tips с --sheet ФАЙЛ.
 для frequency и superzahl: критерий хи-квадрат на равномерность (test;CHI2;СС;P) вместо столбцов
 --threshold ожидает целое число, а не «%1»
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
+Проверяет ставки по тиражу --to. Ставки берутся из общих параметров --sheet, --row, --lock и --losnr; выводит drawing, row;K;..., stat, losnummer и max.
 Spiel 77 участвует
 Super 6 участвует
 Ищет ставки в базе; выводит stop;ДАТА;РЯД на находку.
@@ -151,7 +151,7 @@ import ожидает ровно один файл
 export не ожидает аргументов
 ожидает ровно одну дату (ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)
 [--merge] ФАЙЛ
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
+Перестраивает файл тиражей из ФАЙЛА. ФАЙЛ — CSV (заголовок date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, разделитель «,» или «;», поля и в кавычках), выгрузка результатов лотерейных компаний или Zahlen08.dat, определяется по содержимому; «-» читает стандартный ввод. Выводит imported;N. Файл с ошибочной строкой отклоняется с номером строки; файл тиражей остаётся прежним.
 добавить тиражи в имеющийся файл; затем следуют added;N, replaced;N и unchanged;N
 Выводит файл тиражей как CSV в том виде, который читает import.
 [ДАТА]
@@ -176,7 +176,7 @@ K=a,b,c,d,e,f
 ставки: заблокировать ряды
 TEXT
 ставки: номер билета
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
+Правила программы Velmars Kugelwerk без окна: чтение и вывод базы тиражей, показ тиражей, расчёт статистики, расчёт и проверка ставок, исторические анализы, пополнение базы с сервера данных, билет и передача ставок. Вывод — текст, одна запись на строку, поля разделены «;».\n\nКоманда начинает с того состояния, в котором окно после запуска: с сохранёнными настройками, ставками и номером билета; параметры меняют это. ДАТА — ДД.ММ.ГГГГ или ГГГГ-ММ-ДД. Там, где читается файл, «-» означает стандартный ввод. Каждый параметр со значением принимает его как «--имя ЗНАЧЕНИЕ» или «--имя=ЗНАЧЕНИЕ».
 тиражи, статистика и ставки Velmars Kugelwerk из командной строки
 [ПАРАМЕТРЫ] КОМАНДА [АРГУМЕНТЫ]
 help [КОМАНДА]
@@ -239,7 +239,7 @@ export ожидает ПАПКУ
 статистика, генератор ставок и проверка выигрышей для Lotto 6 aus 49
 [--folder ПАПКА]
 [--folder ПАПКА] [--pdf ФАЙЛ] D ФАЙЛСТАВОК
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
+Velmars Kugelwerk ведёт базу всех тиражей «6 aus 49» с 1955 года (тиражи до поставки идут вместе с программой), показывает статистику за период истории, рассчитывает и проверяет ставки, печатает билеты и передаёт ставки онлайн.\n\nБез аргументов открывает главное окно. «D ФАЙЛСТАВОК» печатает файл ставок (.ktp) на сохранённом принтере и завершается, не открывая окна.
   0  успешно\n  1  печать не удалась\n  2  неверный вызов
   $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  настройки\n  $XDG_DATA_HOME/kugelwerk  папка установленной программы
 D ожидает файл ставок.

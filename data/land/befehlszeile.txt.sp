@@ -73,7 +73,7 @@ settings set: TYPE es flag, integer, text, date o style, no "%1"
 settings delete: %1 no está guardado
 Uso: settings list | get NOMBRE | set NOMBRE TIPO VALOR | delete NOMBRE
 list|get NOMBRE|set NOMBRE TIPO VALOR|delete NOMBRE
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+Lee y cambia los ajustes guardados del programa (--settings ARCHIVO, si no los del usuario). list muestra NOMBRE;TIPO;VALOR por línea, get TIPO;VALOR de un nombre; TIPO es flag, integer, text, date o style. Un valor que empieza por "-" va tras "--".
 %1 hechos, %2/s
 %1 de %2
 %1 de %2, %3/s, quedan %4 s
@@ -132,11 +132,11 @@ stats %1: --test existe para frequency y superzahl
 stats tips espera --sheet ARCHIVO.ktp
 stats: estadística desconocida "%1" (--help las muestra todas)
 TIPO [POSICIÓN [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
+Muestra una estadística como barras, una por línea como x;y;color, luego axis, title, kind (0 = sin cambio) y start. TIPO: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 con POSICIÓN 1..7 y spiel77 con POSICIÓN 1..8 (la última: todas), además wieoft o ausstehend (por defecto); tips con --sheet ARCHIVO.
 con frequency y superzahl: la prueba chi-cuadrado de uniformidad (test;CHI2;GL;P) en lugar de las barras
 --threshold espera un entero, no "%1"
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
+Comprueba las apuestas contra el sorteo de --to. Las apuestas vienen de las opciones globales --sheet, --row, --lock y --losnr; muestra drawing, row;K;..., stat, losnummer y max.
 Spiel 77 participa
 Super 6 participa
 Busca las apuestas en la base de datos; muestra stop;FECHA;FILA por hallazgo.
@@ -151,7 +151,7 @@ import espera exactamente un archivo
 export no espera argumentos
 espera exactamente una fecha (DD.MM.AAAA o AAAA-MM-DD)
 [--merge] ARCHIVO
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
+Reconstruye el archivo de sorteos a partir de ARCHIVO. ARCHIVO es un CSV (cabecera date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, separado por "," o ";", campos también entre comillas), una exportación de resultados de las loterías o un Zahlen08.dat, reconocido por su contenido; "-" lee la entrada estándar. Muestra imported;N. Un archivo con una línea errónea se rechaza con el número de línea; el archivo de sorteos queda como estaba.
 añadir los sorteos al archivo existente; después siguen added;N, replaced;N y unchanged;N
 Muestra el archivo de sorteos como CSV, en la forma que lee import.
 [FECHA]
@@ -176,7 +176,7 @@ apuestas: fijar los seis campos de la fila K
 apuestas: bloquear filas
 TEXT
 apuestas: el número de boleto
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
+Las reglas del programa Velmars Kugelwerk sin ventana: leer y escribir la base de sorteos, mostrar sorteos, calcular estadísticas, calcular y comprobar apuestas, los análisis históricos, completar la base desde el servidor de datos, el boleto y la entrega de las apuestas. La salida es texto, una entrada por línea, los campos separados por ";".\n\nUna orden parte de donde queda la ventana tras arrancar: con los ajustes guardados, las apuestas y el número de boleto; las opciones lo cambian. FECHA es DD.MM.AAAA o AAAA-MM-DD. Donde se lee un archivo, "-" es la entrada estándar. Cada opción con valor lo toma como "--nombre VALOR" o "--nombre=VALOR".
 los sorteos, estadísticas y apuestas de Velmars Kugelwerk desde el shell
 [OPCIONES] ORDEN [ARGUMENTOS]
 help [ORDEN]
@@ -239,7 +239,7 @@ con D: escribir la página en este archivo PDF en lugar de imprimir
 estadística, generador de apuestas y comprobación de premios para Lotto 6 aus 49
 [--folder CARPETA]
 [--folder CARPETA] [--pdf ARCHIVO] D ARCHIVOAPUESTAS
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
+Velmars Kugelwerk mantiene una base de todos los sorteos de "6 aus 49" desde 1955 (los sorteos hasta la entrega vienen con el programa), muestra estadísticas sobre un periodo de la historia, calcula y comprueba apuestas, imprime boletos y entrega las apuestas en línea.\n\nSin argumentos abre la ventana principal. "D ARCHIVOAPUESTAS" imprime el archivo de apuestas (.ktp) en la impresora guardada y termina sin abrir ninguna ventana.
   0  éxito\n  1  la impresión falló\n  2  llamada incorrecta
   $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  los ajustes\n  $XDG_DATA_HOME/kugelwerk  la carpeta de un programa instalado
 D espera un archivo de apuestas.
