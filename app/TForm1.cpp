@@ -2,8 +2,10 @@
 
 #include "app/Skalierung.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Lieferdatenbank.h"
 #include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -44,12 +46,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
@@ -202,6 +198,10 @@ void TForm1::FormShow() {
     }
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
+    // A damaged database is said at once, not found out from odd charts.
+    if (const auto b = Datenbankbefund::pruefen(k.datenbankpfad(), Uhr::heuteTag());
+        !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
     // ... and with what the delivered results export says each drawing paid.
     if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())

@@ -8,6 +8,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
@@ -34,10 +35,6 @@
 namespace {
 
 using Befehlszeile::Option;
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> optionen() {
     QList<Option> o = {
@@ -118,9 +115,8 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     try {
         if (a.tippdatei.isEmpty()) throw Fehler(ue("D erwartet eine Tippdatei."));
         if (a.tippdatei == QLatin1String("-")) {
-            QFile ein;
-            const QByteArray inhalt =
-                ein.open(stdin, QIODevice::ReadOnly) ? ein.read(1024 * 1024) : QByteArray();
+            const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, 1024 * 1024,
+                                                          QStringLiteral("Die Standardeingabe"));
             if (!eingabe.open() || eingabe.write(inhalt) != inhalt.size() || !eingabe.flush())
                 throw Fehler(ue("Die Standardeingabe kann nicht gelesen werden."));
             a.tippdatei = eingabe.fileName();

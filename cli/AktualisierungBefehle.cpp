@@ -11,6 +11,7 @@
 #include "core/draws/Datenserver.h"
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
+#include "core/draws/Navigation.h"
 #include "core/draws/Seitenaufbau.h"
 #include "platform/Http.h"
 
@@ -87,7 +88,8 @@ int aktualisieren(CliKontext& k) {
         erster = false;
     });
     QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
-        fortschritt.zeile(QStringLiteral("drawing;") + ladezeile(z));
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
     });
     QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen,
                      [&](double datum, int status, const QString& text) {
@@ -128,7 +130,8 @@ int seitenAufbauen(CliKontext& k) {
     Fortschrittszeile fortschritt(k.aus);
     QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
         fortschritt.schritt();
-        fortschritt.zeile(QStringLiteral("drawing;") + ladezeile(z));
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
     });
     Ladeende e = Ladeende::Fertig;
     QString meldung;

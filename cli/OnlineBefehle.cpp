@@ -112,7 +112,7 @@ int mail(CliKontext& k) {
     m.anhaenge = k.alleWerte(QStringLiteral("--attach"));
     for (const auto& a : m.anhaenge)
         if (!QFileInfo(a).isFile()) throw Fehler(ue("--attach: \"%1\" gibt es nicht").arg(a));
-    const auto nachricht = Mime::bauen(m, QDateTime::currentDateTime());
+    const auto nachricht = Mime::bauen(m);
 
     SmtpZugang z;
     z.host = k.wert(QStringLiteral("--server"), QStringLiteral("localhost"));

@@ -1,27 +1,31 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
+#include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/basis/Modul.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -33,10 +37,6 @@ QList<Befehl>& register_() {
 using Befehlszeile::Option;
 
 const char* const Programm = "kugelwerk-cli";
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> globaleOptionen() {
     QList<Option> o = {
@@ -77,12 +77,12 @@ QString kurztext(const Befehl& b) {
 // The commands that fetch, upload, mail or paint a page come from the module
 // kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
 // prefix, loaded the first time one of them is asked for. Null when it is not there.
-QLibrary* erweiterung() {
-    static QLibrary* geladen = [] {
-        const Modul m = modulLaden(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+CliErweiterung* erweiterung() {
+    static CliErweiterung* geladen = [] {
+        const auto m = modulLaden<CliErweiterung>(QStringLiteral("kugelwerk-cli-erweiterung.so"));
         for (const QString& grund : m.fehler)
             std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(grund));
-        return m.bibliothek;
+        return m.modul;
     }();
     return geladen;
 }
@@ -288,6 +288,23 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
 
+    // A global option with an empty value ("--to=") is a wrong call, as one without a
+    // value is: run with the default instead, the command would do what nobody asked.
+    static const QStringList mitPflichtwert = {
+        QStringLiteral("--folder"),   QStringLiteral("--db"),   QStringLiteral("--from"),
+        QStringLiteral("--to"),       QStringLiteral("--days"), QStringLiteral("--today"),
+        QStringLiteral("--settings"), QStringLiteral("--sheet")};
+    auto leer = [&](const QList<QPair<QString, QString>>& werte, bool hintenGelesen) {
+        for (const auto& [a, w] : werte)
+            if (w.isEmpty() && mitPflichtwert.contains(a) && !(hintenGelesen && eigene.contains(a)))
+                return a;
+        return QString();
+    };
+    for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
+        if (!a.isEmpty())
+            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+                                QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
     QStringList setzungen;
     auto globalerWert = [&](const QString& a, const QString& w) {
@@ -419,12 +436,8 @@ QString CliKontext::eingabedatei(const QString& pfad) {
     if (!datei) {
         // Far more than any file the tool reads (the whole history in any form).
         constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-        QFile ein;
-        if (!ein.open(stdin, QIODevice::ReadOnly))
-            throw Fehler(ue("die Standardeingabe kann nicht gelesen werden"));
-        const QByteArray inhalt = ein.read(Hoechstgroesse + 1);
-        if (inhalt.size() > Hoechstgroesse)
-            throw Fehler(ue("die Standardeingabe ist größer als %1 Bytes").arg(Hoechstgroesse));
+        const QByteArray inhalt =
+            Dateien::stromLesen(STDIN_FILENO, Hoechstgroesse, ue("die Standardeingabe"));
         auto neu = std::make_unique<QTemporaryFile>();
         if (!neu->open() || neu->write(inhalt) != inhalt.size() || !neu->flush())
             throw Fehler(ue("die Standardeingabe kann nicht zwischengespeichert werden: %1")
@@ -441,6 +454,9 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail like a full disk, with a message,
+    // instead of ending the tool by a signal without one.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
     // platform; everything else stays a plain core application.
     bool seite = false;
@@ -456,13 +472,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
-    const auto seitenanwendung =
-        seite && erweiterung()
-            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
-            : nullptr;
-    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
-                                                                : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> anwendung(seite && erweiterung()
+                                                    ? erweiterung()->seitenanwendung(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
@@ -491,6 +503,13 @@ int main(int argc, char** argv) {
             grund = aus.device()->errorString();
         fehler << "kugelwerk-cli: "
                << ue("Die Ausgabe kann nicht geschrieben werden: %1").arg(grund) << '\n';
+        // The work itself may be done (drawings stored, a mail sent): a script that
+        // simply runs the command again would do it twice.
+        if (status == 0)
+            fehler << "kugelwerk-cli: "
+                   << ue("Der Befehl selbst ist ausgeführt; nur seine Ausgabe fehlt. Ein neuer "
+                         "Aufruf würde ihn wiederholen.")
+                   << '\n';
         status = 1;
     }
     fehler.flush();

@@ -1,6 +1,7 @@
 #include "core/basis/Befehlszeile.h"
 
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 
 #include <QCommandLineParser>
 #include <QHash>

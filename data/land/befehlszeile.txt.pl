@@ -202,10 +202,10 @@ nieznane polecenie „%1”
 --days oczekuje sa,mi lub sa lub mi, nie „%1”
 %1 (brak %2)
 %1 nie oczekuje argumentów, nie „%2”
-nie można odczytać standardowego wejścia
-standardowe wejście jest większe niż %1 bajtów
+standardowe wejście
 nie można buforować standardowego wejścia: %1
 (standardowe wejście)
+Samo polecenie zostało wykonane; brakuje tylko jego wyjścia. Ponowne uruchomienie powtórzy je.
 serwer danych, linków i skryptów Velmars Kugelwerk
 --data PLIK [--bind ADRES] [--port N] [--adresse URL] [--scripts FOLDER] [--mitteilung TEKST] [--verbindungen N] [--je-adresse N] [--port-teilen]
 --data PLIK export FOLDER
@@ -225,6 +225,7 @@ inne serwery mogą nasłuchiwać na tym samym porcie (SO_REUSEPORT); inaczej sta
   0  zakończony przez SIGTERM lub SIGINT\n  1  PLIK nieczytelny lub adres niedostępny\n  2  błędne wywołanie
 Polecenie:
 Żądania:
+SIGHUP, dane są ponownie sprawdzane
 export oczekuje FOLDERU
 nieoczekiwany argument „%1”
 %1 oczekuje liczby od 1 do 1000000
@@ -234,6 +235,7 @@ Nie można odczytać %1: %2
 %1 odpowiedzi zapisano do %2
 nie można nasłuchiwać na %1: %2
 %1 losowań z %2; nadesłane do %3
+Skrypty kliknięć: %1 nie jest folderem; /scripts/ odpowiada 404
 Nie można zapisać nadesłanych: %1 nie jest zapisywalny
 z D: zapisz stronę do tego pliku PDF zamiast drukować
 statystyka, generator typów i sprawdzanie wygranych dla Lotto 6 aus 49

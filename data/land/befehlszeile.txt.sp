@@ -202,10 +202,10 @@ orden desconocida "%1"
 --days espera sa,mi o sa o mi, no "%1"
 %1 (falta %2)
 %1 no espera argumentos, no "%2"
-no se puede leer la entrada estándar
-la entrada estándar supera %1 bytes
+la entrada estándar
 no se puede guardar temporalmente la entrada estándar: %1
 (entrada estándar)
+La orden en sí se ha ejecutado; solo falta su salida. Ejecutarla de nuevo la repetiría.
 el servidor de datos, enlaces y scripts de Velmars Kugelwerk
 --data ARCHIVO [--bind DIRECCIÓN] [--port N] [--adresse URL] [--scripts CARPETA] [--mitteilung TEXTO] [--verbindungen N] [--je-adresse N] [--port-teilen]
 --data ARCHIVO export CARPETA
@@ -225,6 +225,7 @@ PETICIONES
   0  terminado por SIGTERM o SIGINT\n  1  ARCHIVO ilegible o la dirección no disponible\n  2  llamada incorrecta
 Orden:
 Peticiones:
+SIGHUP, los datos se comprueban de nuevo
 export espera una CARPETA
 argumento inesperado "%1"
 %1 espera un número de 1 a 1000000
@@ -234,6 +235,7 @@ No se puede leer %1: %2
 %1 respuestas escritas en %2
 no puede escuchar en %1: %2
 %1 sorteos de %2; envíos a %3
+Scripts de clic: %1 no es una carpeta; /scripts/ responde 404
 No se pueden guardar los envíos: %1 no se puede escribir
 con D: escribir la página en este archivo PDF en lugar de imprimir
 estadística, generador de apuestas y comprobación de premios para Lotto 6 aus 49

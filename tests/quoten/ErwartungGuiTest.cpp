@@ -9,9 +9,9 @@
 #include "gui/generator/Erwartungsanzeige.h"
 #include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,22 +21,16 @@ namespace {
 
 // A program folder with the real history and the official export's quotas.
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    Fenster() {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
-                                  Import::dateiLesen(Hilfe::historieCsv()).ziehungen);
-        const auto q =
-            Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
-                QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"), 1 << 24)));
-        Dateien::atomarSchreiben(dir.filePath(QLatin1String(Gewinnquoten::Name)),
-                                 Gewinnquoten::schreiben(q.ziehungen));
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
+    Hilfe::Testfenster f{
+        {.ziehungen = Import::dateiLesen(Hilfe::historieCsv()).ziehungen,
+         .vorher = [](const QString& ordner) {
+             const auto q =
+                 Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
+                     QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"),
+                     1 << 24)));
+             Dateien::atomarSchreiben(ordner + QLatin1Char('/') + QLatin1String(Gewinnquoten::Name),
+                                      Gewinnquoten::schreiben(q.ziehungen));
+         }}};
     void reihe(int k, const std::array<int, 6>& zahlen) const {
         for (int s = 1; s <= 6; ++s)
             f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s)))
