@@ -24,9 +24,9 @@ Quotenlesung quoten(const CliKontext& k) {
 
 int beliebtheit(CliKontext& k) {
     if (k.argumente != QStringList{QStringLiteral("holdout")})
-        throw Aufruffehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
+        throw Aufruffehler(ue("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
     const QString bisText = k.wert(QStringLiteral("--until"));
-    if (bisText.isEmpty()) throw Aufruffehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
+    if (bisText.isEmpty()) throw Aufruffehler(ue("--until TT.MM.JJJJ fehlt"));
     const double bis = datumArgument(bisText, QStringLiteral("--until"));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);

@@ -77,9 +77,7 @@ int suchen(CliKontext& k) {
     k.keineArgumente("search");
     const QString text = k.wert(QStringLiteral("--threshold"), QStringLiteral("6"));
     const auto schwelle = suchschwelle(text);
-    if (!schwelle)
-        throw Fehler(
-            QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
+    if (!schwelle) throw Fehler(ue("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     Tippsuche(t.schein, t.losnr, *alle, k.fenster(), *schwelle,

@@ -17,7 +17,7 @@ namespace {
 // An empty database shows nothing and fails, so that a script notices.
 int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
     if (!index) {
-        k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
+        k.fehler << "kugelwerk-cli: " << ue("keine Ziehung in %1").arg(k.datenbank) << '\n';
         return 1;
     }
     k.aus << "drawing;" << Navigation::ziehungszeile(alle[*index]) << '\n'
@@ -26,7 +26,7 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Aufruffehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(ue("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
@@ -46,8 +46,7 @@ void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusam
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1)
-        throw Aufruffehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1) throw Aufruffehler(ue("import erwartet genau eine Datei"));
     // The file is read once: the drawings and the quotas come from the same bytes, even when
     // another program replaces the file meanwhile or it is standard input.
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
@@ -57,8 +56,10 @@ int importieren(CliKontext& k) {
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
     if (gelesen.doppelt > 0)
-        k.fehler << "kugelwerk-cli: " << gelesen.doppelt
-                 << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
+        k.fehler << "kugelwerk-cli: "
+                 << ue("%1 Ziehungen standen mehrfach in der Datei und wurden einmal übernommen")
+                        .arg(gelesen.doppelt)
+                 << '\n';
     k.aus << "imported;" << e.importiert << '\n';
     if (zusammen)
         k.aus << "added;" << e.hinzugefuegt << '\n'
@@ -71,8 +72,7 @@ int importieren(CliKontext& k) {
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -86,7 +86,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Aufruffehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(ue("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);
