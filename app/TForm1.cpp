@@ -2,8 +2,10 @@
 
 #include "app/Skalierung.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Lieferdatenbank.h"
 #include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -18,8 +20,10 @@
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/programm/Nachtragstexte.h"
+#include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
+#include "gui/seiten/Spaeteseiten.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Jobkoordinator.h"
@@ -43,12 +47,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
@@ -121,6 +119,11 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);
     k.anbieten(new OnlineSteuerung(k));
+
+    // The order the window was built in is what the language files follow; then the pages
+    // not shown yet wait with their layout until they are.
+    Sprachumschaltung::bauordnungFesthalten(this);
+    Spaeteseiten::aufschieben(m_seiten);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -204,6 +207,10 @@ void TForm1::FormShow() {
     }
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
+    // A damaged database is said at once, not found out from odd charts.
+    if (const auto b = Datenbankbefund::pruefen(k.datenbankpfad(), Uhr::heuteTag());
+        !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
     // ... and with what the delivered results export says each drawing paid.
     if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())

@@ -1,6 +1,7 @@
 #include "server/Abgabeseiten.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Portallink.h"
 
@@ -15,10 +16,6 @@
 namespace Abgabeseiten {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QString e(const QString& text) {
     return text.toHtmlEscaped();

@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsregel.h"
@@ -23,24 +24,8 @@ namespace Import {
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 bool leer(const QString& feld) {
     return feld.isEmpty() || feld == QLatin1String("--");
-}
-
-int zahl(const QString& feld, int min, int max, int zeile, const QString& name) {
-    bool ok = false;
-    const int wert = feld.toInt(&ok);
-    if (!ok || wert < min || wert > max || feld.size() > 2)
-        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
-                         .arg(zeile)
-                         .arg(name, feld)
-                         .arg(min)
-                         .arg(max));
-    return wert;
 }
 
 template <std::size_t N>
@@ -115,8 +100,8 @@ std::optional<TZiehung> exportzeileLesen(QString zeile, int nr, bool& kopf) {
     TZiehung z;
     z.Datum = *datum;
     for (int k = 0; k < 6; ++k) {
-        z.Zahlen[k] =
-            static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
+        z.Zahlen[k] = static_cast<std::uint8_t>(
+            Csv::zahlfeld(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
         for (int j = 0; j < k; ++j)
             if (z.Zahlen[j] == z.Zahlen[k])
                 throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
@@ -124,9 +109,10 @@ std::optional<TZiehung> exportzeileLesen(QString zeile, int nr, bool& kopf) {
                                  .arg(z.Zahlen[k]));
     }
     if (!leer(f[9]))
-        z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
+        z.Zusatzzahl =
+            static_cast<std::uint8_t>(Csv::zahlfeld(f[9], 1, 49, nr, u("die Zusatzzahl")));
     if (!leer(f[10]))
-        z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
+        z.Superzahl = static_cast<std::uint8_t>(Csv::zahlfeld(f[10], 0, 9, nr, u("die Superzahl")));
     ziffern(f[11], z.Spiel77, nr, "Spiel 77");
     ziffern(f[12], z.Super6, nr, "Super 6");
     return z;
@@ -154,11 +140,6 @@ public:
     }
     // The next line without its end, and its 1-based number; false at the end.
     bool naechste(QString& zeile, int& nr) {
-        if (!m_rest.isEmpty()) {
-            zeile = m_rest.takeFirst();
-            nr = ++m_nr;
-            return true;
-        }
         if (m_ganzGelesen) {
             if (m_ganzPos >= m_ganz.size()) return false;
             zeile = m_ganz[m_ganzPos++];
@@ -166,24 +147,27 @@ public:
             return true;
         }
         if (m_ein.atEnd()) return false;
-        QByteArray bytes = m_ein.readLine(Zeilenlaenge + 2);
-        if (bytes.size() > Zeilenlaenge && !bytes.endsWith('\n'))
+        // A line ends at LF, CR LF or a lone CR (old Macintosh files).
+        const QByteArray vorschau = m_ein.peek(Zeilenlaenge + 2);
+        qsizetype ende = 0;
+        while (ende < vorschau.size() && vorschau[ende] != '\n' && vorschau[ende] != '\r')
+            ++ende;
+        if (ende > Zeilenlaenge)
             throw Fehler(u("Zeile %1: länger als %2 Zeichen; so sieht keine Zeile einer "
                            "Ziehungsliste aus.")
                              .arg(m_nr + 1)
                              .arg(Zeilenlaenge));
-        if (bytes.endsWith('\n')) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
+        QByteArray bytes = m_ein.read(ende);
+        if (ende < vorschau.size()) {
+            m_ein.read(1);
+            if (vorschau[ende] == '\r' && ende + 1 < vorschau.size() && vorschau[ende + 1] == '\n')
+                m_ein.read(1);
+        }
         QString text;
         if (m_utf8) {
             text = QString::fromUtf8(bytes);
         } else {
             text = Dateien::textDekodieren(bytes);
-        }
-        // Old Macintosh files end their lines with a lone CR.
-        if (text.contains(QLatin1Char('\r'))) {
-            m_rest = text.split(QLatin1Char('\r'));
-            return naechste(zeile, nr);
         }
         zeile = text;
         nr = ++m_nr;
@@ -199,7 +183,6 @@ private:
     bool m_ganzGelesen = false;
     QStringList m_ganz;
     qsizetype m_ganzPos = 0;
-    QStringList m_rest;
     int m_nr = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Ergebnisseite.h"
@@ -11,12 +12,6 @@
 
 #include <QPointer>
 #include <algorithm>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
     : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),
@@ -93,6 +88,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
         return beenden(
             Ladeende::Fehlgeschlagen,
             u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
+    // The page past the last drawing may also be missing altogether.
+    if (r.status == 404) return beenden(Ladeende::Fertig);
     if (r.status != 200)
         return beenden(Ladeende::Fehlgeschlagen,
                        u("Die Seite der Ausspielung %1 kam nicht an: %2 %3")
@@ -109,7 +106,7 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
     if (!saetze) return beenden(Ladeende::Fertig);
     for (const auto& z : *saetze) {
         auto was = z.schaden(m_heute);
-        if (!was && z.Datum > m_heute) was = u("der %1 liegt nach heute").arg(Datum::text(z.Datum));
+        if (!was) was = Ziehungsregel::nichtSpeicherbar(z, m_heute);
         if (was)
             return beenden(
                 Ladeende::Fehlerhaft,
@@ -130,7 +127,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
                            .arg(m_nummer)
                            .arg(Datum::text(saetze->front().Datum)));
     // Sets A and B that are the same drawing are one drawing.
-    if (saetze->size() == 2 && (*saetze)[0] == (*saetze)[1]) saetze->pop_back();
+    if (saetze->size() == 2 && Ziehungsregel::gleich((*saetze)[0], (*saetze)[1]))
+        saetze->pop_back();
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
@@ -150,7 +148,7 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
             // the digits the database holds for it.
             if (m_datei.existiert())
                 m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
-            if (!neuaufbauSchreiben(m_datei, m_neu))
+            if (!neuaufbauSchreiben(m_datei, m_neu, m_heute))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
             else if (m_ziffernBehalten > 0)
                 meldung = u("Datenbank neu aufgebaut: %1 Ziehungen, %2 davon mit ihren Spiel-77- "

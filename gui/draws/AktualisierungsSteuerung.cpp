@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Csv.h"
@@ -32,10 +33,6 @@
 #include <QStatusBar>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString Loeschtitel = u("Ziehungsdaten löschen?");
 

@@ -2,18 +2,13 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QWidget>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 Loeschrueckweg::Loeschrueckweg(QWidget* fenster, Anbindung a)
     : QObject(fenster), m_a(std::move(a)) {

@@ -1,6 +1,7 @@
 #include "gui/draws/TForm3.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenpflege.h"
 #include "desktop/Dialoge.h"
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QSpinBox* upDown(int nr, int min, int max, int vorgabe) {
     auto* s = new QSpinBox;

@@ -7,6 +7,7 @@
 #include "core/basis/Meldungen.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
 #include "desktop/Dialoge.h"
@@ -90,7 +91,7 @@ private:
 
 AnalyseSteuerung::AnalyseSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
-    oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    m_oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
     connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
             &AnalyseSteuerung::BitBtn19Click);
@@ -149,7 +150,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
-        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
+        e->ziehungen = Datenbankbefund::heil(Ziehungsdatei(fk.datenbankpfad()).lesen(), e->heute);
     } catch (const Fehler& x) {
         fk.panel1(QString());
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
@@ -184,7 +185,7 @@ void AnalyseSteuerung::BitBtn9Click() {
             Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     });
     beginnen(job, knopf);
 }
@@ -212,7 +213,8 @@ void AnalyseSteuerung::BitBtn19Click() {
     e->meldungen = fk.meldungen();
     e->schwelle = schwelle;
     try {
-        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
+        e->ziehungen =
+            Datenbankbefund::heil(Ziehungsdatei(fk.datenbankpfad()).lesen(), Uhr::heuteTag());
     } catch (const Fehler& x) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;
@@ -246,7 +248,7 @@ void AnalyseSteuerung::BitBtn19Click() {
             Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     });
     beginnen(job, knopf);
 }

@@ -64,7 +64,7 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps) {
     fk.spaeterBauen([this] { zahlenwahl(); });
-    oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    m_oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     Tippscheinmodell& modell = fk.tippschein();
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         for (int j = 1; j <= Tippschein::Felder; ++j) {
@@ -299,7 +299,7 @@ void TippscheinSteuerung::TippClick() {
                              fenster.Samstag, fenster.Mittwoch, fk.meldung(Meldung::Tipp));
         const QString pfad = fk.programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     } catch (const Fehler& fehler) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }

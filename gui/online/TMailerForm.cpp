@@ -1,6 +1,7 @@
 #include "gui/online/TMailerForm.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/online/Tippmail.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Erweiterung.h"
@@ -22,10 +23,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QLineEdit* feld(QWidget* eltern, const char* name, const QString& text = {}) {
     auto* e = new QLineEdit(text, eltern);
@@ -219,7 +216,7 @@ void TMailerForm::SendClick() {
     m_status->clear();
     Mime::Nachricht nachricht;
     try {
-        nachricht = Mime::bauen(mail(), QDateTime::currentDateTime());
+        nachricht = Mime::bauen(mail());
     } catch (const Fehler& f) {
         status(u("ERROR: ") + f.text());
         Dialoge::fehler(this, windowTitle(), f.text());

@@ -2,6 +2,7 @@
 // Building blocks of the main window's pages. The settings store, the language files
 // and every handler find a control by its object name, so each helper takes the
 // designed name first and sets caption, hint (tooltip) and default in one place.
+#include "core/basis/Text.h"
 #include "gui/widgets/Knopf.h"
 
 #include <QDate>
@@ -21,11 +22,6 @@ class QSpinBox;
 class QToolButton;
 
 namespace Steuerelemente {
-
-// The program's own texts are written in UTF-8.
-inline QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // An option check box CheckBoxN with caption and default from the option table.
 QCheckBox* optionsBox(int nr, const QString& hint = {});

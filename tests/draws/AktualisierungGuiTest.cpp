@@ -12,6 +12,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,18 +44,11 @@ double tag(const char* text) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    AktualisierungsSteuerung* s = nullptr;
+    Hilfe::Testfenster f;
+    AktualisierungsSteuerung* s = f->findChild<AktualisierungsSteuerung*>();
 
-    explicit Fenster(const std::vector<TZiehung>& ziehungen, const QString& server = {}) {
-        Hilfe::datenbankSchreiben(db(), ziehungen);
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        s = f->findChild<AktualisierungsSteuerung*>();
-        f->show();
-        QApplication::processEvents();
+    explicit Fenster(const std::vector<TZiehung>& ziehungen, const QString& server = {})
+        : f({.ziehungen = ziehungen}) {
         // The address fields of "Internet-Optionen", as a player fills them in: after
         // the start, which fills every field from the stored settings.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
@@ -67,17 +61,11 @@ struct Fenster {
             e->setText(server);
         }
     }
-    QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
+    QString db() const { return f.pfad("Zahlen08.dat"); }
     std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
-    QString text(const char* name) const {
-        return f->ctl<QLabel>(QString::fromLatin1(name))->text();
-    }
-    QString panel(int n) const {
-        return f->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n))->text();
-    }
-    QAbstractButton* knopf(const char* name) const {
-        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
-    }
+    QString text(const char* name) const { return f.text(name); }
+    QString panel(int n) const { return f.panel(n); }
+    QAbstractButton* knopf(const char* name) const { return f.knopf(name); }
     ~Fenster() { Uhr::festsetzen({}); }
     void heute(const char* datum) {
         Uhr::festsetzen(
@@ -414,7 +402,7 @@ TEST(AktualisierungFenster, JedesLoeschenLaesstSichRueckgaengigMachen) {
 
 TEST(AktualisierungFenster, ImportierenUndExportieren) {
     Fenster w({historie[0], historie[1]});
-    const QString export_ = w.dir.filePath(QStringLiteral("LOTTO_ab_2015.csv"));
+    const QString export_ = w.f.pfad(QStringLiteral("LOTTO_ab_2015.csv"));
     QFile datei(export_);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
@@ -429,7 +417,7 @@ TEST(AktualisierungFenster, ImportierenUndExportieren) {
                   "1 unverändert.\nDie Datei enthält keine Gewinnquoten.")});
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
 
-    const QString csv = w.dir.filePath(QStringLiteral("aus.csv"));
+    const QString csv = w.f.pfad(QStringLiteral("aus.csv"));
     Dialoge::naechsteAntworten({csv});
     w.s->ZiehungenExportierenClick();
     QFile aus(csv);

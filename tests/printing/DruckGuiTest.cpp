@@ -8,6 +8,7 @@
 #include "gui/printing/TForm8.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,27 +34,19 @@ QString q(const char* s) {
 }
 
 struct Druckfenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f{{.ziehungen = std::vector{Hilfe::ziehung(
+                              "04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "234567")}}};
     DruckSteuerung* druck = nullptr;
     TForm5* d = nullptr;
     TForm8* p = nullptr;
     int ausgaben = 0;
 
     Druckfenster() {
-        Hilfe::datenbankSchreiben(
-            dir.filePath(q("Zahlen08.dat")),
-            {Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "234567")});
-        Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
         druck = f->findChild<DruckSteuerung*>();
         d = druck->form5();
         p = druck->form8();
-        druck->ausgabe = [this](QPrinter&, const Scheinseite&, const Druckschrift&, const QImage&) {
-            ++ausgaben;
-        };
+        druck->setAusgabe([this](QPrinter&, const Scheinseite&, const Druckschrift&,
+                                 const QImage&) { ++ausgaben; });
         Dialoge::gezeigteMeldungen();
     }
     void reihe(int k, const QString& zahlen) {

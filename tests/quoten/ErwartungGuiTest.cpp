@@ -10,6 +10,7 @@
 #include "gui/widgets/Diagrammansicht.h"
 #include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,24 +26,20 @@ namespace {
 
 // A program folder with the real history and the official export's quotas.
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    Fenster() {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
-                                  Import::dateiLesen(Hilfe::historieCsv()).ziehungen);
-        const auto q =
-            Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
-                QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"), 1 << 24)));
-        Dateien::atomarSchreiben(dir.filePath(QLatin1String(Gewinnquoten::Name)),
-                                 Gewinnquoten::schreiben(q.ziehungen));
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        // The language files come from the build tree.
-        f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
+    Hilfe::Testfenster f{
+        {.ziehungen = Import::dateiLesen(Hilfe::historieCsv()).ziehungen,
+         .vorher =
+             [](const QString& ordner) {
+                 const auto q =
+                     Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
+                         QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"),
+                         1 << 24)));
+                 Dateien::atomarSchreiben(ordner + QLatin1Char('/') +
+                                              QLatin1String(Gewinnquoten::Name),
+                                          Gewinnquoten::schreiben(q.ziehungen));
+             },
+         // The language files come from the build tree.
+         .programm = QStringLiteral(KUGELWERK_BUILD_DIR)}};
     void reihe(int k, const std::array<int, 6>& zahlen) const {
         for (int s = 1; s <= 6; ++s)
             f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s)))
@@ -172,7 +169,7 @@ TEST(ErwartungFenster, WertspalteSagtWasSieIstInDerGewaehltenSprache) {
 
     // Without quota data a complete row says why in its cell.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
-    Dateien::atomarSchreiben(w.dir.filePath(QLatin1String(Gewinnquoten::Name)),
+    Dateien::atomarSchreiben(w.f.pfad(QLatin1String(Gewinnquoten::Name)),
                              Gewinnquoten::schreiben({}));
     anzeige->aktualisieren();
     EXPECT_EQ(w.wert(1)->text(), QStringLiteral("keine Quoten"));
@@ -183,7 +180,7 @@ TEST(ErwartungFenster, WertspalteSagtWasSieIstInDerGewaehltenSprache) {
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
     EXPECT_EQ(w.wert(1)->text(), QStringLiteral("no quotas"));
     // ... and without drawings it says that.
-    Hilfe::datenbankSchreiben(w.dir.filePath(QStringLiteral("Zahlen08.dat")), {});
+    Hilfe::datenbankSchreiben(w.f.pfad(QStringLiteral("Zahlen08.dat")), {});
     anzeige->aktualisieren();
     EXPECT_EQ(w.wert(1)->text(), QStringLiteral("no data"));
     EXPECT_EQ(w.wert(1)->toolTip(),

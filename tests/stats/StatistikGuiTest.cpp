@@ -7,9 +7,9 @@
 #include "gui/widgets/Diagrammansicht.h"
 #include "gui/widgets/RadioGroup.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -24,20 +24,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f;
 
-    explicit Fenster(const std::vector<TZiehung>& ziehungen) {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), ziehungen);
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
-    void klick(const char* knopf) const {
-        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
-    }
+    explicit Fenster(const std::vector<TZiehung>& ziehungen) : f({.ziehungen = ziehungen}) {}
+    void klick(const char* knopf) const { f.knopf(knopf)->click(); }
     Diagrammansicht* chart(const char* name) const {
         return f->ctl<Diagrammansicht>(QString::fromLatin1(name));
     }
@@ -101,7 +91,7 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
     EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Zahlenverteilung des Tippes"));
 
     // Without the database the error is shown and the chart keeps what it had.
-    QFile::remove(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    QFile::remove(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     w.klick("SpeedButton200");
     EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
     EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Zahlenverteilung des Tippes"));
@@ -109,7 +99,7 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
     // Something is painted: green and red bars on a white ground.
     w.klick("SpeedButton1");
     Dialoge::gezeigteMeldungen();
-    Hilfe::datenbankSchreiben(w.dir.filePath(QStringLiteral("Zahlen08.dat")), ziehungen);
+    Hilfe::datenbankSchreiben(w.f.pfad(QStringLiteral("Zahlen08.dat")), ziehungen);
     w.klick("SpeedButton200");
     chart1->resize(600, 300);
     const QImage bild = chart1->grab().toImage();

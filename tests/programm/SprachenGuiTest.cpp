@@ -13,6 +13,7 @@
 #include "gui/printing/TForm8.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,22 +38,11 @@ namespace {
 const QString buildLand = QStringLiteral(KUGELWERK_BUILD_DIR "/land/");
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-
     // The program folder is a fresh folder; delivered files come from the build tree.
-    Fenster() {
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
-    QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QString text(const char* label) const {
-        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
-    }
+    Hilfe::Testfenster f{{.programm = QStringLiteral(KUGELWERK_BUILD_DIR)}};
+
+    QString pfad(const char* name) const { return f.pfad(name); }
+    QString text(const char* label) const { return f.text(label); }
 };
 
 void schreiben(const QString& pfad, const QString& text) {
@@ -187,7 +176,7 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
     EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
 
     // Through the menu, a key file of junk keeps the language and its check mark.
-    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("land")));
+    ASSERT_TRUE(QDir(w.f.ordner()).mkdir(QStringLiteral("land")));
     ASSERT_TRUE(QFile::copy(junk.fileName(), w.pfad("land/bezeich.txt")));
     w.f->sprachwahl()->waehlen(2);
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
@@ -197,11 +186,10 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
 
 TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     // The windows as they are built, before start-up fills anything in.
-    QTemporaryDir dir;
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
+    Hilfe::Testfenster f({.zeigen = false});
     // The dialogs built on first use too, as --write-language-keys builds them.
-    f.kontext().alleBauen();
-    QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
+    f->kontext().alleBauen();
+    QList<QWidget*> alle = Sprachumschaltung::fensterVon(f.get());
     std::vector<std::unique_ptr<QWidget>> laufzeit;
     for (const auto& l : Laufzeitfenster::alle()) {
         laufzeit.emplace_back(l.bauen());
@@ -212,7 +200,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
     EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
         << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
-    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f.kontext())) {
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f->kontext())) {
         QFile d(land + name);
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
         EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
@@ -316,7 +304,7 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
         druck->Druckmodus();
         EXPECT_EQ(druck->windowTitle(), drucktitel) << i;
         // The script choice is built when it is needed and takes the language on showing.
-        THKSForm skript(w.dir.path(), w.f.get());
+        THKSForm skript(w.f.ordner(), w.f.get());
         skript.show();
         EXPECT_NE(skript.windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"))
             << i;

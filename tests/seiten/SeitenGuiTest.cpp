@@ -2,6 +2,7 @@
 // language files and the handlers address by name is there, once, with its
 // designed caption, hint, range and default, on the page it belongs to.
 #include "core/basis/Optionen.h"
+#include "core/basis/Text.h"
 #include "core/model/Tippschein.h"
 #include "gui/seiten/Seiten.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -24,10 +25,6 @@
 #include <set>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 enum Seite { Lottotipp, Berechnung, Diagramm, Datenbank, Super6, Spiel77, Internet };
 
