@@ -269,10 +269,15 @@ void TForm1::skalieren() {
 }
 
 void TForm1::tabreiterStil() {
-    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    // Narrow tabs, so that all seven fit side by side in the smallest window. The style
+    // sheet's tabs draw no focus frame of their own: the tab bar's focus is marked on the
+    // current tab's text.
     const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
     m_seiten->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }"
+                       " QTabBar::tab:selected:focus { color: palette(highlight); }")
+            .arg(px(4))
+            .arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {

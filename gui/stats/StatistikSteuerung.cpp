@@ -198,7 +198,9 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
         const int je = zufall == Zufall::Zahlen ? 0 : chart == m_chart1 ? 1 : 2;
         const QString sep = QString::fromUtf8(" · ");
         // Below about five expected per bar the test says nothing: no verdict, no band.
-        if (!Zufallsvergleich::testbar(l)) {
+        const auto umfang = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlenumfang(d, kugeln)
+                                                     : Zufallsvergleich::zehnerumfang(d);
+        if (!umfang.genug()) {
             b = {l.erwartet, 0, 0,
                  fk.meldung(Meldung::ZufallZahlOhneBand + je).arg(zahl(l.erwartet, 1)) + sep +
                      fk.meldung(Meldung::ZuWenigeFuerTest)};
