@@ -1,6 +1,8 @@
 // Commands of the popularity model and the expected payout:
 //   popularity holdout --until DD.MM.YYYY   the fit checked on the drawings after the date
 //   value [--uniform]                       the expected payout of each filled row
+//     --coming [--jackpot EUR]              ... also in the coming drawing with its jackpot
+//     --relative                            ... also as a multiple of a quick-pick row
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
@@ -9,6 +11,10 @@
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
+#include "core/quoten/Muster.h"
+
+#include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -44,15 +50,54 @@ int beliebtheit(CliKontext& k) {
     return 0;
 }
 
+// "45000000", "45.000.000", "1.234.567,89", "12000000.5": euros, or nothing.
+std::optional<double> betrag(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' '));
+    static const QRegularExpression deutsch(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    if (deutsch.match(t).hasMatch() || t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double w = t.toDouble(&ok);
+    if (!ok || !std::isfinite(w) || w < 0 || w > 1e10) return std::nullopt;
+    return w;
+}
+
 int wert(CliKontext& k) {
     k.keineArgumente("value");
     const auto t = tippscheinAusOptionen(k);
+    const bool kommend = k.hatSchalter(QStringLiteral("--coming"));
+    const bool relativ = k.hatSchalter(QStringLiteral("--relative"));
+    std::optional<double> jackpot;
+    const QString jackpotText = k.wert(QStringLiteral("--jackpot"));
+    if (!jackpotText.isEmpty()) {
+        if (!kommend) throw Fehler(QStringLiteral("--jackpot gilt nur mit --coming"));
+        jackpot = betrag(jackpotText);
+        if (!jackpot)
+            throw Fehler(QStringLiteral("--jackpot: kein Betrag in Euro: \"") + jackpotText +
+                         QLatin1Char('"'));
+    }
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
-    const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
-                                                k.hatSchalter(QStringLiteral("--uniform")));
+    const Erwartungswert::Schaetzung schaetzung(
+        *alle, q.ziehungen, k.hatSchalter(QStringLiteral("--uniform")), jackpot);
     const auto& bewerter = schaetzung.bewerter();
+    const auto& naechste = schaetzung.kommend();
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
+    if (kommend) {
+        const auto& r = naechste.runde();
+        if (!r.jackpotBekannt && !jackpot)
+            k.fehler << "kugelwerk-cli: "
+                     << QString::fromUtf8("Die Gewinnquoten reichen nicht bis zur neuesten "
+                                          "Ziehung: der übertragene Jackpot ist nicht bekannt "
+                                          "und bleibt außen vor (--jackpot EURO gibt ihn an).")
+                     << '\n';
+        k.aus << "drawing;" << Datum::text(r.datum) << ';'
+              << Erwartungswert::euroText(Erwartungswert::jackpotDer(r)) << ';' << (r.zwang ? 1 : 0)
+              << '\n';
+    }
+    const double mittel = relativ ? bewerter.quicktipp(superzahl).euro : 0;
+    const double mittelKommend = relativ && kommend ? naechste.quicktipp(superzahl).euro : 0;
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         const auto zahlen = t.schein.zahlen(reihe);
         if (!zahlen) continue;
@@ -62,6 +107,21 @@ int wert(CliKontext& k) {
         const auto w = bewerter.wert(z, superzahl);
         k.aus << "value;" << reihe << ';' << Erwartungswert::euroText(w.euro) << ';'
               << Erwartungswert::prozentText(w.prozent) << '\n';
+        if (kommend) {
+            const auto c = naechste.wert(z, superzahl);
+            k.aus << "coming;" << reihe << ';' << Erwartungswert::euroText(c.euro) << ';'
+                  << Erwartungswert::prozentText(c.prozent) << '\n';
+            if (relativ)
+                k.aus << "coming-relative;" << reihe << ';'
+                      << Erwartungswert::faktorText(c.euro / mittelKommend) << '\n';
+        }
+        if (relativ)
+            k.aus << "relative;" << reihe << ';' << Erwartungswert::faktorText(w.euro / mittel)
+                  << '\n';
+        if (kommend || relativ)
+            if (const int m = bewerter.muster(z); m >= 0)
+                k.aus << "pattern;" << reihe << ';'
+                      << QString::fromUtf8(Muster::familien()[std::size_t(m)].name) << '\n';
     }
     return 0;
 }
@@ -78,11 +138,21 @@ const Befehlsregistrierung registrierungen[] = {
          {QStringLiteral("holdout")}}),
     Befehlsregistrierung(
         {"value",
-         "[--uniform]",
+         "[--uniform] [--coming [--jackpot EURO]] [--relative]",
          "Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT "
          "des Einsatzes.",
          wert,
-         {schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt")}}),
+         {schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt"),
+          schalteroption(
+              "coming", "auch den Wert in der kommenden Ziehung mit ihrem Jackpot: erst "
+                        "drawing;DATUM;JACKPOT;ZWANGSAUSSCHÜTTUNG, dann coming;REIHE;EURO;PROZENT"),
+          wertoption("jackpot", "EURO",
+                     "der angekündigte Jackpot der kommenden Ziehung (statt des aus den "
+                     "Gewinnquoten fortgeschriebenen)"),
+          schalteroption("relative",
+                         "auch das Vielfache einer Quicktipp-Reihe: relative;REIHE;FAKTOR "
+                         "(mit --coming auch coming-relative), pattern;REIHE;MUSTER für "
+                         "eine Reihe, die viele spielen")}}),
 };
 
 } // namespace
