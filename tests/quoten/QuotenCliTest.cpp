@@ -154,3 +154,56 @@ TEST(QuotenCli, GenerateBevorzugtSelteneKombinationen) {
     EXPECT_EQ(Hilfe::cli(o.db + selten + lauf).zeilen, mit.zeilen);
     EXPECT_GT(mittel(mit.zeilen), mittel(ohne.zeilen) + 2);
 }
+
+TEST(QuotenCli, ValueComingUndRelative) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
+                                QStringLiteral("--row"),   QStringLiteral("3=13,14,15,35,36,43"),
+                                QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                                QStringLiteral("value")};
+    const auto lang = Hilfe::cli(o.db + reihen);
+    ASSERT_EQ(lang.status, 0) << lang.fehler.toStdString();
+    const auto zahl = [](const QString& zeile, int feld) {
+        return zeile.section(QLatin1Char(';'), feld, feld).replace(',', '.').toDouble();
+    };
+    const auto a = Hilfe::cli(
+        o.db + reihen + QStringList{QStringLiteral("--coming"), QStringLiteral("--relative")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // The history runs past the quota data: the carried jackpot is not known, and said so.
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("--jackpot"))) << a.fehler.toStdString();
+    static const QRegularExpression kopf(QStringLiteral("^drawing;26\\.08\\.2026;\\d+,\\d\\d;0$"));
+    ASSERT_FALSE(a.zeilen.isEmpty());
+    EXPECT_TRUE(kopf.match(a.zeilen[0]).hasMatch()) << a.zeilen[0].toStdString();
+    // The long-run lines as value alone prints them, the new figures beside them.
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^value;"))), lang.zeilen);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^pattern;"))),
+              QStringList{QStringLiteral("pattern;1;1 bis 6")});
+    const auto relativ = a.zeilen.filter(QRegularExpression(QStringLiteral("^relative;")));
+    ASSERT_EQ(relativ.size(), 2);
+    EXPECT_LT(zahl(relativ[0], 2), 1.0);
+    EXPECT_GT(zahl(relativ[1], 2), 1.1);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^coming;"))).size(), 2);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^coming-relative;"))).size(), 2);
+
+    // An announced jackpot: the rare row is worth more in that drawing than in the long run.
+    const auto mit = Hilfe::cli(o.db + reihen +
+                                QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                            QStringLiteral("30.000.000")});
+    ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
+    EXPECT_EQ(mit.zeilen.value(0), QStringLiteral("drawing;26.08.2026;30000000,00;0"));
+    const auto kommend = mit.zeilen.filter(QRegularExpression(QStringLiteral("^coming;")));
+    ASSERT_EQ(kommend.size(), 2);
+    EXPECT_GT(zahl(kommend[1], 3), zahl(lang.zeilen[1], 3) + 5);
+
+    for (const auto& falsch : {QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                           QStringLiteral("viel")},
+                               QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                           QStringLiteral("-5")},
+                               QStringList{QStringLiteral("--jackpot"), QStringLiteral("1000")}}) {
+        const auto f = Hilfe::cli(o.db + reihen + falsch);
+        EXPECT_EQ(f.status, 1) << falsch.join(' ').toStdString();
+        EXPECT_TRUE(f.zeilen.isEmpty());
+        EXPECT_TRUE(f.fehler.contains(QStringLiteral("--jackpot"))) << f.fehler.toStdString();
+    }
+}
