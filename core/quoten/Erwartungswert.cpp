@@ -422,25 +422,51 @@ Wert Bewerter::quicktipp(std::optional<int> superzahl) const {
     std::array<std::uint8_t, 49> kugeln{};
     std::iota(kugeln.begin(), kugeln.end(), std::uint8_t(1));
     std::array<Summen, 9> mittel{};
+    // The Superzahl enters every class as a factor exp(g): taken out of the loop, and a
+    // class of thousands of winners needs only the sum of exp(-eta) over the drawings.
+    std::array<std::array<double, 10>, 9> mitG{};
+    std::array<double, 9> erwartet{}, vieleSumme{};
+    for (int k = 1; k <= 8; ++k) {
+        erwartet[std::size_t(k - 1)] = m_runde.reihen * Beliebtheit::gleichverteilt(k);
+        for (int s = 0; s < 10; ++s)
+            mitG[std::size_t(k - 1)][std::size_t(s)] =
+                std::exp(m_zerlegung[std::size_t(k - 1)].g[std::size_t(s)]);
+    }
     for (int n = 0; n < Stichproben; ++n) {
         for (int a = 0; a < 6; ++a)
             std::swap(kugeln[std::size_t(a)],
                       kugeln[std::size_t(a) + std::size_t(zufall() % std::uint32_t(49 - a))]);
         std::array<std::uint8_t, 6> d{};
         std::copy(kugeln.begin(), kugeln.begin() + 6, d.begin());
+        // Classes 1..4 share the shape of class 6 (see the constructor).
+        std::array<double, 9> basis{};
+        for (int k = 5; k <= 8; ++k) {
+            const auto& z = m_zerlegung[std::size_t(k - 1)];
+            basis[std::size_t(k - 1)] = std::exp(z.eta(d, 0) - z.g[0]);
+        }
+        for (int k = 1; k <= 4; ++k)
+            basis[std::size_t(k - 1)] = basis[5];
+        for (int k = 5; k <= 8; ++k)
+            vieleSumme[std::size_t(k - 1)] += 1 / basis[std::size_t(k - 1)];
+        // Rows at random are no patterns: the model's winners alone.
         for (int s = 0; s < 10; ++s) {
             double oben = 0;
-            for (int k = 1; k <= 8; ++k) {
-                // Rows at random are no patterns: the model's winners alone.
-                const double lambda = andere(k, d, s, 0);
-                const double t = Beliebtheit::treffer(k) >= 5 ? teilung(lambda) : 1 / lambda;
+            for (int k = 1; k <= 4; ++k) {
+                const double lambda = erwartet[std::size_t(k - 1)] * basis[std::size_t(k - 1)] *
+                                      mitG[std::size_t(k - 1)][std::size_t(s)];
+                const double t = teilung(lambda);
                 auto& m = mittel[std::size_t(k - 1)];
                 m.teilung[std::size_t(s)] += t;
-                if (m_zwang > 0 && k >= 2 && k <= 4) m.zwang[std::size_t(s)] += std::exp(-oben) * t;
+                if (m_zwang > 0 && k >= 2) m.zwang[std::size_t(s)] += std::exp(-oben) * t;
                 oben += lambda;
             }
         }
     }
+    for (int k = 5; k <= 8; ++k)
+        for (int s = 0; s < 10; ++s)
+            mittel[std::size_t(k - 1)].teilung[std::size_t(s)] =
+                vieleSumme[std::size_t(k - 1)] /
+                (erwartet[std::size_t(k - 1)] * mitG[std::size_t(k - 1)][std::size_t(s)]);
     // As many drawings as put one row into the class, each weighted as in summe().
     for (int k = 1; k <= 8; ++k) {
         const double faelle = Beliebtheit::gleichverteilt(k) * Ziehungen /
