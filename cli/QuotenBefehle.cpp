@@ -45,7 +45,7 @@ int beliebtheit(CliKontext& k) {
         for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse)
             k.aus << "winners;" << Datum::text(f.ziehung.Datum) << ';' << klasse << ';'
                   << f.gewinner[std::size_t(klasse - 1)] << ';'
-                  << QString::number(modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen), 'f', 1)
+                  << QString::number(modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen), 'f', 4)
                   << '\n';
     return 0;
 }

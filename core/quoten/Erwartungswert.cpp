@@ -197,10 +197,9 @@ Bewerter::Bewerter(const Beliebtheit::Modell& modell, const Runde& runde)
     if (runde.zwang) m_zwang = m_topf[0];
     for (int k = 1; k <= 9; ++k) {
         auto& z = m_zerlegung[std::size_t(k - 1)];
-        // Five and six right are won a few hundred times a drawing at most: their own fits
-        // follow the noise when carried to rows far from any drawing seen. They take the
-        // shape of class 6 (four right), fitted on thousands of winners a drawing.
-        z = modell.zerlegung(k <= 4 ? 6 : k, runde.umfeld);
+        // Five and six right take the shape the fit chose for them: mostly class 6's
+        // (thousands of winners a drawing) calibrated on their own winners.
+        z = modell.zerlegung(k, runde.umfeld);
         for (int i = 1; i <= Beliebtheit::Zahlen; ++i)
             for (int n = 1; n <= Beliebtheit::Zahlen; ++n)
                 m_paar[std::size_t(k - 1)][std::size_t(i)][std::size_t(n)] =

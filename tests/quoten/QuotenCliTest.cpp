@@ -60,35 +60,48 @@ TEST(QuotenCli, ImportBehaeltDieQuotenUndSagtWennKeineDaSind) {
 TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     Ordner o;
     ASSERT_TRUE(o.quotenEinlesen());
-    const auto a =
-        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
-                                      QStringLiteral("--until"), QStringLiteral("31.12.2023")});
-    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
-    // Every drawing of 2024 to 04.2026 with quotas, classes 2 to 9.
-    ASSERT_EQ(a.zeilen.size(), 235 * 8);
-    EXPECT_EQ(a.zeilen.value(0).left(22), QStringLiteral("winners;03.01.2024;2;0"));
+    // Every choice of the fit made on the drawings up to the date; the sd of
+    // ln(actual / predicted) on those after it, per class.
+    struct Teilung {
+        const char* bis;
+        int ziehungen;
+        std::map<int, double> ziel;
+    };
+    const Teilung teilungen[] = {
+        {"31.12.2023", 235, {{4, 0.25}, {5, 0.125}, {6, 0.105}, {8, 0.040}}},
+        {"31.12.2021", 444, {{4, 0.268}, {6, 0.110}, {8, 0.041}}},
+    };
     static const QRegularExpression form(
-        QStringLiteral("^winners;\\d\\d\\.\\d\\d\\.20(24|25|26);[2-9];\\d+;\\d+\\.\\d+$"));
-    std::map<int, std::vector<double>> abweichung;
-    for (const auto& z : a.zeilen) {
-        ASSERT_TRUE(form.match(z).hasMatch()) << z.toStdString();
-        const auto f = z.split(QLatin1Char(';'));
-        const double ist = f[3].toDouble(), erwartet = f[4].toDouble();
-        if (ist > 0) abweichung[f[2].toInt()].push_back(std::log(ist / erwartet));
-    }
-    const std::map<int, double> ziel = {{4, 0.25}, {5, 0.13}, {6, 0.12}, {8, 0.045}};
-    for (const auto& [klasse, grenze] : ziel) {
-        const auto& w = abweichung[klasse];
-        double s = 0, q = 0;
-        for (const double x : w) {
-            s += x;
-            q += x * x;
+        QStringLiteral("^winners;\\d\\d\\.\\d\\d\\.20\\d\\d;[2-9];\\d+;\\d+\\.\\d{4}$"));
+    for (const auto& t : teilungen) {
+        const auto a =
+            Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
+                                          QStringLiteral("--until"), QLatin1String(t.bis)});
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        // Every drawing after the date to 04.2026 with quotas, classes 2 to 9.
+        ASSERT_EQ(a.zeilen.size(), t.ziehungen * 8);
+        if (t.ziehungen == 235) {
+            EXPECT_EQ(a.zeilen.value(0).left(22), QStringLiteral("winners;03.01.2024;2;0"));
         }
-        const double n = double(w.size());
-        const double sd = std::sqrt((q - s * s / n) / (n - 1));
-        EXPECT_LE(sd, grenze) << "class " << klasse;
+        std::map<int, std::vector<double>> abweichung;
+        for (const auto& z : a.zeilen) {
+            ASSERT_TRUE(form.match(z).hasMatch()) << z.toStdString();
+            const auto f = z.split(QLatin1Char(';'));
+            const double ist = f[3].toDouble(), erwartet = f[4].toDouble();
+            if (ist > 0) abweichung[f[2].toInt()].push_back(std::log(ist / erwartet));
+        }
+        for (const auto& [klasse, grenze] : t.ziel) {
+            const auto& w = abweichung[klasse];
+            double s = 0, q = 0;
+            for (const double x : w) {
+                s += x;
+                q += x * x;
+            }
+            const double n = double(w.size());
+            const double sd = std::sqrt((q - s * s / n) / (n - 1));
+            EXPECT_LE(sd, grenze) << t.bis << " class " << klasse;
+        }
     }
-
     EXPECT_EQ(
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
             .status,
