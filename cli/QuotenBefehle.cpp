@@ -1,5 +1,6 @@
 // Commands of the popularity model and the expected payout:
 //   popularity holdout --until DD.MM.YYYY   the fit checked on the drawings after the date
+//   popularity calibration --until ...      the same by fifths of the predictions, with slopes
 //   value [--uniform]                       the expected payout of each filled row
 //     --coming [--jackpot EUR]              ... also in the coming drawing with its jackpot
 //     --relative                            ... also as a multiple of a quick-pick row
@@ -11,6 +12,7 @@
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
+#include "core/quoten/Kalibrierkurve.h"
 #include "core/quoten/Muster.h"
 
 #include <QRegularExpression>
@@ -26,8 +28,11 @@ Quotenlesung quoten(const CliKontext& k) {
 }
 
 int beliebtheit(CliKontext& k) {
-    if (k.argumente != QStringList{QStringLiteral("holdout")})
-        throw Fehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
+    const bool kalibrierung = k.argumente == QStringList{QStringLiteral("calibration")};
+    if (k.argumente != QStringList{QStringLiteral("holdout")} && !kalibrierung)
+        throw Fehler(QStringLiteral(
+            "popularity erwartet \"holdout --until TT.MM.JJJJ\" oder \"calibration --until "
+            "TT.MM.JJJJ\""));
     const QString bisText = k.wert(QStringLiteral("--until"));
     if (bisText.isEmpty()) throw Fehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
     const double bis = datumArgument(bisText, QStringLiteral("--until"));
@@ -41,6 +46,16 @@ int beliebtheit(CliKontext& k) {
     const auto modell = k.hatSchalter(QStringLiteral("--uniform"))
                             ? Beliebtheit::Modell()
                             : Beliebtheit::Modell::anpassen(anpassung);
+    if (kalibrierung) {
+        for (const auto& c : Kalibrierkurve::berechnen(modell, pruefung)) {
+            for (int q = 0; q < 5; ++q)
+                k.aus << "calibration;" << c.klasse << ';' << q + 1 << ';'
+                      << QString::number(c.fuenftel[std::size_t(q)].erwartet, 'f', 4) << ';'
+                      << QString::number(c.fuenftel[std::size_t(q)].ist, 'f', 4) << '\n';
+            k.aus << "slope;" << c.klasse << ';' << QString::number(c.steigung, 'f', 3) << '\n';
+        }
+        return 0;
+    }
     for (const auto& f : pruefung)
         for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse)
             k.aus << "winners;" << Datum::text(f.ziehung.Datum) << ';' << klasse << ';'
@@ -129,13 +144,13 @@ int wert(CliKontext& k) {
 const Befehlsregistrierung registrierungen[] = {
     Befehlsregistrierung(
         {"popularity",
-         "holdout --until DATUM [--uniform]",
+         "holdout|calibration --until DATUM [--uniform]",
          "Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren "
          "Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.",
          beliebtheit,
          {wertoption("until", "DATUM", "das Ende der Anpassung"),
           schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt")},
-         {QStringLiteral("holdout")}}),
+         {QStringLiteral("holdout"), QStringLiteral("calibration")}}),
     Befehlsregistrierung(
         {"value",
          "[--uniform] [--coming [--jackpot EURO]] [--relative]",

@@ -220,3 +220,35 @@ TEST(QuotenCli, ValueComingUndRelative) {
         EXPECT_TRUE(f.fehler.contains(QStringLiteral("--jackpot"))) << f.fehler.toStdString();
     }
 }
+
+TEST(QuotenCli, PopularityCalibrationJeFuenftel) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const auto a =
+        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("calibration"),
+                                      QStringLiteral("--until"), QStringLiteral("31.12.2023")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // Five fifths and the slope for each class 2..9.
+    ASSERT_EQ(a.zeilen.size(), 8 * 6);
+    static const QRegularExpression fuenftel(
+        QStringLiteral("^calibration;[2-9];[1-5];\\d+\\.\\d{4};\\d+\\.\\d{4}$"));
+    for (int k = 0; k < 8; ++k) {
+        double vorher = 0;
+        for (int q = 0; q < 5; ++q) {
+            const auto& z = a.zeilen[6 * k + q];
+            ASSERT_TRUE(fuenftel.match(z).hasMatch()) << z.toStdString();
+            // Sorted by what was predicted.
+            const double erwartet = z.section(QLatin1Char(';'), 3, 3).toDouble();
+            EXPECT_GE(erwartet, vorher);
+            vorher = erwartet;
+        }
+        const auto steigung = a.zeilen[6 * k + 5].split(QLatin1Char(';'));
+        ASSERT_EQ(steigung.value(0), QStringLiteral("slope"));
+        EXPECT_EQ(steigung.value(1).toInt(), k + 2);
+        // Held out, the large classes spread as far as the model says.
+        if (k + 2 >= 5) {
+            EXPECT_GT(steigung.value(2).toDouble(), 0.9) << k + 2;
+            EXPECT_LT(steigung.value(2).toDouble(), 1.1) << k + 2;
+        }
+    }
+}
