@@ -253,9 +253,9 @@ int Bewerter::muster(const std::array<int, 6>& zahlen) const {
     return Muster::familieDer(zahlen, m_muster);
 }
 
-double Bewerter::kopien(int klasse, std::uint64_t drawing) const {
+double Bewerter::kopien(int klasse, std::uint64_t drawing, const Musterkopien& zusatz) const {
     const int m = Beliebtheit::treffer(klasse);
-    double n = 0;
+    double n = std::popcount(zusatz.first & drawing) == m ? zusatz.second : 0.0;
     for (const auto& [b, k] : m_kopien)
         if (std::popcount(b & drawing) == m) n += k;
     // The copies carry their tickets' Superzahlen, one in ten the drawn one.
@@ -268,7 +268,8 @@ double Bewerter::andere(int klasse, const std::array<std::uint8_t, 6>& d, int s,
     return m_runde.reihen * Beliebtheit::gleichverteilt(klasse) * std::exp(z.eta(d, s)) + kopien;
 }
 
-Bewerter::Summen Bewerter::summe(int klasse, const std::array<int, 6>& zahlen) const {
+Bewerter::Summen Bewerter::summe(int klasse, const std::array<int, 6>& zahlen,
+                                 const Musterkopien& zusatz) const {
     const int m = Beliebtheit::treffer(klasse);
     const auto& z = m_zerlegung[std::size_t(klasse - 1)];
     const double erwartet = m_runde.reihen * Beliebtheit::gleichverteilt(klasse);
@@ -290,12 +291,12 @@ Bewerter::Summen Bewerter::summe(int klasse, const std::array<int, 6>& zahlen) c
             std::uint64_t b = 0;
             for (const auto n : d)
                 b |= std::uint64_t(1) << n;
-            const double muster = kopien(klasse, b);
+            const double muster = kopien(klasse, b, zusatz);
             const bool zwang = m_zwang > 0 && klasse >= 2;
             std::array<double, 4> obenKopien{};
             if (zwang)
                 for (int k = 1; k < klasse; ++k)
-                    obenKopien[std::size_t(k - 1)] = kopien(k, b);
+                    obenKopien[std::size_t(k - 1)] = kopien(k, b, zusatz);
             for (int s = 0; s < 10; ++s) {
                 const double t = teilung(erwartet * std::exp(z.eta(d, s)) + muster);
                 r.teilung[std::size_t(s)] += t;
@@ -409,7 +410,18 @@ Wert Bewerter::zusammen(const std::array<Summen, 9>& summen, std::optional<int> 
 Wert Bewerter::wert(const std::array<int, 6>& zahlen, std::optional<int> superzahl) const {
     std::array<Summen, 9> summen{};
     for (int k = 1; k <= 8; ++k)
-        summen[std::size_t(k - 1)] = summe(k, zahlen);
+        summen[std::size_t(k - 1)] = summe(k, zahlen, {});
+    return zusammen(summen, superzahl);
+}
+
+Wert Bewerter::wertAlsMuster(const std::array<int, 6>& zahlen, std::optional<int> superzahl,
+                             double jeMillion) const {
+    // The copies of a family the table already holds for the row replace none: the band
+    // asks what the row would be worth if that many more players held it.
+    const Musterkopien zusatz{Muster::bits(zahlen), jeMillion * m_runde.reihen / 1e6};
+    std::array<Summen, 9> summen{};
+    for (int k = 1; k <= 8; ++k)
+        summen[std::size_t(k - 1)] = summe(k, zahlen, zusatz);
     return zusammen(summen, superzahl);
 }
 
@@ -482,9 +494,9 @@ Schaetzung::Schaetzung(const std::vector<TZiehung>& ziehungen,
                        const std::vector<Quotenziehung>& quoten, bool gleichverteilt,
                        std::optional<double> jackpot) {
     const Runde runde = naechsteRunde(ziehungen, quoten);
+    m_faelle = Beliebtheit::faelle(ziehungen, quoten);
     m_modell = std::make_unique<Beliebtheit::Modell>(
-        gleichverteilt ? Beliebtheit::Modell()
-                       : Beliebtheit::Modell::anpassen(Beliebtheit::faelle(ziehungen, quoten)));
+        gleichverteilt ? Beliebtheit::Modell() : Beliebtheit::Modell::anpassen(m_faelle));
     m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
     m_kommend = std::make_unique<Bewerter>(*m_modell, kommendeRunde(ziehungen, quoten, jackpot));
 }

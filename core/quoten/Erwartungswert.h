@@ -84,6 +84,10 @@ public:
     Bewerter(const Beliebtheit::Modell& modell, const Runde& runde);
     // superzahl: the last digit of the ticket number; without one, the mean over all ten.
     Wert wert(const std::array<int, 6>& zahlen, std::optional<int> superzahl) const;
+    // The same if the row had as many copies (per million rows played) as a pattern family:
+    // how far its value falls should many players hold it after all.
+    Wert wertAlsMuster(const std::array<int, 6>& zahlen, std::optional<int> superzahl,
+                       double jeMillion) const;
     // What an average quick-pick row (six numbers at random) is worth under the same model
     // and drawing: the mean over a fixed sample of drawings, the same every time.
     Wert quicktipp(std::optional<int> superzahl) const;
@@ -99,10 +103,12 @@ private:
         std::array<double, 10> zwang{};   // of a forced payout that reaches the class
     };
     // Sum over the drawings with exactly treffer of the row's numbers, per Superzahl z.
-    Summen summe(int klasse, const std::array<int, 6>& zahlen) const;
+    // A row and its copies that count beside the table's (none: bits 0).
+    using Musterkopien = std::pair<std::uint64_t, double>;
+    Summen summe(int klasse, const std::array<int, 6>& zahlen, const Musterkopien& zusatz) const;
     // The other winners of class k in the drawing d with Superzahl s.
     double andere(int klasse, const std::array<std::uint8_t, 6>& d, int s, double kopien) const;
-    double kopien(int klasse, std::uint64_t drawing) const;
+    double kopien(int klasse, std::uint64_t drawing, const Musterkopien& zusatz) const;
     // The row's numbers and pairs in the popularity shape of classes 1..6, as a drawing.
     double form(const std::array<int, 6>& zahlen) const;
     Wert zusammen(const std::array<Summen, 9>& summen, std::optional<int> superzahl) const;
@@ -132,8 +138,11 @@ public:
     const Bewerter& bewerter() const { return *m_bewerter; }
     // The coming drawing with the jackpots carried into it.
     const Bewerter& kommend() const { return *m_kommend; }
+    // The drawings the model was fitted on.
+    const std::vector<Beliebtheit::Fall>& faelle() const { return m_faelle; }
 
 private:
+    std::vector<Beliebtheit::Fall> m_faelle;
     std::unique_ptr<Beliebtheit::Modell> m_modell;
     std::unique_ptr<Bewerter> m_bewerter;
     std::unique_ptr<Bewerter> m_kommend;

@@ -202,6 +202,8 @@ Superzahl
 
 Super zaległa
 jak długo każda Superzahl nie padła
+Kalibracja
+Przewidywani i rzeczywiści zwycięzcy według klas w losowaniach, których model nie znał
 
 Od tej daty zaczyna się okres statystyki; wcześniejsze losowania nie są liczone
 

@@ -202,6 +202,8 @@ Superzahl
 
 Super atrasada
 cuánto tiempo lleva sin salir cada Superzahl
+Calibración
+Ganadores previstos y reales por categoría en sorteos que el modelo no conocía
 
 Esta fecha es el inicio del periodo estadístico; los sorteos anteriores no se cuentan
 

@@ -1,5 +1,6 @@
 #include "gui/generator/Erwartungsanzeige.h"
 
+#include "core/basis/Datum.h"
 #include "core/model/Tippschein.h"
 #include "core/quoten/Erwartungsquelle.h"
 #include "gui/seiten/Seiten.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,6 +25,37 @@ QString erklaerung(const Erwartungswert::Wert& w) {
         t += QString::fromUtf8("\nKlasse %1: %2 €")
                  .arg(k)
                  .arg(QLocale(QLocale::German).toString(w.klassen[std::size_t(k - 1)], 'f', 3));
+    return t;
+}
+
+// What the tooltip adds below the figures: the row against a quick-pick row, how far it
+// falls should many players hold it, the coming drawing, and what the value means.
+QString zusatz(const Erwartungswert::Schaetzung& s, const std::array<int, 6>& zahlen,
+               std::optional<int> superzahl, const Erwartungswert::Wert& w, double quicktipp) {
+    const auto& b = s.bewerter();
+    QString t = QString::fromUtf8("\n×%1 einer Quicktipp-Reihe")
+                    .arg(Erwartungswert::faktorText(w.euro / quicktipp));
+    if (b.muster(zahlen) >= 0) {
+        t += QString::fromUtf8("\nMuster: wird von vielen gespielt");
+    } else {
+        double zeile = 0;
+        for (const auto& f : Muster::familien())
+            if (QLatin1String(f.name) == QLatin1String("Zeile des Scheins")) zeile = f.jeMillion;
+        t += QString::fromUtf8("\nSpielen viele andere dieselbe Reihe (wie eine Zeile des "
+                               "Scheins): %1 %")
+                 .arg(Erwartungswert::prozentText(
+                     b.wertAlsMuster(zahlen, superzahl, zeile).prozent));
+    }
+    const auto& k = s.kommend();
+    t += QString::fromUtf8(k.runde().jackpotBekannt
+                               ? "\nIn der kommenden Ziehung (%1, Jackpot %2 €): %3 %"
+                               : "\nIn der kommenden Ziehung (%1, Jackpot %2 € ohne den "
+                                 "übertragenen, den die Gewinnquoten nicht nennen): %3 %")
+             .arg(Datum::text(k.runde().datum),
+                  QLocale(QLocale::German).toString(Erwartungswert::jackpotDer(k.runde()), 'f', 0),
+                  Erwartungswert::prozentText(k.wert(zahlen, superzahl).prozent));
+    t += QString::fromUtf8("\nJede Reihe hat dieselbe Gewinnchance; der Wert ist der "
+                           "Durchschnitt dessen, was ein Gewinn auf sehr lange Sicht auszahlt.");
     return t;
 }
 
@@ -46,6 +79,7 @@ void Erwartungsanzeige::aktualisieren() {
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
     const Tippscheinmodell& modell = fk.tippschein();
     const auto& labels = fk.seiten().lottotipp.tipps.wertLabel;
+    std::optional<double> quicktipp;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         QLabel* l = labels[std::size_t(k - 1)];
         std::array<int, 6> zahlen{};
@@ -62,10 +96,12 @@ void Erwartungsanzeige::aktualisieren() {
             l->setToolTip(voll ? grund : QString());
             continue;
         }
-        const auto w = schaetzung->bewerter().wert(zahlen, superzahl);
+        const auto& bewerter = schaetzung->bewerter();
+        const auto w = bewerter.wert(zahlen, superzahl);
         // Whole percent beside the row (the sheet must fit the smallest window in every
         // language); the tooltip has the exact figures.
         l->setText(QString::number(std::lround(w.prozent)));
-        l->setToolTip(erklaerung(w));
+        if (!quicktipp) quicktipp = bewerter.quicktipp(superzahl).euro;
+        l->setToolTip(erklaerung(w) + zusatz(*schaetzung, zahlen, superzahl, w, *quicktipp));
     }
 }

@@ -103,6 +103,7 @@ struct SeiteDiagramm {
     QAbstractButton* SpeedButton33 = nullptr;  // Superzahl
     QAbstractButton* SpeedButton34 = nullptr;  // overdue Superzahl
     QAbstractButton* Beliebtheit = nullptr;    // the fitted popularity of the numbers
+    QAbstractButton* Kalibrierung = nullptr;   // the model's predictions held out
     QDateEdit* DateTimePicker2 = nullptr;      // start of the selection window
     QAbstractButton* BitBtn20 = nullptr;       // animation start
     QAbstractButton* BitBtn21 = nullptr;       // animation stop

@@ -6,6 +6,7 @@
 #include "core/draws/Ziehungshistorie.h"
 #include "core/model/Tippschein.h"
 #include "core/quoten/Erwartungsquelle.h"
+#include "core/quoten/Kalibrierkurve.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -81,6 +82,7 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     knopf(d.BitBtn20, [this] { BitBtn20Click(); });
     knopf(d.BitBtn21, [this] { BitBtn21Click(); });
     knopf(d.Beliebtheit, [this] { BeliebtheitClick(); });
+    knopf(d.Kalibrierung, [this] { KalibrierungClick(); });
     // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
     knopf(b.SpeedButton26, [this] {
         SpeedButton2Click();
@@ -180,7 +182,13 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
     const QLocale de(QLocale::German);
     const auto zahl = [&](double w, int stellen) { return de.toString(w, 'f', stellen); };
     Diagrammansicht::Bezug b;
-    if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
+    // A window without a single counted value (no Superzahl before 1991) has nothing to
+    // test: a chi-square of 0 would read as "consistent with chance".
+    const bool leer =
+        std::all_of(d.balken.begin(), d.balken.end(), [](const Balken& x) { return x.y == 0; });
+    if ((zufall == Zufall::Zahlen || zufall == Zufall::Zehn) && leer) {
+        b = {0, 0, 0, QString::fromUtf8("Keine Ziehung im Fenster hat diese Werte: kein Test")};
+    } else if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
             zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
         const auto l = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlen(d, kugeln)
@@ -315,6 +323,40 @@ const Diagramm& StatistikSteuerung::BeliebtheitClick() {
         100, 0, 0,
         QString::fromUtf8("geschätzt aus den Gewinnquoten: wie oft die Spieler jede "
                           "Zahl tippen")});
+    diagrammseiteZeigen();
+    return aktuell();
+}
+
+const Diagramm& StatistikSteuerung::KalibrierungClick() {
+    Wartecursor warten;
+    QString grund;
+    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    std::vector<Kalibrierkurve::Kurve> kurven;
+    try {
+        if (schaetzung) kurven = Kalibrierkurve::zurueckgehalten(schaetzung->faelle());
+    } catch (const Fehler& f) {
+        grund = f.text();
+    }
+    if (kurven.empty()) {
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
+        return aktuell();
+    }
+    Diagramm d = Kalibrierkurve::diagramm(kurven);
+    d.titel = QString::fromUtf8(
+        "Klassen 2 bis 9, je fünf Gruppen nach der Vorhersage: tatsächliche Gewinner in % der "
+        "vorhergesagten");
+    m_chart1->zeigen(d);
+    QStringList steigungen;
+    for (const auto& c : kurven)
+        steigungen << QString::fromUtf8("%1: %2").arg(c.klasse).arg(
+            QLocale(QLocale::German).toString(c.steigung, 'f', 2));
+    // The held-out years and the slopes beside the line of a perfect prediction.
+    m_chart1->setBezug(Diagrammansicht::Bezug{
+        100, 0, 0,
+        QString::fromUtf8("100 = wie vorhergesagt (die letzten zwei Jahre, angepasst an die "
+                          "Jahre davor); Steigung je Klasse, 1 = so verschieden wie "
+                          "vorhergesagt: ") +
+            steigungen.join(QStringLiteral("  "))});
     diagrammseiteZeigen();
     return aktuell();
 }

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -86,4 +87,41 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     EXPECT_FALSE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
     box->setChecked(true);
     EXPECT_TRUE(w.f->kontext().optionen().an(OptionSchalter::SelteneKombinationen));
+}
+
+TEST(ErwartungFenster, MusterKalibrierungUndKeinTestOhneSuperzahl) {
+    Fenster w;
+    w.reihe(1, {1, 2, 3, 4, 5, 6});
+    w.reihe(2, {13, 14, 15, 35, 36, 43});
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    // A pattern says so; any other row shows how far it would fall if it were one.
+    const QString muster = w.wert(1)->toolTip(), selten = w.wert(2)->toolTip();
+    EXPECT_TRUE(muster.contains(QStringLiteral("Muster: wird von vielen gespielt")));
+    EXPECT_FALSE(selten.contains(QStringLiteral("Muster:")));
+    EXPECT_TRUE(selten.contains(QStringLiteral("Spielen viele andere dieselbe Reihe")));
+    for (const auto& t : {muster, selten}) {
+        EXPECT_TRUE(t.contains(QStringLiteral(" einer Quicktipp-Reihe"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("In der kommenden Ziehung"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("dieselbe Gewinnchance"))) << t.toStdString();
+    }
+    // The figures of the tooltip itself are still its first line.
+    EXPECT_TRUE(selten.startsWith(QStringLiteral("Erwartete Auszahlung")));
+
+    w.f->ctl<QAbstractButton>(QStringLiteral("Kalibrierung"))->click();
+    auto* chart = w.f->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
+    EXPECT_EQ(chart->diagramm().balken.size(), 40u); // classes 2..9, five fifths each
+    ASSERT_TRUE(chart->bezug());
+    EXPECT_EQ(chart->bezug()->erwartet, 100);
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("Steigung")));
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+
+    // A window of drawings before the Superzahl: no chi-square test on no data.
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(QDate(1970, 1, 1));
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1985, 1, 1));
+    QApplication::processEvents();
+    w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton33"))->click();
+    ASSERT_TRUE(chart->bezug());
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("kein Test")))
+        << chart->bezug()->text.toStdString();
+    EXPECT_FALSE(chart->bezug()->text.contains(QStringLiteral("Chi")));
 }
