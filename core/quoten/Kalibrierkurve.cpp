@@ -71,19 +71,4 @@ std::vector<Kurve> zurueckgehalten(const std::vector<Beliebtheit::Fall>& faelle)
     return berechnen(Beliebtheit::Modell::anpassen(anpassung), pruefung);
 }
 
-Diagramm diagramm(const std::vector<Kurve>& kurven) {
-    Diagramm d;
-    for (const auto& c : kurven)
-        for (int q = 0; q < 5; ++q) {
-            const auto& f = c.fuenftel[std::size_t(q)];
-            d.balken.push_back({10 * c.klasse + q + 1,
-                                f.erwartet > 0 ? int(std::lround(100 * f.ist / f.erwartet)) : 0,
-                                c.klasse % 2 ? Balkenfarbe::Rot : Balkenfarbe::Serie});
-        }
-    d.achseAusBalken();
-    d.minimum = std::min(d.minimum, 80);
-    d.maximum = std::max(d.maximum, 120);
-    return d;
-}
-
 } // namespace Kalibrierkurve

@@ -5,7 +5,6 @@
 // predicted across the groups (1: the model spreads its predictions as far as the winners
 // spread; below 1 it promises more differences than there are).
 #include "core/quoten/Beliebtheit.h"
-#include "core/stats/Diagramm.h"
 
 #include <array>
 #include <vector>
@@ -31,9 +30,5 @@ std::vector<Kurve> berechnen(const Beliebtheit::Modell& modell,
 // The drawings of the last two calendar years held out: the model fitted on those before
 // and checked on them. Raises Fehler when too few drawings remain on either side.
 std::vector<Kurve> zurueckgehalten(const std::vector<Beliebtheit::Fall>& faelle);
-
-// The chart: actual in percent of predicted winners for each class and fifth (100: as
-// predicted), the classes side by side.
-Diagramm diagramm(const std::vector<Kurve>& kurven);
 
 } // namespace Kalibrierkurve

@@ -341,7 +341,18 @@ const Diagramm& StatistikSteuerung::KalibrierungClick() {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
         return aktuell();
     }
-    Diagramm d = Kalibrierkurve::diagramm(kurven);
+    // Actual in percent of predicted winners for each class and fifth, side by side.
+    Diagramm d;
+    for (const auto& c : kurven)
+        for (int q = 0; q < 5; ++q) {
+            const auto& f = c.fuenftel[std::size_t(q)];
+            d.balken.push_back({10 * c.klasse + q + 1,
+                                f.erwartet > 0 ? int(std::lround(100 * f.ist / f.erwartet)) : 0,
+                                c.klasse % 2 ? Balkenfarbe::Rot : Balkenfarbe::Serie});
+        }
+    d.achseAusBalken();
+    d.minimum = std::min(d.minimum, 80);
+    d.maximum = std::max(d.maximum, 120);
     d.titel = QString::fromUtf8(
         "Klassen 2 bis 9, je fünf Gruppen nach der Vorhersage: tatsächliche Gewinner in % der "
         "vorhergesagten");
