@@ -113,9 +113,8 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     try {
         if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
         if (a.tippdatei == QLatin1String("-")) {
-            QFile ein;
-            const QByteArray inhalt =
-                ein.open(stdin, QIODevice::ReadOnly) ? ein.read(1024 * 1024) : QByteArray();
+            const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, 1024 * 1024,
+                                                          QStringLiteral("Die Standardeingabe"));
             if (!eingabe.open() || eingabe.write(inhalt) != inhalt.size() || !eingabe.flush())
                 throw Fehler(QStringLiteral("Die Standardeingabe kann nicht gelesen werden."));
             a.tippdatei = eingabe.fileName();

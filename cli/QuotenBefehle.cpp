@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include <cmath>
+
 namespace {
 
 Quotenlesung quoten(const CliKontext& k) {
@@ -56,12 +58,24 @@ int beliebtheit(CliKontext& k) {
         }
         return 0;
     }
+    QStringList zeilen;
     for (const auto& f : pruefung)
-        for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse)
-            k.aus << "winners;" << Datum::text(f.ziehung.Datum) << ';' << klasse << ';'
-                  << f.gewinner[std::size_t(klasse - 1)] << ';'
-                  << QString::number(modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen), 'f', 4)
-                  << '\n';
+        for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse) {
+            const double erwartet = modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen);
+            if (!std::isfinite(erwartet))
+                throw Fehler(QStringLiteral("Die Vorhersage für den %1, Klasse %2, ist keine "
+                                            "endliche Zahl; die Gewinnquoten taugen nicht dafür.")
+                                 .arg(Datum::text(f.ziehung.Datum))
+                                 .arg(klasse));
+            zeilen << QStringLiteral("winners;%1;%2;%3;%4\n")
+                          .arg(Datum::text(f.ziehung.Datum))
+                          .arg(klasse)
+                          .arg(f.gewinner[std::size_t(klasse - 1)])
+                          .arg(QString::number(erwartet, 'f', 4));
+        }
+    // Printed once every figure is known to be one.
+    for (const auto& z : zeilen)
+        k.aus << z;
     return 0;
 }
 
@@ -80,7 +94,14 @@ std::optional<double> betrag(const QString& text) {
 
 int wert(CliKontext& k) {
     k.keineArgumente("value");
+    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
     const auto t = tippscheinAusOptionen(k);
+    for (int r = 1; r <= Tippschein::Reihen; ++r)
+        if (const auto n = t.schein.doppelteZahl(r))
+            throw Fehler(QStringLiteral("Tippreihe %1: die Zahl %2 steht zweimal darin; der Tipp "
+                                        "wird nicht bewertet.")
+                             .arg(r)
+                             .arg(*n));
     const bool kommend = k.hatSchalter(QStringLiteral("--coming"));
     const bool relativ = k.hatSchalter(QStringLiteral("--relative"));
     std::optional<double> jackpot;
@@ -99,6 +120,7 @@ int wert(CliKontext& k) {
     const auto& bewerter = schaetzung.bewerter();
     const auto& naechste = schaetzung.kommend();
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
+    QStringList zeilen;
     if (kommend) {
         const auto& r = naechste.runde();
         if (!r.jackpotBekannt && !jackpot)
@@ -107,9 +129,10 @@ int wert(CliKontext& k) {
                                           "Ziehung: der übertragene Jackpot ist nicht bekannt "
                                           "und bleibt außen vor (--jackpot EURO gibt ihn an).")
                      << '\n';
-        k.aus << "drawing;" << Datum::text(r.datum) << ';'
-              << Erwartungswert::euroText(Erwartungswert::jackpotDer(r)) << ';' << (r.zwang ? 1 : 0)
-              << '\n';
+        zeilen << QStringLiteral("drawing;%1;%2;%3\n")
+                      .arg(Datum::text(r.datum),
+                           Erwartungswert::euroText(Erwartungswert::jackpotDer(r)))
+                      .arg(r.zwang ? 1 : 0);
     }
     const double mittel = relativ ? bewerter.quicktipp(superzahl).euro : 0;
     const double mittelKommend = relativ && kommend ? naechste.quicktipp(superzahl).euro : 0;
@@ -120,24 +143,42 @@ int wert(CliKontext& k) {
         std::sort(z.begin(), z.end());
         if (std::adjacent_find(z.begin(), z.end()) != z.end()) continue; // cannot be played
         const auto w = bewerter.wert(z, superzahl);
-        k.aus << "value;" << reihe << ';' << Erwartungswert::euroText(w.euro) << ';'
-              << Erwartungswert::prozentText(w.prozent) << '\n';
+        const auto endlich = [reihe](double x) {
+            // Quota data that slipped past every check must not print "nan" as a figure.
+            if (!std::isfinite(x))
+                throw Fehler(QStringLiteral("Der Erwartungswert der Reihe %1 ist keine endliche "
+                                            "Zahl; die Gewinnquoten taugen nicht dafür.")
+                                 .arg(reihe));
+            return x;
+        };
+        const auto zeile = [&](const char* art, const Erwartungswert::Wert& x) {
+            zeilen << QStringLiteral("%1;%2;%3;%4\n")
+                          .arg(QLatin1String(art))
+                          .arg(reihe)
+                          .arg(Erwartungswert::euroText(endlich(x.euro)),
+                               Erwartungswert::prozentText(endlich(x.prozent)));
+        };
+        const auto faktor = [&](const char* art, double x) {
+            zeilen << QStringLiteral("%1;%2;%3\n")
+                          .arg(QLatin1String(art))
+                          .arg(reihe)
+                          .arg(Erwartungswert::faktorText(endlich(x)));
+        };
+        zeile("value", w);
         if (kommend) {
             const auto c = naechste.wert(z, superzahl);
-            k.aus << "coming;" << reihe << ';' << Erwartungswert::euroText(c.euro) << ';'
-                  << Erwartungswert::prozentText(c.prozent) << '\n';
-            if (relativ)
-                k.aus << "coming-relative;" << reihe << ';'
-                      << Erwartungswert::faktorText(c.euro / mittelKommend) << '\n';
+            zeile("coming", c);
+            if (relativ) faktor("coming-relative", c.euro / mittelKommend);
         }
-        if (relativ)
-            k.aus << "relative;" << reihe << ';' << Erwartungswert::faktorText(w.euro / mittel)
-                  << '\n';
+        if (relativ) faktor("relative", w.euro / mittel);
         if (kommend || relativ)
             if (const int m = bewerter.muster(z); m >= 0)
-                k.aus << "pattern;" << reihe << ';'
-                      << QString::fromUtf8(Muster::familien()[std::size_t(m)].name) << '\n';
+                zeilen << QStringLiteral("pattern;%1;%2\n")
+                              .arg(reihe)
+                              .arg(QString::fromUtf8(Muster::familien()[std::size_t(m)].name));
     }
+    for (const auto& z : zeilen)
+        k.aus << z;
     return 0;
 }
 

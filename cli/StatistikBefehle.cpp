@@ -69,8 +69,18 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
                                         Meldungen());
 }
 
-// --test: the chi-square test of uniformity in place of the bars.
-void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t) {
+// --test: the chi-square test of uniformity in place of the bars; too few drawings give
+// no verdict but a message.
+void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
+                  const Zufallsvergleich::Umfang& u) {
+    if (!u.genug())
+        throw Fehler(QStringLiteral("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im "
+                                    "Zeitraum, nötig sind mindestens %2 (je Balken %3 erwartet, "
+                                    "mindestens %4)")
+                         .arg(u.ziehungen)
+                         .arg(u.noetigeZiehungen)
+                         .arg(QString::number(u.erwartet, 'f', 1))
+                         .arg(Zufallsvergleich::MindestErwartet));
     k.aus << "test;" << QString::number(t.chi2, 'f', 2) << ';' << t.df << ';'
           << QString::number(t.p, 'f', 4) << '\n';
 }
@@ -130,11 +140,13 @@ int statistik(CliKontext& k) {
         const Diagramm d = e.rechnen(*k.ziehungen(), k.fenster(), m);
         if (!test)
             ausgeben(k, d);
-        else if (art == QLatin1String("frequency"))
-            testAusgeben(k, Zufallsvergleich::zahlentest(
-                                d, Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster())));
-        else
-            testAusgeben(k, Zufallsvergleich::zehntest(d));
+        else if (art == QLatin1String("frequency")) {
+            const double kugeln = Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster());
+            testAusgeben(k, Zufallsvergleich::zahlentest(d, kugeln),
+                         Zufallsvergleich::zahlenumfang(d, kugeln));
+        } else {
+            testAusgeben(k, Zufallsvergleich::zehntest(d), Zufallsvergleich::zehnerumfang(d));
+        }
         return 0;
     }
     if (art == QLatin1String("super6")) {

@@ -2,6 +2,7 @@
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
+#include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
@@ -17,10 +18,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -278,6 +281,23 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
 
+    // A global option with an empty value ("--to=") is a wrong call, as one without a
+    // value is: run with the default instead, the command would do what nobody asked.
+    static const QStringList mitPflichtwert = {
+        QStringLiteral("--folder"),   QStringLiteral("--db"),   QStringLiteral("--from"),
+        QStringLiteral("--to"),       QStringLiteral("--days"), QStringLiteral("--today"),
+        QStringLiteral("--settings"), QStringLiteral("--sheet")};
+    auto leer = [&](const QList<QPair<QString, QString>>& werte, bool hintenGelesen) {
+        for (const auto& [a, w] : werte)
+            if (w.isEmpty() && mitPflichtwert.contains(a) && !(hintenGelesen && eigene.contains(a)))
+                return a;
+        return QString();
+    };
+    for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
+        if (!a.isEmpty())
+            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+                                QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
     QStringList setzungen;
     auto globalerWert = [&](const QString& a, const QString& w) {
@@ -406,13 +426,8 @@ QString CliKontext::eingabedatei(const QString& pfad) {
     if (!datei) {
         // Far more than any file the tool reads (the whole history in any form).
         constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-        QFile ein;
-        if (!ein.open(stdin, QIODevice::ReadOnly))
-            throw Fehler(QStringLiteral("die Standardeingabe kann nicht gelesen werden"));
-        const QByteArray inhalt = ein.read(Hoechstgroesse + 1);
-        if (inhalt.size() > Hoechstgroesse)
-            throw Fehler(
-                QStringLiteral("die Standardeingabe ist größer als %1 Bytes").arg(Hoechstgroesse));
+        const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, Hoechstgroesse,
+                                                      QStringLiteral("die Standardeingabe"));
         auto neu = std::make_unique<QTemporaryFile>();
         if (!neu->open() || neu->write(inhalt) != inhalt.size() || !neu->flush())
             throw Fehler(QStringLiteral("die Standardeingabe kann nicht zwischengespeichert "
@@ -430,6 +445,9 @@ double datumArgument(const QString& text, const QString& wofuer) {
 }
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail like a full disk, with a message,
+    // instead of ending the tool by a signal without one.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Writing a page (--pdf) needs fonts and so a GUI application, on the window-less
     // platform; everything else stays a plain core application.
     bool seite = false;
@@ -479,6 +497,11 @@ int main(int argc, char** argv) {
         if (aus.device() && aus.device()->errorString() != QLatin1String("Unknown error"))
             grund = aus.device()->errorString();
         fehler << "kugelwerk-cli: Die Ausgabe kann nicht geschrieben werden: " << grund << '\n';
+        // The work itself may be done (drawings stored, a mail sent): a script that
+        // simply runs the command again would do it twice.
+        if (status == 0)
+            fehler << "kugelwerk-cli: Der Befehl selbst ist ausgeführt; nur seine Ausgabe fehlt. "
+                      "Ein neuer Aufruf würde ihn wiederholen.\n";
         status = 1;
     }
     fehler.flush();

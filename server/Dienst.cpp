@@ -122,6 +122,7 @@ void Dienst::wachen() {
 }
 
 void Dienst::pruefen() {
+    std::lock_guard pruefung(m_pruefsperre);
     const auto b = m_bestand.aktuell();
     if (b == tafel()->bestand) return;
     auto neu = tafelBauen(b);
@@ -177,7 +178,9 @@ void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& 
     else if (pfad == Datenserver::Eintragepfad) {
         // The review file is synced to disk: beside the loops, not in them.
         w.spaeter = [this, p](Fertig& f) {
-            f = Zwischenspeicher::vorbereiten(Antworten::hochladen(m_eingang, p)).ganz;
+            f = Zwischenspeicher::vorbereiten(
+                    Antworten::hochladen(m_eingang, p, Datum::ausQDate(QDate::currentDate())))
+                    .ganz;
         };
         return;
     } else if (pfad == "/layer.php")

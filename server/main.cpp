@@ -30,20 +30,25 @@ constexpr int Vorgabeport = 8049;
 
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
 // in the middle of another thread's work): it stops every event loop, and the
-// server returns from serving at once.
+// server returns from serving at once. SIGHUP, as for other servers, has the data
+// file read again at once; it does not end the server.
 sigset_t endesignale() {
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, SIGTERM);
     sigaddset(&s, SIGINT);
+    sigaddset(&s, SIGHUP);
     return s;
 }
 
-void aufEndeWarten(Netzserver& server) {
-    std::thread([&server] {
+void aufSignaleWarten(Netzserver& server, Dienst& dienst) {
+    std::thread([&server, &dienst] {
         const sigset_t s = endesignale();
         int signal = 0;
-        sigwait(&s, &signal);
+        while (sigwait(&s, &signal) == 0 && signal == SIGHUP) {
+            std::fprintf(stderr, "kugelwerk-server: SIGHUP, die Daten werden neu geprüft\n");
+            dienst.jetztPruefen();
+        }
         server.anhalten();
     }).detach();
 }
@@ -55,6 +60,17 @@ void dateigrenzeHeben() {
         r.rlim_cur = r.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &r);
     }
+}
+
+// The click-script templates: Script/ beside the server (a build tree, an unpacked
+// folder), or the installation's share/kugelwerk/Script beside its bin folder.
+QString skriptordner(const QString& programmordner) {
+    const QDir hier(programmordner);
+    const QString daneben = hier.filePath(QStringLiteral("Script"));
+    const QString installiert =
+        QDir::cleanPath(hier.filePath(QStringLiteral("../share/kugelwerk/Script")));
+    if (!QFileInfo(daneben).isDir() && QFileInfo(installiert).isDir()) return installiert;
+    return daneben;
 }
 
 struct Optionen {
@@ -73,8 +89,7 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
     Befehlszeile::Gelesen g;
     if (const auto ende = Serveraufruf::lesen(args, g)) return *ende;
     Optionen o;
-    o.seiten.skriptordner =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
+    o.seiten.skriptordner = skriptordner(QCoreApplication::applicationDirPath());
     o.daten = g.wert(QStringLiteral("--data"));
     o.adresse = g.wert(QStringLiteral("--bind"), o.adresse);
     o.seiten.adresse = g.wert(QStringLiteral("--adresse"));
@@ -173,10 +188,15 @@ int main(int argc, char** argv) {
     dienst.seitenSetzen(o.seiten);
     dienst.wachen();
 
-    aufEndeWarten(server);
+    aufSignaleWarten(server, dienst);
     std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
                  bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
                  qPrintable(eingang.pfad()));
+    if (!QFileInfo(o.seiten.skriptordner).isDir())
+        std::fprintf(stderr,
+                     "kugelwerk-server: Klick-Skripte: %s ist kein Ordner; /scripts/ antwortet "
+                     "404\n",
+                     qPrintable(o.seiten.skriptordner));
     if (!eingang.beschreibbar())
         std::fprintf(stderr,
                      "kugelwerk-server: Einsendungen können nicht gespeichert werden: %s ist "

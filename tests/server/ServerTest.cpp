@@ -11,11 +11,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <cstdio>
 
 using Hilfe::ziehung;
 
@@ -204,6 +207,49 @@ TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
                     .contains(QStringLiteral("bleibt beim alten Stand")));
     EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
     EXPECT_TRUE(server.laeuft());
+}
+
+// A copy that keeps the file's time and size (cp -p, rsync -a) is served as well: a
+// corrected number of a past drawing does not wait for the next drawing's copy.
+TEST(Server, KopieMitAlterZeitWirdGelesen) {
+    SERVER_ODER_UEBERSPRINGEN();
+    const struct {
+        const char* was;
+        bool ersetzen; // rsync -a: a new file renamed into place; cp -p: rewritten in place
+    } faelle[] = {{"cp -p", false}, {"rsync -a", true}};
+    for (const auto& f : faelle) {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("h.csv"));
+        schreiben(pfad, Csv::schreiben(kleineHistorie));
+        const QDateTime zeit = QFileInfo(pfad).lastModified();
+        Serverprozess server(pfad);
+        ASSERT_TRUE(server.laeuft()) << f.was;
+        const QByteArray alt = holen(server.port(), anfrage("20151003")).inhalt;
+        ASSERT_TRUE(alt.startsWith("03.10.2015,7,11,")) << f.was;
+
+        auto korrigiert = kleineHistorie;
+        korrigiert[0].Zahlen[0] = 8; // same size
+        const QString neu = f.ersetzen ? dir.filePath(QStringLiteral(".h.csv.XyZ123")) : pfad;
+        schreiben(neu, Csv::schreiben(korrigiert));
+        {
+            QFile datei(neu);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        if (f.ersetzen) {
+            ASSERT_EQ(::rename(QFile::encodeName(neu), QFile::encodeName(pfad)), 0);
+        }
+        ASSERT_EQ(QFileInfo(pfad).lastModified(), zeit);
+
+        QElapsedTimer uhr;
+        uhr.start();
+        QByteArray jetzt = alt;
+        while (jetzt == alt && uhr.elapsed() < 20000) {
+            QThread::msleep(20);
+            jetzt = holen(server.port(), anfrage("20151003")).inhalt;
+        }
+        EXPECT_TRUE(jetzt.startsWith("03.10.2015,8,11,")) << f.was << ": " << jetzt.toStdString();
+    }
 }
 
 TEST(Server, AnfragetextWieDieHttpSchicht) {
