@@ -15,9 +15,6 @@
 #include "core/quoten/Kalibrierkurve.h"
 #include "core/quoten/Muster.h"
 
-#include <QRegularExpression>
-#include <cmath>
-
 #include <cmath>
 
 namespace {
@@ -79,19 +76,6 @@ int beliebtheit(CliKontext& k) {
     return 0;
 }
 
-// "45000000", "45.000.000", "1.234.567,89", "12000000.5": euros, or nothing.
-std::optional<double> betrag(const QString& text) {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' '));
-    static const QRegularExpression deutsch(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
-    if (deutsch.match(t).hasMatch() || t.contains(QLatin1Char(',')))
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double w = t.toDouble(&ok);
-    if (!ok || !std::isfinite(w) || w < 0 || w > 1e10) return std::nullopt;
-    return w;
-}
-
 int wert(CliKontext& k) {
     k.keineArgumente("value");
     eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
@@ -108,7 +92,7 @@ int wert(CliKontext& k) {
     const QString jackpotText = k.wert(QStringLiteral("--jackpot"));
     if (!jackpotText.isEmpty()) {
         if (!kommend) throw Fehler(QStringLiteral("--jackpot gilt nur mit --coming"));
-        jackpot = betrag(jackpotText);
+        jackpot = Erwartungswert::betragAusText(jackpotText);
         if (!jackpot)
             throw Fehler(QStringLiteral("--jackpot: kein Betrag in Euro: \"") + jackpotText +
                          QLatin1Char('"'));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -165,16 +166,36 @@ Runde kommendeRunde(const std::vector<TZiehung>& ziehungen,
              ++it)
             ++ohneGewinner;
     }
-    const double neu1 = r.regeln.anteil[0] * neuerTopf(r);
-    if (jackpot) r.uebertrag[0] = std::max(0.0, *jackpot - neu1);
     if (r.jackpot.obergrenze > 0)
         for (auto& u : r.uebertrag)
             u = std::min(u, r.jackpot.obergrenze);
-    r.zwang = (r.jackpot.zwangNach > 0 && ohneGewinner >= r.jackpot.zwangNach && !jackpot) ||
+    r.zwang = (r.jackpot.zwangNach > 0 && ohneGewinner >= r.jackpot.zwangNach) ||
               (r.jackpot.zwangAnDerObergrenze && r.uebertrag[0] >= r.jackpot.obergrenze);
     r.umfeld = Beliebtheit::umfeldVor(ziehungen, datum, jackpotDer(r));
     r.umfeld.mittwoch = mittwoch;
+    return jackpot ? mitJackpot(r, *jackpot) : r;
+}
+
+Runde mitJackpot(Runde r, double jackpot) {
+    r.uebertrag[0] = std::max(0.0, jackpot - r.regeln.anteil[0] * neuerTopf(r));
+    if (r.jackpot.obergrenze > 0) r.uebertrag[0] = std::min(r.uebertrag[0], r.jackpot.obergrenze);
+    // The drawings without a winner are counted from the quota data; a jackpot at the cap
+    // is paid out whoever announced it.
+    if (r.jackpot.zwangAnDerObergrenze) r.zwang = r.uebertrag[0] >= r.jackpot.obergrenze;
+    r.umfeld.jackpot = jackpotDer(r);
     return r;
+}
+
+std::optional<double> betragAusText(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' '));
+    static const QRegularExpression deutsch(QStringLiteral("^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"));
+    if (deutsch.match(t).hasMatch() || t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double w = t.toDouble(&ok);
+    if (!ok || !std::isfinite(w) || w < 0 || w > 1e10) return std::nullopt;
+    return w;
 }
 
 Bewerter::Bewerter(const Beliebtheit::Modell& modell, const Runde& runde)
@@ -499,6 +520,10 @@ Schaetzung::Schaetzung(const std::vector<TZiehung>& ziehungen,
         gleichverteilt ? Beliebtheit::Modell() : Beliebtheit::Modell::anpassen(m_faelle));
     m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
     m_kommend = std::make_unique<Bewerter>(*m_modell, kommendeRunde(ziehungen, quoten, jackpot));
+}
+
+std::unique_ptr<Bewerter> Schaetzung::kommendMit(double jackpot) const {
+    return std::make_unique<Bewerter>(*m_modell, mitJackpot(m_kommend->runde(), jackpot));
 }
 
 std::optional<int> superzahlDerLosnummer(const QString& losnr) {

@@ -72,6 +72,11 @@ Runde kommendeRunde(const std::vector<TZiehung>& ziehungen,
                     std::optional<double> jackpot = std::nullopt);
 // The class-1 amount of a drawing: the carried jackpot with its new money, capped.
 double jackpotDer(const Runde& runde);
+// The coming drawing with its class-1 amount as announced (carried money and new together).
+Runde mitJackpot(Runde runde, double jackpot);
+// "45000000", "45.000.000", "1.234.567,89", "12000000.5": euros from 0 to 10 billion, or
+// nothing.
+std::optional<double> betragAusText(const QString& text);
 
 struct Wert {
     double euro = 0;
@@ -138,6 +143,8 @@ public:
     const Bewerter& bewerter() const { return *m_bewerter; }
     // The coming drawing with the jackpots carried into it.
     const Bewerter& kommend() const { return *m_kommend; }
+    // The coming drawing with an announced jackpot; refers to the model like the others.
+    std::unique_ptr<Bewerter> kommendMit(double jackpot) const;
     // The drawings the model was fitted on.
     const std::vector<Beliebtheit::Fall>& faelle() const { return m_faelle; }
 

@@ -528,6 +528,10 @@ Rozkład zakładów
 
 Zakład
 
+Kumulacja (€)
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
+
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
 
 Kugelwerk to program firmy Velmar-Software
 www.velmar-software.de

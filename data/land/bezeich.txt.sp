@@ -528,6 +528,10 @@ Distribución
 
 Apuesta
 
+Bote (€)
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
+
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
 
 Kugelwerk es un programa de Velmar-Software
 www.velmar-software.de

@@ -9,10 +9,12 @@
 #include "gui/shared/Tippscheinmodell.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -30,8 +32,9 @@ QString erklaerung(const Erwartungswert::Wert& w) {
 
 // What the tooltip adds below the figures: the row against a quick-pick row, how far it
 // falls should many players hold it, the coming drawing, and what the value means.
-QString zusatz(const Erwartungswert::Schaetzung& s, const std::array<int, 6>& zahlen,
-               std::optional<int> superzahl, const Erwartungswert::Wert& w, double quicktipp) {
+QString zusatz(const Erwartungswert::Schaetzung& s, const Erwartungswert::Bewerter& k,
+               const std::array<int, 6>& zahlen, std::optional<int> superzahl,
+               const Erwartungswert::Wert& w, double quicktipp) {
     const auto& b = s.bewerter();
     QString t = QString::fromUtf8("\n×%1 einer Quicktipp-Reihe")
                     .arg(Erwartungswert::faktorText(w.euro / quicktipp));
@@ -46,8 +49,7 @@ QString zusatz(const Erwartungswert::Schaetzung& s, const std::array<int, 6>& za
                  .arg(Erwartungswert::prozentText(
                      b.wertAlsMuster(zahlen, superzahl, zeile).prozent));
     }
-    const auto& k = s.kommend();
-    t += QString::fromUtf8(k.runde().jackpotBekannt
+    t += QString::fromUtf8(k.runde().jackpotBekannt || k.runde().uebertrag[0] > 0
                                ? "\nIn der kommenden Ziehung (%1, Jackpot %2 €): %3 %"
                                : "\nIn der kommenden Ziehung (%1, Jackpot %2 € ohne den "
                                  "übertragenen, den die Gewinnquoten nicht nennen): %3 %")
@@ -70,6 +72,8 @@ Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     connect(&fk.tippschein(), &Tippscheinmodell::textGeaendert, m_timer,
             qOverload<>(&QTimer::start));
     connect(&fk.stand(), &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
+    connect(fk.seiten().lottotipp.JackpotEdit, &QLineEdit::textChanged, m_timer,
+            qOverload<>(&QTimer::start));
 }
 
 void Erwartungsanzeige::aktualisieren() {
@@ -80,6 +84,11 @@ void Erwartungsanzeige::aktualisieren() {
     const Tippscheinmodell& modell = fk.tippschein();
     const auto& labels = fk.seiten().lottotipp.tipps.wertLabel;
     std::optional<double> quicktipp;
+    // The announced jackpot when one is typed in; a text that is no amount counts as none.
+    const std::optional<double> jackpot =
+        Erwartungswert::betragAusText(fk.seiten().lottotipp.JackpotEdit->text());
+    std::unique_ptr<Erwartungswert::Bewerter> mitJackpot;
+    const Erwartungswert::Bewerter* kommend = nullptr;
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         QLabel* l = labels[std::size_t(k - 1)];
         std::array<int, 6> zahlen{};
@@ -102,6 +111,9 @@ void Erwartungsanzeige::aktualisieren() {
         // language); the tooltip has the exact figures.
         l->setText(QString::number(std::lround(w.prozent)));
         if (!quicktipp) quicktipp = bewerter.quicktipp(superzahl).euro;
-        l->setToolTip(erklaerung(w) + zusatz(*schaetzung, zahlen, superzahl, w, *quicktipp));
+        if (!kommend && jackpot) mitJackpot = schaetzung->kommendMit(*jackpot);
+        if (!kommend) kommend = mitJackpot ? mitJackpot.get() : &schaetzung->kommend();
+        l->setToolTip(erklaerung(w) +
+                      zusatz(*schaetzung, *kommend, zahlen, superzahl, w, *quicktipp));
     }
 }

@@ -55,6 +55,7 @@ struct SeiteLottotipp {
     QAbstractButton* SpeedButton4 = nullptr;  // search in the database
     QAbstractButton* Button6 = nullptr;       // tip distribution
     QAbstractButton* Button1 = nullptr;       // "Tipp": Tipp.txt
+    QLineEdit* JackpotEdit = nullptr;         // the coming drawing's jackpot, empty: the data's
 };
 
 struct SeiteBerechnung {

@@ -106,6 +106,12 @@ TEST(ErwartungFenster, MusterKalibrierungUndKeinTestOhneSuperzahl) {
     }
     // The figures of the tooltip itself are still its first line.
     EXPECT_TRUE(selten.startsWith(QStringLiteral("Erwartete Auszahlung")));
+    // An announced jackpot: the coming drawing counts with it.
+    EXPECT_FALSE(selten.contains(QStringLiteral("Jackpot 30.000.000 €")));
+    w.f->ctl<QLineEdit>(QStringLiteral("JackpotEdit"))->setText(QStringLiteral("30.000.000"));
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    EXPECT_TRUE(w.wert(2)->toolTip().contains(QStringLiteral("Jackpot 30.000.000 €")))
+        << w.wert(2)->toolTip().toStdString();
 
     w.f->ctl<QAbstractButton>(QStringLiteral("Kalibrierung"))->click();
     auto* chart = w.f->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
