@@ -139,13 +139,20 @@ std::vector<double> poissonAnpassen(const std::vector<std::vector<double>>& x,
             d[a] /= h[a * p + a];
         }
         double faktor = 1.0, neu = 0;
+        bool angenommen = false;
         std::vector<double> kandidat(p);
         for (int halbieren = 0; halbieren < 30; ++halbieren, faktor /= 2) {
             for (std::size_t a = 0; a < p; ++a)
                 kandidat[a] = theta[a] + faktor * d[a];
             neu = ziel(kandidat);
-            if (neu >= bisher - 1e-9) break;
+            if (neu >= bisher - 1e-9) {
+                angenommen = true;
+                break;
+            }
         }
+        // No step that does not lose (or one into numbers that overflow, as a feature the
+        // drawings never vary gives): the fit stays where it is.
+        if (!angenommen || !std::isfinite(neu)) break;
         const double gewinn = neu - bisher;
         theta = kandidat;
         bisher = neu;
@@ -395,6 +402,8 @@ std::vector<Modell> Modell::anpassenJe(const std::vector<Fall>& faelle,
     for (int a = ErstesPaar; a < Anzahl; ++a)
         strafe[std::size_t(a)] = ridge.paar;
     strafe[JackpotQuadrat] = ridge.umfeld;
+    // Quota data of one weekday alone say nothing of the other: the weekday then stays 0.
+    strafe[Mittwoch] = ridge.umfeld;
 
     std::vector<std::vector<double>> x;
     x.reserve(faelle.size());

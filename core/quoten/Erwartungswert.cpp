@@ -522,6 +522,28 @@ Schaetzung::Schaetzung(const std::vector<TZiehung>& ziehungen,
     m_kommend = std::make_unique<Bewerter>(*m_modell, kommendeRunde(ziehungen, quoten, jackpot));
 }
 
+std::pair<double, double> Schaetzung::stichprobenband(const std::array<int, 6>& zahlen,
+                                                      std::optional<int> superzahl) const {
+    const double w = m_bewerter->wert(zahlen, superzahl).prozent;
+    if (m_modell->istGleichverteilt()) return {w, w};
+    std::call_once(m_haelftenFlag, [this] {
+        for (int h = 0; h < 2; ++h) {
+            std::vector<Beliebtheit::Fall> haelfte;
+            // Week by week: the drawings alternate Wednesday and Saturday, and each half
+            // needs both days.
+            for (std::size_t i = 0; i < m_faelle.size(); ++i)
+                if ((i / 2) % 2 == std::size_t(h)) haelfte.push_back(m_faelle[i]);
+            m_haelften[std::size_t(h)] =
+                std::make_unique<Beliebtheit::Modell>(Beliebtheit::Modell::anpassen(haelfte));
+            m_haelftenBewerter[std::size_t(h)] =
+                std::make_unique<Bewerter>(*m_haelften[std::size_t(h)], m_bewerter->runde());
+        }
+    });
+    const double d = std::abs(m_haelftenBewerter[0]->wert(zahlen, superzahl).prozent -
+                              m_haelftenBewerter[1]->wert(zahlen, superzahl).prozent);
+    return {w - d, w + d};
+}
+
 std::unique_ptr<Bewerter> Schaetzung::kommendMit(double jackpot) const {
     return std::make_unique<Bewerter>(*m_modell, mitJackpot(m_kommend->runde(), jackpot));
 }

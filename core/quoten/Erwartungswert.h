@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace Erwartungswert {
@@ -147,9 +148,18 @@ public:
     std::unique_ptr<Bewerter> kommendMit(double jackpot) const;
     // The drawings the model was fitted on.
     const std::vector<Beliebtheit::Fall>& faelle() const { return m_faelle; }
+    // The long-run value's sampling error: the model fitted again on every other week of
+    // drawings (two halves), the row valued under each; the full fit's error is about half their
+    // difference, so value +- the difference is a band of about 95 %. Both halves are fitted
+    // on the first call. Percent of the stake, low and high.
+    std::pair<double, double> stichprobenband(const std::array<int, 6>& zahlen,
+                                              std::optional<int> superzahl) const;
 
 private:
     std::vector<Beliebtheit::Fall> m_faelle;
+    mutable std::once_flag m_haelftenFlag;
+    mutable std::array<std::unique_ptr<Beliebtheit::Modell>, 2> m_haelften;
+    mutable std::array<std::unique_ptr<Bewerter>, 2> m_haelftenBewerter;
     std::unique_ptr<Beliebtheit::Modell> m_modell;
     std::unique_ptr<Bewerter> m_bewerter;
     std::unique_ptr<Bewerter> m_kommend;

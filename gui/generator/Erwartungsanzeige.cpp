@@ -38,6 +38,9 @@ QString zusatz(const Erwartungswert::Schaetzung& s, const Erwartungswert::Bewert
     const auto& b = s.bewerter();
     QString t = QString::fromUtf8("\n×%1 einer Quicktipp-Reihe")
                     .arg(Erwartungswert::faktorText(w.euro / quicktipp));
+    const auto [unten, oben] = s.stichprobenband(zahlen, superzahl);
+    t += QString::fromUtf8("\nSpanne aus den Daten (je halb angepasst): %1 bis %2 %")
+             .arg(Erwartungswert::prozentText(unten), Erwartungswert::prozentText(oben));
     if (b.muster(zahlen) >= 0) {
         t += QString::fromUtf8("\nMuster: wird von vielen gespielt");
     } else {

@@ -103,6 +103,7 @@ TEST(ErwartungFenster, MusterKalibrierungUndKeinTestOhneSuperzahl) {
         EXPECT_TRUE(t.contains(QStringLiteral(" einer Quicktipp-Reihe"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("In der kommenden Ziehung"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("dieselbe Gewinnchance"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Spanne aus den Daten"))) << t.toStdString();
     }
     // The figures of the tooltip itself are still its first line.
     EXPECT_TRUE(selten.startsWith(QStringLiteral("Erwartete Auszahlung")));

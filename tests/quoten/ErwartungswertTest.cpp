@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
@@ -285,4 +286,40 @@ TEST(Erwartungswert, QuicktippIstDasMittelZufaelligerReihen) {
     const double mittel = summe / Reihen;
     const double fehler = std::sqrt((quadrate / Reihen - mittel * mittel) / Reihen);
     EXPECT_NEAR(b.quicktipp(2).euro, mittel, 3 * fehler + 0.002 * mittel);
+}
+
+TEST(Erwartungswert, StichprobenbandUmDenWert) {
+    const auto& d = daten();
+    const Erwartungswert::Schaetzung s(d.ziehungen, d.quoten);
+    const std::array<int, 6> selten{13, 14, 15, 35, 36, 43}, geburtstage{3, 7, 12, 19, 24, 28};
+    for (const auto& r : {selten, geburtstage}) {
+        const double w = s.bewerter().wert(r, 3).prozent;
+        const auto [unten, oben] = s.stichprobenband(r, 3);
+        EXPECT_LT(unten, w);
+        EXPECT_GT(oben, w);
+        // Half the drawings still know a row's value to a few points.
+        EXPECT_LT(oben - unten, 15) << unten << " " << oben;
+        std::printf("band %d: %.1f %.1f %.1f\n", r[0], unten, w, oben);
+    }
+    const Erwartungswert::Schaetzung gleich(d.ziehungen, d.quoten, true);
+    const auto [unten, oben] = gleich.stichprobenband(selten, 3);
+    EXPECT_EQ(unten, oben);
+}
+
+TEST(Erwartungswert, AnpassungAnNurEinemWochentagBleibtEndlich) {
+    // Quota data of Wednesdays only: the weekday never varies, and a Saturday's value must
+    // still be a number.
+    const auto& d = daten();
+    std::vector<Beliebtheit::Fall> mittwoche;
+    for (const auto& f : Beliebtheit::faelle(d.ziehungen, d.quoten))
+        if (f.umfeld.mittwoch) mittwoche.push_back(f);
+    ASSERT_GT(mittwoche.size(), 300u);
+    const auto m = Beliebtheit::Modell::anpassen(mittwoche);
+    auto samstag = Erwartungswert::naechsteRunde(d.ziehungen, d.quoten);
+    samstag.umfeld.mittwoch = false;
+    const auto w = Erwartungswert::Bewerter(m, samstag).wert({13, 14, 15, 35, 36, 43}, 3);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(std::isfinite(w.klassen[std::size_t(k - 1)])) << k;
+    EXPECT_GT(w.prozent, 30);
+    EXPECT_LT(w.prozent, 90);
 }
