@@ -19,6 +19,7 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Nachtragstexte.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
@@ -85,6 +86,13 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.einsetzen(new Einstellungsabgleich(k));
     k.einsetzen(new Losnummeranzeige(k, m_s.lottotipp.Losnummer));
     menueBauen();
+    // The controls that came after the key file take their texts from the message table.
+    auto* nachtrag = new Nachtragstexte(k);
+    nachtrag->binden(m_s.diagramm.Beliebtheit, Meldung::BeliebtheitKnopf,
+                     Meldung::BeliebtheitHinweis);
+    nachtrag->binden(m_s.berechnung.SelteneKombinationen, Meldung::SelteneKombinationen,
+                     Meldung::SelteneKombinationenHinweis);
+    nachtrag->binden(m_s.lottotipp.tipps.wertKopf, Meldung::WertKopf, Meldung::WertKopfHinweis);
 
     // What no job may meet while another runs: everything that starts a job, changes
     // the database, or draws from the program's random sequence.
@@ -169,7 +177,8 @@ void TForm1::menueBauen() {
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     new VerweisSteuerung(*m_kontext,
-                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"),
+                                 QKeySequence(QKeySequence::HelpContents)));
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -211,6 +220,9 @@ void TForm1::FormShow() {
     k.ziehungswahl().zumEnddatum();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
+    // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
+    // keyboard user sees where the arrow keys act.
+    m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -257,10 +269,15 @@ void TForm1::skalieren() {
 }
 
 void TForm1::tabreiterStil() {
-    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    // Narrow tabs, so that all seven fit side by side in the smallest window. The style
+    // sheet's tabs draw no focus frame of their own: the tab bar's focus is marked on the
+    // current tab's text.
     const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
     m_seiten->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }"
+                       " QTabBar::tab:selected:focus { color: palette(highlight); }")
+            .arg(px(4))
+            .arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {

@@ -43,10 +43,11 @@ int beliebtheit(CliKontext& k) {
         for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse) {
             const double erwartet = modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen);
             if (!std::isfinite(erwartet))
-                throw Fehler(QStringLiteral("Die Vorhersage für den %1, Klasse %2, ist keine "
-                                            "endliche Zahl; die Gewinnquoten taugen nicht dafür.")
-                                 .arg(Datum::text(f.ziehung.Datum))
-                                 .arg(klasse));
+                throw Fehler(
+                    ue("Die Vorhersage für den %1, Klasse %2, ist keine endliche Zahl; die "
+                       "Gewinnquoten taugen nicht dafür.")
+                        .arg(Datum::text(f.ziehung.Datum))
+                        .arg(klasse));
             zeilen << QStringLiteral("winners;%1;%2;%3;%4\n")
                           .arg(Datum::text(f.ziehung.Datum))
                           .arg(klasse)
@@ -61,14 +62,12 @@ int beliebtheit(CliKontext& k) {
 
 int wert(CliKontext& k) {
     k.keineArgumente("value");
-    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
+    eingabenPruefen(k, ue("der Tipp wird nicht bewertet."), true);
     const auto t = tippscheinAusOptionen(k);
+    // The stored sheet too: a row with a number twice cannot be played.
     for (int r = 1; r <= Tippschein::Reihen; ++r)
-        if (const auto n = t.schein.doppelteZahl(r))
-            throw Fehler(QStringLiteral("Tippreihe %1: die Zahl %2 steht zweimal darin; der Tipp "
-                                        "wird nicht bewertet.")
-                             .arg(r)
-                             .arg(*n));
+        if (const auto fehler = Tippschein::reihenfehler(t.schein.texte(r), r))
+            throw Fehler(*fehler + QStringLiteral("; ") + ue("der Tipp wird nicht bewertet."));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
     const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
@@ -85,8 +84,8 @@ int wert(CliKontext& k) {
         const auto w = bewerter.wert(z, superzahl);
         // Quota data that slipped past every check must not print "nan" as a figure.
         if (!std::isfinite(w.euro) || !std::isfinite(w.prozent))
-            throw Fehler(QStringLiteral("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; "
-                                        "die Gewinnquoten taugen nicht dafür.")
+            throw Fehler(ue("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; die "
+                            "Gewinnquoten taugen nicht dafür.")
                              .arg(reihe));
         zeilen << QStringLiteral("value;%1;%2;%3\n")
                       .arg(reihe)

@@ -72,9 +72,8 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
 void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
                   const Zufallsvergleich::Umfang& u) {
     if (!u.genug())
-        throw Fehler(QStringLiteral("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im "
-                                    "Zeitraum, nötig sind mindestens %2 (je Balken %3 erwartet, "
-                                    "mindestens %4)")
+        throw Fehler(ue("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im Zeitraum, nötig sind "
+                        "mindestens %2 (je Balken %3 erwartet, mindestens %4)")
                          .arg(u.ziehungen)
                          .arg(u.noetigeZiehungen)
                          .arg(QString::number(u.erwartet, 'f', 1))

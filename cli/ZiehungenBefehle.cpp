@@ -39,9 +39,9 @@ void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusam
         k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
                  << '\n';
     } catch (const Fehler& f) {
-        throw Fehler(QStringLiteral("Die Ziehungen sind gespeichert (die Zeilen oben), die "
-                                    "Gewinnquoten nicht: %1")
-                         .arg(f.text()));
+        throw Fehler(
+            ue("Die Ziehungen sind gespeichert (die Zeilen oben), die Gewinnquoten nicht: %1")
+                .arg(f.text()));
     }
 }
 
@@ -49,16 +49,9 @@ int importieren(CliKontext& k) {
     if (k.argumente.size() != 1) throw Aufruffehler(ue("import erwartet genau eine Datei"));
     // The file is read once: the drawings and the quotas come from the same bytes, even when
     // another program replaces the file meanwhile or it is standard input.
-    const QString pfad = CliKontext::eingabedatei(k.argumente.first());
-    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    const QByteArray inhalt = Dateien::regulaerLesen(pfad, Hoechstgroesse);
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
-    Import::Gelesen gelesen;
-    try {
-        gelesen = Import::lesen(inhalt, k.heute);
-    } catch (const Fehler& f) {
-        throw Fehler(pfad + QStringLiteral(", ") + f.text());
-    }
+    const auto [gelesen, inhalt] =
+        Import::dateiMitInhalt(CliKontext::eingabedatei(k.argumente.first()), k.heute);
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);

@@ -117,6 +117,9 @@ mail oczekuje --to ADRES
 --user: brak hasła na standardowym wejściu
 popularity oczekuje „holdout --until DD.MM.RRRR”
 brak --until DD.MM.RRRR
+Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
+typ nie jest wyceniany.
+Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
 koniec dopasowania
@@ -127,6 +130,7 @@ stats %1: za dużo argumentów
 stats %1 oczekuje pozycji 1..%2 (%2 = wszystkie)
 stats %1: pozycja „%2” to nie 1..%3
 stats %1: „%2” to ani wieoft, ani ausstehend
+za mało losowań do testu chi-kwadrat: %1 w okresie, potrzeba co najmniej %2 (oczekiwane %3 na słupek, co najmniej %4)
 stats oczekuje statystyki (--help pokazuje wszystkie)
 stats %1: --test jest dla frequency i superzahl
 stats tips oczekuje --sheet PLIK.ktp
@@ -134,6 +138,7 @@ stats: nieznana statystyka „%1” (--help pokazuje wszystkie)
 RODZAJ [POZYCJA [wieoft|ausstehend]]
 Wypisuje statystykę jako słupki, jeden na wiersz jako x;y;kolor, potem axis, title, kind (0 = bez zmian) i start. RODZAJ: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 z POZYCJĄ 1..7 i spiel77 z POZYCJĄ 1..8 (ostatnia: wszystkie), do tego wieoft lub ausstehend (domyślnie); tips z --sheet PLIK.
 przy frequency i superzahl: test chi-kwadrat równomierności (test;CHI2;SS;P) zamiast słupków
+typ nie jest sprawdzany.
 --threshold oczekuje liczby całkowitej, nie „%1”
 [--spiel77ja] [--super6ja]
 Sprawdza typy względem losowania z --to. Typy pochodzą z opcji globalnych --sheet, --row, --lock i --losnr; wypisuje drawing, row;K;..., stat, losnummer i max.
@@ -146,6 +151,7 @@ Wypisuje wiersze Tipp.txt.
 --row oczekuje K=a,b,c,d,e,f (sześć pól, puste dozwolone), nie „%1”
 brak losowań w %1
 za dużo argumentów
+Losowania są zapisane (wiersze powyżej), wygrane nie: %1
 import oczekuje dokładnie jednego pliku
 %1 losowań wystąpiło w pliku kilka razy i przejęto je raz
 export nie oczekuje argumentów

@@ -117,6 +117,9 @@ mail espera --to DIRECCIÓN
 --user: falta la contraseña en la entrada estándar
 popularity espera "holdout --until DD.MM.AAAA"
 falta --until DD.MM.AAAA
+La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
+la apuesta no se valora.
+El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
 holdout --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
 el final del ajuste
@@ -127,6 +130,7 @@ stats %1: demasiados argumentos
 stats %1 espera la posición 1..%2 (%2 = todas)
 stats %1: la posición "%2" no es 1..%3
 stats %1: "%2" no es ni wieoft ni ausstehend
+demasiados pocos sorteos para la prueba de chi cuadrado: %1 en el periodo, se necesitan al menos %2 (%3 esperados por barra, al menos %4)
 stats espera una estadística (--help las muestra todas)
 stats %1: --test existe para frequency y superzahl
 stats tips espera --sheet ARCHIVO.ktp
@@ -134,6 +138,7 @@ stats: estadística desconocida "%1" (--help las muestra todas)
 TIPO [POSICIÓN [wieoft|ausstehend]]
 Muestra una estadística como barras, una por línea como x;y;color, luego axis, title, kind (0 = sin cambio) y start. TIPO: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 con POSICIÓN 1..7 y spiel77 con POSICIÓN 1..8 (la última: todas), además wieoft o ausstehend (por defecto); tips con --sheet ARCHIVO.
 con frequency y superzahl: la prueba chi-cuadrado de uniformidad (test;CHI2;GL;P) en lugar de las barras
+la apuesta no se comprueba.
 --threshold espera un entero, no "%1"
 [--spiel77ja] [--super6ja]
 Comprueba las apuestas contra el sorteo de --to. Las apuestas vienen de las opciones globales --sheet, --row, --lock y --losnr; muestra drawing, row;K;..., stat, losnummer y max.
@@ -146,6 +151,7 @@ Muestra las líneas de Tipp.txt.
 --row espera K=a,b,c,d,e,f (seis campos, se permiten vacíos), no "%1"
 ningún sorteo en %1
 demasiados argumentos
+Los sorteos están guardados (las líneas de arriba), las cuotas no: %1
 import espera exactamente un archivo
 %1 sorteos figuraban varias veces en el archivo y se tomaron una vez
 export no espera argumentos

@@ -566,7 +566,7 @@ Polski
 
 Nederlands
 
-P&omoc
+Po&moc
 
 Pokaż instrukcję (po niemiecku)
 

@@ -13,21 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The tooltip of a row's value: euros and percent, then what each class adds.
-QString erklaerung(const Erwartungswert::Wert& w) {
-    QString t = QString::fromUtf8("Erwartete Auszahlung: %1 € je Reihe, %2 % des Einsatzes")
-                    .arg(Erwartungswert::euroText(w.euro), Erwartungswert::prozentText(w.prozent));
-    for (int k = 1; k <= 9; ++k)
-        t += QString::fromUtf8("\nKlasse %1: %2 €")
-                 .arg(k)
-                 .arg(QLocale(QLocale::German).toString(w.klassen[std::size_t(k - 1)], 'f', 3));
-    return t;
-}
-
-} // namespace
-
 Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Erwartungsanzeige"));
@@ -37,6 +22,25 @@ Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     connect(&fk.tippschein(), &Tippscheinmodell::textGeaendert, m_timer,
             qOverload<>(&QTimer::start));
     connect(&fk.stand(), &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, &Erwartungsanzeige::aktualisieren);
+}
+
+QString Erwartungsanzeige::erklaerung(const Erwartungswert::Wert& w,
+                                      std::optional<int> superzahl) const {
+    const QLocale format = fk.zahlenformat();
+    // The value is in percent of the row price, so the price is what it is a percent of.
+    const double einsatz = w.prozent > 0 ? w.euro * 100 / w.prozent : 0;
+    QString t = fk.meldung(Meldung::WertAuszahlung)
+                    .arg(format.toString(w.euro, 'f', 2), format.toString(w.prozent, 'f', 1),
+                         format.toString(einsatz, 'f', 2));
+    t += QLatin1Char('\n') + (superzahl ? fk.meldung(Meldung::WertSuperzahl).arg(*superzahl)
+                                        : fk.meldung(Meldung::WertOhneLosnummer));
+    t += QLatin1Char('\n') + fk.meldung(Meldung::WertGleicheChance);
+    for (int k = 1; k <= 9; ++k)
+        t += QLatin1Char('\n') + fk.meldung(Meldung::WertKlasse)
+                                     .arg(k)
+                                     .arg(format.toString(w.klassen[std::size_t(k - 1)], 'f', 3));
+    return t;
 }
 
 void Erwartungsanzeige::aktualisieren() {
@@ -57,15 +61,30 @@ void Erwartungsanzeige::aktualisieren() {
         }
         std::sort(zahlen.begin(), zahlen.end());
         voll = voll && std::adjacent_find(zahlen.begin(), zahlen.end()) == zahlen.end();
-        if (!voll || !schaetzung) {
+        l->setMinimumWidth(0);
+        if (!voll) {
             l->clear();
-            l->setToolTip(voll ? grund : QString());
+            l->setToolTip(QString());
+            continue;
+        }
+        if (!schaetzung) {
+            // A complete row without a value says why in its cell (the cell widens for it);
+            // the tooltip says what to do. The cause itself is the core's German text.
+            const bool ziehungen = fk.erwartung().mangel() == Erwartungsquelle::Mangel::Ziehungen;
+            l->setText(fk.meldung(ziehungen ? Meldung::OhneDaten : Meldung::OhneQuoten));
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(l->text()) + 2);
+            QString tipp =
+                fk.meldung(ziehungen ? Meldung::OhneDatenGrund : Meldung::OhneQuotenGrund);
+            if (fk.zahlenformat().language() == QLocale::German && !grund.isEmpty())
+                tipp += QLatin1Char('\n') + grund;
+            l->setToolTip(tipp);
             continue;
         }
         const auto w = schaetzung->bewerter().wert(zahlen, superzahl);
-        // Whole percent beside the row (the sheet must fit the smallest window in every
-        // language); the tooltip has the exact figures.
-        l->setText(QString::number(std::lround(w.prozent)));
-        l->setToolTip(erklaerung(w));
+        // Whole percent beside the row, with its unit (the sheet must fit the smallest window
+        // in every language); the tooltip has the exact figures.
+        l->setText(
+            fk.meldung(Meldung::WertZelle).arg(fk.zahlenformat().toString(std::lround(w.prozent))));
+        l->setToolTip(erklaerung(w, superzahl));
     }
 }

@@ -18,6 +18,9 @@ void auslegen(QWidget* seite) {
     auto* l = new QVBoxLayout(seite);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(inhalt);
+    // Laid out at once, at the page's size: a scroll area inside must not first meet
+    // the contents at the size they had outside any layout.
+    l->activate();
 }
 
 } // namespace

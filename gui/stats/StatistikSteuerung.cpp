@@ -112,6 +112,12 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
         knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
 
+    // A chart on the screen speaks the language chosen: it is drawn again after a switch.
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
+        for (const auto* neu : {&m_neuZeichnen1, &m_neuZeichnen2, &m_neuZeichnen3})
+            if (*neu) (*neu)();
+    });
+
     for (QLabel* l : {b.Label88, b.Label89, b.Label91, b.Label90}) {
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
@@ -169,6 +175,7 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zu
     }
     m_chart1->zeigen(d);
     zufallZeigen(m_chart1, zufall, *alle);
+    m_neuZeichnen1 = [this, rechnung, zufall] { zeichnen(rechnung, false, zufall); };
     if (seiteZeigen) diagrammseiteZeigen();
     return true;
 }
@@ -177,8 +184,8 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                                       const std::vector<TZiehung>& alle, int stellen) {
     const Diagramm& d = chart->diagramm();
     if (zufall == Zufall::Keiner || d.balken.empty()) return;
-    const QLocale de(QLocale::German);
-    const auto zahl = [&](double w, int stellen) { return de.toString(w, 'f', stellen); };
+    const QLocale format = fk.zahlenformat();
+    const auto zahl = [&](double w, int stellen) { return format.toString(w, 'f', stellen); };
     Diagrammansicht::Bezug b;
     if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
@@ -187,20 +194,35 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                                                 : Zufallsvergleich::zehn(d);
         const auto t = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlentest(d, kugeln)
                                                 : Zufallsvergleich::zehntest(d);
-        b = {l.erwartet, l.unten, l.oben,
-             QString::fromUtf8("Zufall: %1 (95 %: %2 bis %3) · Chi² = %4, %5 FG, p = %6: %7")
-                 .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0), zahl(t.chi2, 1))
-                 .arg(t.df)
-                 .arg(zahl(t.p, 3), Zufallsvergleich::urteil(t))};
+        // What one bar counts: a number, the Superzahl (on the chart page) or a digit.
+        const int je = zufall == Zufall::Zahlen ? 0 : chart == m_chart1 ? 1 : 2;
+        const QString sep = QString::fromUtf8(" · ");
+        // Below about five expected per bar the test says nothing: no verdict, no band.
+        const auto umfang = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlenumfang(d, kugeln)
+                                                     : Zufallsvergleich::zehnerumfang(d);
+        if (!umfang.genug()) {
+            b = {l.erwartet, 0, 0,
+                 fk.meldung(Meldung::ZufallZahlOhneBand + je).arg(zahl(l.erwartet, 1)) + sep +
+                     fk.meldung(Meldung::ZuWenigeFuerTest)};
+        } else {
+            const QString p = zahl(t.p, t.p >= 0.01 ? 2 : 3);
+            b = {
+                l.erwartet, l.unten, l.oben,
+                fk.meldung(Meldung::ZufallZahl + je)
+                        .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0)) +
+                    sep +
+                    fk.meldung(Meldung::ChiQuadrat).arg(zahl(t.chi2, 1), format.toString(t.df), p) +
+                    QStringLiteral(": ") +
+                    fk.meldung(Zufallsvergleich::vertraeglich(t) ? Meldung::Vertraeglich
+                                                                 : Meldung::NichtVertraeglich)};
+        }
     } else {
         const double chance = zufall == Zufall::LueckeZahlen
                                   ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) / 49
                               : zufall == Zufall::LueckeSuperzahl ? 0.1
                                                                   : 1 - std::pow(0.9, stellen);
         const double e = Zufallsvergleich::erwarteteLuecke(chance);
-        b = {e, 0, 0,
-             QString::fromUtf8("Zufall: im Mittel %1 Ziehungen seit dem letzten Mal")
-                 .arg(zahl(e, 1))};
+        b = {e, 0, 0, fk.meldung(Meldung::ZufallLuecke).arg(zahl(e, 1))};
     }
     chart->setBezug(b);
 }
@@ -294,12 +316,17 @@ const Diagramm& StatistikSteuerung::Button11Click() {
 }
 
 const Diagramm& StatistikSteuerung::BeliebtheitClick() {
+    if (beliebtheitZeichnen()) diagrammseiteZeigen();
+    return aktuell();
+}
+
+bool StatistikSteuerung::beliebtheitZeichnen() {
     Wartecursor warten;
     QString grund;
     const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     if (!schaetzung) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
-        return aktuell();
+        return false;
     }
     // In percent of the average number: 100 is as often on the players' rows as any.
     const auto beliebt = schaetzung->modell().zahlenbeliebtheit();
@@ -309,14 +336,11 @@ const Diagramm& StatistikSteuerung::BeliebtheitClick() {
                             i <= 31 ? Balkenfarbe::Serie : Balkenfarbe::Rot});
     d.achseAusBalken();
     d.minimum = std::min(d.minimum, 90);
-    d.titel = QString::fromUtf8("Beliebtheit der Zahlen (100 = Durchschnitt, rot: über 31)");
+    d.titel = fk.meldung(Meldung::BeliebtheitTitel);
     m_chart1->zeigen(d);
-    m_chart1->setBezug(Diagrammansicht::Bezug{
-        100, 0, 0,
-        QString::fromUtf8("geschätzt aus den Gewinnquoten: wie oft die Spieler jede "
-                          "Zahl tippen")});
-    diagrammseiteZeigen();
-    return aktuell();
+    m_chart1->setBezug(Diagrammansicht::Bezug{100, 0, 0, fk.meldung(Meldung::BeliebtheitNotiz)});
+    m_neuZeichnen1 = [this] { beliebtheitZeichnen(); };
+    return true;
 }
 
 const Diagramm& StatistikSteuerung::Button6Click() {
@@ -326,6 +350,9 @@ const Diagramm& StatistikSteuerung::Button6Click() {
         for (int j = 1; j <= Tippschein::Felder; ++j)
             reihen[k - 1][j - 1] = fk.tippschein().text(k, j);
     m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    m_neuZeichnen1 = [this, reihen] {
+        m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    };
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -356,6 +383,9 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     zufallZeigen(chart,
                  modus == Statistik::Ziffernmodus::WieOft ? Zufall::Zehn : Zufall::LueckeZiffern,
                  *alle, stellen);
+    (super6 ? m_neuZeichnen2 : m_neuZeichnen3) = [this, spiel, position] {
+        ziffern(spiel, position);
+    };
 }
 
 void StatistikSteuerung::BitBtn20Click() {

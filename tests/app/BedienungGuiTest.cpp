@@ -101,6 +101,24 @@ TEST(Bedienung, HauptfensterTastaturUndNamen) {
         return u.size();
     }()) << buchstaben.join(' ').toStdString();
 
+    // ... and no button of a page takes one of these letters ("&Datenbank aktualisieren"
+    // took Alt+D from "Datei").
+    QList<QKeySequence> belegt;
+    for (int i = 0; i < seiten->count(); ++i)
+        belegt << QKeySequence::mnemonic(seiten->tabText(i));
+    for (QAction* menue : f->menuBar()->actions())
+        belegt << QKeySequence::mnemonic(menue->text());
+    for (int i = 0; i < seiten->count(); ++i)
+        for (QAbstractButton* b : seiten->widget(i)->findChildren<QAbstractButton*>()) {
+            const QKeySequence m = QKeySequence::mnemonic(b->text());
+            EXPECT_TRUE(m.isEmpty() || !belegt.contains(m))
+                << b->objectName().toStdString() << " " << b->text().toStdString();
+        }
+    // F1 opens the manual.
+    QAction* hilfe = f->menuBar()->findChild<QAction*>(q("Dokumentationanzeigen1"));
+    ASSERT_TRUE(hilfe);
+    EXPECT_EQ(hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+
     QAction* schliessen = f->menuBar()->findChild<QAction*>(q("Schliessen1"));
     ASSERT_TRUE(schliessen);
     EXPECT_EQ(schliessen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -346,6 +346,60 @@ TEST(AktualisierungFenster, LoeschenLaesstSichRueckgaengigMachen) {
     EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
 }
 
+TEST(AktualisierungFenster, JedesLoeschenLaesstSichRueckgaengigMachen) {
+    Fenster w(historie);
+    auto* angebot = w.f->findChild<QLabel*>(QStringLiteral("LoeschenRueckgaengig"));
+    ASSERT_TRUE(angebot);
+    const auto inhalt = [&] {
+        QFile db(w.db());
+        return db.open(QIODevice::ReadOnly) ? db.readAll() : QByteArray();
+    };
+    const auto angebotText = [&] {
+        return QTextDocumentFragment::fromHtml(angebot->text()).toPlainText();
+    };
+    // Three deletions in a row, each leaving the file the next one starts from.
+    w.f->setEnddatum(tag("31.12.2015"));
+    w.knopf("SpeedButton5")->click();
+    QList<QByteArray> staende{inhalt()};
+    for (const char* datum : {"10.10.2015", "07.10.2015", "03.10.2015"}) {
+        ASSERT_EQ(w.f->stand().aktuell().AktDatum, tag(datum));
+        w.knopf("BitBtn6")->click();
+        staende << inhalt();
+        EXPECT_EQ(angebotText(), QString::fromUtf8("Ziehung vom %1 gelöscht – Rückgängig")
+                                     .arg(QString::fromLatin1(datum)));
+    }
+    EXPECT_EQ(w.gespeichert().size(), 1u);
+
+    // Undone newest first, each to the very bytes before that deletion; the offer names
+    // the deletion that is next.
+    for (const char* datum : {"03.10.2015", "07.10.2015", "10.10.2015"}) {
+        staende.removeLast();
+        emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+        EXPECT_EQ(inhalt(), staende.last()) << datum;
+        EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag(datum));
+    }
+    EXPECT_FALSE(angebot->isVisible());
+    EXPECT_EQ(w.gespeichert(), historie);
+
+    // A change between two deletions ends the way back of the first: its records no
+    // longer fit what the file holds.
+    w.f->setEnddatum(tag("31.12.2015"));
+    w.knopf("SpeedButton5")->click();
+    w.knopf("BitBtn6")->click(); // 10.10.2015
+    Datenpflege::eintragen(Ziehungsdatei(w.db()), ziehung("14.10.2015", {1, 2, 3, 4, 5, 6}),
+                           tag("14.10.2015"));
+    w.f->setEnddatum(tag("07.10.2015"));
+    w.knopf("SpeedButton5")->click();
+    w.knopf("BitBtn6")->click(); // 07.10.2015
+    emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+    emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+    const auto danach = w.gespeichert();
+    EXPECT_EQ(danach.size(), 4u); // 07.10. back, 10.10. stays deleted, 14.10. kept
+    EXPECT_TRUE(std::none_of(danach.begin(), danach.end(),
+                             [](const TZiehung& z) { return z.Datum == tag("10.10.2015"); }));
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+}
+
 TEST(AktualisierungFenster, ImportierenUndExportieren) {
     Fenster w({historie[0], historie[1]});
     const QString export_ = w.f.pfad(QStringLiteral("LOTTO_ab_2015.csv"));

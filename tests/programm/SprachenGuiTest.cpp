@@ -70,11 +70,12 @@ TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
     QStringList texte;
     for (QAction* a : menue->actions())
         texte << a->text();
-    EXPECT_EQ(texte, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Englisch"),
-                                  QString::fromUtf8("Französisch"), QStringLiteral("Spanisch"),
-                                  QString::fromUtf8("Türkisch"), QStringLiteral("Russisch"),
-                                  QStringLiteral("Polnisch"), QStringLiteral("Tschechisch"),
-                                  QString::fromUtf8("Niederländisch")}));
+    // Each language in its own name, in every language.
+    const QStringList eigene{
+        QStringLiteral("Deutsch"),    QStringLiteral("English"),    QString::fromUtf8("Français"),
+        QString::fromUtf8("Español"), QString::fromUtf8("Türkçe"),  QString::fromUtf8("Русский"),
+        QStringLiteral("Polski"),     QString::fromUtf8("Čeština"), QStringLiteral("Nederlands")};
+    EXPECT_EQ(texte, eigene);
     const auto haken = [&] {
         QStringList an;
         for (QAction* a : menue->actions())
@@ -85,6 +86,22 @@ TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
     menue->findChild<QAction*>(QStringLiteral("Tschechisch1"))->trigger();
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
     EXPECT_EQ(haken(), QStringList{QStringLiteral("Tschechisch1")});
+    texte.clear();
+    for (QAction* a : menue->actions())
+        texte << a->text();
+    EXPECT_EQ(texte, eigene);
+    // The menu keeps its key (Alt+S) in every language; no other title of the menu bar
+    // takes it.
+    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        EXPECT_EQ(menue->title(), QStringLiteral("&Sprache/Language/Langue")) << i;
+        for (QAction* titel : w.f->menuBar()->actions())
+            if (titel->menu() != menue) {
+                EXPECT_NE(QKeySequence::mnemonic(titel->text()), QKeySequence(Qt::ALT | Qt::Key_S))
+                    << i << " " << titel->text().toStdString();
+            }
+    }
+    w.f->sprachwahl()->waehlen(7);
     // An index start-up cannot use switches nothing.
     w.f->sprachwahl()->waehlen(9);
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
@@ -306,6 +323,10 @@ TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
     EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->isChecked());
     EXPECT_EQ(w.f->meldung(54), QString::fromUtf8("Номер билета?"));
     EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
+    // What a screen reader announces follows the stored language from the start.
+    const Tippfelder& t = w.f->seiten().lottotipp.tipps;
+    EXPECT_EQ(t.felder[2][1]->accessibleName(), QString::fromUtf8("Ставка 3, число 2"));
+    EXPECT_EQ(t.bearbeiten[13]->accessibleName(), QString::fromUtf8("Ставка 14: выбрать числа"));
     // Back to German for whoever starts the next window in this process.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     w.f->close();
@@ -388,4 +409,17 @@ TEST(Sprachen, KeineSeiteWirdInDerKleinstenGroesseBreiterAlsDasFenster) {
     }
     w.f->sprachwahl()->waehlen(0);
     seiten->setCurrentIndex(0);
+}
+
+TEST(Sprachen, MeldungImFortschrittsfeldFolgtDerSprache) {
+    Fenster w;
+    w.f->panel1(w.f->meldung(Meldung::TippsNeuBerechnet));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    auto* panel1 = w.f->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    EXPECT_EQ(panel1->text(), w.f->meldung(Meldung::TippsNeuBerechnet));
+    EXPECT_NE(panel1->text(), Meldungen::deutsch().at(Meldung::TippsNeuBerechnet));
+    // A text of its own (a file name, a count) stays as it is.
+    w.f->panel1(QStringLiteral("12345 Ziehungen"));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    EXPECT_EQ(panel1->text(), QStringLiteral("12345 Ziehungen"));
 }

@@ -179,7 +179,7 @@ TEST_F(Seiten, KnoepfeMitBeschriftungUndHinweis) {
         {"BitBtn21", false, "", "Entwicklung des Diagramms am Ablauf", Diagramm},
         {"SpeedButton5", true, "", "Bewertung des Tipps für die Ziehung des gewählten Datums",
          Datenbank},
-        {"BitBtn1", false, "&Datenbank aktualisieren", nullptr, Datenbank},
+        {"BitBtn1", false, "Datenbank &aktualisieren", nullptr, Datenbank},
         {"BitBtn2", false, "Datenbank neu anlegen",
          "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum "
          "begonnen. Ein Datum bis "
