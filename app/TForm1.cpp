@@ -193,6 +193,8 @@ void TForm1::FormShow() {
     // start-date and proxy-port rules included); without a store the controls keep
     // their designed values.
     Fensterkontext& k = *m_kontext;
+    // The window is not on the screen yet: what start-up has to say waits for it.
+    Dialoge::zurueckhalten();
     k.einstellungen().laden();
 
     // The folder of the tip files belongs to the program folder from the first start
@@ -223,6 +225,7 @@ void TForm1::FormShow() {
     // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
     // keyboard user sees where the arrow keys act.
     m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
+    Dialoge::freigeben(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

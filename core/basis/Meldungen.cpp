@@ -106,6 +106,9 @@ const QStringList& Meldungen::deutsch() {
                           "Ergebnisexport der Lottogesellschaften bringt sie mit („Ziehungen "
                           "importieren…“ auf der Seite „Datenbank“)."),               // 88
         QString::fromUtf8("Kein Wert: Die Datenbank hält keine lesbaren Ziehungen."), // 89
+        QString::fromUtf8(
+            "Die Datenbank enthält noch keine Ziehung. Holen Sie die Ziehungen mit „Datenbank "
+            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 90
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 90;
+    static constexpr int Anzahl = 91;
 
     Meldungen(); // the German table
 
@@ -111,4 +111,6 @@ inline constexpr int OhneQuoten = 86;
 inline constexpr int OhneDaten = 87;
 inline constexpr int OhneQuotenGrund = 88;
 inline constexpr int OhneDatenGrund = 89;
+// A start without any database file: what to do about it.
+inline constexpr int DatenbankLeer = 90;
 } // namespace Meldung

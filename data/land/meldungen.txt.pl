@@ -88,3 +88,4 @@ brak kwot
 brak danych
 Brak wartości: modelowi popularności brakuje danych o wygranych. Przynosi je eksport wyników spółek loteryjnych („Importuj losowania…” na stronie „Baza danych”).
 Brak wartości: baza nie zawiera czytelnych losowań.
+Baza nie zawiera jeszcze żadnego losowania. Pobierz losowania przyciskiem „Aktualizuj bazę” lub „Importuj losowania…” na stronie „Baza danych”.
