@@ -15,8 +15,10 @@
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "gui/draws/NavigationsSteuerung.h"
 #include "gui/evaluation/AnalyseSteuerung.h"
+#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/GeneratorSteuerung.h"
 #include "gui/generator/TippscheinSteuerung.h"
+#include "gui/generator/Tippscheinnamen.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/programm/Nachtragstexte.h"
@@ -115,6 +117,9 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.anbieten(m_statistik);
     auto* tippschein = new TippscheinSteuerung(k);
     k.anbieten(tippschein);
+    // The sheet's values and the names a screen reader announces follow the sheet.
+    new Erwartungsanzeige(k);
+    new Tippscheinnamen(k);
     new GeneratorSteuerung(k, [tippschein] { return tippschein->zahlenwahl(); });
     new AnalyseSteuerung(k);
     auto* druck = new DruckSteuerung(k);

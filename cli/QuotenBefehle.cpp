@@ -6,6 +6,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
@@ -23,9 +24,9 @@ Quotenlesung quoten(const CliKontext& k) {
 
 int beliebtheit(CliKontext& k) {
     if (k.argumente != QStringList{QStringLiteral("holdout")})
-        throw Aufruffehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
+        throw Aufruffehler(ue("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
     const QString bisText = k.wert(QStringLiteral("--until"));
-    if (bisText.isEmpty()) throw Aufruffehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
+    if (bisText.isEmpty()) throw Aufruffehler(ue("--until TT.MM.JJJJ fehlt"));
     const double bis = datumArgument(bisText, QStringLiteral("--until"));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
@@ -42,10 +43,11 @@ int beliebtheit(CliKontext& k) {
         for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse) {
             const double erwartet = modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen);
             if (!std::isfinite(erwartet))
-                throw Fehler(QStringLiteral("Die Vorhersage für den %1, Klasse %2, ist keine "
-                                            "endliche Zahl; die Gewinnquoten taugen nicht dafür.")
-                                 .arg(Datum::text(f.ziehung.Datum))
-                                 .arg(klasse));
+                throw Fehler(
+                    ue("Die Vorhersage für den %1, Klasse %2, ist keine endliche Zahl; die "
+                       "Gewinnquoten taugen nicht dafür.")
+                        .arg(Datum::text(f.ziehung.Datum))
+                        .arg(klasse));
             zeilen << QStringLiteral("winners;%1;%2;%3;%4\n")
                           .arg(Datum::text(f.ziehung.Datum))
                           .arg(klasse)
@@ -60,14 +62,12 @@ int beliebtheit(CliKontext& k) {
 
 int wert(CliKontext& k) {
     k.keineArgumente("value");
-    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
+    eingabenPruefen(k, ue("der Tipp wird nicht bewertet."), true);
     const auto t = tippscheinAusOptionen(k);
+    // The stored sheet too: a row with a number twice cannot be played.
     for (int r = 1; r <= Tippschein::Reihen; ++r)
-        if (const auto n = t.schein.doppelteZahl(r))
-            throw Fehler(QStringLiteral("Tippreihe %1: die Zahl %2 steht zweimal darin; der Tipp "
-                                        "wird nicht bewertet.")
-                             .arg(r)
-                             .arg(*n));
+        if (const auto fehler = Tippschein::reihenfehler(t.schein.texte(r), r))
+            throw Fehler(*fehler + QStringLiteral("; ") + ue("der Tipp wird nicht bewertet."));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
     const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
@@ -84,8 +84,8 @@ int wert(CliKontext& k) {
         const auto w = bewerter.wert(z, superzahl);
         // Quota data that slipped past every check must not print "nan" as a figure.
         if (!std::isfinite(w.euro) || !std::isfinite(w.prozent))
-            throw Fehler(QStringLiteral("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; "
-                                        "die Gewinnquoten taugen nicht dafür.")
+            throw Fehler(ue("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; die "
+                            "Gewinnquoten taugen nicht dafür.")
                              .arg(reihe));
         zeilen << QStringLiteral("value;%1;%2;%3\n")
                       .arg(reihe)

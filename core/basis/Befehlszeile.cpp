@@ -1,7 +1,6 @@
 #include "core/basis/Befehlszeile.h"
 
 #include "core/basis/Sprache.h"
-#include "core/basis/Text.h"
 
 #include <QCommandLineParser>
 #include <QHash>

@@ -106,9 +106,13 @@ const QStringList& Meldungen::deutsch() {
                           "Ergebnisexport der Lottogesellschaften bringt sie mit („Ziehungen "
                           "importieren…“ auf der Seite „Datenbank“)."),               // 88
         QString::fromUtf8("Kein Wert: Die Datenbank hält keine lesbaren Ziehungen."), // 89
+        // What a screen reader announces for the tip sheet's fields and row buttons.
+        QStringLiteral("Tipp %1, Zahl %2"),          // 90
+        QString::fromUtf8("Tipp %1: Zahlen wählen"), // 91
+        // A start without any database file: what to do about it.
         QString::fromUtf8(
             "Die Datenbank enthält noch keine Ziehung. Holen Sie die Ziehungen mit „Datenbank "
-            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 90
+            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 92
     };
     return tabelle;
 }

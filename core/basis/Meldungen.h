@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 91;
+    static constexpr int Anzahl = 93;
 
     Meldungen(); // the German table
 
@@ -111,6 +111,8 @@ inline constexpr int OhneQuoten = 86;
 inline constexpr int OhneDaten = 87;
 inline constexpr int OhneQuotenGrund = 88;
 inline constexpr int OhneDatenGrund = 89;
+inline constexpr int FeldName = 90;        // Tipp %1, Zahl %2
+inline constexpr int ReihenknopfName = 91; // Tipp %1: Zahlen wählen
 // A start without any database file: what to do about it.
-inline constexpr int DatenbankLeer = 90;
+inline constexpr int DatenbankLeer = 92;
 } // namespace Meldung

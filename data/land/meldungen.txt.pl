@@ -88,4 +88,6 @@ brak kwot
 brak danych
 Brak wartości: modelowi popularności brakuje danych o wygranych. Przynosi je eksport wyników spółek loteryjnych („Importuj losowania…” na stronie „Baza danych”).
 Brak wartości: baza nie zawiera czytelnych losowań.
+Zakład %1, liczba %2
+Zakład %1: wybierz liczby
 Baza nie zawiera jeszcze żadnego losowania. Pobierz losowania przyciskiem „Aktualizuj bazę” lub „Importuj losowania…” na stronie „Baza danych”.

@@ -88,4 +88,6 @@ sin premios
 sin datos
 Sin valor: al modelo de popularidad le faltan los premios. La exportación de resultados de las loterías los trae («Importar sorteos…» en la página «Base de datos»).
 Sin valor: la base de datos no contiene sorteos legibles.
+Apuesta %1, número %2
+Apuesta %1: elegir números
 La base de datos aún no contiene ningún sorteo. Obtenga los sorteos con «Actualizar base de datos» o «Importar sorteos…» en la página «Base de datos».

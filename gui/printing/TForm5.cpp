@@ -9,6 +9,7 @@
 #include "desktop/Dialoge.h"
 #include "druckseite/Scheindruck.h"
 #include "gui/printing/TForm8.h"
+#include "gui/seiten/Steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -179,6 +180,8 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
     m_obenLabel->setObjectName(QStringLiteral("Label1"));
     m_linksLabel = new QLabel(u("Links"), this);
     m_linksLabel->setObjectName(QStringLiteral("Label2"));
+    Steuerelemente::beschriften(m_obenLabel, UpDown1);
+    Steuerelemente::beschriften(m_linksLabel, UpDown2);
     const auto& sachsen = Scheinlayouts::tabelle()[0];
     UpDown1->setValue(sachsen.oben);
     UpDown2->setValue(sachsen.links);

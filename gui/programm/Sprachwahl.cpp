@@ -3,6 +3,7 @@
 #include "core/basis/Fehler.h"
 #include "desktop/Dialoge.h"
 #include "gui/programm/Anwendung.h"
+#include "gui/programm/Barrierefreiheit.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/shared/Fensterkontext.h"
 
@@ -26,6 +27,8 @@ Sprachwahl::Sprachwahl(Fensterkontext& kontext) : QObject(&kontext), fk(kontext)
     qApp->installEventFilter(this);
     // The designed language is German, Qt's standard dialogs included.
     qtTexte(QStringLiteral("de"));
+    // The names a screen reader announces follow the new texts.
+    connect(this, &Sprachwahl::gewechselt, this, &Barrierefreiheit::auffrischen);
 }
 
 void Sprachwahl::menueBauen(QMenu* menue) {

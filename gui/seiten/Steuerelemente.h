@@ -34,6 +34,12 @@ QSpinBox* upDown(int nr, const QString& hint = {});
 
 // Labels never interpret their text as markup: captions may come from language files.
 QLabel* label(const QString& name, const QString& text, const QString& hint = {});
+// The label names the field beside it (its buddy): a screen reader announces the field by
+// the label, and the label's mnemonic jumps there.
+QLabel* beschriften(QLabel* l, QWidget* feld);
+// A field without a label of its own that sets the value of a check box is announced by the
+// check box's text (when it has no hint).
+QWidget* benennenNach(QWidget* feld, QWidget* quelle);
 // An explanatory text that wraps to the width it gets.
 QLabel* hinweis(const QString& name, const QString& text);
 // A label whose caption is a web address, shown as a link (its caption is the address).

@@ -128,18 +128,14 @@ TEST(Erststart, BeschaedigteDatenbankWirdGemeldetUndNichtGezaehlt) {
             ASSERT_TRUE(d.open(QIODevice::WriteOnly));
             d.write(f.datei);
         }
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        TForm1 w(Programmordner::bestimmen(dir.filePath(QStringLiteral("bin")), ordner));
-        w.show();
-        QApplication::processEvents();
+        Hilfe::Testfenster w({.ordner = ordner, .programm = dir.filePath(QStringLiteral("bin"))});
         const QStringList meldungen = Dialoge::gezeigteMeldungen();
         ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
         for (const QString& teil : f.meldung)
             EXPECT_TRUE(meldungen[0].contains(teil)) << meldungen[0].toStdString();
-        const QString gezeigt = w.ctl<QLabel>(QStringLiteral("Label29"))->text();
+        const QString gezeigt = w->ctl<QLabel>(QStringLiteral("Label29"))->text();
         EXPECT_EQ(gezeigt, f.gezeigt ? Navigation::ziehungszeile(*f.gezeigt) : QString());
-        const auto* chart = w.ctl<Diagrammansicht>(QStringLiteral("Chart1"));
+        const auto* chart = w->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
         ASSERT_TRUE(chart);
         if (f.anzahl > 0) {
             EXPECT_TRUE(

@@ -323,6 +323,10 @@ TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
     EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->isChecked());
     EXPECT_EQ(w.f->meldung(54), QString::fromUtf8("Номер билета?"));
     EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
+    // What a screen reader announces follows the stored language from the start.
+    const Tippfelder& t = w.f->seiten().lottotipp.tipps;
+    EXPECT_EQ(t.felder[2][1]->accessibleName(), QString::fromUtf8("Ставка 3, число 2"));
+    EXPECT_EQ(t.bearbeiten[13]->accessibleName(), QString::fromUtf8("Ставка 14: выбрать числа"));
     // Back to German for whoever starts the next window in this process.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     w.f->close();
