@@ -17,13 +17,17 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Sprachwahl.h"
+#include "gui/programm/VerweisSteuerung.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
-#include "gui/shared/VerweisSteuerung.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/shared/Tippscheinmodell.h"
+#include "gui/shared/Ziehungsanzeige.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/widgets/Statusfeld.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,10 +66,26 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     statusBar()->addWidget(m_panel1);
     statusBar()->addWidget(m_panel2, 1);
 
-    m_kontext = new Fensterkontext(this, std::move(ordner), m_s, m_panel1, m_panel2);
+    // The services, then the context that hands them to every handler.
+    auto* stand = new Spielstand(this);
+    auto* modell = new Tippscheinmodell(this);
+    // The jobs belong to the handlers that start them; the coordinator only watches.
+    auto* jobs = new Jobkoordinator(
+        m_s.lottotipp.SpeedButton8, [this](const QString& text) { m_kontext->panel2(text); }, this);
+    m_kontext =
+        new Fensterkontext(this, std::move(ordner), m_s, m_panel1, m_panel2, {stand, modell, jobs});
     Fensterkontext& k = *m_kontext;
-    // The ticket-number label is composed from the messages: it follows the language.
-    connect(&k.sprachwahl(), &Sprachwahl::gewechselt, this, &TForm1::losnummerZeigen);
+    m_anzeige = std::make_unique<Ziehungsanzeige>(
+        Ziehungsanzeige::Labels{m_s.datenbank.Label29, m_s.lottotipp.Label35, m_s.lottotipp.Label13,
+                                m_s.super6.ziffern, m_s.spiel77.ziffern},
+        &k.meldungen());
+    k.einsetzen(m_anzeige.get());
+    m_sprachwahl = new Sprachwahl(k);
+    k.anbieten(m_sprachwahl);
+    connect(m_sprachwahl, &Sprachwahl::gewaehlt, &k, &Fensterkontext::spracheGewaehlt);
+    connect(m_sprachwahl, &Sprachwahl::gewechselt, &k, &Fensterkontext::spracheGewechselt);
+    k.einsetzen(new Einstellungsabgleich(k));
+    k.einsetzen(new Losnummeranzeige(k, m_s.lottotipp.Losnummer));
     menueBauen();
 
     // What no job may meet while another runs: everything that starts a job, changes
@@ -141,7 +161,7 @@ void TForm1::menueBauen() {
 
     auto* sprache = menuBar()->addMenu(u("&Sprache/Language/Langue"));
     sprache->setObjectName(QStringLiteral("Sprache1"));
-    m_kontext->sprachwahl().menueBauen(sprache);
+    m_sprachwahl->menueBauen(sprache);
 
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
@@ -184,13 +204,6 @@ void TForm1::FormShow() {
     k.ziehungswahl().zumEnddatum();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
-}
-
-void TForm1::losnummerZeigen() {
-    if (auto* l = ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(stand().losnr().isEmpty()
-                       ? meldung(54)
-                       : Navigation::losnummerzeile(meldung(12), stand().losnr()));
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -1,15 +1,16 @@
 #pragma once
 // The main window: a frame of seven pages, the menu and the status bar. It is the
-// composition root of the window: it builds the pages (gui/shared/seiten), the
+// composition root of the window: it builds the pages (gui/seiten), every service, the
 // window context (Fensterkontext) that every handler is handed, the handlers of each
 // subsystem, and hands each handler that serves an intent (Absichten.h) to the
 // context. Nothing but this folder knows the handlers as a whole.
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class Einstellungsabgleich;
 class NavigationsSteuerung;
@@ -17,6 +18,7 @@ class QTabWidget;
 class Sprachwahl;
 class StatistikSteuerung;
 class Statusfeld;
+class Ziehungsanzeige;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -45,7 +47,7 @@ public:
     Spielstand& stand() { return m_kontext->stand(); }
     Jobkoordinator& jobs() { return m_kontext->jobs(); }
     Einstellungsabgleich& einstellungen() { return m_kontext->einstellungen(); }
-    Sprachwahl* sprachwahl() { return &m_kontext->sprachwahl(); }
+    Sprachwahl* sprachwahl() { return m_sprachwahl; }
     NavigationsSteuerung* navigation() const { return m_navigation; }
     double enddatum() const { return m_kontext->enddatum(); }
     void setEnddatum(double datum) { m_kontext->setEnddatum(datum); }
@@ -67,13 +69,14 @@ private:
     void PageControl1Change(int seite);
     void skalieren();
     void tabreiterStil();
-    void losnummerZeigen();
 
     QTabWidget* m_seiten = nullptr;
     Statusfeld* m_panel1 = nullptr;
     Statusfeld* m_panel2 = nullptr;
     Seiten m_s;
     Fensterkontext* m_kontext = nullptr;
+    std::unique_ptr<Ziehungsanzeige> m_anzeige;
+    Sprachwahl* m_sprachwahl = nullptr;
     bool m_schliessenNachJob = false;
     NavigationsSteuerung* m_navigation = nullptr;
     StatistikSteuerung* m_statistik = nullptr;

@@ -10,8 +10,8 @@
 #include "core/basis/Uhr.h"
 #include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
-#include "gui/shared/Anwendung.h"
-#include "gui/shared/Sprachumschaltung.h"
+#include "gui/programm/Anwendung.h"
+#include "gui/programm/Sprachumschaltung.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QApplication>

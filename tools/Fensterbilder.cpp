@@ -14,7 +14,7 @@
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
-#include "gui/shared/Sprachwahl.h"
+#include "gui/programm/Sprachwahl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -14,10 +14,10 @@
 #include "core/settings/Einstellungsschema.h"
 #include "core/settings/Sprachdateien.h"
 #include "gui/printing/DruckSteuerung.h"
-#include "gui/shared/Anwendung.h"
+#include "gui/programm/Anwendung.h"
+#include "gui/programm/Sprachwahl.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Einstellungsabgleich.h"
-#include "gui/shared/Sprachwahl.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QApplication>

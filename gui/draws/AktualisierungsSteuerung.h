@@ -5,7 +5,7 @@
 // the manual entry (BitBtn8), the deletion (BitBtn6), the upload (BitBtn3) and the
 // import and export of drawing files. The network jobs start through the window's
 // job coordinator, which disables what they must not meet and routes the stop.
-#include "gui/shared/seiten/Seiten.h"
+#include "gui/seiten/Seiten.h"
 
 #include <QObject>
 #include <QPointer>

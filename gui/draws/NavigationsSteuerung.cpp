@@ -97,6 +97,4 @@ void NavigationsSteuerung::LosnummerClick() {
                          fk.meldung(Meldung::ScheinNr) + QStringLiteral(": "), alt)
             .value_or(alt);
     fk.stand().setzeLosnr(antwort);
-    s.lottotipp.Losnummer->setText(
-        Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), antwort));
 }

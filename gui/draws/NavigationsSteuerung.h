@@ -4,8 +4,8 @@
 // the core navigation and write the drawing labels. The other handlers reach them
 // as the window's Ziehungswahl.
 #include "core/draws/Navigation.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Absichten.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 

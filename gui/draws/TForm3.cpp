@@ -4,7 +4,8 @@
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenpflege.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/Datumsfeld.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

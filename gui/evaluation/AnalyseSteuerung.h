@@ -4,8 +4,8 @@
 // core on a worker through the window's job coordinator; meanwhile its button reads
 // "Stoppen" and ends it, and the dates reached show in the status bar. The report
 // is written and opened with the system's default program.
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Rechenjob.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <QPointer>

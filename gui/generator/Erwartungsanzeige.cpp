@@ -1,16 +1,32 @@
 #include "gui/generator/Erwartungsanzeige.h"
 
 #include "core/model/Tippschein.h"
-#include "gui/shared/Erwartungsquelle.h"
+#include "core/quoten/Erwartungsquelle.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The tooltip of a row's value: euros and percent, then what each class adds.
+QString erklaerung(const Erwartungswert::Wert& w) {
+    QString t = QString::fromUtf8("Erwartete Auszahlung: %1 € je Reihe, %2 % des Einsatzes")
+                    .arg(Erwartungswert::euroText(w.euro), Erwartungswert::prozentText(w.prozent));
+    for (int k = 1; k <= 9; ++k)
+        t += QString::fromUtf8("\nKlasse %1: %2 €")
+                 .arg(k)
+                 .arg(QLocale(QLocale::German).toString(w.klassen[std::size_t(k - 1)], 'f', 3));
+    return t;
+}
+
+} // namespace
 
 Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), m_timer(new QTimer(this)) {
@@ -26,8 +42,7 @@ Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
 void Erwartungsanzeige::aktualisieren() {
     m_timer->stop();
     QString grund;
-    const auto schaetzung =
-        Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
     const Tippscheinmodell& modell = fk.tippschein();
     const auto& labels = fk.seiten().lottotipp.tipps.wertLabel;
@@ -51,6 +66,6 @@ void Erwartungsanzeige::aktualisieren() {
         // Whole percent beside the row (the sheet must fit the smallest window in every
         // language); the tooltip has the exact figures.
         l->setText(QString::number(std::lround(w.prozent)));
-        l->setToolTip(Erwartungsquelle::erklaerung(w));
+        l->setToolTip(erklaerung(w));
     }
 }

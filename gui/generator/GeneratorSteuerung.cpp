@@ -1,9 +1,9 @@
 #include "gui/generator/GeneratorSteuerung.h"
 
 #include "core/basis/Fehler.h"
+#include "core/quoten/Erwartungsquelle.h"
 #include "desktop/Dialoge.h"
 #include "gui/generator/TForm6.h"
-#include "gui/shared/Erwartungsquelle.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Rechenjob.h"
@@ -71,15 +71,13 @@ public:
             if (auto* spin = f->ctl<QSpinBox>(name)) spin->setValue(wert);
         });
     }
-    void reihe(int k, const Kandidat& c, std::optional<int> quersumme) override {
-        job.melden([f = f, k, c, quersumme] {
+    void reihe(int k, const Kandidat& c, std::optional<int>) override {
+        job.melden([f = f, k, c] {
             Tippschein::Texte texte;
             for (int sp = 1; sp <= Tippschein::Felder; ++sp)
                 texte[sp - 1] = c[sp - 1] ? QString::number(c[sp - 1]) : QString();
+            // The row's labels follow the sheet.
             f->tippschein().setzeReihe(k, texte);
-            if (quersumme)
-                f->seiten().lottotipp.tipps.quersummenLabel[k - 1]->setText(
-                    QString::number(*quersumme));
         });
     }
     Listenentscheid liste(Werteliste& l) override {
@@ -192,7 +190,7 @@ void GeneratorSteuerung::starten() {
     if (e->optionen.an(OptionSchalter::SelteneKombinationen)) {
         QString grund;
         if (const auto schaetzung =
-                Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
+                fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
             const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
             e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
                 return schaetzung->bewerter().wert(c, superzahl).euro;

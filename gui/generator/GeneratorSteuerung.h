@@ -6,8 +6,8 @@
 // this class writes them into the controls.
 #include "core/generator/Generator.h"
 
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Rechenjob.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <QPointer>

@@ -14,12 +14,12 @@
 #include "desktop/Klang.h"
 #include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/TForm6.h"
-#include "gui/shared/Diagrammansicht.h"
 #include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
+#include "gui/widgets/Diagrammansicht.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,8 +62,7 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 } // namespace
 
 TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
-    : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps),
-      m_losnummer(kontext.seiten().lottotipp.Losnummer) {
+    : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps) {
     fk.spaeterBauen([this] { zahlenwahl(); });
     oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     Tippscheinmodell& modell = fk.tippschein();
@@ -78,10 +77,17 @@ TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
         t.reihenLabel[k - 1]->installEventFilter(this);
         connect(t.bearbeiten[k - 1], &QAbstractButton::clicked, this, [this, k] { TippEdit(k); });
     }
-    // The model's changes, whoever made them, show in the fields and row labels.
+    // The model's changes, whoever made them, show in the fields and row labels: a row
+    // of six numbers shows its cross sum, any other row none.
     connect(&modell, &Tippscheinmodell::textGeaendert, this,
             [this](int k, int j, const QString& text) {
                 if (QLineEdit* e = feld(k, j); e->text() != text) e->setText(text);
+                const auto zahlen = fk.tippschein().schein().zahlen(k);
+                int summe = 0;
+                if (zahlen)
+                    for (int z : *zahlen)
+                        summe += z;
+                t.quersummenLabel[k - 1]->setText(zahlen ? QString::number(summe) : QString());
             });
     connect(&modell, &Tippscheinmodell::sperreGeaendert, this, [this](int k, bool an) {
         schriftfarbe(t.reihenLabel[k - 1], an ? Rot : fensterText());
@@ -135,12 +141,8 @@ int TippscheinSteuerung::auswerten() {
         QLabel* treffer = t.trefferLabel[k - 1];
         treffer->setText(r.trefferText);
         schriftfarbe(treffer, r.rot ? Rot : Schwarz);
-        t.quersummenLabel[k - 1]->setText(r.quersummenText);
     }
-    if (p.losnummer) {
-        m_losnummer->setText(p.losnummer->text);
-        schriftfarbe(m_losnummer, p.losnummer->rot ? Rot : Schwarz);
-    }
+    fk.losnummeranzeige().geprueft(p.losnummer);
     if (p.gewonnen)
         Klang::abspielen(
             fk.programmordner().lieferdatei(QString::fromLatin1(Fensterkontext::Sounddatei)));
@@ -189,7 +191,6 @@ void TippscheinSteuerung::SpeedButton11Click() {
         if (gesperrt(k)) continue;
         fk.tippschein().setzeReihe(k, {});
         t.trefferLabel[k - 1]->clear();
-        t.quersummenLabel[k - 1]->clear();
     }
     // Clearing is checked even before the settings are applied.
     auswerten();
@@ -204,7 +205,7 @@ void TippscheinSteuerung::Loeschendertipp() {
 TForm6* TippscheinSteuerung::zahlenwahl() {
     if (!m_form6) {
         m_form6 = new TForm6(fk.dialogeltern());
-        fk.sprachwahl().fensterAnwenden(m_form6);
+        fk.sprache().fensterAnwenden(m_form6);
     }
     return m_form6;
 }
@@ -287,8 +288,6 @@ bool TippscheinSteuerung::Textladen(const QString& pfad) {
     // What the status bar said about the sheet before (a calculation) is about another one.
     fk.panel1(QString());
     fk.stand().setzeLosnr(losnr);
-    if (!losnr.isEmpty())
-        m_losnummer->setText(Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), losnr));
     return true;
 }
 

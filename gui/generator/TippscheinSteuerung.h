@@ -7,8 +7,8 @@
 // are the window's Scheinpruefung.
 #include "core/evaluation/Tippcheck.h"
 #include "core/model/Tippschein.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Absichten.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <array>
@@ -68,7 +68,6 @@ private:
 
     Fensterkontext& fk;
     const Tippfelder& t;
-    QLabel* m_losnummer;
     TForm6* m_form6 = nullptr;
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

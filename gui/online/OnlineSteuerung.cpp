@@ -11,13 +11,12 @@
 #include "desktop/Erweiterung.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Seiten.h"
 #include "platform/Einstellungsdatei.h"
 #include "platform/Http.h"
 
@@ -162,7 +161,7 @@ TMailerForm* OnlineSteuerung::mailfenster() {
         fk.programmordner().datei(
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u(".ini")));
     m_mail = new TMailerForm(ini, fk.dialogeltern());
-    fk.sprachwahl().fensterAnwenden(m_mail);
+    fk.sprache().fensterAnwenden(m_mail);
     // A sent mail closes its window: the main window says that it went out.
     connect(m_mail, &TMailerForm::sendungBeendet, this, [this](bool gesendet) {
         if (!gesendet) return;

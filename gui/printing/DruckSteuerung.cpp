@@ -9,12 +9,11 @@
 #include "desktop/Dialoge.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -44,7 +43,7 @@ DruckSteuerung::DruckSteuerung(Fensterkontext& kontext)
     setObjectName(QStringLiteral("DruckSteuerung"));
     fk.spaeterBauen([this] { dialogeBauen(); });
     // The online form's caption is a run-time message: it follows the language.
-    connect(&fk.sprachwahl(), &Sprachwahl::gewechselt, this, [this] {
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
         if (m_form5) m_form5->setzeAbgabetitel(fk.meldung(37));
     });
     ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
@@ -67,8 +66,8 @@ void DruckSteuerung::dialogeBauen() {
     if (m_form5) return;
     m_form8 = new TForm8(fk.dialogeltern());
     m_form5 = new TForm5(m_form8, &m_drucker, fk.dialogeltern());
-    fk.sprachwahl().fensterAnwenden(m_form8);
-    fk.sprachwahl().fensterAnwenden(m_form5);
+    fk.sprache().fensterAnwenden(m_form8);
+    fk.sprache().fensterAnwenden(m_form5);
     m_form5->setzeAbgabetitel(fk.meldung(37));
     // What the positioning dialog holds goes back whenever it closes.
     connect(m_form8, &QDialog::finished, this, [this] {
@@ -203,8 +202,6 @@ bool DruckSteuerung::abgeben() {
         // The hand-over's choices are stored at once, not only at shut-down.
         fk.einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
                                                w.GlueckJa);
-        fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
-                                                 d->GewaehlteLosnr);
     }
     d->Druckmodus();
     fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
@@ -248,8 +245,6 @@ void DruckSteuerung::druckpfad() {
          w.glueck == Spielwahl::Ja, m_drucker.aktuellerIndex(),
          m_drucker.richtung() == QPageLayout::Landscape, d->papiername()});
     fk.stand().setzeLosnr(d->GewaehlteLosnr);
-    fk.seiten().lottotipp.Losnummer->setText(fk.meldung(12) + QStringLiteral(": ") +
-                                             d->GewaehlteLosnr);
 
     m_werte.NeuerSchein = index;
     m_werte.TippTop = w.grundversatz.oben;

@@ -2,13 +2,14 @@
 // What one handler of the window asks of another, by intent. Each interface is
 // implemented by the handler that can do the work; the composition root hands that
 // handler to the window context (Fensterkontext::anbieten), and every other handler
-// asks through the context. Until a provider is handed over, a request does what
-// the default implementation below does: nothing, so a handler can be built and
-// tested on its own.
+// asks through the context. The defaults below do nothing, so that a test can stand in
+// for a provider with the one request it counts; the context itself answers a request
+// no provider was handed over for as a fault of the wiring (Fensterkontext::Keine).
 #include "core/draws/Navigation.h"
 #include "core/online/Portallink.h"
 
 struct Diagramm;
+class QWidget;
 
 namespace Absichten {
 
@@ -58,6 +59,18 @@ public:
     virtual ~Tippabgabe() = default;
     // 0 hand-over tip file, 1 portal link, 2 click script.
     virtual void uebergeben(int /*weg*/, const Abgabeauswahl& /*auswahl*/) {}
+};
+
+// The interface language (the language choice). Its changes reach the handlers as the
+// context's signals spracheGewaehlt and spracheGewechselt.
+class Sprache {
+public:
+    virtual ~Sprache() = default;
+    // The language of index 0 … 8 (any other index switches nothing).
+    virtual void waehlen(int /*index*/) {}
+    // A window built after the start takes the language in force at once.
+    virtual void fensterAnwenden(QWidget* /*fenster*/) {}
+    virtual int sprache() const { return 0; }
 };
 
 } // namespace Absichten

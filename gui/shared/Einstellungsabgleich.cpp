@@ -1,11 +1,11 @@
 #include "gui/shared/Einstellungsabgleich.h"
 
 #include "core/basis/Uhr.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/widgets/RadioGroup.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCheckBox>
@@ -34,8 +34,7 @@ Einstellungsabgleich::Einstellungsabgleich(Fensterkontext& kontext)
     setObjectName(QStringLiteral("Einstellungsabgleich"));
     // The language chosen in the menu is the one shut-down stores (even when its files
     // could not be read).
-    connect(&fk.sprachwahl(), &Sprachwahl::gewaehlt, this,
-            [this](int index) { m_sprache = index; });
+    connect(&fk, &Fensterkontext::spracheGewaehlt, this, [this](int index) { m_sprache = index; });
 }
 
 Einstellungsabgleich::~Einstellungsabgleich() = default;
@@ -75,13 +74,9 @@ void Einstellungsabgleich::laden() {
             spin->setValue(o.upDown(d.nr));
     for (int r = 1; r <= Tippschein::Reihen; ++r)
         fk.tippschein().setzeReihe(r, st.schein.texte(r));
-    fk.sprachwahl().waehlen(m_sprache);
+    fk.sprache().waehlen(m_sprache);
 
     fk.stand().setzeLosnr(st.Losnr);
-    if (auto* l = fk.ctl<QLabel>(QStringLiteral("Losnummer")))
-        l->setText(st.Losnr.isEmpty()
-                       ? fk.meldung(Meldung::Scheinnummer)
-                       : Navigation::losnummerzeile(fk.meldung(Meldung::ScheinNr), st.Losnr));
     emit druckwerteGeladen(m_druck);
 
     if (auto* e = fk.ctl<QLineEdit>(QStringLiteral("Edit81"))) e->setText(st.Edit81);

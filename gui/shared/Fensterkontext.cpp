@@ -3,14 +3,9 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/Einstellungsabgleich.h"
-#include "gui/shared/Jobkoordinator.h"
-#include "gui/shared/Spielstand.h"
-#include "gui/shared/Sprachwahl.h"
-#include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/Ziehungsanzeige.h"
-#include "gui/shared/seiten/Seiten.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Seiten.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/Statusfeld.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -18,25 +13,18 @@
 #include <QTabWidget>
 
 Fensterkontext::Fensterkontext(QWidget* fenster, Programmordner ordner, const Seiten& seiten,
-                               Statusfeld* links, Statusfeld* rechts)
+                               Statusfeld* links, Statusfeld* rechts, Dienste dienste)
     : QObject(fenster), m_fenster(fenster), m_ordner(std::move(ordner)), m_seiten(seiten),
-      m_panel1(links), m_panel2(rechts) {
+      m_panel1(links), m_panel2(rechts), m_stand(dienste.stand), m_tippschein(dienste.tippschein),
+      m_jobs(dienste.jobs) {
     setObjectName(QStringLiteral("Fensterkontext"));
-    m_stand = new Spielstand(this);
-    m_tippschein = new Tippscheinmodell(this);
-    m_anzeige = std::make_unique<Ziehungsanzeige>(
-        Ziehungsanzeige::Labels{seiten.datenbank.Label29, seiten.lottotipp.Label35,
-                                seiten.lottotipp.Label13, seiten.super6.ziffern,
-                                seiten.spiel77.ziffern},
-        &m_meldungen);
-    // The jobs belong to the handlers that start them; the coordinator only watches.
-    m_jobs = new Jobkoordinator(
-        seiten.lottotipp.SpeedButton8, [this](const QString& text) { panel2(text); }, this);
-    m_sprachwahl = new Sprachwahl(*this);
-    m_einstellungen = new Einstellungsabgleich(*this);
 }
 
 Fensterkontext::~Fensterkontext() = default;
+
+QString Fensterkontext::datenbankpfad() const {
+    return m_ordner.datei(QString::fromLatin1(Ziehungsdatei::Name));
+}
 
 QWidget* Fensterkontext::seitenwurzel() const {
     return m_seiten.PageControl1;
@@ -91,4 +79,56 @@ void Fensterkontext::panel1(const QString& text) {
 
 void Fensterkontext::panel2(const QString& text) {
     if (m_panel2) m_panel2->setzen(text);
+}
+
+namespace {
+
+// A request of an intent no handler was handed over for.
+void unverbunden(const char* absicht) {
+#ifndef NDEBUG
+    qFatal("the window asked for %s, but no handler serves it", absicht);
+#else
+    Q_UNUSED(absicht);
+#endif
+}
+
+} // namespace
+
+void Fensterkontext::Keine::zumEnddatum(bool) {
+    unverbunden("Ziehungswahl::zumEnddatum");
+}
+void Fensterkontext::Keine::schritt(Richtung, bool) {
+    unverbunden("Ziehungswahl::schritt");
+}
+int Fensterkontext::Keine::pruefen() {
+    unverbunden("Scheinpruefung::pruefen");
+    return 0;
+}
+void Fensterkontext::Keine::leeren() {
+    unverbunden("Scheinpruefung::leeren");
+}
+const Diagramm* Fensterkontext::Keine::haeufigkeit() {
+    unverbunden("Superzahlstatistik::haeufigkeit");
+    return nullptr;
+}
+const Diagramm* Fensterkontext::Keine::ausstehend() {
+    unverbunden("Superzahlstatistik::ausstehend");
+    return nullptr;
+}
+bool Fensterkontext::Keine::abgeben() {
+    unverbunden("Druckabgabe::abgeben");
+    return false;
+}
+void Fensterkontext::Keine::uebergeben(int, const Abgabeauswahl&) {
+    unverbunden("Tippabgabe::uebergeben");
+}
+void Fensterkontext::Keine::waehlen(int) {
+    unverbunden("Sprache::waehlen");
+}
+void Fensterkontext::Keine::fensterAnwenden(QWidget*) {
+    unverbunden("Sprache::fensterAnwenden");
+}
+int Fensterkontext::Keine::sprache() const {
+    unverbunden("Sprache::sprache");
+    return 0;
 }

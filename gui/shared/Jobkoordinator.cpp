@@ -35,6 +35,7 @@ bool Jobkoordinator::beginnen(Job* job, QAbstractButton* eigenerKnopf, const QSt
         return false;
     }
     m_job = job;
+    m_laufend = job;
     m_knopf = eigenerKnopf;
     for (const auto& w : std::as_const(m_liste))
         if (w && w != eigenerKnopf && w->isEnabled()) {
@@ -48,6 +49,11 @@ bool Jobkoordinator::beginnen(Job* job, QAbstractButton* eigenerKnopf, const QSt
         m_stoppknopf->show();
     }
     connect(job, &Job::abgeschlossen, this, &Jobkoordinator::fertig);
+    connect(job, &QObject::destroyed, this, [this](QObject* weg) {
+        if (weg != m_laufend) return;
+        freigeben();
+        emit belegtGeaendert(false);
+    });
     emit belegtGeaendert(true);
     job->starten();
     return true;
@@ -74,4 +80,5 @@ void Jobkoordinator::freigeben() {
     if (m_stoppknopf) m_stoppknopf->hide();
     m_knopf = nullptr;
     m_job = nullptr;
+    m_laufend = nullptr;
 }

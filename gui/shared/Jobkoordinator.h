@@ -28,9 +28,10 @@ public:
     void sperren(std::initializer_list<QWidget*> controls);
 
     // Starts job unless another one runs. The coordinator deletes the job (later)
-    // once it is over. eigenerKnopf: the button the job was started with, which
-    // becomes its stop button and shows stopptext meanwhile; without one the shared
-    // stop button shows. False (job deleted, the refusal explained) when busy.
+    // once it is over; a job deleted before it said so frees what it locked all the same.
+    // eigenerKnopf: the button the job was started with, which becomes its stop button and shows
+    // stopptext meanwhile; without one the shared stop button shows. False (job deleted, the
+    // refusal explained) when busy.
     bool beginnen(Job* job, QAbstractButton* eigenerKnopf = nullptr, const QString& stopptext = {});
 
     bool laeuft() const { return m_job != nullptr; }
@@ -59,6 +60,7 @@ private:
     QList<QPointer<QWidget>> m_liste;
     QList<QPointer<QWidget>> m_gesperrt; // what this job disabled (and re-enables)
     QPointer<Job> m_job;
+    const QObject* m_laufend = nullptr; // m_job, still comparable while it is destroyed
     QPointer<QAbstractButton> m_knopf;
     QString m_beschriftung;
 };

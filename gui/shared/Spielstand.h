@@ -2,7 +2,8 @@
 // The state of the running program that several subsystems share: the current
 // drawing, the ticket number, the games the player takes part in and whether the
 // start-up has applied the settings. Handlers read it here and change it only
-// through the setters, which signal the change; nothing else keeps a copy.
+// through the setters; nothing else keeps a copy. What a view shows of it follows
+// its signal (the ticket number).
 #include "core/draws/Navigation.h"
 
 #include <QObject>
@@ -36,10 +37,8 @@ public:
     void setzeEinstellungenGeladen(bool an);
 
 signals:
-    void aktuellGeaendert();
+    // The ticket-number label and the row values follow the ticket number.
     void losnrGeaendert(const QString& losnr);
-    void spieleGeaendert();
-    void einstellungenGeladenGeaendert(bool an);
 
 private:
     AktuelleZiehung m_aktuell;

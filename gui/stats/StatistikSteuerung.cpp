@@ -5,13 +5,14 @@
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungshistorie.h"
 #include "core/model/Tippschein.h"
+#include "core/quoten/Erwartungsquelle.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/Diagrammansicht.h"
-#include "gui/shared/Erwartungsquelle.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -295,8 +296,7 @@ const Diagramm& StatistikSteuerung::Button11Click() {
 const Diagramm& StatistikSteuerung::BeliebtheitClick() {
     Wartecursor warten;
     QString grund;
-    const auto schaetzung =
-        Erwartungsquelle::holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     if (!schaetzung) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
         return aktuell();

@@ -6,8 +6,8 @@
 // generator's pool and the Superzahl proposals.
 #include "core/stats/Diagramm.h"
 #include "core/stats/Statistik.h"
+#include "gui/seiten/Seiten.h"
 #include "gui/shared/Absichten.h"
-#include "gui/shared/seiten/Seiten.h"
 
 #include <QObject>
 #include <functional>

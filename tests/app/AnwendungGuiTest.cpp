@@ -1,6 +1,6 @@
 // What the desktop program sets up before its first window: the names the window
 // manager puts behind every title, and Qt's own dialogs in the program's language.
-#include "gui/shared/Anwendung.h"
+#include "gui/programm/Anwendung.h"
 #include "tests/Hilfen.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // reaches the commands beside the tip sheet before its last row.
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/Barrierefreiheit.h"
-#include "gui/shared/seiten/Seiten.h"
+#include "gui/programm/Barrierefreiheit.h"
+#include "gui/seiten/Seiten.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

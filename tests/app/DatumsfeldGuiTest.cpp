@@ -1,5 +1,6 @@
 // Date fields as a player types into them: a whole date, and the steps of a section.
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/Datumsfeld.h"
 #include "tests/Hilfen.h"
 
 #include <QApplication>

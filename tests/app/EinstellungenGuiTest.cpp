@@ -3,8 +3,9 @@
 // kugelwerk-cli, a broken store and a store that cannot be written.
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/widgets/RadioGroup.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 

@@ -4,7 +4,7 @@
 #include "app/TForm1.h"
 #include "core/draws/Navigation.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/Diagrammansicht.h"
+#include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QApplication>

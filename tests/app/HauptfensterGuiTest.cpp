@@ -3,7 +3,9 @@
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
 #include "gui/draws/NavigationsSteuerung.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/RadioGroup.h"
+#include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -126,6 +128,12 @@ TEST(Hauptfenster, Losnummer) {
     Dialoge::naechsteAntworten({QStringLiteral("<abbrechen>")});
     w.f->navigation()->LosnummerClick();
     EXPECT_EQ(w.f->stand().losnr(), QStringLiteral("7654321"));
+
+    // The label follows the ticket number, whoever sets it (a print, a tip file).
+    w.f->stand().setzeLosnr(QString());
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Scheinnummer?"));
+    w.f->stand().setzeLosnr(QStringLiteral("1234567"));
+    EXPECT_EQ(w.text("Losnummer"), QStringLiteral("Schein Nr : 1234567"));
 }
 
 TEST(Hauptfenster, SchriftFolgtDerFensterhoehe) {

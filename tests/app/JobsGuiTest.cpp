@@ -130,6 +130,15 @@ TEST(Jobs, KoordinatorSperrtLeitetStoppUndGibtFrei) {
     EXPECT_TRUE(stopp->isHidden());
     c->fertig();
     EXPECT_TRUE(k.bereit());
+
+    // A job that dies before it says it is over still frees what it locked.
+    auto* d = new Handjob;
+    ASSERT_TRUE(k.beginnen(d, eigen, q("Stoppen")));
+    EXPECT_FALSE(anderer->isEnabled());
+    delete d;
+    EXPECT_FALSE(k.laeuft());
+    EXPECT_TRUE(anderer->isEnabled());
+    EXPECT_EQ(eigen->text(), q("Rechnen"));
 }
 
 TEST(Jobs, RechenjobMeldetFragtUndStoppt) {

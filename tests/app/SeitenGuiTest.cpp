@@ -3,9 +3,10 @@
 // designed caption, hint, range and default, on the page it belongs to.
 #include "core/basis/Optionen.h"
 #include "core/model/Tippschein.h"
-#include "gui/shared/Diagrammansicht.h"
-#include "gui/shared/seiten/Seiten.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Seiten.h"
+#include "gui/seiten/Steuerelemente.h"
+#include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

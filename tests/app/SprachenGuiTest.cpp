@@ -11,8 +11,8 @@
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
-#include "gui/shared/Sprachumschaltung.h"
-#include "gui/shared/Sprachwahl.h"
+#include "gui/programm/Sprachumschaltung.h"
+#include "gui/programm/Sprachwahl.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // Banners, link labels and the manual open their addresses with the default handler.
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/VerweisSteuerung.h"
-#include "gui/shared/seiten/Adressen.h"
+#include "gui/programm/VerweisSteuerung.h"
+#include "gui/seiten/Adressen.h"
 
 #include <QAction>
 #include <QApplication>

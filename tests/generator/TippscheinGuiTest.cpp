@@ -7,7 +7,7 @@
 #include "desktop/Klang.h"
 #include "gui/generator/TForm6.h"
 #include "gui/generator/TippscheinSteuerung.h"
-#include "gui/shared/Diagrammansicht.h"
+#include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -7,7 +7,7 @@
 #include "core/quoten/Gewinnquoten.h"
 #include "desktop/Dialoge.h"
 #include "gui/generator/Erwartungsanzeige.h"
-#include "gui/shared/Diagrammansicht.h"
+#include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // Controls without a text of their own are announced by their hint, as plain text.
-#include "gui/shared/Barrierefreiheit.h"
+#include "gui/programm/Barrierefreiheit.h"
 
 #include <QApplication>
 #include <QSpinBox>

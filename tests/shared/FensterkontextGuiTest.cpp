@@ -5,13 +5,17 @@
 #include "desktop/Dialoge.h"
 #include "gui/draws/NavigationsSteuerung.h"
 #include "gui/generator/TippscheinSteuerung.h"
-#include "gui/shared/Diagrammansicht.h"
+#include "gui/seiten/Seiten.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Fensterkontext.h"
+#include "gui/shared/Jobkoordinator.h"
+#include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
-#include "gui/shared/seiten/Seiten.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/shared/Ziehungsanzeige.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>
@@ -37,6 +41,7 @@ struct Rahmen {
     Statusfeld* links = nullptr;
     Statusfeld* rechts = nullptr;
     std::unique_ptr<Fensterkontext> k;
+    std::unique_ptr<Ziehungsanzeige> anzeige;
 
     Rahmen() {
         Hilfe::datenbankSchreiben(
@@ -55,7 +60,18 @@ struct Rahmen {
         l->addWidget(links);
         l->addWidget(rechts);
         k = std::make_unique<Fensterkontext>(
-            &fenster, Programmordner::bestimmen(dir.path(), dir.path()), seiten, links, rechts);
+            &fenster, Programmordner::bestimmen(dir.path(), dir.path()), seiten, links, rechts,
+            Fensterkontext::Dienste{new Spielstand(&fenster), new Tippscheinmodell(&fenster),
+                                    new Jobkoordinator(
+                                        seiten.lottotipp.SpeedButton8,
+                                        [this](const QString& t) { k->panel2(t); }, &fenster)});
+        anzeige = std::make_unique<Ziehungsanzeige>(
+            Ziehungsanzeige::Labels{seiten.datenbank.Label29, seiten.lottotipp.Label35,
+                                    seiten.lottotipp.Label13, seiten.super6.ziffern,
+                                    seiten.spiel77.ziffern},
+            &k->meldungen());
+        k->einsetzen(anzeige.get());
+        k->einsetzen(new Losnummeranzeige(*k, seiten.lottotipp.Losnummer));
     }
 };
 

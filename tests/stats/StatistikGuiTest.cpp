@@ -2,9 +2,10 @@
 // distribution and the animation, on the real main window.
 #include "app/TForm1.h"
 #include "desktop/Dialoge.h"
-#include "gui/shared/Diagrammansicht.h"
-#include "gui/shared/seiten/Steuerelemente.h"
+#include "gui/seiten/Steuerelemente.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/RadioGroup.h"
 #include "tests/Hilfen.h"
 
 #include <QAbstractButton>

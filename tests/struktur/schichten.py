@@ -5,8 +5,9 @@
     cli: core, platform, druckseite      server: core
 
 Inside core/ the subsystems are ordered (a subsystem includes only itself and the ones before
-it), and inside gui/ the subsystems include gui/shared, never each other, while gui/shared
-includes none of them. tests/, bench/ and tools/ may use every layer (they check or photograph
+it). Inside gui/ the floors are ordered: widgets < seiten < shared < the subsystems and programm;
+a floor includes only itself and the floors below, and the subsystems and programm include the
+floors below them, never each other. tests/, bench/ and tools/ may use every layer (they check or photograph
 the whole program).
 
 Reads every #include "..." of the tracked sources, or of the files named after the source
@@ -33,6 +34,10 @@ ERLAUBT = {
 }
 FREI = {"tests", "bench", "tools"}
 
+# The floors of gui/ from the bottom; every other folder of gui/ (a subsystem, programm) stands
+# on top of them.
+GUI_BODEN = ["widgets", "seiten", "shared"]
+
 
 def verstoss(quelle: str, ziel: str):
     """Why quelle must not include ziel, or None when it may."""
@@ -50,8 +55,11 @@ def verstoss(quelle: str, ziel: str):
             return f"core/{q[1]} or core/{z[1]} is not in the subsystem order"
         if KERN.index(z[1]) > KERN.index(q[1]):
             return f"core/{q[1]} must not include core/{z[1]} (later in the order)"
-    if q[0] == "gui" and len(q) > 2 and len(z) > 2 and q[1] != z[1] and z[1] != "shared":
-        return f"gui/{q[1]} must not include gui/{z[1]} (handlers ask through gui/shared)"
+    if q[0] == "gui" and len(q) > 2 and len(z) > 2 and q[1] != z[1]:
+        if z[1] not in GUI_BODEN:
+            return f"gui/{q[1]} must not include gui/{z[1]} (handlers ask through gui/shared)"
+        if q[1] in GUI_BODEN and GUI_BODEN.index(z[1]) > GUI_BODEN.index(q[1]):
+            return f"gui/{q[1]} must not include gui/{z[1]} (a floor above it)"
     return None
 
 

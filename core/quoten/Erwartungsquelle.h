@@ -1,0 +1,22 @@
+#pragma once
+// The popularity model and the expected payout of a program folder: fitted once from the
+// database and the quota data, fitted again when either file changes. The window's
+// context owns one, so the tip sheet's values, the generator switch "Seltene Kombinationen
+// bevorzugen" and the chart "Beliebtheit der Zahlen" share one fit.
+#include "core/basis/Programmordner.h"
+#include "core/quoten/Erwartungswert.h"
+
+#include <QString>
+#include <memory>
+
+class Erwartungsquelle {
+public:
+    // Nothing when the drawings or the quota data cannot be read (grund says why).
+    std::shared_ptr<const Erwartungswert::Schaetzung>
+    holen(const QString& datenbankpfad, const Programmordner& ordner, QString* grund = nullptr);
+
+private:
+    QString m_zuletzt;
+    std::shared_ptr<const Erwartungswert::Schaetzung> m_schaetzung;
+    QString m_grund;
+};
