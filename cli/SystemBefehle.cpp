@@ -6,10 +6,14 @@
 //   system table --numbers LIST                        the win table of the full system
 //   system check [--numbers LIST [--guarantee TifP]]   wins per class and euros in --from..--to
 //   system value [--numbers LIST [--guarantee TifP]]   expected payout, chance of each class
+//   system sheets --numbers LIST [--guarantee TifP] [--out DIR]
+//                                                      the rows on tip files, twelve a ticket,
+//                                                      and the system file beside them
 // Without --numbers, check and value take the rows of the tip sheet.
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
+#include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/printing/Kosten.h"
@@ -19,8 +23,11 @@
 #include "core/systeme/Radsuche.h"
 #include "core/systeme/Radtabelle.h"
 #include "core/systeme/Systempruefung.h"
+#include "core/systeme/Systemschein.h"
 #include "core/systeme/Systemwert.h"
+#include "core/tipfiles/Tippdatei.h"
 
+#include <QDir>
 #include <algorithm>
 
 using namespace Systeme;
@@ -80,6 +87,11 @@ QString euro(double betrag) {
 // The wheel for the numbers: the kept one when it is as small as known, else the search
 // (from the kept one), which keeps what it found.
 Rad rad(CliKontext& k, int n, Garantie g, QString& herkunft) {
+    const QString zeit = k.wert(QStringLiteral("--seconds"), QStringLiteral("10"));
+    bool ok = false;
+    const double sekunden = zeit.toDouble(&ok);
+    if (!ok || sekunden < 0 || sekunden > 86400)
+        throw Fehler(QStringLiteral("--seconds: \"%1\" ist keine Dauer 0..86400").arg(zeit));
     auto gespeichert = gespeichertesRad(k.ordner, n, g);
     const auto bekannt = bestBekannt(n, g);
     const auto untere = schoenheim(n, g);
@@ -96,11 +108,7 @@ Rad rad(CliKontext& k, int n, Garantie g, QString& herkunft) {
     a.ziel = ziel;
     a.threads = verfuegbareKerne();
     a.start = gespeichert;
-    const QString sekunden = k.wert(QStringLiteral("--seconds"), QStringLiteral("10"));
-    bool ok = false;
-    a.sekunden = sekunden.toDouble(&ok);
-    if (!ok || a.sekunden < 0 || a.sekunden > 86400)
-        throw Fehler(QStringLiteral("--seconds: \"%1\" ist keine Dauer 0..86400").arg(sekunden));
+    a.sekunden = sekunden;
     Rad r = Systeme::suchen(a);
     if (r.reihen.empty() && gespeichert) r = *gespeichert;
     if (r.reihen.empty())
@@ -239,32 +247,66 @@ int wertBefehl(CliKontext& k) {
     return 0;
 }
 
+int scheine(CliKontext& k) {
+    if (k.wert(QStringLiteral("--numbers")).isEmpty())
+        throw Fehler(QStringLiteral("sheets braucht --numbers"));
+    const auto reihen = reihenDerWahl(k);
+    Systemwahl w;
+    w.zahlen = zahlenOption(k);
+    w.rad = !k.wert(QStringLiteral("--guarantee")).isEmpty();
+    if (w.rad) w.garantie = garantieOption(k, int(w.zahlen.size()));
+    const QString ordner =
+        k.wert(QStringLiteral("--out"), k.ordner.datei(QString::fromLatin1(Tippdatei::Ordner)));
+    if (!QDir().mkpath(ordner))
+        throw Fehler(QStringLiteral("der Ordner %1 lässt sich nicht anlegen").arg(ordner));
+    const QString name =
+        QStringLiteral("System-%1")
+            .arg(w.rad ? QStringLiteral("%1-%2if%3")
+                             .arg(w.zahlen.size())
+                             .arg(w.garantie.t)
+                             .arg(w.garantie.p)
+                       : QStringLiteral("%1").arg(w.zahlen.size(), 3, 10, QLatin1Char('0')));
+    const auto pfade =
+        scheineSpeichern(ordner, name, aufScheine(reihen), tippscheinAusOptionen(k).losnr);
+    for (int i = 0; i < pfade.size(); ++i)
+        k.aus << "sheet;" << i + 1 << ';' << pfade[i] << '\n';
+    const QString datei = QDir(ordner).filePath(name + QStringLiteral(".ksy"));
+    Dateien::atomarSchreiben(datei, systemdateiInhalt(w));
+    k.aus << "system-file;" << datei << '\n';
+    k.aus << "cost;" << euro(double(reihen.size()) * reihenpreis(k.heute)) << '\n';
+    return 0;
+}
+
 int systemBefehl(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("system erwartet full, wheel, table, check oder value"));
+        throw Fehler(
+            QStringLiteral("system erwartet full, wheel, table, check, value oder sheets"));
     if (was == QLatin1String("full")) return voll(k);
     if (was == QLatin1String("wheel")) return wheel(k);
     if (was == QLatin1String("table")) return tabelle(k);
     if (was == QLatin1String("check")) return pruefenBefehl(k);
     if (was == QLatin1String("value")) return wertBefehl(k);
-    throw Fehler(QStringLiteral("system erwartet full, wheel, table, check oder value"));
+    if (was == QLatin1String("sheets")) return scheine(k);
+    throw Fehler(QStringLiteral("system erwartet full, wheel, table, check, value oder sheets"));
 }
 
 const Befehlsregistrierung registrierung(
     {"system",
-     "full|wheel|table|check|value [--numbers LISTE] [--guarantee TifP] [--seconds S]",
+     "full|wheel|table|check|value|sheets [--numbers LISTE] [--guarantee TifP] [--seconds S] "
+     "[--out ORDNER]",
      "Vollsysteme 007-016 und Räder mit Garantie: die Reihen und ihre Kosten (full, wheel), "
      "die Gewinntabelle (table), was die Reihen in --from..--to gewonnen hätten (check) und "
-     "ihr Erwartungswert mit der Chance jeder Klasse (value); ohne --numbers die Reihen des "
-     "Tippscheins.",
+     "ihr Erwartungswert mit der Chance jeder Klasse (value), die Reihen als Tippdateien mit "
+     "der Systemdatei (sheets); ohne --numbers die Reihen des Tippscheins.",
      systemBefehl,
      {wertoption("numbers", "LISTE", "die gewählten Zahlen, z. B. 3,7,12,19,24,28,33"),
       wertoption("guarantee", "TifP", "die Garantie des Rads, z. B. 3if6"),
       wertoption("seconds", "S", "so lange sucht wheel höchstens (Vorgabe 10)"),
       schalteroption("search", "auch mit gespeichertem Rad weitersuchen"),
+      wertoption("out", "ORDNER", "wohin sheets die Tippdateien schreibt (Vorgabe Tipps)"),
       schalteroption("uniform", "zum Vergleich: jede Reihe gleich beliebt")},
      {QStringLiteral("full"), QStringLiteral("wheel"), QStringLiteral("table"),
-      QStringLiteral("check"), QStringLiteral("value")}});
+      QStringLiteral("check"), QStringLiteral("value"), QStringLiteral("sheets")}});
 
 } // namespace

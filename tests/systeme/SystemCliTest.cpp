@@ -105,3 +105,24 @@ TEST(SystemCli, PruefungInEuro) {
     ASSERT_EQ(b.status, 0) << b.fehler.toStdString();
     EXPECT_EQ(b.zeilen.value(5), QStringLiteral("class;4;1;4196,00"));
 }
+
+TEST(SystemCli, ScheineUndSystemdatei) {
+    QTemporaryDir dir;
+    const auto a = Hilfe::cli(
+        QStringList{QStringLiteral("--folder"), dir.path()} +
+        liste({"--losnr", "7654321", "system", "sheets", "--numbers", "1,2,3,4,5,6,7,8"}));
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // 28 rows: three tickets of twelve, the last with four.
+    ASSERT_EQ(a.zeilen.size(), 3 + 2);
+    const QString tipps = dir.filePath(QStringLiteral("Tipps/"));
+    EXPECT_EQ(a.zeilen[0], QStringLiteral("sheet;1;") + tipps + QStringLiteral("System-008-1.ktp"));
+    EXPECT_EQ(a.zeilen[3],
+              QStringLiteral("system-file;") + tipps + QStringLiteral("System-008.ksy"));
+    const auto dritte = Hilfe::lesen(tipps + QStringLiteral("System-008-3.ktp")).split('\n');
+    EXPECT_EQ(dritte.value(0).trimmed(), QByteArray("2,3,4,6,7,8"));
+    EXPECT_EQ(dritte.value(3).trimmed(), QByteArray("3,4,5,6,7,8"));
+    EXPECT_EQ(dritte.value(4).trimmed(), QByteArray(",,,,,"));
+    EXPECT_EQ(dritte.value(14).trimmed(), QByteArray("7654321"));
+    EXPECT_EQ(Hilfe::lesen(tipps + QStringLiteral("System-008.ksy")),
+              QByteArray("[Kugelwerk System]\r\nArt=Vollsystem\r\nZahlen=1,2,3,4,5,6,7,8\r\n"));
+}
