@@ -27,6 +27,7 @@
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/systeme/SystemSteuerung.h"
 #include "gui/widgets/Statusfeld.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);
     k.anbieten(new OnlineSteuerung(k));
+    new SystemSteuerung(k);
 
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
@@ -149,6 +151,10 @@ void TForm1::menueBauen() {
         eintrag(datei, "Drucken1", u("Schein &drucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
     datei->removeAction(drucken);
     datei->insertAction(trenner, drucken);
+    // "Systemspiel" joins them there, made after the others for the same reason.
+    QAction* systemspiel = eintrag(datei, "Systemspiel1", u("S&ystemspiel"), {});
+    datei->removeAction(systemspiel);
+    datei->insertAction(trenner, systemspiel);
     // The menu forwards to the buttons of the pages, which own the work.
     auto weiter = [this](QAction* a, QAbstractButton* knopf) {
         connect(a, &QAction::triggered, knopf, &QAbstractButton::click);
@@ -157,6 +163,7 @@ void TForm1::menueBauen() {
     weiter(berechnen, m_s.lottotipp.BitBtn4);
     weiter(abgeben, m_s.lottotipp.OnlineTipp);
     weiter(drucken, m_s.lottotipp.SpeedButton12);
+    weiter(systemspiel, m_s.lottotipp.Systemspiel);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     auto* sprache = menuBar()->addMenu(u("&Sprache/Language/Langue"));

@@ -295,10 +295,10 @@ const Befehlsregistrierung registrierung(
     {"system",
      "full|wheel|table|check|value|sheets [--numbers LISTE] [--guarantee TifP] [--seconds S] "
      "[--out ORDNER]",
-     "Vollsysteme 007-016 und Räder mit Garantie: die Reihen und ihre Kosten (full, wheel), "
-     "die Gewinntabelle (table), was die Reihen in --from..--to gewonnen hätten (check) und "
-     "ihr Erwartungswert mit der Chance jeder Klasse (value), die Reihen als Tippdateien mit "
-     "der Systemdatei (sheets); ohne --numbers die Reihen des Tippscheins.",
+     "Spielt Vollsysteme 007-016 und Räder mit bewiesener Garantie. full und wheel geben die "
+     "Reihen und ihre Kosten aus, table die Gewinntabelle, check was die Reihen in --from..--to "
+     "gewonnen hätten, value ihren Erwartungswert und die Chance jeder Klasse, sheets die Reihen "
+     "als Tippdateien mit der Systemdatei; ohne --numbers gelten die Reihen des Tippscheins.",
      systemBefehl,
      {wertoption("numbers", "LISTE", "die gewählten Zahlen, z. B. 3,7,12,19,24,28,33"),
       wertoption("guarantee", "TifP", "die Garantie des Rads, z. B. 3if6"),

@@ -63,11 +63,18 @@ const QStringList& Meldungen::deutsch() {
         QString(),                                                                             // 55
         // Texts that came later keep every earlier index; a message file written
         // before them simply does not reach them, and they stay German.
-        QStringLiteral("Loading"),                         // 56
-        QStringLiteral("Loading Ausspielung %1"),          // 57
-        QStringLiteral("QS: "),                            // 58
-        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),    // 59
-        QStringLiteral("Web-Link für Online Auswertung:"), // 60
+        QStringLiteral("Loading"),                                                       // 56
+        QStringLiteral("Loading Ausspielung %1"),                                        // 57
+        QStringLiteral("QS: "),                                                          // 58
+        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),                                  // 59
+        QStringLiteral("Web-Link für Online Auswertung:"),                               // 60
+        QStringLiteral("Wählen Sie 7 bis 16 Zahlen für ein Vollsystem."),                // 61
+        QStringLiteral("Wählen Sie 7 bis 49 Zahlen für ein Rad."),                       // 62
+        QStringLiteral("Bewiesen für alle %1 Teilmengen"),                               // 63
+        QStringLiteral("In der Suchzeit wurde kein Rad gefunden. Geben Sie mehr Zeit."), // 64
+        QStringLiteral("%1 Tippscheine gespeichert in %2"),                              // 65
+        QStringLiteral("davon geschätzt: %1 €"),                                         // 66
+        QStringLiteral("Suche läuft: %1 Reihen"),                                        // 67
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 61;
+    static constexpr int Anzahl = 68;
 
     Meldungen(); // the German table
 
@@ -80,4 +80,11 @@ inline constexpr int LadenAusspielung = 57;   // Loading Ausspielung %1
 inline constexpr int QsPraefix = 58;          // QS:
 inline constexpr int Mailbetreff = 59;        // Velmar Kugelwerk Tipp vom %1
 inline constexpr int MailLinkzeile = 60;      // Web-Link für Online Auswertung:
+inline constexpr int VollsystemZahlen = 61;   // Wählen Sie 7 bis 16 Zahlen für ein Vollsystem.
+inline constexpr int RadZahlen = 62;          // Wählen Sie 7 bis 49 Zahlen für ein Rad.
+inline constexpr int RadBewiesen = 63;        // Bewiesen für alle %1 Teilmengen
+inline constexpr int KeinRad = 64;            // In der Suchzeit wurde kein Rad gefunden. ...
+inline constexpr int ScheineGespeichert = 65; // %1 Tippscheine gespeichert in %2
+inline constexpr int DavonGeschaetzt = 66;    // davon geschätzt: %1 €
+inline constexpr int RadSucheLaeuft = 67;     // Suche läuft: %1 Reihen
 } // namespace Meldung

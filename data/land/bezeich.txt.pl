@@ -526,6 +526,8 @@ Rozkład zakładów
 
 Zakład
 
+Gra systemowa
+
 
 Kugelwerk to program firmy Velmar-Software
 www.velmar-software.de
@@ -545,6 +547,8 @@ Najnowsza aktualizacja jest zawsze na stronie
 &Zamknij
 
 &Drukuj kupon
+
+Gra s&ystemowa
 
 &Sprache/Language/Langue
 
@@ -867,6 +871,50 @@ Wybierz pliki do wysłania jako załączniki e-maila
 ...
 
 Wyślij
+
+Gra systemowa
+
+Rodzaj systemu
+
+System pełny (od 7 do 16 liczb)
+
+System skrócony z gwarancją
+
+
+
+trafień, jeśli
+
+
+
+zostanie wylosowanych
+
+Czas szukania (sekundy)
+
+
+
+Zakłady:
+
+Koszt:
+
+Gwarancja:
+
+Najlepszy znany / ograniczenie Schönheima:
+
+Wartość oczekiwana:
+
+Wygrane od 2018 / stawka:
+
+Wyczyść liczby
+
+Oblicz
+
+Anuluj
+
+Tabela wygranych: zakłady w każdej klasie, gdy tyle wylosowanych liczb jest wśród wybranych
+
+Na kupony
+
+Zamknij
 
 Wprowadź liczby losowania
 

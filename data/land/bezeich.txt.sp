@@ -526,6 +526,8 @@ Distribución
 
 Apuesta
 
+Juego de sistema
+
 
 Kugelwerk es un programa de Velmar-Software
 www.velmar-software.de
@@ -545,6 +547,8 @@ La última actualización está siempre en la web
 &Cerrar
 
 &Imprimir boleto
+
+&Juego de sistema
 
 &Sprache/Language/Langue
 
@@ -867,6 +871,50 @@ Elija los archivos que se enviarán como adjuntos
 ...
 
 Enviar
+
+Juego de sistema
+
+Tipo de sistema
+
+Sistema completo (7 a 16 números)
+
+Reducción con garantía
+
+
+
+aciertos si
+
+
+
+salen
+
+Tiempo de búsqueda (segundos)
+
+
+
+Filas:
+
+Coste:
+
+Garantía:
+
+Mejor conocido / cota de Schönheim:
+
+Valor esperado:
+
+Ganado desde 2018 / apuesta:
+
+Borrar números
+
+Calcular
+
+Cancelar
+
+Tabla de premios: filas por categoría cuando tantos números sorteados están entre los elegidos
+
+En boletos
+
+Cerrar
 
 Introducir los números del sorteo
 

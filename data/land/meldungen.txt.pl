@@ -59,3 +59,10 @@ Wczytywanie losowania %1
 Suma: 
 Velmar Kugelwerk typ z dnia %1
 Link do oceny online:
+Wybierz od 7 do 16 liczb dla systemu pełnego.
+Wybierz od 7 do 49 liczb dla systemu skróconego.
+Udowodniono dla wszystkich %1 podzbiorów
+W czasie szukania nie znaleziono systemu. Daj więcej czasu.
+Zapisano %1 kuponów w %2
+w tym szacowane: %1 €
+Szukanie: %1 zakładów

@@ -59,3 +59,10 @@ Cargando sorteo %1
 Suma: 
 Velmar Kugelwerk apuesta del %1
 Enlace web para la evaluación en línea:
+Elija de 7 a 16 números para un sistema completo.
+Elija de 7 a 49 números para una reducción.
+Demostrado para los %1 subconjuntos
+No se encontró ninguna reducción en el tiempo de búsqueda. Dé más tiempo.
+%1 boletos guardados en %2
+de ello estimado: %1 €
+Buscando: %1 filas

@@ -231,6 +231,8 @@ QWidget* befehle(SeiteLottotipp& s) {
     l->addWidget(breit(s.Button6));
     s.Button1 = knopf(QStringLiteral("Button1"), u("Tipp"));
     l->addWidget(breit(s.Button1));
+    s.Systemspiel = knopf(QStringLiteral("Systemspiel"), u("Systemspiel"));
+    l->addWidget(breit(s.Systemspiel));
     l->addStretch(1);
     return g;
 }

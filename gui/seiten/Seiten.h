@@ -55,6 +55,7 @@ struct SeiteLottotipp {
     QAbstractButton* SpeedButton4 = nullptr;  // search in the database
     QAbstractButton* Button6 = nullptr;       // tip distribution
     QAbstractButton* Button1 = nullptr;       // "Tipp": Tipp.txt
+    QAbstractButton* Systemspiel = nullptr;   // full systems and wheels
 };
 
 struct SeiteBerechnung {
