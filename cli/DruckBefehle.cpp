@@ -6,6 +6,7 @@
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
@@ -127,6 +128,46 @@ int schein(CliKontext& k) {
     return 0;
 }
 
+// Several tip files on as many tickets, one page each, into one PDF: the stored print values
+// and the preset days, as "ticket" without its options.
+int scheine(CliKontext& k) {
+    const QString pdf = k.wert(QStringLiteral("--pdf"));
+    if (pdf.isEmpty()) throw Fehler(QStringLiteral("tickets braucht --pdf DATEI"));
+    if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("tickets erwartet Tippdateien"));
+    Druckwerte d = gespeicherteDruckwerte(k);
+    Scheinwahl w;
+    w.grundversatz = {d.TippLeft, d.TippTop};
+    w.Grundstruktur = d.positionierung.Grundstruktur;
+    w.tage = Druckablauf::tagesvorgabe(k.optionen.an(32), k.heute);
+    w.spiel77 = Druckablauf::spielwahl(d.Spiel77Ja);
+    w.super6 = Druckablauf::spielwahl(d.Super6Ja);
+    w.glueck = Druckablauf::spielwahl(d.GlueckJa);
+    const Scheinlayout l = effektivesLayout(d.NeuerSchein, w.tage, d.positionierung);
+    std::vector<Scheinseite> seiten;
+    double summe = 0;
+    for (int i = 0; i < k.argumente.size(); ++i) {
+        const QString datei = CliKontext::eingabedatei(k.argumente[i]);
+        Druckablauf::tippdateiPruefen(datei);
+        Tippschein schein;
+        QString losnr;
+        Tippdatei::Textladen(QFileInfo(datei).absoluteFilePath(), schein, losnr);
+        seiten.push_back(platzieren(schein, l, w));
+        Kostenwahl kw;
+        kw.Reihenzahl = Druckablauf::Reihenzahl(schein);
+        kw.tage = w.tage;
+        kw.spiel77 = w.spiel77;
+        kw.super6 = w.super6;
+        kw.glueck = w.glueck;
+        kw.GebuehrEinzel = gebuehr(k.stand.Edit81, 0.50);
+        kw.GebuehrBeide = gebuehr(k.stand.Edit82, 1.00);
+        summe += kosten(kw, k.heute);
+        k.aus << "page;" << i + 1 << ';' << k.argumente[i] << '\n';
+    }
+    Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seiten, d.schrift, {}, QImage());
+    k.aus << "cost;" << kostentext(summe) << '\n';
+    return 0;
+}
+
 int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
@@ -189,6 +230,13 @@ const Befehlsregistrierung registrierungen[] = {
           wertoption("fee2", "0,20", "die Gebühr für beide Ziehungstage"),
           schalteroption("image", "das Bild des Scheins mit drucken"),
           wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
+    Befehlsregistrierung(
+        {"tickets",
+         "--pdf DATEI TIPPDATEI...",
+         "Druckt Tippdateien auf je einen Lottoschein, eine Seite je Schein, in eine PDF-Datei "
+         "(die Scheine eines Systems); gibt page;K;DATEI und cost;... aus.",
+         scheine,
+         {wertoption("pdf", "DATEI", "die PDF-Datei")}}),
     Befehlsregistrierung(
         {"losnr",
          "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",

@@ -3,6 +3,7 @@
 #include "tests/Hilfen.h"
 
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +126,41 @@ TEST(SystemCli, ScheineUndSystemdatei) {
     EXPECT_EQ(dritte.value(14).trimmed(), QByteArray("7654321"));
     EXPECT_EQ(Hilfe::lesen(tipps + QStringLiteral("System-008.ksy")),
               QByteArray("[Kugelwerk System]\r\nArt=Vollsystem\r\nZahlen=1,2,3,4,5,6,7,8\r\n"));
+}
+
+namespace {
+
+// The crosses on one page of a PDF, as pdftotext sees them.
+int kreuze(const QString& pdf, int seite) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(seite),
+             QStringLiteral("-l"), QString::number(seite), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return int(p.readAllStandardOutput().count(">x</word>"));
+}
+
+} // namespace
+
+TEST(SystemCli, ScheineEinesSystemsInEinePdf) {
+    QTemporaryDir dir;
+    const QStringList ordner{QStringLiteral("--folder"), dir.path(), QStringLiteral("--today"),
+                             QStringLiteral("01.01.2026")};
+    ASSERT_EQ(
+        Hilfe::cli(ordner + liste({"system", "sheets", "--numbers", "1,2,3,4,5,6,7,8"})).status, 0);
+    const QString tipps = dir.filePath(QStringLiteral("Tipps/System-008-%1.ktp"));
+    const QString pdf = dir.filePath(QStringLiteral("System.pdf"));
+    const auto a =
+        Hilfe::cli(ordner + QStringList{QStringLiteral("tickets"), QStringLiteral("--pdf"), pdf,
+                                        tipps.arg(1), tipps.arg(2), tipps.arg(3)});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(a.zeilen.value(2), QStringLiteral("page;3;") + tipps.arg(3));
+    // Twelve rows on the first two tickets, four on the last: 48 crosses fewer.
+    const int erste = kreuze(pdf, 1), dritte = kreuze(pdf, 3);
+    EXPECT_EQ(kreuze(pdf, 2), erste);
+    EXPECT_EQ(erste - dritte, 8 * 6);
+    EXPECT_EQ(kreuze(pdf, 4), 0);
+
+    const auto b = Hilfe::cli(ordner + liste({"tickets", "--pdf", "x.pdf"}));
+    EXPECT_EQ(b.status, 1);
 }
