@@ -4,6 +4,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Lieferdatenbank.h"
 #include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
@@ -17,8 +18,10 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
+#include "gui/seiten/Spaeteseiten.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/shared/Jobkoordinator.h"
@@ -116,6 +119,11 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.anbieten(new OnlineSteuerung(k));
     new SystemSteuerung(k);
 
+    // The order the window was built in is what the language files follow; then the pages
+    // not shown yet wait with their layout until they are.
+    Sprachumschaltung::bauordnungFesthalten(this);
+    Spaeteseiten::aufschieben(m_seiten);
+
     resize(MinBreite, MinHoehe);
     setMinimumSize(MinBreite, MinHoehe);
     LetzteHoehe = MinHoehe;
@@ -202,6 +210,10 @@ void TForm1::FormShow() {
     }
     // A new program folder starts with the history delivered with the program.
     if (const auto b = Lieferdatenbank::bereitstellen(ordner); !b.meldung.isEmpty())
+        Dialoge::fehler(this, windowTitle(), b.meldung);
+    // A damaged database is said at once, not found out from odd charts.
+    if (const auto b = Datenbankbefund::pruefen(k.datenbankpfad(), Uhr::heuteTag());
+        !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
     // ... and with what the delivered results export says each drawing paid.
     if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())

@@ -172,7 +172,8 @@ int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
         if (k.argumente.size() != 2)
-            throw Fehler(QStringLiteral("losnr search erwartet eine siebenstellige Losnummer"));
+            throw Aufruffehler(
+                QStringLiteral("losnr search erwartet eine siebenstellige Losnummer"));
         const auto z = Losnummer::lesen(k.argumente[1]);
         if (!z)
             throw Fehler(
@@ -181,7 +182,7 @@ int losnr(CliKontext& k) {
         return 0;
     }
     if (was != QLatin1String("new") || k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("losnr erwartet new oder search DIGITS"));
+        throw Aufruffehler(QStringLiteral("losnr erwartet new oder search DIGITS"));
 
     const int stufe =
         zahlOption(k, "--level", k.optionen.wert(QStringLiteral("RadioGroup2")), 0, 4);

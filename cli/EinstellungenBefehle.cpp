@@ -21,7 +21,7 @@ QString typUndWert(const Einstellungsschema::Gelistet& g) {
 
 void anzahl(const CliKontext& k, qsizetype n, const char* aufruf) {
     if (k.argumente.size() != n)
-        throw Fehler(QStringLiteral("Aufruf: settings %1").arg(QLatin1String(aufruf)));
+        throw Aufruffehler(QStringLiteral("Aufruf: settings %1").arg(QLatin1String(aufruf)));
 }
 
 int settings(CliKontext& k) {
@@ -62,7 +62,7 @@ int settings(CliKontext& k) {
                 QStringLiteral("settings delete: %1 ist nicht gespeichert").arg(k.argumente[1]));
         return 0;
     }
-    throw Fehler(
+    throw Aufruffehler(
         QStringLiteral("Aufruf: settings list | get NAME | set NAME TYPE VALUE | delete NAME"));
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
-    if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
+    if (text.isEmpty()) throw Aufruffehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
     const auto s = Generator::glueckszahl(text);
     if (!s)
         throw Fehler(Meldungen().text(Meldung::FehlerZufallszahl) + QStringLiteral(": \"") + text +

@@ -75,7 +75,7 @@ int link(CliKontext& k) {
 }
 
 int skript(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("script erwartet eine Vorlage"));
+    if (k.argumente.size() != 1) throw Aufruffehler(QStringLiteral("script erwartet eine Vorlage"));
     const auto t = tippscheinAusOptionen(k);
     const QString vorlage =
         Klickskript::vorlageLesen(CliKontext::eingabedatei(k.argumente.first()));
@@ -95,7 +95,7 @@ int mail(CliKontext& k) {
     k.keineArgumente("mail");
     const auto t = tippscheinAusOptionen(k);
     const QString an = k.wert(QStringLiteral("--to"));
-    if (an.isEmpty()) throw Fehler(QStringLiteral("mail erwartet --to ADRESSE"));
+    if (an.isEmpty()) throw Aufruffehler(QStringLiteral("mail erwartet --to ADRESSE"));
     // A bad address is named by the option it came from; without --from the sender is
     // the recipient, and a bad --to must not be reported as the sender.
     Mime::adressePruefen(an, QStringLiteral("--to"));

@@ -10,6 +10,8 @@
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
 
+#include <cmath>
+
 namespace {
 
 Quotenlesung quoten(const CliKontext& k) {
@@ -21,9 +23,9 @@ Quotenlesung quoten(const CliKontext& k) {
 
 int beliebtheit(CliKontext& k) {
     if (k.argumente != QStringList{QStringLiteral("holdout")})
-        throw Fehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
+        throw Aufruffehler(QStringLiteral("popularity erwartet \"holdout --until TT.MM.JJJJ\""));
     const QString bisText = k.wert(QStringLiteral("--until"));
-    if (bisText.isEmpty()) throw Fehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
+    if (bisText.isEmpty()) throw Aufruffehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
     const double bis = datumArgument(bisText, QStringLiteral("--until"));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
@@ -35,24 +37,44 @@ int beliebtheit(CliKontext& k) {
     const auto modell = k.hatSchalter(QStringLiteral("--uniform"))
                             ? Beliebtheit::Modell()
                             : Beliebtheit::Modell::anpassen(anpassung);
+    QStringList zeilen;
     for (const auto& f : pruefung)
-        for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse)
-            k.aus << "winners;" << Datum::text(f.ziehung.Datum) << ';' << klasse << ';'
-                  << f.gewinner[std::size_t(klasse - 1)] << ';'
-                  << QString::number(modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen), 'f', 1)
-                  << '\n';
+        for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse) {
+            const double erwartet = modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen);
+            if (!std::isfinite(erwartet))
+                throw Fehler(QStringLiteral("Die Vorhersage für den %1, Klasse %2, ist keine "
+                                            "endliche Zahl; die Gewinnquoten taugen nicht dafür.")
+                                 .arg(Datum::text(f.ziehung.Datum))
+                                 .arg(klasse));
+            zeilen << QStringLiteral("winners;%1;%2;%3;%4\n")
+                          .arg(Datum::text(f.ziehung.Datum))
+                          .arg(klasse)
+                          .arg(f.gewinner[std::size_t(klasse - 1)])
+                          .arg(QString::number(erwartet, 'f', 1));
+        }
+    // Printed once every figure is known to be one.
+    for (const auto& z : zeilen)
+        k.aus << z;
     return 0;
 }
 
 int wert(CliKontext& k) {
     k.keineArgumente("value");
+    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
     const auto t = tippscheinAusOptionen(k);
+    for (int r = 1; r <= Tippschein::Reihen; ++r)
+        if (const auto n = t.schein.doppelteZahl(r))
+            throw Fehler(QStringLiteral("Tippreihe %1: die Zahl %2 steht zweimal darin; der Tipp "
+                                        "wird nicht bewertet.")
+                             .arg(r)
+                             .arg(*n));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
     const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
                                                 k.hatSchalter(QStringLiteral("--uniform")));
     const auto& bewerter = schaetzung.bewerter();
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
+    QStringList zeilen;
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {
         const auto zahlen = t.schein.zahlen(reihe);
         if (!zahlen) continue;
@@ -60,9 +82,18 @@ int wert(CliKontext& k) {
         std::sort(z.begin(), z.end());
         if (std::adjacent_find(z.begin(), z.end()) != z.end()) continue; // cannot be played
         const auto w = bewerter.wert(z, superzahl);
-        k.aus << "value;" << reihe << ';' << Erwartungswert::euroText(w.euro) << ';'
-              << Erwartungswert::prozentText(w.prozent) << '\n';
+        // Quota data that slipped past every check must not print "nan" as a figure.
+        if (!std::isfinite(w.euro) || !std::isfinite(w.prozent))
+            throw Fehler(QStringLiteral("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; "
+                                        "die Gewinnquoten taugen nicht dafür.")
+                             .arg(reihe));
+        zeilen << QStringLiteral("value;%1;%2;%3\n")
+                      .arg(reihe)
+                      .arg(Erwartungswert::euroText(w.euro),
+                           Erwartungswert::prozentText(w.prozent));
     }
+    for (const auto& z : zeilen)
+        k.aus << z;
     return 0;
 }
 

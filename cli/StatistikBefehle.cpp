@@ -34,7 +34,7 @@ void ausgeben(const CliKontext& k, const Diagramm& d) {
 
 void keineWeiterenArgumente(const CliKontext& k, int erwartet) {
     if (k.argumente.size() > erwartet)
-        throw Fehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
+        throw Aufruffehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
 }
 
 Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
@@ -69,15 +69,25 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
                                         Meldungen());
 }
 
-// --test: the chi-square test of uniformity in place of the bars.
-void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t) {
+// --test: the chi-square test of uniformity in place of the bars; too few drawings give
+// no verdict but a message.
+void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
+                  const Zufallsvergleich::Umfang& u) {
+    if (!u.genug())
+        throw Fehler(QStringLiteral("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im "
+                                    "Zeitraum, nötig sind mindestens %2 (je Balken %3 erwartet, "
+                                    "mindestens %4)")
+                         .arg(u.ziehungen)
+                         .arg(u.noetigeZiehungen)
+                         .arg(QString::number(u.erwartet, 'f', 1))
+                         .arg(Zufallsvergleich::MindestErwartet));
     k.aus << "test;" << QString::number(t.chi2, 'f', 2) << ';' << t.df << ';'
           << QString::number(t.p, 'f', 4) << '\n';
 }
 
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
+        throw Aufruffehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
     const QString art = k.argumente.first();
     const Meldungen m;
 
@@ -130,11 +140,13 @@ int statistik(CliKontext& k) {
         const Diagramm d = e.rechnen(*k.ziehungen(), k.fenster(), m);
         if (!test)
             ausgeben(k, d);
-        else if (art == QLatin1String("frequency"))
-            testAusgeben(k, Zufallsvergleich::zahlentest(
-                                d, Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster())));
-        else
-            testAusgeben(k, Zufallsvergleich::zehntest(d));
+        else if (art == QLatin1String("frequency")) {
+            const double kugeln = Zufallsvergleich::kugelnJeZiehung(*k.ziehungen(), k.fenster());
+            testAusgeben(k, Zufallsvergleich::zahlentest(d, kugeln),
+                         Zufallsvergleich::zahlenumfang(d, kugeln));
+        } else {
+            testAusgeben(k, Zufallsvergleich::zehntest(d), Zufallsvergleich::zehnerumfang(d));
+        }
         return 0;
     }
     if (art == QLatin1String("super6")) {
@@ -148,7 +160,8 @@ int statistik(CliKontext& k) {
     if (art == QLatin1String("tips")) {
         keineWeiterenArgumente(k, 1);
         const QString pfad = k.wert(QStringLiteral("--sheet"));
-        if (pfad.isEmpty()) throw Fehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
+        if (pfad.isEmpty())
+            throw Aufruffehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
         Tippschein schein;
         QString losnr;
         Tippdatei::Textladen(pfad, schein, losnr);

@@ -34,6 +34,7 @@ QString liste(const Tippschein::Texte& texte) {
 
 int pruefen(CliKontext& k) {
     k.keineArgumente("check");
+    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht geprüft."), false);
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);

@@ -1,5 +1,6 @@
 #include "cli/TippscheinOptionen.h"
 
+#include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
 #include "core/tipfiles/Tippdatei.h"
 
@@ -32,6 +33,36 @@ void reiheSetzen(CliTippschein& t, const QString& wert) {
 }
 
 } // namespace
+
+void eingabenPruefen(const CliKontext& k, const QString& folge, bool wiederholtPruefen) {
+    auto pruefen = [&](int reihe, const Tippschein::Texte& texte) {
+        if (const auto f = Tippschein::reihenfehler(texte, reihe, wiederholtPruefen))
+            throw Fehler(*f + QStringLiteral("; ") + folge);
+    };
+    for (const auto& [name, wert] : k.werte) {
+        if (name == QLatin1String("--sheet")) {
+            // Rows 1..12 from the first lines; 13 and 14 only when their line holds a ","
+            // (files of the older layout go on with the ticket number).
+            const QStringList zeilen = Dateien::zeilenLesen(QFileInfo(wert).absoluteFilePath());
+            for (int i = 0; i < zeilen.size() && i < Tippschein::Reihen; ++i) {
+                if (i >= 12 && !zeilen[i].contains(QLatin1Char(','))) break;
+                pruefen(i + 1, Tippdatei::zeileTeilen(zeilen[i]));
+            }
+        } else if (name == QLatin1String("--row")) {
+            const auto gleich = wert.indexOf(QLatin1Char('='));
+            const QStringList felder = wert.mid(gleich + 1).split(QLatin1Char(','));
+            bool ok = false;
+            const int reihe = wert.left(gleich).toInt(&ok);
+            if (gleich < 0 || !ok || reihe < 1 || reihe > Tippschein::Reihen ||
+                felder.size() != Tippschein::Felder)
+                continue; // the sheet names what is wrong with the option
+            Tippschein::Texte texte;
+            for (int s = 0; s < Tippschein::Felder; ++s)
+                texte[s] = felder[s];
+            pruefen(reihe, texte);
+        }
+    }
+}
 
 CliTippschein tippscheinAusOptionen(const CliKontext& k) {
     CliTippschein t{k.stand.schein, k.stand.Losnr};

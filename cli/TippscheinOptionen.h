@@ -16,3 +16,8 @@ struct CliTippschein {
 
 // Raises Fehler naming the option for a malformed value or an unreadable file.
 CliTippschein tippscheinAusOptionen(const CliKontext& k);
+
+// The rows of --row and --sheet as given, before the sheet leaves a field that is no
+// number 1..49 empty: raises Fehler for the first row that cannot be played
+// (Tippschein::reihenfehler), followed by folge ("der Tipp wird nicht geprüft.").
+void eingabenPruefen(const CliKontext& k, const QString& folge, bool wiederholtPruefen);

@@ -25,45 +25,60 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(QStringLiteral("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
 
 // A results export also brings what each drawing paid: kept in Gewinnquoten.csv beside the
 // database, reported on the error channel so that the import's own lines stay as they are.
-void quotenUebernehmen(const CliKontext& k, const Import::Gelesen& gelesen, bool zusammen) {
-    if (gelesen.format != Import::Format::Ergebnisexport) return;
-    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    const QByteArray inhalt = Dateien::regulaerLesen(k.argumente.first(), Hoechstgroesse);
-    k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
-             << '\n';
+// The drawings are stored by then: a failure says so, and that the quotas are not.
+void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusammen) {
+    try {
+        k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
+                 << '\n';
+    } catch (const Fehler& f) {
+        throw Fehler(QStringLiteral("Die Ziehungen sind gespeichert (die Zeilen oben), die "
+                                    "Gewinnquoten nicht: %1")
+                         .arg(f.text()));
+    }
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1)
+        throw Aufruffehler(QStringLiteral("import erwartet genau eine Datei"));
+    // The file is read once: the drawings and the quotas come from the same bytes, even when
+    // another program replaces the file meanwhile or it is standard input.
+    const QString pfad = CliKontext::eingabedatei(k.argumente.first());
+    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
+    const QByteArray inhalt = Dateien::regulaerLesen(pfad, Hoechstgroesse);
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
-    const auto gelesen = Import::dateiLesen(CliKontext::eingabedatei(k.argumente.first()), k.heute);
+    Import::Gelesen gelesen;
+    try {
+        gelesen = Import::lesen(inhalt, k.heute);
+    } catch (const Fehler& f) {
+        throw Fehler(pfad + QStringLiteral(", ") + f.text());
+    }
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
     if (gelesen.doppelt > 0)
         k.fehler << "kugelwerk-cli: " << gelesen.doppelt
                  << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
-    quotenUebernehmen(k, gelesen, k.hatSchalter(QStringLiteral("--merge")));
-    if (!zusammen) {
-        k.aus << "imported;" << e.importiert << '\n';
-        return 0;
-    }
-    k.aus << "imported;" << e.importiert << '\n'
-          << "added;" << e.hinzugefuegt << '\n'
-          << "replaced;" << e.ersetzt << '\n'
-          << "unchanged;" << e.unveraendert << '\n';
+    k.aus << "imported;" << e.importiert << '\n';
+    if (zusammen)
+        k.aus << "added;" << e.hinzugefuegt << '\n'
+              << "replaced;" << e.ersetzt << '\n'
+              << "unchanged;" << e.unveraendert << '\n';
+    k.aus.flush();
+    if (gelesen.format == Import::Format::Ergebnisexport)
+        quotenUebernehmen(k, inhalt, k.hatSchalter(QStringLiteral("--merge")));
     return 0;
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty())
+        throw Aufruffehler(QStringLiteral("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -77,7 +92,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);

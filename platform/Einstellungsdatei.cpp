@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <cstdio>
 
@@ -129,20 +130,49 @@ Einstellungsdatei::Gelesen Einstellungsdatei::lesenAus(const QByteArray& inhalt)
         g.unbrauchbar = true;
         return g;
     }
-    QString text = Dateien::textDekodieren(inhalt);
-    // No text file holds a NUL: this is binary junk.
-    if (text.contains(QChar(u'\0'))) {
-        g.unbrauchbar = true;
-        return g;
+    // A byte-order mark or an ANSI export decides for the whole file; otherwise each
+    // line is UTF-8 or kept as it is.
+    const bool ganz = inhalt.startsWith("\xEF\xBB\xBF") || inhalt.startsWith("\xFF\xFE") ||
+                      inhalt.startsWith("\xFE\xFF") || inhalt.startsWith("REGEDIT4");
+    QStringList roh;
+    QList<QByteArray> rohBytes; // each line's bytes when it is no UTF-8, else empty
+    auto zeilenTeilen = [](QString text) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return text.split(QLatin1Char('\n'));
+    };
+    if (ganz) {
+        roh = zeilenTeilen(Dateien::textDekodieren(inhalt));
+        for (qsizetype i = 0; i < roh.size(); ++i)
+            rohBytes.append(QByteArray());
+    } else {
+        QByteArray bytes = inhalt;
+        bytes.replace("\r\n", "\n");
+        bytes.replace('\r', '\n');
+        for (const QByteArray& zeile : bytes.split('\n')) {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString text = utf8(zeile);
+            roh.append(utf8.hasError() ? QString() : text);
+            rohBytes.append(utf8.hasError() ? zeile : QByteArray());
+        }
     }
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList roh = text.split(QLatin1Char('\n'));
+    // No text file holds a NUL: this is binary junk.
+    for (qsizetype i = 0; i < roh.size(); ++i)
+        if (roh[i].contains(QChar(u'\0')) || rohBytes[i].contains('\0')) {
+            g.unbrauchbar = true;
+            return g;
+        }
 
     int abschnitt = -1;
     int gute = 0;
     QHash<QString, int> abschnittIndex; // case-folded key path -> position
     for (qsizetype z = 0; z < roh.size(); ++z) {
+        if (!rohBytes[z].isEmpty()) {
+            g.rohzeilen.append({int(z + 1),
+                                abschnitt < 0 ? QString() : g.abschnitte[abschnitt].pfad,
+                                rohBytes[z]});
+            continue;
+        }
         QString zeile = roh[z].trimmed();
         // A long hex value may go on over lines ending in a backslash.
         while (zeile.endsWith(QLatin1Char('\\')) &&
@@ -208,26 +238,46 @@ Einstellungsdatei::Gelesen Einstellungsdatei::lesenAus(const QByteArray& inhalt)
         einfuegen(g.abschnitte, abschnitt, name, *wert);
         ++gute;
     }
-    if (gute == 0 && g.fehlerzeilen > 0) {
+    if (gute == 0 && (g.fehlerzeilen > 0 || !g.rohzeilen.isEmpty())) {
         g.unbrauchbar = true;
         g.abschnitte.clear();
+        g.rohzeilen.clear();
     }
     return g;
 }
 
-QByteArray Einstellungsdatei::inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel) {
+QByteArray Einstellungsdatei::inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel,
+                                        const QList<Rohzeile>& rohzeilen) {
+    auto rohVon = [&](const QString& pfad) {
+        QByteArray bytes;
+        for (const auto& r : rohzeilen)
+            if (r.abschnitt.compare(pfad, Qt::CaseInsensitive) == 0) bytes += r.bytes + '\n';
+        return bytes;
+    };
+    QByteArray ergebnis;
     QString text = QStringLiteral(
         "; Velmars Kugelwerk - Einstellungen (UTF-8, von Hand bearbeitbar)\n"
         "; \"Name\"=dword:0000000c  Schalter (0/1) und Zahlen, 32 Bit hexadezimal\n"
         "; \"Name\"=\"Text\"          Texte, darin \\\\ \\\" \\n \\r\n"
         "; \"Name\"=hex:..          Datum (8 Bytes, Double little-endian), Schriftstil (1 Byte)\n");
+    ergebnis = text.toUtf8() + rohVon(QString());
+    QStringList geschrieben = {QString()};
     for (const auto& a : abschnitte) {
-        text += QStringLiteral("\n[%1%2]\n").arg(wurzel, a.pfad);
+        text = QStringLiteral("\n[%1%2]\n").arg(wurzel, a.pfad);
         for (const auto& [name, wert] : a.werte)
             text += (name == QLatin1String("@") ? name : maskiert(name)) + QLatin1Char('=') +
                     wertSchreiben(wert) + QLatin1Char('\n');
+        ergebnis += text.toUtf8() + rohVon(a.pfad);
+        geschrieben << a.pfad.toCaseFolded();
     }
-    return text.toUtf8();
+    // Kept lines of a key that holds no value any more stay under their key.
+    for (const auto& r : rohzeilen)
+        if (!geschrieben.contains(r.abschnitt.toCaseFolded())) {
+            ergebnis += QStringLiteral("\n[%1%2]\n").arg(wurzel, r.abschnitt).toUtf8() +
+                        rohVon(r.abschnitt);
+            geschrieben << r.abschnitt.toCaseFolded();
+        }
+    return ergebnis;
 }
 
 Einstellungsdatei::Einstellungsdatei(QString pfad, bool nurLesen)
@@ -287,17 +337,26 @@ void Einstellungsdatei::laden() {
                                                    "gelten die Vorgaben.")
                                         .arg(QString::fromUtf8(warum), name(neu));
     };
+    // A FIFO or a device of that name would never end, or never open: it is no store,
+    // and nothing is read from it or set aside.
+    if (!QFileInfo(m_pfad).isFile()) {
+        m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1 ist keine gewöhnliche Datei); "
+                                   "es gelten die Vorgaben.")
+                        .arg(name(m_pfad));
+        return;
+    }
     if (datei.size() > Hoechstgroesse) {
         beiseite("zu groß"); // not even read
         return;
     }
-    if (!datei.open(QIODevice::ReadOnly)) {
+    QByteArray inhalt;
+    try {
+        inhalt = Dateien::regulaerLesen(m_pfad, Hoechstgroesse);
+    } catch (const Fehler& f) {
         m_hinweis = QStringLiteral("Einstellungen nicht lesbar (%1); es gelten die Vorgaben.")
-                        .arg(datei.errorString());
+                        .arg(f.text());
         return;
     }
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
     m_gelesen = inhalt;
     Gelesen g = lesenAus(inhalt);
     if (g.unbrauchbar) {
@@ -305,6 +364,19 @@ void Einstellungsdatei::laden() {
         return;
     }
     abschnitteSetzen(std::move(g.abschnitte));
+    m_rohzeilen = g.rohzeilen;
+    QString ungelesen;
+    if (!g.rohzeilen.isEmpty()) {
+        QStringList nummern;
+        for (const auto& r : g.rohzeilen)
+            nummern << QString::number(r.nummer);
+        ungelesen = QStringLiteral("Einstellungen: %1 kein UTF-8; nicht gelesen, in der Datei "
+                                   "unverändert behalten.")
+                        .arg(nummern.size() == 1 ? QStringLiteral("Zeile %1 ist").arg(nummern[0])
+                                                 : QStringLiteral("die Zeilen %1 sind")
+                                                       .arg(nummern.join(QStringLiteral(", "))));
+        m_hinweis = ungelesen;
+    }
     if (g.fehlerzeilen > 0) {
         const QString kopie = m_nurLesen ? QString() : beiseitelegen(true);
         m_hinweis = QStringLiteral("Einstellungen: %1 übergangen%2.")
@@ -313,6 +385,7 @@ void Einstellungsdatei::laden() {
                                  : QStringLiteral("%1 unlesbare Zeilen").arg(g.fehlerzeilen),
                              kopie.isEmpty() ? QString()
                                              : QStringLiteral(", Kopie als %1").arg(name(kopie)));
+        if (!ungelesen.isEmpty()) m_hinweis += QLatin1Char(' ') + ungelesen;
     }
 }
 
@@ -370,22 +443,34 @@ void Einstellungsdatei::uebertragen() {
     // The file as it is now, with this store's changes on top; the working copy when
     // the file is gone or no store.
     QList<Abschnitt> neu = abschnitte();
-    QFile datei(m_pfad);
-    if (datei.size() <= Hoechstgroesse && datei.open(QIODevice::ReadOnly)) {
-        const QByteArray jetzt = datei.readAll();
-        datei.close();
+    QByteArray jetzt;
+    bool gelesen = false;
+    if (QFileInfo(m_pfad).isFile()) {
+        try {
+            jetzt = Dateien::regulaerLesen(m_pfad, Hoechstgroesse);
+            gelesen = true;
+        } catch (const Fehler&) {
+            // Too large or gone: the working copy is written.
+        }
+    }
+    if (gelesen) {
         Gelesen g = lesenAus(jetzt);
         if (!g.unbrauchbar) {
             // A hand edit made since the last read loses its unreadable lines here:
             // keep them aside as at start-up.
             if (g.fehlerzeilen > 0 && jetzt != m_gelesen) beiseitelegen(true);
             neu = std::move(g.abschnitte);
+            m_rohzeilen = g.rohzeilen;
             for (const auto& a : m_aenderungen)
                 ablegenIn(neu, a.schluessel, a.name, a.wert);
         }
     }
-    const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"));
+    // What was not understood is written back as it was found.
+    const QByteArray inhalt = inhaltVon(neu, QStringLiteral("HKEY_CURRENT_USER"), m_rohzeilen);
     Dateien::atomarSchreiben(m_pfad, inhalt);
+    // The player's settings (addresses, a portal's user number) are for their owner's
+    // eyes only, whatever the umask; every later write keeps the permissions.
+    QFile::setPermissions(m_pfad, QFile::ReadOwner | QFile::WriteOwner);
     m_gelesen = inhalt;
     abschnitteSetzen(std::move(neu));
     m_aenderungen.clear();

@@ -23,6 +23,10 @@
 // cannot be read are skipped, the rest is used, and a copy of the file is kept under
 // that name so a hand edit is not lost at the next write. There is one such file a
 // day, holding the newest damaged state. Either way hinweis() says so once.
+// The text is UTF-8 line by line (a file that begins "REGEDIT4" is an ANSI export:
+// Windows-1252 throughout). A line that is no UTF-8 is not guessed at: it is not
+// read, hinweis() names it by its number, and every write keeps its bytes as they
+// are, in its key.
 // Temporary files a killed writer left (older than an hour) are removed on reading.
 #include "core/settings/Einstellungen.h"
 
@@ -45,14 +49,23 @@ public:
     // What went wrong reading the file, for the status bar; empty when nothing did.
     const QString& hinweis() const { return m_hinweis; }
 
+    // A line kept byte for byte: not UTF-8, so not understood.
+    struct Rohzeile {
+        int nummer = 0;    // 1-based line of the file
+        QString abschnitt; // the key it stands in ("" before the first key)
+        QByteArray bytes;
+        bool operator==(const Rohzeile&) const = default;
+    };
     // The file format without the file.
     struct Gelesen {
         QList<Abschnitt> abschnitte;
         int fehlerzeilen = 0;
+        QList<Rohzeile> rohzeilen;
         bool unbrauchbar = false; // no store at all
     };
     static Gelesen lesenAus(const QByteArray& inhalt);
-    static QByteArray inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel);
+    static QByteArray inhaltVon(const QList<Abschnitt>& abschnitte, const QString& wurzel,
+                                const QList<Rohzeile>& rohzeilen = {});
 
     // Larger files are no store of this program.
     static constexpr qint64 Hoechstgroesse = 8 * 1024 * 1024;
@@ -69,6 +82,7 @@ private:
     };
     QList<Aenderung> m_aenderungen; // since the last write
     QByteArray m_gelesen;           // the file as last read or written
+    QList<Rohzeile> m_rohzeilen;    // its lines that are no UTF-8
     void laden();
     QString beiseitelegen(bool kopieren);
     void resteEntfernen() const;

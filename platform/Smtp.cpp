@@ -26,6 +26,9 @@ struct Lauf {
     SmtpErgebnis* ergebnis = nullptr;
     QString letzteAntwort;
     QString rcpt;           // the recipient of the RCPT TO in flight
+    QString befehl;         // what the next reply answers: "MAIL", "DATA", "." (the mail's end)
+    QString ablehnung;      // a 4xx/5xx to MAIL, DATA or the mail's end
+    QString abgelehntBei;   // which of them
     bool anmeldung = false; // inside AUTH: nothing we send is shown
     QByteArray rest;        // a server reply line not yet complete
 
@@ -70,7 +73,8 @@ int weiter(void* daten, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 void antwortzeile(Lauf& l, const QString& zeile) {
     if (zeile.isEmpty()) return;
-    l.letzteAntwort = zeile;
+    // The goodbye says nothing about what went wrong before it.
+    if (l.befehl != u("QUIT")) l.letzteAntwort = zeile;
     const int code = zeile.left(3).toInt();
     if (code == 334) return; // login challenges
     if (l.anmeldung && code != 334) {
@@ -87,6 +91,13 @@ void antwortzeile(Lauf& l, const QString& zeile) {
         }
         l.rcpt.clear();
         return;
+    }
+    // After "354" the next reply is the one to the whole mail.
+    if (code == 354) l.befehl = u(".");
+    if (code >= 400 && l.ablehnung.isEmpty() &&
+        (l.befehl == u("MAIL") || l.befehl == u("DATA") || l.befehl == u("."))) {
+        l.ablehnung = zeile;
+        l.abgelehntBei = l.befehl;
     }
     l.melden(u("Server: ") + zeile);
 }
@@ -115,12 +126,15 @@ int mitschrift(CURL*, curl_infotype art, char* text, size_t groesse, void* daten
             l->rcpt = adr.match(befehl).captured(1);
             l->melden(u("Empfänger ") + l->rcpt);
         } else if (gross.startsWith(u("MAIL FROM:"))) {
+            l->befehl = u("MAIL");
             l->melden(u("Absender ") + befehl.mid(10).section(QLatin1Char(' '), 0, 0));
         } else if (gross == u("STARTTLS")) {
             l->melden(u("Schalte auf TLS um (STARTTLS)"));
         } else if (gross == u("DATA")) {
+            l->befehl = u("DATA");
             l->melden(u("Sende die Nachricht (%1 Bytes)").arg(l->nachricht->daten.size()));
         } else if (gross == u("QUIT")) {
+            l->befehl = u("QUIT");
             l->melden(u("Verbindung wird beendet"));
         }
         break;
@@ -146,6 +160,28 @@ QString fehlertext(CURLcode c, const Ziel& z, const Lauf& l, const char* puffer,
     const QString antwort = l.letzteAntwort.isEmpty()
                                 ? QString()
                                 : u(" Letzte Antwort des Servers: ") + l.letzteAntwort;
+    // A refusal is the server's answer, not a broken line: it is said as given, and a
+    // 4xx is one to try again later.
+    const bool abgelehnt =
+        c == CURLE_SEND_ERROR || c == CURLE_RECV_ERROR || c == CURLE_WEIRD_SERVER_REPLY;
+    const auto spaeter = [](const QString& zeile) {
+        return zeile.startsWith(QLatin1Char('4'))
+                   ? u(" Der Fehler ist vorübergehend: später noch einmal versuchen.")
+                   : QString();
+    };
+    if (abgelehnt && !l.ablehnung.isEmpty()) {
+        const QString was = l.abgelehntBei == u("MAIL")   ? u("den Absender")
+                            : l.abgelehntBei == u("DATA") ? u("die Nachricht")
+                                                          : u("die gesendete Nachricht");
+        return u("Der SMTP-Server %1 hat %2 abgelehnt: %3; die Mail wurde nicht gesendet.")
+                   .arg(server, was, l.ablehnung) +
+               spaeter(l.ablehnung);
+    }
+    if (abgelehnt && !l.ergebnis->abgelehnt.isEmpty())
+        return u("Der SMTP-Server %1 hat alle Empfänger abgelehnt: %2; die Mail wurde nicht "
+                 "gesendet.")
+                   .arg(server, l.ergebnis->abgelehnt.first().second) +
+               spaeter(l.ergebnis->abgelehnt.first().second);
     switch (c) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return u("Der SMTP-Server \"%1\" ist nicht bekannt.").arg(z.host);
@@ -184,8 +220,6 @@ QString fehlertext(CURLcode c, const Ziel& z, const Lauf& l, const char* puffer,
     default:
         break;
     }
-    if (!l.ergebnis->abgelehnt.isEmpty() && c == CURLE_SEND_ERROR)
-        return u("Der Server hat alle Empfänger abgelehnt.");
     return u("Die Mail wurde nicht gesendet: %1")
                .arg(QString::fromUtf8(*puffer ? puffer : curl_easy_strerror(c))) +
            antwort;
@@ -337,13 +371,22 @@ SmtpErgebnis senden(const SmtpZugang& zugang, const Mime::Nachricht& nachricht,
     CURLcode c = curl_easy_perform(curl);
     {
         std::lock_guard lock(endeSperre);
+        if (abgebrochen && c != CURLE_OK) c = CURLE_ABORTED_BY_CALLBACK;
+    }
+    if (c != CURLE_OK) {
+        // The cleanup would still say goodbye on a connection that failed, and wait for
+        // the answer as long as for any other (a silent server: the silence once more).
+        std::lock_guard s(l.sperre);
+        if (l.socket != CURL_SOCKET_BAD) ::shutdown(l.socket, SHUT_RDWR);
+    }
+    curl_easy_cleanup(curl);
+    {
+        std::lock_guard lock(endeSperre);
         vorbei = true;
     }
     endeSignal.notify_all();
     if (wache.joinable()) wache.join();
-    if (abgebrochen && c != CURLE_OK) c = CURLE_ABORTED_BY_CALLBACK;
     curl_slist_free_all(empfaenger);
-    curl_easy_cleanup(curl);
     if (c == CURLE_OK) {
         e.gesendet = true;
         l.melden(e.abgelehnt.isEmpty()

@@ -139,6 +139,7 @@ bool Eingang::aufnehmen(const TZiehung& z) {
     // One CSV line per upload; the header once, so the file can be checked and imported.
     const QByteArray csv = Csv::schreiben(std::span<const TZiehung>(&z, 1));
     const QByteArray zeile = groesse == 0 ? csv : csv.mid(csv.indexOf('\n') + 1);
+    if (groesse > 0 && letztesDatum(fd, groesse) > z.Datum) return einfuegen(fd, groesse, z, zeile);
     // One write of the whole line; whatever part of it a failure leaves is cut off again.
     const ssize_t n = ::write(fd, zeile.constData(), std::size_t(zeile.size()));
     if (n != zeile.size() || ::fsync(fd) != 0) {
@@ -146,7 +147,64 @@ bool Eingang::aufnehmen(const TZiehung& z) {
         return false;
     }
     m_sammlung.aufnehmen(z);
-    m_gelesen = groesse + zeile.size();
+    m_letztes = groesse == 0 ? z.Datum : std::max(m_letztes, z.Datum);
+    m_gelesen = m_letztesBei = groesse + zeile.size();
+    return true;
+}
+
+std::optional<double> Eingang::zeilendatum(QByteArrayView zeile) {
+    const auto komma = zeile.indexOf(',');
+    if (komma <= 0) return std::nullopt;
+    return Datum::eingabeLesen(QString::fromLatin1(zeile.first(komma))).tage;
+}
+
+double Eingang::letztesDatum(int fd, qint64 groesse) {
+    if (groesse == m_letztesBei) return m_letztes;
+    QByteArray inhalt(qsizetype(groesse), '\0');
+    if (::pread(fd, inhalt.data(), std::size_t(groesse), 0) != groesse) return 0;
+    m_letztes = 0;
+    for (const QByteArray& z : inhalt.split('\n'))
+        if (const auto d = zeilendatum(z)) m_letztes = std::max(m_letztes, *d);
+    m_letztesBei = groesse;
+    return m_letztes;
+}
+
+bool Eingang::einfuegen(int fd, qint64 groesse, const TZiehung& z, const QByteArray& zeile) {
+    // The file is importable only in date order: the line goes before the first later
+    // one, and the file is replaced as a whole. Lines that are no drawing stay where
+    // they are.
+    QByteArray inhalt(qsizetype(groesse), '\0');
+    if (::pread(fd, inhalt.data(), std::size_t(groesse), 0) != groesse) return false;
+    qsizetype stelle = inhalt.indexOf('\n') + 1; // after the header
+    while (stelle < inhalt.size()) {
+        qsizetype ende = inhalt.indexOf('\n', stelle);
+        if (ende < 0) ende = inhalt.size();
+        const auto d = zeilendatum(QByteArrayView(inhalt).sliced(stelle, ende - stelle));
+        if (d && *d > z.Datum) break;
+        stelle = ende + 1;
+    }
+    inhalt.insert(stelle, zeile);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    QByteArray neu = QFile::encodeName(m_pfad) + ".neu-XXXXXX";
+    const int nfd = ::mkstemp(neu.data());
+    if (nfd < 0) return false;
+    const bool gut =
+        ::write(nfd, inhalt.constData(), std::size_t(inhalt.size())) == inhalt.size() &&
+        ::fchmod(nfd, st.st_mode & 07777) == 0 && ::fsync(nfd) == 0;
+    ::close(nfd);
+    if (!gut || ::rename(neu.constData(), QFile::encodeName(m_pfad).constData()) != 0) {
+        ::unlink(neu.constData());
+        return false;
+    }
+    if (const int dfd = ::open(QFile::encodeName(QFileInfo(m_pfad).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    m_sammlung.aufnehmen(z);
+    m_gelesen = m_letztesBei = inhalt.size();
     return true;
 }
 
@@ -175,10 +233,15 @@ Antwort ziehungen(const Bestand& b, const Datenserver::Parameter& p) {
     return a;
 }
 
-Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p) {
+Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p, double heute) {
     const auto ergebnis = Datenserver::uploadLesen(p);
     if (const auto* grund = std::get_if<QString>(&ergebnis)) return falsch(*grund);
-    if (!eingang.aufnehmen(std::get<TZiehung>(ergebnis)))
+    const TZiehung& z = std::get<TZiehung>(ergebnis);
+    // Only what could be a drawing goes to the review: none before the first one of
+    // 1955, none after today.
+    if (const auto was = z.schaden(heute)) return falsch(*was);
+    if (z.Datum > heute) return falsch(u("das Datum liegt nach dem heutigen Tag"));
+    if (!eingang.aufnehmen(z))
         return {503, QByteArrayLiteral("Einsendungen werden zur Zeit nicht angenommen.\n")};
     return {200, QByteArrayLiteral("OK\n")};
 }

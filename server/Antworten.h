@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <mutex>
+#include <optional>
 
 struct Antwort {
     int status = 200;
@@ -55,11 +56,17 @@ public:
     bool aufnehmen(const TZiehung& z);
 
 private:
+    static std::optional<double> zeilendatum(QByteArrayView zeile);
+    double letztesDatum(int fd, qint64 groesse);
+    bool einfuegen(int fd, qint64 groesse, const TZiehung& z, const QByteArray& zeile);
+
     QString m_pfad;
     qint64 m_hoechstgroesse;
     std::mutex m_sperre;
     Ziehungsregel::Sammlung m_sammlung;
-    qint64 m_gelesen = -1; // the file size m_sammlung stands for
+    qint64 m_gelesen = -1;    // the file size m_sammlung stands for
+    double m_letztes = 0;     // the latest date in the file
+    qint64 m_letztesBei = -1; // the file size m_letztes stands for
 };
 
 namespace Antworten {
@@ -67,7 +74,8 @@ namespace Antworten {
 // /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=yyyymmdd
 Antwort ziehungen(const Bestand& b, const Datenserver::Parameter& p);
 // /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...&Super6=...
-Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p);
+// (heute: today, days since 30.12.1899)
+Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p, double heute);
 // /layer.php?content=statistik/gwz_lotto.php&nr=N: results page N, or a page
 // without a drawing past the last one.
 Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p);

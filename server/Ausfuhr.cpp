@@ -1,16 +1,10 @@
 #include "server/Ausfuhr.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include "server/Baumwechsel.h"
 
 namespace Ausfuhr {
 
 namespace {
-
-bool datei(const QString& pfad, const QByteArray& inhalt) {
-    QSaveFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
-}
 
 // The Cache-Control value of prepared pieces ("Cache-Control: X\r\n").
 std::string cacheWert(const Fertig& f) {
@@ -33,11 +27,8 @@ std::string zitiert(const std::string& s) {
 } // namespace
 
 QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
-    const QDir wurzel(ordner);
-    for (const char* unter : {"ziehungen", "seiten", "nginx"})
-        if (!wurzel.mkpath(QLatin1String(unter)))
-            return QStringLiteral("%1 kann nicht angelegt werden")
-                .arg(wurzel.filePath(QLatin1String(unter)));
+    Baumwechsel baum(
+        ordner, {QStringLiteral("ziehungen"), QStringLiteral("seiten"), QStringLiteral("nginx")});
     std::string ziele, etags, caches;
     const auto eintragen = [&](const std::string& ziel, const QString& datei_, bool mitZiel) {
         const Vorrat& v = t.fertig.at(ziel);
@@ -47,26 +38,24 @@ QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
         const std::string cache = cacheWert(v.ganz);
         if (cache != Cache::Unveraenderlich)
             caches += "    " + zitiert(d) + ' ' + zitiert(cache) + ";\n";
-        return datei(wurzel.filePath(datei_.mid(1)), QByteArray::fromStdString(v.ganz.inhalt));
+        return baum.schreiben(datei_.mid(1), QByteArray::fromStdString(v.ganz.inhalt));
     };
     for (const std::string& ziel : t.tage) {
         const QString tag = QString::fromStdString(ziel.substr(ziel.size() - 8));
-        if (!eintragen(ziel, QStringLiteral("/ziehungen/") + tag, true))
-            return QStringLiteral("%1 kann nicht geschrieben werden").arg(wurzel.filePath(tag));
+        if (!eintragen(ziel, QStringLiteral("/ziehungen/") + tag, true)) return baum.fehler();
     }
     for (std::size_t i = 0; i < t.seiten.size(); ++i) {
         const bool letzte = i + 1 == t.seiten.size();
         const QString name = letzte ? QStringLiteral("leer") : QString::number(i + 1);
         if (!eintragen(t.seiten[i], QStringLiteral("/seiten/") + name, !letzte))
-            return QStringLiteral("%1 kann nicht geschrieben werden").arg(wurzel.filePath(name));
+            return baum.fehler();
     }
     for (const auto& [name, inhalt] :
          {std::pair{"nginx/ziele.map", &ziele}, std::pair{"nginx/etag.map", &etags},
           std::pair{"nginx/cache.map", &caches}})
-        if (!datei(wurzel.filePath(QLatin1String(name)), QByteArray::fromStdString(*inhalt)))
-            return QStringLiteral("%1 kann nicht geschrieben werden")
-                .arg(wurzel.filePath(QLatin1String(name)));
-    return {};
+        if (!baum.schreiben(QLatin1String(name), QByteArray::fromStdString(*inhalt)))
+            return baum.fehler();
+    return baum.wechseln();
 }
 
 } // namespace Ausfuhr

@@ -1,7 +1,8 @@
 #pragma once
 // The static export: every answer the table holds written as a file, with the maps a
 // web server needs to serve them under the server's own URLs and caching headers
-// (docs/nginx-kugelwerk.conf is the configuration for nginx):
+// (docs/nginx-kugelwerk.conf is the configuration for nginx). The tree is built beside
+// the old one and replaces it as a whole, or not at all:
 //   ziehungen/YYYYMMDD   the answer of a drawing day
 //   seiten/N, seiten/leer  results page N, the page past the last
 //   nginx/ziele.map      request URI -> file

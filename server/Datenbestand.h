@@ -28,17 +28,26 @@ public:
     std::shared_ptr<const Bestand> aktuell();
 
 private:
+    // What tells a changed file: a copy that keeps the time (cp -p, rsync -a) still
+    // gets a new inode or change time, which no copy can set. A change within the
+    // change time's tick of the last read is caught by the content's hash.
     struct Stand {
-        qint64 groesse = -1;
-        qint64 zeit = 0;
+        qint64 geraet = 0, knoten = 0, groesse = -1;
+        qint64 zeit = 0, aenderung = 0; // modification and change time, in ns
         bool operator==(const Stand&) const = default;
     };
     Stand standLesen() const;
+    QByteArray inhaltHash() const;
     static std::shared_ptr<const Bestand> laden(const QString& pfad);
+    void gelesen(const Stand& s, QByteArray hash);
 
     QString m_pfad;
     std::mutex m_sperre;
     Stand m_stand;
     Stand m_verworfen; // a changed file that could not be read, reported once
+    // While the change time is this recent, a new write could keep every field of the
+    // Stand: the content decides.
+    bool m_frisch = false;
+    QByteArray m_hash;
     std::shared_ptr<const Bestand> m_bestand;
 };

@@ -68,6 +68,14 @@ const Fertig& nichtDa() {
     return f;
 }
 
+// Every address only reads: another method is refused for any of them, naming the ones
+// that work (an upload too is a GET, as the program has always sent it).
+const Fertig& nichtErlaubt() {
+    static const Fertig f{
+        Zwischenspeicher::statuszeile(405), "Content-Length: 0\r\nAllow: GET, HEAD\r\n", {}, {}};
+    return f;
+}
+
 } // namespace
 
 std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Bestand> bestand) {
@@ -122,6 +130,7 @@ void Dienst::wachen() {
 }
 
 void Dienst::pruefen() {
+    std::lock_guard pruefung(m_pruefsperre);
     const auto b = m_bestand.aktuell();
     if (b == tafel()->bestand) return;
     auto neu = tafelBauen(b);
@@ -155,7 +164,7 @@ const std::shared_ptr<const Dienst::Tafel>& Dienst::tafelHier() const {
 
 void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& w) {
     if (a.methode != "GET" && a.methode != "HEAD") {
-        w.fertig = &nichtDa();
+        w.fertig = &nichtErlaubt();
         return;
     }
     const auto& t = tafelHier();
@@ -177,7 +186,9 @@ void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& 
     else if (pfad == Datenserver::Eintragepfad) {
         // The review file is synced to disk: beside the loops, not in them.
         w.spaeter = [this, p](Fertig& f) {
-            f = Zwischenspeicher::vorbereiten(Antworten::hochladen(m_eingang, p)).ganz;
+            f = Zwischenspeicher::vorbereiten(
+                    Antworten::hochladen(m_eingang, p, Datum::ausQDate(QDate::currentDate())))
+                    .ganz;
         };
         return;
     } else if (pfad == "/layer.php")

@@ -38,6 +38,8 @@ public:
 
     // Checks the data file once a second in a thread of its own, until the end.
     void wachen();
+    // Checks it now (SIGHUP), from any thread.
+    void jetztPruefen() { pruefen(); }
 
 private:
     const std::shared_ptr<const Tafel>& tafelHier() const;
@@ -47,6 +49,7 @@ private:
     Eingang& m_eingang;
     Abgabeseiten::Einstellungen m_seiten;
     mutable std::mutex m_sperre;
+    std::mutex m_pruefsperre; // the watcher and SIGHUP check one at a time
     std::shared_ptr<const Tafel> m_tafel;
     std::atomic<std::uint64_t> m_stand{1};
     std::condition_variable m_wecker;

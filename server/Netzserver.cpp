@@ -10,7 +10,10 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <sys/socket.h>
 
@@ -48,6 +51,56 @@ Fertig leer(int status) {
     return {Zwischenspeicher::statuszeile(status), "Content-Length: 0\r\n", {}, {}};
 }
 
+// Whether the last coding of a Transfer-Encoding value is chunked.
+bool chunkedZuletzt(beast::string_view wert) {
+    std::string_view w(wert.data(), wert.size());
+    const auto komma = w.rfind(',');
+    std::string_view letzte = komma == std::string_view::npos ? w : w.substr(komma + 1);
+    while (!letzte.empty() && (letzte.front() == ' ' || letzte.front() == '\t'))
+        letzte.remove_prefix(1);
+    while (!letzte.empty() && (letzte.back() == ' ' || letzte.back() == '\t'))
+        letzte.remove_suffix(1);
+    return beast::iequals(beast::string_view(letzte.data(), letzte.size()), "chunked");
+}
+
+// A target in absolute form ("http://host/path?query", as sent to a proxy) is the
+// same request as its path and query.
+std::string_view ursprungsform(std::string_view ziel) {
+    for (const std::string_view schema : {"http://", "https://"}) {
+        if (ziel.size() < schema.size() ||
+            !beast::iequals(beast::string_view(ziel.data(), schema.size()),
+                            beast::string_view(schema.data(), schema.size())))
+            continue;
+        const auto pfad = ziel.find_first_of("/?#", schema.size());
+        if (pfad == std::string_view::npos) return "/";
+        if (ziel[pfad] != '/') return "/";
+        return ziel.substr(pfad);
+    }
+    return ziel;
+}
+
+// "Date: Tue, 05 Jan 2027 05:20:00 GMT\r\n" (RFC 9110, English names whatever the locale),
+// made once a second on each loop.
+std::string_view datumszeile() {
+    static constexpr const char* tage[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* monate[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    thread_local std::time_t sekunde = -1;
+    thread_local std::array<char, 48> zeile{};
+    thread_local int laenge = 0;
+    const std::time_t jetzt = std::time(nullptr);
+    if (jetzt != sekunde) {
+        std::tm t{};
+        ::gmtime_r(&jetzt, &t);
+        laenge = std::snprintf(zeile.data(), zeile.size(),
+                               "Date: %s, %02d %s %04d %02d:%02d:%02d GMT\r\n", tage[t.tm_wday],
+                               t.tm_mday, monate[t.tm_mon], t.tm_year + 1900, t.tm_hour, t.tm_min,
+                               t.tm_sec);
+        sekunde = jetzt;
+    }
+    return {zeile.data(), std::size_t(std::max(laenge, 0))};
+}
+
 asio::const_buffer puffer(std::string_view s) {
     return {s.data(), s.size()};
 }
@@ -66,22 +119,23 @@ struct Netzserver::Kern {
 
 class Netzserver::Verbindung : public std::enable_shared_from_this<Verbindung> {
 public:
-    Verbindung(Netzserver& s, tcp::socket socket, std::string adresse, bool zugelassen)
-        : m_s(s), m_strom(std::move(socket)), m_adresse(std::move(adresse)),
-          m_zugelassen(zugelassen) {
+    Verbindung(Netzserver& s, tcp::socket socket, std::string adresse, Einlass einlass)
+        : m_s(s), m_strom(std::move(socket)), m_adresse(std::move(adresse)), m_einlass(einlass) {
         ++m_s.m_offen;
     }
     ~Verbindung() {
-        if (m_zugelassen) m_s.freigeben(m_adresse);
+        m_s.freigeben(m_adresse, m_einlass);
         --m_s.m_offen;
     }
 
     void start() {
-        if (m_zugelassen) {
+        if (m_einlass == Einlass::Zugelassen) {
             lesen();
             return;
         }
-        m_strom.expires_after(m_s.m_grenzen.schreibfrist);
+        // The 503 and the moment after it together take no longer than the run-out.
+        m_schluss = std::chrono::steady_clock::now() + m_s.m_grenzen.nachlauf;
+        m_strom.expires_at(m_schluss);
         asio::async_write(m_strom, puffer(Ausgelastet),
                           [self = shared_from_this()](error_code ec, std::size_t) {
                               if (!ec) self->auslaufen();
@@ -127,10 +181,17 @@ private:
         for (const auto& feld : req)
             if (feld.name_string().size() + feld.value().size() + 2 > HoechstZeile)
                 return fehler(400);
-        if (req.version() >= 11 && req.find(http::field::host) == req.end()) {
-            Antwort a{400, QByteArrayLiteral("Fehlerhafte Anfrage: Host fehlt\n")};
-            m_wahl.eigen = Zwischenspeicher::vorbereiten(a).ganz;
-            return senden(m_wahl.eigen, false, false);
+        if (req.version() >= 11 && req.find(http::field::host) == req.end())
+            return abweisen("Fehlerhafte Anfrage: Host fehlt\n");
+        // Two Host lines name two servers; a proxy and this server could each take
+        // another one.
+        if (req.count(http::field::host) > 1)
+            return abweisen("Fehlerhafte Anfrage: Host doppelt\n");
+        // A body whose end only a coding this server does not speak would tell: where
+        // it ends is anyone's guess, so that a second request could hide in it.
+        if (const auto te = req.find(http::field::transfer_encoding); te != req.end()) {
+            if (req.count(http::field::transfer_encoding) > 1 || !chunkedZuletzt(te->value()))
+                return abweisen("Fehlerhafte Anfrage: Transfer-Encoding ohne chunked am Ende\n");
         }
         if (m_parser->is_done()) return bearbeiten();
         if (beast::iequals(req[http::field::expect], "100-continue")) {
@@ -157,7 +218,7 @@ private:
     void bearbeiten() {
         const auto& req = m_parser->get();
         const auto text = [](beast::string_view s) { return std::string_view(s.data(), s.size()); };
-        Anfrage a{text(req.method_string()), text(req.target())};
+        Anfrage a{text(req.method_string()), ursprungsform(text(req.target()))};
         std::string_view inm, ims;
         if (const auto it = req.find(http::field::if_none_match); it != req.end()) {
             inm = text(it->value());
@@ -198,6 +259,11 @@ private:
         senden(*f, ohneInhalt, bleiben);
     }
 
+    void abweisen(const char* text) {
+        m_wahl.eigen = Zwischenspeicher::vorbereiten(Antwort{400, QByteArray(text)}).ganz;
+        senden(m_wahl.eigen, false, false);
+    }
+
     void fehler(int status) {
         m_wahl.eigen = leer(status);
         senden(m_wahl.eigen, false, false);
@@ -207,8 +273,12 @@ private:
         static constexpr std::string_view schliessen = "Connection: close\r\n";
         static constexpr std::string_view bleibend = "Connection: keep-alive\r\n";
         static constexpr std::string_view zeit = "Keep-Alive: timeout=5\r\n";
-        const std::array<asio::const_buffer, 7> teile{
+        // The answer's own copy: the loop's line changes while the write is under way.
+        const std::string_view datum = datumszeile();
+        std::copy(datum.begin(), datum.end(), m_datum.begin());
+        const std::array<asio::const_buffer, 8> teile{
             puffer(f.vorne),
+            puffer(std::string_view(m_datum.data(), datum.size())),
             puffer(!bleiben     ? schliessen
                    : m_zehnEins ? bleibend
                                 : std::string_view()),
@@ -221,19 +291,24 @@ private:
         asio::async_write(m_strom, teile,
                           [self = shared_from_this(), bleiben](error_code ec, std::size_t) {
                               if (ec) return;
-                              if (bleiben)
+                              if (bleiben) {
                                   self->lesen();
-                              else
+                              } else {
+                                  self->m_schluss = std::chrono::steady_clock::now() +
+                                                    self->m_s.m_grenzen.nachlauf;
                                   self->auslaufen();
+                              }
                           });
     }
 
     // The last answer is out: what the client still sends is read and dropped for a
     // moment, so that closing does not reset the connection before it read the answer.
+    // The moment is one for all that follows: a client that trickles bytes does not
+    // keep the connection.
     void auslaufen() {
         error_code ec;
         m_strom.socket().shutdown(tcp::socket::shutdown_send, ec);
-        m_strom.expires_after(std::chrono::seconds(1));
+        m_strom.expires_at(m_schluss);
         m_strom.async_read_some(asio::buffer(m_abfall),
                                 [self = shared_from_this()](error_code e, std::size_t) {
                                     if (!e) self->auslaufen();
@@ -245,10 +320,12 @@ private:
     beast::flat_buffer m_puffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::string m_adresse;
-    bool m_zugelassen;
+    Einlass m_einlass;
+    std::chrono::steady_clock::time_point m_schluss{};
     bool m_zehnEins = false;
     Antwortwahl m_wahl;
     std::array<char, 512> m_abfall{};
+    std::array<char, 48> m_datum{};
 };
 
 Netzserver::Netzserver(Bearbeiter bearbeiter, Grenzen grenzen)
@@ -293,21 +370,32 @@ std::string Netzserver::binden(const std::string& adresse, int port, bool teilen
     return {};
 }
 
-bool Netzserver::zulassen(const std::string& adresse) {
+Netzserver::Einlass Netzserver::zulassen(const std::string& adresse) {
     std::lock_guard lock(m_sperre);
-    if (m_zugelassen >= m_grenzen.verbindungen) return false;
     auto& n = m_jeAdresse[adresse];
-    if (n >= m_grenzen.jeAdresse) return false;
-    ++n;
-    ++m_zugelassen;
-    return true;
+    Einlass e = Einlass::Geschlossen;
+    if (m_alle.zugelassen < m_grenzen.verbindungen && n.zugelassen < m_grenzen.jeAdresse) {
+        e = Einlass::Zugelassen;
+        ++n.zugelassen;
+        ++m_alle.zugelassen;
+    } else if (m_alle.abgewiesen < m_grenzen.abgewiesen && n.abgewiesen < m_grenzen.jeAdresse) {
+        e = Einlass::Abgewiesen;
+        ++n.abgewiesen;
+        ++m_alle.abgewiesen;
+    }
+    if (n.zugelassen + n.abgewiesen == 0) m_jeAdresse.erase(adresse);
+    return e;
 }
 
-void Netzserver::freigeben(const std::string& adresse) {
+void Netzserver::freigeben(const std::string& adresse, Einlass einlass) {
+    if (einlass == Einlass::Geschlossen) return;
     std::lock_guard lock(m_sperre);
-    --m_zugelassen;
     const auto it = m_jeAdresse.find(adresse);
-    if (it != m_jeAdresse.end() && --it->second == 0) m_jeAdresse.erase(it);
+    const bool zu = einlass == Einlass::Zugelassen;
+    --(zu ? m_alle.zugelassen : m_alle.abgewiesen);
+    if (it == m_jeAdresse.end()) return;
+    --(zu ? it->second.zugelassen : it->second.abgewiesen);
+    if (it->second.zugelassen + it->second.abgewiesen == 0) m_jeAdresse.erase(it);
 }
 
 void Netzserver::annehmen() {
@@ -327,9 +415,15 @@ void Netzserver::annehmen() {
         socket.set_option(tcp::no_delay(true), e);
         const auto gegenueber = socket.remote_endpoint(e);
         std::string adresse = e ? std::string() : gegenueber.address().to_string();
-        const bool zu = zulassen(adresse);
-        auto v = std::make_shared<Verbindung>(*this, std::move(socket), std::move(adresse), zu);
-        asio::post(ziel, [v] { v->start(); });
+        const Einlass einlass = zulassen(adresse);
+        if (einlass == Einlass::Geschlossen) {
+            // Past the limits and past the refused ones as well: no answer, no descriptor.
+            socket.close(e);
+        } else {
+            auto v =
+                std::make_shared<Verbindung>(*this, std::move(socket), std::move(adresse), einlass);
+            asio::post(ziel, [v] { v->start(); });
+        }
         annehmen();
     });
 }

@@ -4,7 +4,10 @@
 // time between requests. Kept-alive connections serve any number of requests, and
 // pipelined requests are answered one after the other in the order they came. A
 // connection limit for the whole server and one per client address keep one client
-// from taking the server; only past them does a connection get 503.
+// from taking the server; only past them does a connection get 503. The refused ones
+// are counted too: a 503 goes out to at most so many at once (per address and in all),
+// each is closed a moment later whatever its client still sends, and past that count
+// a connection is closed at once without an answer.
 #include "server/Zwischenspeicher.h"
 
 #include <atomic>
@@ -28,6 +31,10 @@ public:
         std::chrono::milliseconds kopffrist{10000}; // from a request's first byte to its blank line
         std::chrono::milliseconds rumpffrist{10000};   // for the body, when there is one
         std::chrono::milliseconds schreibfrist{10000}; // for sending an answer
+        // After the last answer (a 503 included): what the client still sends is read
+        // and dropped for this long in all, then the connection is closed.
+        std::chrono::milliseconds nachlauf{1000};
+        std::size_t abgewiesen = 1024; // refused connections held at once (their 503 going out)
         std::size_t rumpfHoechst = 64 * 1024;
         int threads = 0; // 0: one per core
     };
@@ -73,14 +80,18 @@ public:
 private:
     struct Kern;
     void annehmen();
-    bool zulassen(const std::string& adresse);
-    void freigeben(const std::string& adresse);
+    enum class Einlass { Zugelassen, Abgewiesen, Geschlossen };
+    Einlass zulassen(const std::string& adresse);
+    void freigeben(const std::string& adresse, Einlass einlass);
 
     Bearbeiter m_bearbeiter;
     Grenzen m_grenzen;
     std::mutex m_sperre;
-    std::map<std::string, std::size_t> m_jeAdresse;
-    std::size_t m_zugelassen = 0;
+    struct Zaehler {
+        std::size_t zugelassen = 0, abgewiesen = 0;
+    };
+    std::map<std::string, Zaehler> m_jeAdresse;
+    Zaehler m_alle;
     std::atomic<std::size_t> m_offen{0};
     std::atomic<bool> m_ende{false};
     int m_port = 0;

@@ -3,6 +3,7 @@
 // review file; nothing that arrives over the network changes what it serves.
 #include "core/basis/Anzeigetext.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Aufruf.h"
@@ -30,20 +31,26 @@ constexpr int Vorgabeport = 8049;
 
 // SIGTERM and SIGINT are taken by one thread that waits for them (no handler runs
 // in the middle of another thread's work): it stops every event loop, and the
-// server returns from serving at once.
+// server returns from serving at once. SIGHUP, as for other servers, has the data
+// file read again at once; it does not end the server.
 sigset_t endesignale() {
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, SIGTERM);
     sigaddset(&s, SIGINT);
+    sigaddset(&s, SIGHUP);
     return s;
 }
 
-void aufEndeWarten(Netzserver& server) {
-    std::thread([&server] {
+void aufSignaleWarten(Netzserver& server, Dienst& dienst) {
+    std::thread([&server, &dienst] {
         const sigset_t s = endesignale();
         int signal = 0;
-        sigwait(&s, &signal);
+        while (sigwait(&s, &signal) == 0 && signal == SIGHUP) {
+            std::fprintf(stderr, "kugelwerk-server: %s\n",
+                         qPrintable(ue("SIGHUP, die Daten werden neu geprüft")));
+            dienst.jetztPruefen();
+        }
         server.anhalten();
     }).detach();
 }
@@ -55,6 +62,17 @@ void dateigrenzeHeben() {
         r.rlim_cur = r.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &r);
     }
+}
+
+// The click-script templates: Script/ beside the server (a build tree, an unpacked
+// folder), or the installation's share/kugelwerk/Script beside its bin folder.
+QString skriptordner(const QString& programmordner) {
+    const QDir hier(programmordner);
+    const QString daneben = hier.filePath(QStringLiteral("Script"));
+    const QString installiert =
+        QDir::cleanPath(hier.filePath(QStringLiteral("../share/kugelwerk/Script")));
+    if (!QFileInfo(daneben).isDir() && QFileInfo(installiert).isDir()) return installiert;
+    return daneben;
 }
 
 struct Optionen {
@@ -73,8 +91,7 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
     Befehlszeile::Gelesen g;
     if (const auto ende = Serveraufruf::lesen(args, g)) return *ende;
     Optionen o;
-    o.seiten.skriptordner =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Script"));
+    o.seiten.skriptordner = skriptordner(QCoreApplication::applicationDirPath());
     o.daten = g.wert(QStringLiteral("--data"));
     o.adresse = g.wert(QStringLiteral("--bind"), o.adresse);
     o.seiten.adresse = g.wert(QStringLiteral("--adresse"));
@@ -85,10 +102,10 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
     if (g.argumente.value(0) == QLatin1String("export") && g.argumente.size() == 2)
         o.ausfuhr = g.argumente.at(1);
     else if (g.argumente.value(0) == QLatin1String("export"))
-        return Serveraufruf::bedienfehler(QStringLiteral("export erwartet einen ORDNER"));
+        return Serveraufruf::bedienfehler(ue("export erwartet einen ORDNER"));
     else if (!g.argumente.isEmpty())
         return Serveraufruf::bedienfehler(
-            QStringLiteral("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+            ue("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
     for (const char* name : {"--verbindungen", "--je-adresse"}) {
         const QString a = QLatin1String(name);
         const QString w = g.wert(a);
@@ -96,8 +113,7 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
         bool ok = false;
         const qulonglong n = w.toULongLong(&ok);
         if (!ok || n < 1 || n > 1000000)
-            return Serveraufruf::bedienfehler(
-                QStringLiteral("%1 erwartet eine Zahl von 1 bis 1000000").arg(a));
+            return Serveraufruf::bedienfehler(ue("%1 erwartet eine Zahl von 1 bis 1000000").arg(a));
         (a == QLatin1String("--verbindungen") ? o.grenzen.verbindungen : o.grenzen.jeAdresse) =
             std::size_t(n);
     }
@@ -105,10 +121,9 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
         bool ok = false;
         o.port = w.toInt(&ok);
         if (!ok || o.port < 0 || o.port > 65535)
-            return Serveraufruf::bedienfehler(
-                QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
+            return Serveraufruf::bedienfehler(ue("--port erwartet eine Zahl von 0 bis 65535"));
     }
-    if (o.daten.isEmpty()) return Serveraufruf::bedienfehler(QStringLiteral("--data DATEI fehlt"));
+    if (o.daten.isEmpty()) return Serveraufruf::bedienfehler(ue("--data DATEI fehlt"));
     return o;
 }
 
@@ -133,7 +148,7 @@ int main(int argc, char** argv) {
     } catch (const Fehler& f) {
         return fehler(f.text());
     } catch (const std::exception& e) {
-        return fehler(QStringLiteral("%1 kann nicht gelesen werden: %2")
+        return fehler(ue("%1 kann nicht gelesen werden: %2")
                           .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
 
@@ -141,9 +156,10 @@ int main(int argc, char** argv) {
         const auto tafel = Dienst::tafelBauen(bestand->aktuell());
         const QString grund = Ausfuhr::schreiben(*tafel, QFileInfo(o.ausfuhr).absoluteFilePath());
         if (!grund.isEmpty()) return fehler(grund);
-        std::fprintf(stderr, "kugelwerk-server: %zu Antworten nach %s geschrieben\n",
-                     tafel->tage.size() + tafel->seiten.size(),
-                     qPrintable(QFileInfo(o.ausfuhr).absoluteFilePath()));
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("%1 Antworten nach %2 geschrieben")
+                                    .arg(tafel->tage.size() + tafel->seiten.size())
+                                    .arg(QFileInfo(o.ausfuhr).absoluteFilePath())));
         return 0;
     }
 
@@ -161,7 +177,7 @@ int main(int argc, char** argv) {
     const std::string host = o.adresse.toStdString();
     const std::string grund = server.binden(host, o.port, o.portTeilen);
     if (!grund.empty())
-        return fehler(QStringLiteral("kann nicht an %1 lauschen: %2")
+        return fehler(ue("kann nicht an %1 lauschen: %2")
                           .arg(o.adresse + QLatin1Char(':') + QString::number(o.port),
                                QString::fromLocal8Bit(grund.c_str())));
     if (o.seiten.adresse.isEmpty())
@@ -173,15 +189,20 @@ int main(int argc, char** argv) {
     dienst.seitenSetzen(o.seiten);
     dienst.wachen();
 
-    aufEndeWarten(server);
-    std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
-                 bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
-                 qPrintable(eingang.pfad()));
+    aufSignaleWarten(server, dienst);
+    std::fprintf(stderr, "kugelwerk-server: %s\n",
+                 qPrintable(ue("%1 Ziehungen aus %2; Einsendungen nach %3")
+                                .arg(bestand->aktuell()->ziehungen.size())
+                                .arg(bestand->pfad(), eingang.pfad())));
+    if (!QFileInfo(o.seiten.skriptordner).isDir())
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("Klick-Skripte: %1 ist kein Ordner; /scripts/ antwortet 404")
+                                    .arg(o.seiten.skriptordner)));
     if (!eingang.beschreibbar())
-        std::fprintf(stderr,
-                     "kugelwerk-server: Einsendungen können nicht gespeichert werden: %s ist "
-                     "nicht beschreibbar\n",
-                     qPrintable(eingang.pfad()));
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("Einsendungen können nicht gespeichert werden: %1 ist nicht "
+                                   "beschreibbar")
+                                    .arg(eingang.pfad())));
     std::printf("listening;%s;%d\n", host.c_str(), server.port());
     std::fflush(stdout);
     server.laufen();

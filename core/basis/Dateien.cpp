@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,14 +44,43 @@ QByteArray zufallsteil() {
     return teil;
 }
 
+// The file a name stands for: a symbolic link is followed (also one whose target does
+// not exist yet), so that a rename replaces the target, not the link.
+QByteArray linkAufloesen(QByteArray pfad) {
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        struct stat st {};
+        if (::lstat(pfad.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
+        QByteArray ziel(4096, '\0');
+        const ssize_t n = ::readlink(pfad.constData(), ziel.data(), std::size_t(ziel.size()));
+        if (n <= 0 || n >= ziel.size()) return pfad;
+        ziel.truncate(n);
+        if (!ziel.startsWith('/')) {
+            const qsizetype schnitt = pfad.lastIndexOf('/');
+            ziel.prepend(schnitt < 0 ? QByteArray() : pfad.left(schnitt + 1));
+        }
+        pfad = ziel;
+    }
+    return pfad;
+}
+
 } // namespace
 
 void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
-    const QByteArray ziel = QFile::encodeName(zielPfad);
+    const QByteArray ziel = linkAufloesen(QFile::encodeName(zielPfad));
     // The new file gets the permissions of the one it replaces; a new one the
-    // usual ones (0666 less the umask).
+    // usual ones (0666 less the umask). Only a regular file is replaced: a device,
+    // a FIFO or a folder of that name stays what it is, and so does a file nobody
+    // may write.
     struct stat alt {};
-    const bool ersetzt = ::stat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: Sie ist keine gewöhnliche "
+                        "Datei.")
+                         .arg(zielPfad));
+    if (vorhanden && ((alt.st_mode & 0222) == 0 || ::access(ziel.constData(), W_OK) != 0))
+        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.")
+                         .arg(zielPfad));
+    const bool ersetzt = vorhanden;
 
     QByteArray temp;
     int fd = -1;
@@ -92,7 +122,7 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
         ::unlink(temp.constData());
         throw Fehler(tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(zielPfad, grund));
     }
-    verzeichnisSichern(zielPfad);
+    verzeichnisSichern(QFile::decodeName(ziel));
 }
 
 void resteEntfernen(const QString& zielPfad, const QString& alterName) {
@@ -147,6 +177,27 @@ QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse) {
     ::close(fd);
     inhalt.truncate(gelesen);
     return inhalt;
+}
+
+QByteArray stromLesen(int fd, qint64 hoechstgroesse, const QString& name) {
+    QByteArray inhalt;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A descriptor left non-blocking: wait until the writer sends more or ends.
+            pollfd warten{fd, POLLIN, 0};
+            if (::poll(&warten, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+        if (n < 0)
+            throw Fehler(tr("%1 kann nicht gelesen werden: %2")
+                             .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0) return inhalt;
+        if (inhalt.size() + n > hoechstgroesse)
+            throw Fehler(tr("%1 ist größer als %2 Bytes.").arg(name).arg(hoechstgroesse));
+        inhalt.append(puffer, n);
+    }
 }
 
 QString textDekodieren(const QByteArray& bytes) {

@@ -11,7 +11,10 @@ namespace Dateien {
 // through a link another program planted), flushes them to disk and renames the
 // temporary file over zielPfad in one step: a crash leaves either the old or the
 // new file, never half of one. The new file keeps the permissions of the old one.
-// Throws Fehler naming the file on any failure; the target stays untouched then.
+// A symbolic link is followed and its target replaced (the link stays a link); a
+// target that is no regular file (a device, a FIFO, a folder) or that nobody may
+// write (0444) is refused. Throws Fehler naming the file on any failure; the target
+// stays untouched then.
 void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt);
 
 // Removes temporary files of earlier writes of zielPfad that a crash left behind
@@ -23,6 +26,12 @@ void resteEntfernen(const QString& zielPfad, const QString& alterName = {});
 // Reads a whole file that must be a regular file (no device, FIFO or folder) of at
 // most hoechstgroesse bytes. Opening never blocks. Throws Fehler naming the file.
 QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse);
+
+// Reads an open stream (standard input, a pipe) to its very end, waiting for each
+// further part however slowly the writer sends it, also when the descriptor was
+// left non-blocking. More than hoechstgroesse bytes raise Fehler as soon as they
+// arrive, as do read errors; name says what was read ("die Standardeingabe").
+QByteArray stromLesen(int fd, qint64 hoechstgroesse, const QString& name);
 
 // Reads a text file line by line, honouring a byte-order mark (UTF-8/UTF-16);
 // without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.

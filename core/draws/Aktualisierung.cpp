@@ -27,8 +27,10 @@ QString ladezeile(const TZiehung& z) {
     return s;
 }
 
-bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu) {
+bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu,
+                        double heute) {
     if (neu.empty() && datei.existiert() && !datei.lesen()->empty()) return false;
+    Ziehungsregel::speicherbarPruefen(neu, heute, u("Der Neuaufbau"));
     Ziehungsregel::pruefen(neu);
     datei.neuSchreiben(neu);
     return true;
@@ -49,6 +51,16 @@ void Aktualisierungslauf::starten() {
             const auto alle = m_datei.lesen();
             // A damaged newest date would end the update at once, looking like success.
             m_datei.unbeschaedigt(*alle, m_auftrag.heute, u("Die Aktualisierung"));
+            // It goes on after the newest stored drawing: one dated after today would
+            // make it fetch nothing, now and at every later update, and look done.
+            if (!alle->empty() && alle->back().Datum > m_auftrag.heute)
+                throw Fehler(u("Die Ziehungsdatei %1 hält eine Ziehung vom %2, nach heute (%3); "
+                               "die Aktualisierung setzt nach der neuesten Ziehung an und fände "
+                               "nichts. Löschen Sie die Ziehung dieses Datums (sie kann noch "
+                               "nicht stattgefunden haben) oder stellen Sie die Uhr des Rechners "
+                               "richtig.")
+                                 .arg(m_datei.pfad(), Datum::text(alle->back().Datum),
+                                      Datum::text(m_auftrag.heute)));
             if (!alle->empty() && alle->back().Datum > 0) m_datum = alle->back().Datum;
         }
     } catch (const Fehler& f) {
@@ -120,10 +132,21 @@ void Aktualisierungslauf::antwort(const Abrufergebnis& r) {
         std::erase_if(lesung.zeilen, [&](Datenserver::Antwortzeile& zeile) {
             zeile.ziehung.Datum = m_datum;
             // A line repeated in one answer is the same drawing once.
-            if (std::find(neue.begin(), neue.end(), zeile.ziehung) != neue.end()) return true;
+            if (std::any_of(neue.begin(), neue.end(), [&](const TZiehung& z) {
+                    return Ziehungsregel::gleich(z, zeile.ziehung);
+                }))
+                return true;
             neue.push_back(zeile.ziehung);
             return false;
         });
+        if (!lesung.fehler)
+            for (const auto& z : neue)
+                if (const auto was = Ziehungsregel::nichtSpeicherbar(z, m_auftrag.heute)) {
+                    lesung.fehler = *was;
+                    neue.clear();
+                    lesung.zeilen.clear();
+                    break;
+                }
         try {
             if (m_auftrag.modus == Modus::Ergaenzen)
                 m_datei.anhaengen(neue);
@@ -163,7 +186,7 @@ void Aktualisierungslauf::beenden(Ladeende ende, QString meldung) {
     if (m_auftrag.modus == Modus::Neuaufbau) {
         if (ende == Ladeende::Fertig) {
             try {
-                m_ersetzt = neuaufbauSchreiben(m_datei, m_neu);
+                m_ersetzt = neuaufbauSchreiben(m_datei, m_neu, m_auftrag.heute);
                 if (!m_ersetzt)
                     meldung = u("Der Datenserver lieferte keine Ziehung.") + Unveraendert;
             } catch (const Fehler& f) {

@@ -88,4 +88,5 @@ QString ladezeile(const TZiehung& z);
 
 // A rebuild that received nothing keeps a database that holds drawings: a wrong
 // address must not cost the player the history. True when the list was written.
-bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu);
+// Raises Fehler for a drawing the database does not take (Ziehungsregel).
+bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu, double heute);

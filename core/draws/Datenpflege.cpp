@@ -94,18 +94,29 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
         const std::vector<TZiehung> tag(importiert.begin() + std::ptrdiff_t(i),
                                         importiert.begin() + std::ptrdiff_t(j));
         auto& bisher = gespeichert[importiert[i].Datum];
-        // What changed on this day: stored drawings that are gone were replaced,
-        // imported drawings beyond them were added.
-        const auto gleich =
-            static_cast<int>(std::count_if(tag.begin(), tag.end(), [&](const auto& z) {
-                return std::find(bisher.begin(), bisher.end(), z) != bisher.end();
-            }));
+        // An imported drawing that is a stored one (in another order, without the
+        // digits) keeps the stored record and adds only the digits it lacked.
+        std::vector<TZiehung> ergebnis;
+        int gleich = 0;
+        for (const auto& z : tag) {
+            const auto da = std::find_if(bisher.begin(), bisher.end(), [&](const TZiehung& x) {
+                return Ziehungsregel::gleich(x, z);
+            });
+            if (da == bisher.end()) {
+                ergebnis.push_back(z);
+                continue;
+            }
+            ergebnis.push_back(Ziehungsregel::vereint(*da, z));
+            if (ergebnis.back() == *da) ++gleich;
+        }
+        // What changed on this day: stored drawings that are gone (or gained digits)
+        // were replaced, imported drawings beyond them were added.
         const int weg = static_cast<int>(bisher.size()) - gleich;
         const int neuTag = static_cast<int>(tag.size()) - gleich;
         e.unveraendert += gleich;
         e.ersetzt += weg;
         e.hinzugefuegt += std::max(0, neuTag - weg);
-        bisher = tag;
+        bisher = ergebnis;
         i = j;
     }
     e.importiert = static_cast<int>(importiert.size());
@@ -118,6 +129,8 @@ Zusammenfuehrung zusammenfuehren(std::span<const TZiehung> alt, std::span<const 
 Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double heute) {
     if (const auto was = neu.schaden(heute))
         throw Fehler(QString::fromUtf8("Die Ziehung kann nicht eingetragen werden: %1.").arg(*was));
+    if (const auto was = Ziehungsregel::nichtSpeicherbar(neu, heute))
+        throw Fehler(QString::fromUtf8("Die Ziehung kann nicht eingetragen werden: %1.").arg(*was));
     const auto sperre = datei.sperren();
     if (!datei.existiert()) datei.leerAnlegen();
     const auto alle = datei.lesen();
@@ -126,7 +139,9 @@ Platzierung eintragen(const Ziehungsdatei& datei, const TZiehung& neu, double he
     // The same drawing entered again changes nothing.
     const auto desTages = std::count_if(alle->begin(), alle->end(),
                                         [&](const TZiehung& z) { return z.Datum == neu.Datum; });
-    if (desTages == 1 && std::find(alle->begin(), alle->end(), neu) != alle->end()) {
+    const auto da = std::find_if(alle->begin(), alle->end(),
+                                 [&](const TZiehung& z) { return Ziehungsregel::gleich(z, neu); });
+    if (desTages == 1 && da != alle->end() && Ziehungsregel::vereint(*da, neu) == *da) {
         p.liste.assign(alle->begin(), alle->end());
         p.angehaengt = false;
         p.ersetzt = 0;
@@ -192,6 +207,7 @@ Zusammenfuehrung importieren(const Ziehungsdatei& datei, std::span<const TZiehun
                                        "bleibt unverändert."));
     // The importers check every record; this keeps any other caller honest.
     datei.unbeschaedigt(neu, heute, QString::fromUtf8("Der Import"));
+    Ziehungsregel::speicherbarPruefen(neu, heute, QString::fromUtf8("Die Datei"));
     const auto sperre = datei.sperren();
     Zusammenfuehrung e;
     if (zusammenfuehren_ && datei.existiert()) {

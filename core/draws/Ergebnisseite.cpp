@@ -100,7 +100,12 @@ QString url(const QString& basis, int nummer) {
 
 std::optional<std::vector<TZiehung>> lesen(const QString& seite) {
     const qsizetype ausspielung = seite.indexOf(QStringLiteral("Ausspielung"));
-    if (ausspielung < 0) return std::nullopt;
+    if (ausspielung < 0) {
+        if (seite.contains(QLatin1String(Endemarke))) return std::nullopt;
+        throw Fehler(u("Die Seite nennt keine Ausspielung und ist auch nicht das Ende der "
+                       "Ergebnisseiten (\"%1\").")
+                         .arg(QLatin1String(Endemarke)));
+    }
     const qsizetype fett = seite.indexOf(Fett, ausspielung);
     const qsizetype fettEnde = fett < 0 ? -1 : seite.indexOf(FettEnde, fett);
     if (fettEnde < 0) throw Fehler(u("Die Seite nennt kein Datum der Ausspielung."));

@@ -22,9 +22,14 @@ inline constexpr const char* Pfad = "/layer.php?content=statistik/gwz_lotto.php&
 
 QString url(const QString& basis, int nummer);
 
+// What the results pages answer for a number past the last drawing.
+inline constexpr const char* Endemarke = "Zu dieser Nummer liegen keine Daten vor.";
+
 // The drawings of the page (one, or sets A and B with the same date; Spiel 77 and
-// Super 6 zero), or nothing for a page without "Ausspielung" (past the last
-// drawing). Raises Fehler when the page names a drawing whose values cannot be read.
+// Super 6 zero), or nothing for the page past the last drawing: one without
+// "Ausspielung" that carries the Endemarke. Raises Fehler when the page names a
+// drawing whose values cannot be read, and for any other page without a drawing
+// (an empty or a maintenance page is no end: the rebuild would lose the rest).
 std::optional<std::vector<TZiehung>> lesen(const QString& seite);
 
 } // namespace Ergebnisseite

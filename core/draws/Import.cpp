@@ -154,11 +154,6 @@ public:
     }
     // The next line without its end, and its 1-based number; false at the end.
     bool naechste(QString& zeile, int& nr) {
-        if (!m_rest.isEmpty()) {
-            zeile = m_rest.takeFirst();
-            nr = ++m_nr;
-            return true;
-        }
         if (m_ganzGelesen) {
             if (m_ganzPos >= m_ganz.size()) return false;
             zeile = m_ganz[m_ganzPos++];
@@ -166,24 +161,27 @@ public:
             return true;
         }
         if (m_ein.atEnd()) return false;
-        QByteArray bytes = m_ein.readLine(Zeilenlaenge + 2);
-        if (bytes.size() > Zeilenlaenge && !bytes.endsWith('\n'))
+        // A line ends at LF, CR LF or a lone CR (old Macintosh files).
+        const QByteArray vorschau = m_ein.peek(Zeilenlaenge + 2);
+        qsizetype ende = 0;
+        while (ende < vorschau.size() && vorschau[ende] != '\n' && vorschau[ende] != '\r')
+            ++ende;
+        if (ende > Zeilenlaenge)
             throw Fehler(u("Zeile %1: länger als %2 Zeichen; so sieht keine Zeile einer "
                            "Ziehungsliste aus.")
                              .arg(m_nr + 1)
                              .arg(Zeilenlaenge));
-        if (bytes.endsWith('\n')) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
+        QByteArray bytes = m_ein.read(ende);
+        if (ende < vorschau.size()) {
+            m_ein.read(1);
+            if (vorschau[ende] == '\r' && ende + 1 < vorschau.size() && vorschau[ende + 1] == '\n')
+                m_ein.read(1);
+        }
         QString text;
         if (m_utf8) {
             text = QString::fromUtf8(bytes);
         } else {
             text = Dateien::textDekodieren(bytes);
-        }
-        // Old Macintosh files end their lines with a lone CR.
-        if (text.contains(QLatin1Char('\r'))) {
-            m_rest = text.split(QLatin1Char('\r'));
-            return naechste(zeile, nr);
         }
         zeile = text;
         nr = ++m_nr;
@@ -199,7 +197,6 @@ private:
     bool m_ganzGelesen = false;
     QStringList m_ganz;
     qsizetype m_ganzPos = 0;
-    QStringList m_rest;
     int m_nr = 0;
 };
 

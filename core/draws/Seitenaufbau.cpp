@@ -93,6 +93,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
         return beenden(
             Ladeende::Fehlgeschlagen,
             u("Die Seite der Ausspielung %1 kam nicht an: %2").arg(m_nummer).arg(r.statustext));
+    // The page past the last drawing may also be missing altogether.
+    if (r.status == 404) return beenden(Ladeende::Fertig);
     if (r.status != 200)
         return beenden(Ladeende::Fehlgeschlagen,
                        u("Die Seite der Ausspielung %1 kam nicht an: %2 %3")
@@ -109,7 +111,7 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
     if (!saetze) return beenden(Ladeende::Fertig);
     for (const auto& z : *saetze) {
         auto was = z.schaden(m_heute);
-        if (!was && z.Datum > m_heute) was = u("der %1 liegt nach heute").arg(Datum::text(z.Datum));
+        if (!was) was = Ziehungsregel::nichtSpeicherbar(z, m_heute);
         if (was)
             return beenden(
                 Ladeende::Fehlerhaft,
@@ -130,7 +132,8 @@ void Seitenaufbau::seite(const Abrufergebnis& r) {
                            .arg(m_nummer)
                            .arg(Datum::text(saetze->front().Datum)));
     // Sets A and B that are the same drawing are one drawing.
-    if (saetze->size() == 2 && (*saetze)[0] == (*saetze)[1]) saetze->pop_back();
+    if (saetze->size() == 2 && Ziehungsregel::gleich((*saetze)[0], (*saetze)[1]))
+        saetze->pop_back();
     for (const auto& z : *saetze) {
         m_neu.push_back(z);
         emit ziehungGelesen(z);
@@ -150,7 +153,7 @@ void Seitenaufbau::beenden(Ladeende ende, QString meldung) {
             // the digits the database holds for it.
             if (m_datei.existiert())
                 m_ziffernBehalten = Ziehungsregel::ziffernUebernehmen(m_neu, *m_datei.lesen());
-            if (!neuaufbauSchreiben(m_datei, m_neu))
+            if (!neuaufbauSchreiben(m_datei, m_neu, m_heute))
                 meldung = u("Die Seiten enthielten keine Ziehung.") + unveraendert;
             else if (m_ziffernBehalten > 0)
                 meldung = u("Datenbank neu aufgebaut: %1 Ziehungen, %2 davon mit ihren Spiel-77- "

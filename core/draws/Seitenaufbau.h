@@ -1,6 +1,7 @@
 #pragma once
-// "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until a
-// page without a drawing and then replaces the database with what they held. The
+// "Datenbank komplett neu aufbauen": reads the results pages 1, 2, 3, ... until the
+// server says there is no such page (its end marker, or 404) and then replaces the
+// database with what they held; any other page without a drawing is malformed. The
 // database stays as it was when the rebuild is stopped or a page fails. The job
 // holds the database's lock from start to end. A page whose date lies before the
 // first drawing or after today, and more pages than there can have been drawings

@@ -19,9 +19,17 @@ QString datumstext(double datum) {
     return Datum::darstellbar(datum) ? Datum::text(datum) : QString::number(datum, 'g', 10);
 }
 
+template <std::size_t N> bool unbekannt(const std::array<std::uint8_t, N>& ziffern) {
+    return std::all_of(ziffern.begin(), ziffern.end(), [](auto d) { return d == 0; });
+}
+
 bool ohneZiffern(const TZiehung& z) {
-    return std::all_of(z.Spiel77.begin(), z.Spiel77.end(), [](auto d) { return d == 0; }) &&
-           std::all_of(z.Super6.begin(), z.Super6.end(), [](auto d) { return d == 0; });
+    return unbekannt(z.Spiel77) && unbekannt(z.Super6);
+}
+
+template <std::size_t N>
+bool vereinbar(const std::array<std::uint8_t, N>& a, const std::array<std::uint8_t, N>& b) {
+    return a == b || unbekannt(a) || unbekannt(b);
 }
 
 } // namespace
@@ -38,7 +46,10 @@ Bereinigt bereinigen(std::vector<TZiehung> liste, const QString& quelle) {
     for (const auto& z : liste) {
         if (b.liste.empty() || b.liste.back().Datum != z.Datum) tagesanfang = b.liste.size();
         const auto anfang = b.liste.begin() + std::ptrdiff_t(tagesanfang);
-        if (std::find(anfang, b.liste.end(), z) != b.liste.end()) {
+        const auto da =
+            std::find_if(anfang, b.liste.end(), [&](const TZiehung& x) { return gleich(x, z); });
+        if (da != b.liste.end()) {
+            *da = vereint(*da, z);
             ++b.doppelt;
             continue;
         }
@@ -67,10 +78,45 @@ void pruefen(std::span<const TZiehung> liste) {
             throw fehler(z.Datum, u("steht nach dem %1").arg(datumstext(liste[i - 1].Datum)));
         if (i == 0 || z.Datum != liste[i - 1].Datum) tagesanfang = i;
         for (std::size_t j = tagesanfang; j < i; ++j)
-            if (liste[j] == z) throw fehler(z.Datum, u("hält dieselbe Ziehung zweimal"));
+            if (gleich(liste[j], z)) throw fehler(z.Datum, u("hält dieselbe Ziehung zweimal"));
         if (i - tagesanfang + 1 > std::size_t(HoechstProTag))
             throw fehler(z.Datum, u("hält mehr als %1 Ziehungen").arg(HoechstProTag));
     }
+}
+
+std::optional<QString> nichtSpeicherbar(const TZiehung& z, double heute) {
+    if (z.Datum > heute)
+        return u("der %1 liegt nach heute (%2); eine Ziehung, die noch nicht stattgefunden hat, "
+                 "wird nicht gespeichert")
+            .arg(datumstext(z.Datum), datumstext(heute));
+    if (z.Zusatzzahl != 0 && !z.alteRegeln())
+        return u("die Ziehung vom %1 nennt die Zusatzzahl %2; seit dem %3 gibt es keine")
+            .arg(datumstext(z.Datum))
+            .arg(z.Zusatzzahl)
+            .arg(Datum::text(Datum::Regelwechsel));
+    if (z.Zusatzzahl != 0 &&
+        std::find(z.Zahlen.begin(), z.Zahlen.end(), z.Zusatzzahl) != z.Zahlen.end())
+        return u("die Zusatzzahl %1 der Ziehung vom %2 ist schon eine der sechs Zahlen")
+            .arg(z.Zusatzzahl)
+            .arg(datumstext(z.Datum));
+    return std::nullopt;
+}
+
+void speicherbarPruefen(std::span<const TZiehung> liste, double heute, const QString& quelle) {
+    for (const auto& z : liste)
+        if (const auto was = nichtSpeicherbar(z, heute))
+            throw Fehler(u("%1: %2. Es wurde nichts gespeichert.").arg(quelle, *was));
+}
+
+bool gleich(const TZiehung& a, const TZiehung& b) {
+    return a.Datum == b.Datum && a.Zusatzzahl == b.Zusatzzahl && a.Superzahl == b.Superzahl &&
+           gleicheZahlen(a, b) && vereinbar(a.Spiel77, b.Spiel77) && vereinbar(a.Super6, b.Super6);
+}
+
+TZiehung vereint(TZiehung a, const TZiehung& b) {
+    if (unbekannt(a.Spiel77)) a.Spiel77 = b.Spiel77;
+    if (unbekannt(a.Super6)) a.Super6 = b.Super6;
+    return a;
 }
 
 bool gleicheZahlen(const TZiehung& a, const TZiehung& b) {
@@ -115,7 +161,8 @@ void Sammlung::lesen(const QByteArray& csv) {
 Sammlung::Aufnahme Sammlung::pruefen(const TZiehung& z) const {
     const auto it = m_tage.find(z.Datum);
     if (it == m_tage.end()) return Aufnahme::Neu;
-    if (std::find(it->second.begin(), it->second.end(), z) != it->second.end())
+    if (std::any_of(it->second.begin(), it->second.end(),
+                    [&](const TZiehung& x) { return gleich(x, z); }))
         return Aufnahme::Vorhanden;
     return it->second.size() >= std::size_t(HoechstProTag) ? Aufnahme::TagVoll : Aufnahme::Neu;
 }

@@ -43,6 +43,24 @@ std::optional<int> Tippschein::doppelteZahl(int k) const {
     return std::nullopt;
 }
 
+std::optional<QString> Tippschein::reihenfehler(const Texte& reihe, int k, bool wiederholtPruefen) {
+    std::array<bool, 50> gesehen{};
+    for (const QString& t : reihe) {
+        if (t.trimmed().isEmpty()) continue;
+        bool ok = false;
+        const int n = t.trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 49)
+            return QString::fromUtf8("Tippreihe %1: \"%2\" ist keine Zahl von 1 bis 49")
+                .arg(k)
+                .arg(t);
+        // A row loaded from a file may hold 7,7,7,7,7,7: no ticket takes it.
+        if (gesehen[std::size_t(n)] && wiederholtPruefen)
+            return QString::fromUtf8("Tippreihe %1: die Zahl %2 steht zweimal darin").arg(k).arg(n);
+        gesehen[std::size_t(n)] = true;
+    }
+    return std::nullopt;
+}
+
 void Tippschein::spielbarPruefen() const {
     for (int k = 1; k <= Reihen; ++k)
         if (const auto n = doppelteZahl(k))

@@ -68,6 +68,12 @@ public:
     // A number that stands twice in the row's filled fields (a row loaded from a
     // file may hold 7,7,7,7,7,7): such a row cannot be played.
     std::optional<int> doppelteZahl(int k) const;
+    // What keeps the filled fields of row k (its texts) from being played: a field that
+    // is no number from 1 to 49, or a number twice ("Tippreihe 3: ..."). Empty fields
+    // pass; so does a repeated number without wiederholtPruefen (the check shows such a
+    // row as "doppelt"). Nothing when the row can be played.
+    static std::optional<QString> reihenfehler(const Texte& reihe, int k,
+                                               bool wiederholtPruefen = true);
     // Raises Fehler naming the first such row; printing and the hand-over call it.
     void spielbarPruefen() const;
 

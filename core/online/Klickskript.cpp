@@ -176,9 +176,11 @@ void roboterwerteSchreiben(Einstellungsspeicher& speicher, const Roboterwerte& w
     Einstellungsschluessel k(speicher, Einstellungen::Tastomat);
     k.textSchreiben(QStringLiteral("LottoScript"), w.skript);
     k.textSchreiben(QStringLiteral("LottoZahl1"), w.zahl1);
-    k.textSchreiben(QStringLiteral("LottoText1"), w.text1);
     k.textSchreiben(QStringLiteral("LottoZahl2"), w.zahl2);
-    k.textSchreiben(QStringLiteral("LottoText2"), w.text2);
+    // The texts are a portal login: they belong in the secret store, never in this
+    // file; what an older version left here goes.
+    for (const auto* name : {"LottoText1", "LottoText2"})
+        k.loeschen(QString::fromLatin1(name));
     stapel.festschreiben();
 }
 

@@ -79,7 +79,9 @@ std::optional<QString> roboterFinden(const Einstellungsspeicher& benutzer,
                                      const QString& programmordner,
                                      const std::function<bool(const QString&)>& existiert);
 
-// The robot's values under "\SOFTWARE\Velmar\Tastomat" (missing ones empty).
+// The robot's values under "\SOFTWARE\Velmar\Tastomat" (missing ones empty). The texts
+// are read where an older version stored them; writing stores the script and the
+// numbers and removes the texts, which the window keeps in the secret store.
 struct Roboterwerte {
     QString skript; // LottoScript; empty: the default template
     QString zahl1, text1, zahl2, text2;

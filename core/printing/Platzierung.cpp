@@ -4,17 +4,6 @@
 
 namespace {
 
-int nummer(const QString& text, int reihe) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > 49)
-        throw Fehler(QString::fromUtf8("Tippreihe %1: \"%2\" ist keine Zahl von 1 bis 49; der "
-                                       "Schein wird nicht gedruckt.")
-                         .arg(reihe)
-                         .arg(text));
-    return n;
-}
-
 Beschriftung marke(const char* name, Punkt basis, Punkt versatz, bool aktiv) {
     return {QString::fromLatin1(name), basis.links + versatz.links, basis.oben + versatz.oben, true,
             aktiv};
@@ -23,20 +12,9 @@ Beschriftung marke(const char* name, Punkt basis, Punkt versatz, bool aktiv) {
 } // namespace
 
 void tippreihenPruefen(const std::array<Tippschein::Texte, Tippschein::Reihen>& reihen) {
-    for (int k = 1; k <= Tippschein::Reihen; ++k) {
-        std::array<bool, 50> gesehen{};
-        for (const QString& t : reihen[k - 1]) {
-            if (t.trimmed().isEmpty()) continue;
-            const int n = nummer(t, k);
-            // A row loaded from a file may hold 7,7,7,7,7,7: no ticket takes it.
-            if (gesehen[std::size_t(n)])
-                throw Fehler(QString::fromUtf8("Tippreihe %1: die Zahl %2 steht zweimal darin; "
-                                               "der Schein wird nicht gedruckt.")
-                                 .arg(k)
-                                 .arg(n));
-            gesehen[std::size_t(n)] = true;
-        }
-    }
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        if (const auto fehler = Tippschein::reihenfehler(reihen[k - 1], k))
+            throw Fehler(*fehler + QString::fromUtf8("; der Schein wird nicht gedruckt."));
 }
 
 Scheinseite platzieren(const Tippschein& schein, const Scheinlayout& l, const Scheinwahl& w) {
@@ -63,7 +41,7 @@ Scheinseite platzieren(const Tippschein& schein, const Scheinlayout& l, const Sc
             c.name = QStringLiteral("QRLabel%1").arg(Tippschein::feld(k, j));
             const QString& t = schein.text(k, j);
             if (!reiheLeer && !t.trimmed().isEmpty()) {
-                const int n = nummer(t, k);
+                const int n = t.trimmed().toInt(); // checked above
                 const int sp = (n - 1) % 7;
                 const int ze = (n - 1) / 7;
                 if (w.Grundstruktur == 1) {

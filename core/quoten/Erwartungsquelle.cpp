@@ -1,6 +1,8 @@
 #include "core/quoten/Erwartungsquelle.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/quoten/Gewinnquoten.h"
 
@@ -29,7 +31,8 @@ Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordn
         m_schaetzung.reset();
         m_grund.clear();
         try {
-            const auto alle = Ziehungsdatei(datenbankpfad).lesen();
+            const auto alle =
+                Datenbankbefund::heil(Ziehungsdatei(datenbankpfad).lesen(), Uhr::heuteTag());
             const auto q = Gewinnquoten::laden(quoten, ordner);
             m_schaetzung = std::make_shared<const Erwartungswert::Schaetzung>(*alle, q.ziehungen);
         } catch (const Fehler& f) {

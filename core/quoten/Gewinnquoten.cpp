@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/quoten/Beliebtheit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,7 +68,32 @@ void sortieren(std::vector<Quotenziehung>& liste) {
 
 } // namespace
 
-Quotenlesung ausErgebnisexport(const QString& text) {
+std::optional<QString> unmoeglich(const Quotenziehung& q, double heute) {
+    if (q.datum > heute)
+        return u("der %1 liegt nach heute (%2)").arg(Datum::text(q.datum), Datum::text(heute));
+    // The record stakes of the game lie below 200 million euros.
+    constexpr double Hoechstbetrag = 1e9;
+    if (q.einsatz > Hoechstbetrag) return u("der Spieleinsatz ist größer als eine Milliarde Euro");
+    for (int k = 0; k < Quotenziehung::Klassen; ++k)
+        if (q.quote[std::size_t(k)] > Hoechstbetrag)
+            return u("die Quote der Klasse %1 ist größer als eine Milliarde Euro").arg(k + 1);
+    if (q.einsatz > 0) {
+        // Each row played wins in one class at most.
+        double gewinner = 0;
+        for (const auto g : q.gewinner)
+            gewinner += double(std::max<std::int64_t>(0, g));
+        const double reihen = q.einsatz / Beliebtheit::reihenpreis(q.datum);
+        if (gewinner > reihen + 1)
+            return u("%1 Gewinner bei %2 gespielten Reihen")
+                .arg(QString::number(gewinner, 'f', 0), QString::number(reihen, 'f', 0));
+    }
+    if (q.vollstaendig() &&
+        std::all_of(q.gewinner.begin(), q.gewinner.end(), [](std::int64_t g) { return g == 0; }))
+        return u("in keiner Klasse ein Gewinner");
+    return std::nullopt;
+}
+
+Quotenlesung ausErgebnisexport(const QString& text, double heute) {
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
     const QStringList zeilen = text.split(umbruch);
     Quotenlesung r;
@@ -112,6 +138,13 @@ Quotenlesung ausErgebnisexport(const QString& text) {
                               .arg(i + 1);
             continue;
         }
+        if (const auto was = unmoeglich(q, heute)) {
+            r.hinweise << u("Zeile %1: die Gewinnquoten können nicht stimmen (%2) und wurden "
+                            "übergangen.")
+                              .arg(i + 1)
+                              .arg(*was);
+            continue;
+        }
         r.ziehungen.push_back(q);
     }
     sortieren(r.ziehungen);
@@ -131,7 +164,7 @@ QByteArray schreiben(const std::vector<Quotenziehung>& liste) {
     return aus;
 }
 
-Quotenlesung lesen(const QByteArray& inhalt) {
+Quotenlesung lesen(const QByteArray& inhalt, double heute) {
     const QString text = Dateien::textDekodieren(inhalt);
     static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
     const QStringList zeilen = text.split(umbruch);
@@ -176,6 +209,10 @@ Quotenlesung lesen(const QByteArray& inhalt) {
         }
         if (!heil) {
             kaputt(u("ein Betrag oder eine Anzahl ist keine Zahl"));
+            continue;
+        }
+        if (const auto was = unmoeglich(q, heute)) {
+            kaputt(u("die Gewinnquoten können nicht stimmen (%1)").arg(*was));
             continue;
         }
         r.ziehungen.push_back(q);

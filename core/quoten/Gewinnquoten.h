@@ -10,12 +10,14 @@
 // empty field is not known. Drawings before 04.05.2013 have eight classes (the Zusatzzahl
 // rules) and an empty class 9.
 #include "core/basis/Programmordner.h"
+#include "core/basis/Uhr.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct Quotenziehung {
@@ -45,14 +47,20 @@ inline constexpr const char* Kopf =
 // its drawings on the first start.
 inline constexpr const char* Lieferexport = "LOTTO_ab_2018.csv";
 
+// What makes a quota line impossible, though every field is a number: a date after
+// heute, a stake or quota above any that can be (a billion euros and more), more
+// winners than rows were played, or not one winner in any of the nine classes. Nothing
+// when the line can be true.
+std::optional<QString> unmoeglich(const Quotenziehung& q, double heute);
+
 // The quota columns of a results export (text as decoded). Lines without a stake (the
 // newest drawing before its quotas are known) are left out; a line whose amounts are
-// damaged is named in hinweise and left out.
-Quotenlesung ausErgebnisexport(const QString& text);
+// damaged or impossible is named in hinweise and left out.
+Quotenlesung ausErgebnisexport(const QString& text, double heute = Uhr::heuteTag());
 
 QByteArray schreiben(const std::vector<Quotenziehung>& liste);
-// A damaged line is named in hinweise; every other line is kept.
-Quotenlesung lesen(const QByteArray& inhalt);
+// A damaged or impossible line is named in hinweise; every other line is kept.
+Quotenlesung lesen(const QByteArray& inhalt, double heute = Uhr::heuteTag());
 
 struct Uebernahme {
     int neu = 0;

@@ -100,6 +100,24 @@ Test zehntest(const Diagramm& d) {
     return chiQuadratTest(d, e, e, 9);
 }
 
+namespace {
+Umfang umfang(double summe, int balken, double jeZiehung) {
+    Umfang u;
+    u.erwartet = summe / balken;
+    u.ziehungen = static_cast<int>(std::lround(summe / jeZiehung));
+    u.noetigeZiehungen = static_cast<int>(std::ceil(MindestErwartet * balken / jeZiehung));
+    return u;
+}
+} // namespace
+
+Umfang zahlenumfang(const Diagramm& d, double kugeln) {
+    return umfang(summe(d), 49, kugeln > 0 ? kugeln : 6);
+}
+
+Umfang zehnerumfang(const Diagramm& d) {
+    return umfang(summe(d), 10, 1);
+}
+
 double erwarteteLuecke(double chance) {
     return chance > 0 ? 1 / chance : 0;
 }

@@ -41,6 +41,21 @@ Test zehntest(const Diagramm& d);
 // drawing) when each drawing holds the value with that chance.
 double erwarteteLuecke(double chance);
 
+// The chi-square test says something only when every bar expects about five or more: below
+// that (an empty window, the Superzahl before it was drawn, a handful of drawings) its p is
+// no verdict on the drawing. Both charts and the command-line tool ask this before they
+// give one.
+inline constexpr double MindestErwartet = 5;
+struct Umfang {
+    double erwartet = 0;      // the mean height of a bar in the window
+    int ziehungen = 0;        // drawings the window holds
+    int noetigeZiehungen = 0; // drawings it would need
+    bool genug() const { return erwartet >= MindestErwartet; }
+};
+// The number frequency (49 bars, kugeln counted per drawing) and the ten-value charts.
+Umfang zahlenumfang(const Diagramm& d, double kugeln = 6);
+Umfang zehnerumfang(const Diagramm& d);
+
 // P(X >= x) for X chi-square with df degrees of freedom.
 double chiQuadratRest(double x, int df);
 

@@ -3,6 +3,8 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "desktop/Dialoge.h"
 #include "gui/shared/Fensterkontext.h"
@@ -55,7 +57,7 @@ void NavigationsSteuerung::zumEnddatum(bool pruefen) {
             datei.leerAnlegen();
             return;
         }
-        const auto alle = datei.lesen();
+        const auto alle = Datenbankbefund::heil(datei.lesen(), Uhr::heuteTag());
         if (const auto index = Navigation::zielIndex(*alle, fk.enddatum()))
             zeigen((*alle)[*index], *index, Navigation::Ziffernform::NachDatum);
     } catch (const Fehler& fehler) {

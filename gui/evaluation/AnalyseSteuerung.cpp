@@ -7,6 +7,7 @@
 #include "core/basis/Meldungen.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/evaluation/Analyse.h"
 #include "core/generator/Generator.h"
 #include "desktop/Dialoge.h"
@@ -149,7 +150,7 @@ void AnalyseSteuerung::BitBtn9Click() {
     e->heute = Uhr::heuteTag();
     e->glueckszahl = *seed;
     try {
-        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
+        e->ziehungen = Datenbankbefund::heil(Ziehungsdatei(fk.datenbankpfad()).lesen(), e->heute);
     } catch (const Fehler& x) {
         fk.panel1(QString());
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
@@ -212,7 +213,8 @@ void AnalyseSteuerung::BitBtn19Click() {
     e->meldungen = fk.meldungen();
     e->schwelle = schwelle;
     try {
-        e->ziehungen = Ziehungsdatei(fk.datenbankpfad()).lesen();
+        e->ziehungen =
+            Datenbankbefund::heil(Ziehungsdatei(fk.datenbankpfad()).lesen(), Uhr::heuteTag());
     } catch (const Fehler& x) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
         return;

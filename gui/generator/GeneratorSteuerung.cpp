@@ -1,6 +1,8 @@
 #include "gui/generator/GeneratorSteuerung.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/quoten/Erwartungsquelle.h"
 #include "desktop/Dialoge.h"
 #include "gui/generator/TForm6.h"
@@ -179,7 +181,7 @@ void GeneratorSteuerung::starten() {
     e->schein = fk.tippschein().schein();
     e->meldungen = fk.meldungen();
     try {
-        e->ziehungen = datei.lesen();
+        e->ziehungen = Datenbankbefund::heil(datei.lesen(), Uhr::heuteTag());
     } catch (const Fehler& x) {
         fk.scheinpruefung().pruefen();
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());

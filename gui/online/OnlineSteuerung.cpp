@@ -9,6 +9,7 @@
 #include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Erweiterung.h"
+#include "desktop/Geheimnisse.h"
 #include "gui/online/THKSForm.h"
 #include "gui/online/TMailerForm.h"
 #include "gui/seiten/Seiten.h"
@@ -349,6 +350,13 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         return;
     }
     Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
+    // The texts live in the secret store; clear ones of an older version move there.
+    for (auto [name, text] :
+         {std::pair{"LottoText1", &werte.text1}, std::pair{"LottoText2", &werte.text2}}) {
+        const QString n = QString::fromLatin1(name);
+        if (!text->isEmpty()) Geheimnisse::roboterSpeichern(n, *text);
+        if (const auto g = Geheimnisse::roboterLesen(n); g && text->isEmpty()) *text = *g;
+    }
     if (werte.skript.isEmpty()) werte.skript = Klickskript::vorgabevorlage(ordner);
     const QStringList skriptordner = Klickskript::vorlagenordner(ordner);
     THKSForm d(skriptordner.first(), fk.dialogeltern());
@@ -360,6 +368,8 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
     if (d.exec() != QDialog::Accepted) return;
     werte = d.werte();
     try {
+        Geheimnisse::roboterSpeichern(QStringLiteral("LottoText1"), werte.text1);
+        Geheimnisse::roboterSpeichern(QStringLiteral("LottoText2"), werte.text2);
         Klickskript::roboterwerteSchreiben(speicher, werte);
         const QString vorlage = Klickskript::vorlageLesen(werte.skript);
         const Tippschein schein = fk.tippschein().schein();

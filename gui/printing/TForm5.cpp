@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
+#include "core/draws/Datenbankbefund.h"
 #include "core/printing/Druckablauf.h"
 #include "desktop/Dialoge.h"
 #include "druckseite/Scheindruck.h"
@@ -520,7 +521,9 @@ void TForm5::SpeedButton2Click() {
     try {
         std::shared_ptr<const Endungsindex> index;
         // At strictness 0 the database is not read at all.
-        if (Suchstufe > 0) index = Endungsindex::fuer(Ziehungsdatei(datenbankpfad).lesen());
+        if (Suchstufe > 0)
+            index = Endungsindex::fuer(
+                Datenbankbefund::heil(Ziehungsdatei(datenbankpfad).lesen(), Uhr::heuteTag()));
         const auto r = neueLosnummer(Zufall::programm(), Suchstufe, Endziffer, index.get());
         Suchstufe = r.Suchstufe;
         setzeZiffern(r.ziffern);
@@ -531,7 +534,8 @@ void TForm5::SpeedButton2Click() {
 
 void TForm5::SpeedButton3Click() {
     try {
-        const auto alle = Ziehungsdatei(datenbankpfad).lesen();
+        const auto alle =
+            Datenbankbefund::heil(Ziehungsdatei(datenbankpfad).lesen(), Uhr::heuteTag());
         Dialoge::info(this, windowTitle(), losnummerSuchen(ziffern(), *alle));
     } catch (const Fehler& f) {
         Dialoge::fehler(this, windowTitle(), f.text());

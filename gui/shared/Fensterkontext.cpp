@@ -2,6 +2,8 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
+#include "core/draws/Datenbankbefund.h"
 #include "desktop/Dialoge.h"
 #include "gui/seiten/Seiten.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -32,7 +34,7 @@ QWidget* Fensterkontext::seitenwurzel() const {
 
 std::optional<Ziehungsliste> Fensterkontext::ziehungenLesen() {
     try {
-        return Ziehungsdatei(datenbankpfad()).lesen();
+        return Datenbankbefund::heil(Ziehungsdatei(datenbankpfad()).lesen(), Uhr::heuteTag());
     } catch (const Fehler& f) {
         Dialoge::fehler(dialogeltern(), titel(), f.text());
         return std::nullopt;

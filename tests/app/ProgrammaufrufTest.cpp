@@ -157,23 +157,59 @@ TEST(Programmaufruf, HandbuchseitenUndVervollstaendigungKennenAlles) {
     }
 }
 
-// "kugelwerk D -" prints the tip file from standard input, as "kugelwerk-cli import -" reads.
+// The crosses of a printed PDF: pdftotext -bbox words "x".
+int kreuze(const QString& pdf) {
+    QProcess p;
+    p.start(q("pdftotext"), {q("-bbox"), pdf, q("-")});
+    p.waitForFinished(30000);
+    return int(QString::fromUtf8(p.readAllStandardOutput()).count(q(">x</word>")));
+}
+
+// "kugelwerk D -" prints the tip file from standard input, as "kugelwerk-cli import -" reads,
+// all of it: the first row carries a long remark, so the file reaches the program in parts.
 TEST(Programmaufruf, DruckVonDerStandardeingabe) {
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(q("schein.pdf"));
+    QByteArray tipps = "3,11,19,27,35,43:" + QByteArray(100000, 'x') + "\r\n";
+    for (int i = 1; i < 12; ++i)
+        tipps += "3,11,19,27,35,43\r\n";
+    tipps += "1234567\r\n";
+    const QString datei = dir.filePath(q("tipp.ktp"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tipps);
+    }
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(q("XDG_CONFIG_HOME"), dir.filePath(q("config")));
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.start(q(KUGELWERK_APP), {q("--folder"), dir.path(), q("--pdf"), pdf, q("D"), q("-")});
-    QByteArray tipps;
-    for (int i = 0; i < 12; ++i)
-        tipps += "3,11,19,27,35,43\r\n";
-    p.write(tipps + "1234567\r\n");
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(5) == "%PDF-");
+    auto drucken = [&](const QString& pdf, const QString& quelle) {
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(q(KUGELWERK_APP), {q("--folder"), dir.path(), q("--pdf"), pdf, q("D"), quelle});
+        if (quelle == q("-")) p.write(tipps);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile f(pdf);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-");
+    };
+    const QString ausDatei = dir.filePath(q("datei.pdf")), ausEingabe = dir.filePath(q("ein.pdf"));
+    drucken(ausDatei, datei);
+    drucken(ausEingabe, q("-"));
+    EXPECT_GE(kreuze(ausDatei), 12 * 6);
+    EXPECT_EQ(kreuze(ausEingabe), kreuze(ausDatei));
+}
+
+// Help and version that cannot be written (a full disk, a closed pipe) are no success.
+TEST(Programmaufruf, HilfeAufVollesGeraetIstEinFehler) {
+    for (const auto& p : programme)
+        for (const char* option : {"--help", "--version"}) {
+            QProcess pr;
+            pr.setStandardOutputFile(q("/dev/full"));
+            pr.start(q(p.pfad), {q(option)});
+            ASSERT_TRUE(pr.waitForFinished(60000));
+            EXPECT_EQ(pr.exitCode(), 1) << p.name << " " << option;
+            EXPECT_TRUE(
+                QString::fromUtf8(pr.readAllStandardError()).startsWith(q(p.name) + q(": ")))
+                << p.name;
+        }
 }

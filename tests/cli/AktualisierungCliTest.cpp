@@ -300,6 +300,26 @@ TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), erste(4));
 }
 
+// A drawing dated after today in the file: the update starts after the newest one and
+// would fetch nothing for good; it says so instead of ending as done.
+TEST(AktualisierungCli, ZiehungNachHeuteInDerDatei) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    auto mitTippfehler = erste(2);
+    mitTippfehler.push_back(ziehung("31.07.2027", {1, 2, 3, 4, 5, 6}));
+    Hilfe::datenbankSchreiben(db, mitTippfehler);
+    Skriptserver server([](const std::string&, httplib::Response& res) { res.status = 500; });
+    const auto a = Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("--today"),
+                               QStringLiteral("05.01.2027"), QStringLiteral("update"),
+                               QStringLiteral("--server"), server.basis()});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen, QStringList{QStringLiteral("end;failed")});
+    EXPECT_TRUE(
+        a.fehler.contains(QStringLiteral("Ziehung vom 31.07.2027, nach heute (05.01.2027)")))
+        << a.fehler.toStdString();
+    EXPECT_EQ(*Ziehungsdatei(db).lesen(), mitTippfehler);
+}
+
 TEST(AktualisierungCli, SeitenNeuAufbauen) {
     SERVER_ODER_UEBERSPRINGEN();
     QTemporaryDir dir;
@@ -321,25 +341,51 @@ TEST(AktualisierungCli, SeitenNeuAufbauen) {
     EXPECT_NE(historie[0].Spiel77, decltype(historie[0].Spiel77){});
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), ohneZiffern);
 
-    // A page that cannot be read, and a first page without a drawing: the old database stays.
+    // Only the server's end marker or a 404 ends the pages; any other page without a
+    // drawing (empty, maintenance) or a page that cannot be read ends the rebuild as
+    // malformed, and the old database stays.
     const QByteArray vorher = lesen(db);
-    for (const char* zweite :
-         {"Ausspielung <b>10.10.2015</b> Lottozahlen kugeln/1. kugeln/x.", ""}) {
-        Skriptserver skript(
-            [](const std::string&, httplib::Response& res) { res.status = 500; },
-            [&](const std::string& nr, httplib::Response& res) {
-                const std::string seite =
-                    nr == "1" && *zweite
-                        ? "Ausspielung <b>07.10.2015</b> Lottozahlen "
-                          "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6."
-                    : nr == "2" ? zweite
-                                : "nichts";
-                res.set_content(seite, "text/html");
-            });
+    const std::string seiten[] = {
+        "Ausspielung <b>03.10.2015</b> Lottozahlen "
+        "kugeln/1. kugeln/2. kugeln/3. kugeln/4. kugeln/5. kugeln/6.",
+        "Ausspielung <b>07.10.2015</b> Lottozahlen "
+        "kugeln/7. kugeln/8. kugeln/9. kugeln/10. kugeln/11. kugeln/12.",
+        "Ausspielung <b>10.10.2015</b> Lottozahlen "
+        "kugeln/13. kugeln/14. kugeln/15. kugeln/16. kugeln/17. kugeln/18."};
+    const struct {
+        int ab;             // the first page after the drawings
+        int status;         // its status
+        const char* inhalt; // and body
+        const char* ende;
+        int gelesen; // drawings the database holds afterwards; 0: unchanged
+    } faelle[] = {
+        {4, 200, "<p>Zu dieser Nummer liegen keine Daten vor.</p>", "end;done", 3},
+        {4, 404, "Not Found", "end;done", 3},
+        {4, 200, "", "end;malformed", 0},
+        {4, 200, "<html><body>Wartungsarbeiten</body></html>", "end;malformed", 0},
+        {2, 200, "Ausspielung <b>10.10.2015</b> Lottozahlen kugeln/1. kugeln/x.", "end;malformed",
+         0},
+        {1, 200, "Zu dieser Nummer liegen keine Daten vor.", "end;done", 0},
+    };
+    for (const auto& f : faelle) {
+        Hilfe::datenbankSchreiben(db, historie);
+        Skriptserver skript([](const std::string&, httplib::Response& res) { res.status = 500; },
+                            [&](const std::string& nr, httplib::Response& res) {
+                                const int n = std::stoi(nr);
+                                if (n < f.ab) return res.set_content(seiten[n - 1], "text/html");
+                                res.status = f.status;
+                                res.set_content(f.inhalt, "text/html");
+                            });
         a = Hilfe::cli(aufruf + QStringList{skript.basis()});
-        EXPECT_EQ(a.zeilen.last(), QLatin1String(*zweite ? "end;malformed" : "end;done")) << zweite;
-        EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt"))) << zweite;
-        EXPECT_EQ(lesen(db), vorher) << zweite;
+        EXPECT_EQ(a.zeilen.value(a.zeilen.size() - 1), QLatin1String(f.ende)) << f.inhalt;
+        EXPECT_EQ(a.status, f.gelesen > 0 || f.ab == 1 ? 0 : 1) << f.inhalt;
+        if (f.gelesen == 0) {
+            EXPECT_TRUE(a.fehler.contains(QStringLiteral("bisherige Datenbank bleibt")))
+                << f.inhalt;
+            EXPECT_EQ(*Ziehungsdatei(db).lesen(), historie) << f.inhalt;
+        } else {
+            EXPECT_EQ(Ziehungsdatei(db).lesen()->size(), std::size_t(f.gelesen)) << f.inhalt;
+        }
     }
 }
 

@@ -66,3 +66,42 @@ TEST(AusgabeCli, HalbesPdfErsetztNichtDasAlte) {
     EXPECT_EQ(lesen(pdf), vorher);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{q("schein.pdf")});
 }
+
+// Standard output fails after the work is done: the message says the work is done, so
+// that nobody runs an import or a mail again on its account.
+TEST(AusgabeCli, VolleAusgabeNachGetanerArbeit) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(q("Zahlen08.dat"));
+    QProcess p;
+    p.setStandardOutputFile(q("/dev/full"));
+    p.start(q(KUGELWERK_CLI), {q("--db"), db, q("import"), Hilfe::historieCsv()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(fehler.contains(q("Der Befehl selbst ist ausgeführt"))) << fehler.toStdString();
+    EXPECT_GT(QFile(db).size(), 0); // the drawings are stored
+
+    // A command that failed says nothing of the kind.
+    p.start(q(KUGELWERK_CLI), {q("--db"), dir.filePath(q("fehlt.dat")), q("show")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_FALSE(QString::fromUtf8(p.readAllStandardError()).contains(q("ausgeführt")));
+}
+
+// A file size limit (ulimit -f) is a write that fails with a message, not a death by
+// SIGXFSZ; the database stays as it was.
+TEST(AusgabeCli, DateigrenzeIstEinFehlerMitMeldung) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(q("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(db, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4)});
+    const QByteArray vorher = lesen(db);
+    QProcess p;
+    // The shell sets the limit and becomes the tool; SIGXFSZ is not ignored on the way.
+    p.start(q("/bin/sh"), {q("-c"), q("ulimit -f 8 && exec \"$0\" \"$@\""), q(KUGELWERK_CLI),
+                           q("--db"), db, q("import"), Hilfe::historieCsv()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(q("kann nicht geschrieben werden"))) << fehler.toStdString();
+    EXPECT_EQ(lesen(db), vorher);
+}

@@ -3,9 +3,11 @@
 #include "tests/Hilfen.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,6 +106,16 @@ TEST(BefehlszeileCli, BedienfehlerEndenMitZwei) {
         {{q("frobnicate")}, "unbekannter Befehl \"frobnicate\""},
         {{}, "der Befehl fehlt"},
         {{q("help"), q("frobnicate")}, "frobnicate"},
+        // A command's argument missing or one too many.
+        {{q("show"), q("2013-05-04"), q("2013-05-08")}, "zu viele Argumente"},
+        {{q("export"), q("x.csv")}, "export erwartet keine Argumente"},
+        {{q("check"), q("1")}, "check erwartet keine Argumente"},
+        {{q("import")}, "import erwartet genau eine Datei"},
+        {{q("next")}, "erwartet genau ein Datum"},
+        {{q("stats")}, "stats erwartet eine Statistik"},
+        {{q("generate")}, "--seed N fehlt"},
+        {{q("settings")}, "Aufruf: settings"},
+        {{q("update"), q("jetzt")}, "update erwartet keine Argumente"},
     };
     for (const auto& f : faelle) {
         const auto a = Hilfe::cli(d.db + f.args);
@@ -153,6 +165,53 @@ TEST(BefehlszeileCli, WerteMitGleichheitszeichenUndIsoDaten) {
         EXPECT_TRUE(a.fehler.startsWith(q("kugelwerk-cli: --to: "))) << a.fehler.toStdString();
         EXPECT_TRUE(a.fehler.contains(q(f.meldung))) << a.fehler.toStdString();
     }
+}
+
+// A global option with an empty value is a wrong call, as one without a value is.
+TEST(BefehlszeileCli, LeererWertIstEinBedienfehler) {
+    Datenbank d;
+    for (const char* option : {"--db=", "--to=", "--from=", "--days=", "--today=", "--folder=",
+                               "--settings=", "--sheet="}) {
+        for (const bool vorDemBefehl : {true, false}) {
+            const QStringList aufruf = vorDemBefehl ? QStringList{q(option), q("show")}
+                                                    : QStringList{q("show"), q(option)};
+            const auto a = Hilfe::cli(d.db + aufruf);
+            EXPECT_EQ(a.status, 2) << option;
+            EXPECT_TRUE(a.zeilen.isEmpty()) << option;
+            EXPECT_TRUE(a.fehler.startsWith(q("kugelwerk-cli: %1 erwartet einen Wert")
+                                                .arg(QString::fromLatin1(option).chopped(1))))
+                << a.fehler.toStdString();
+        }
+    }
+}
+
+// A settings path that names a FIFO is no store: the command runs on the defaults and
+// says so, instead of waiting for a writer that never comes.
+TEST(BefehlszeileCli, EinstellungenAlsFifo) {
+    Datenbank d;
+    const QString fifo = d.dir.filePath(q("kugelwerk.reg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto a = Hilfe::cli(d.db + QStringList{q("--settings"), fifo, q("show")});
+    EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(q("keine gewöhnliche Datei"))) << a.fehler.toStdString();
+    a = Hilfe::cli(d.db + QStringList{q("--settings"), fifo, q("settings"), q("set"), q("UpDown8"),
+                                      q("integer"), q("3")});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_TRUE(a.fehler.contains(q("kann nicht geschrieben werden"))) << a.fehler.toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+
+// A pipe delivers the history in parts (a pipe holds 64 KiB): "-" reads all of it.
+TEST(BefehlszeileCli, StandardeingabeBisZumEnde) {
+    const QByteArray historie = Hilfe::lesen(Hilfe::historieCsv());
+    ASSERT_GT(historie.size(), 100000);
+    const auto zeilen = historie.count('\n') - 1;
+    QTemporaryDir dir;
+    const QStringList db = {q("--db"), dir.filePath(q("Zahlen08.dat"))};
+    const auto a = mitEingabe(db + QStringList{q("import"), q("-")}, historie);
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    EXPECT_EQ(a.zeilen, QStringList{q("imported;%1").arg(zeilen)});
+    EXPECT_EQ(QFileInfo(dir.filePath(q("Zahlen08.dat"))).size(), zeilen * 32);
 }
 
 TEST(BefehlszeileCli, StandardeingabeWoEineDateiGelesenWird) {

@@ -85,6 +85,14 @@ TEST(DatenbankregelCli, ZusammenfuehrenZaehltWasSichAendert) {
     const TZiehung andere = ziehung("03.10.2015", {1, 2, 3, 4, 5, 6}, 0, 9);
     const TZiehung dritte = ziehung("03.10.2015", {7, 8, 9, 10, 11, 12}, 0, 1);
     const TZiehung neue = ziehung("10.10.2015", {3, 15, 21, 26, 33, 45}, 0, 7);
+    // The stored drawings as another source gives them: the numbers in another order,
+    // without the digits; and the drawing without digits, from a source that has them.
+    const TZiehung umgestellt = ziehung("30.09.2015", {42, 30, 23, 16, 8, 1}, 0, 2);
+    const TZiehung mitZiffern =
+        ziehung("03.10.2015", {33, 28, 25, 12, 11, 7}, 0, 4, "7654321", "123456");
+    TZiehung ergaenzt = gespeichert[1];
+    ergaenzt.Spiel77 = mitZiffern.Spiel77;
+    ergaenzt.Super6 = mitZiffern.Super6;
     struct Fall {
         const char* name;
         QByteArray inhalt;
@@ -107,6 +115,16 @@ TEST(DatenbankregelCli, ZusammenfuehrenZaehltWasSichAendert) {
          0,
          {q("imported;2"), q("added;1"), q("replaced;0"), q("unchanged;1")},
          {gespeichert[0], gespeichert[1], andere, gespeichert[2]}},
+        {"andere Reihenfolge, ohne Ziffern",
+         kopf + zeile(umgestellt) + zeile(gespeichert[0]),
+         0,
+         {q("imported;1"), q("added;0"), q("replaced;0"), q("unchanged;1")},
+         gespeichert},
+        {"dieselbe Ziehung mit Ziffern",
+         kopf + zeile(mitZiffern) + zeile(gespeichert[1]),
+         0,
+         {q("imported;1"), q("added;0"), q("replaced;1"), q("unchanged;0")},
+         {gespeichert[0], ergaenzt, gespeichert[2]}},
         {"widerspricht sich",
          kopf + zeile(gespeichert[1]) + zeile(andere) + zeile(dritte),
          1,

@@ -5,6 +5,8 @@
 #include "tests/Hilfen.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using Hilfe::ziehung;
@@ -141,4 +143,48 @@ TEST(Datenpflege, ZusatzzahlNurVorDemRegelwechsel) {
         const auto b = Datenpflege::zusatzzahlBereich(*Datum::lesen(QString::fromLatin1(f.datum)));
         EXPECT_EQ(b, f.bereich) << f.datum << ": " << b.min << ".." << b.max;
     }
+}
+
+// No writer stores what cannot be a drawing of that day: one after today (every later
+// update would start behind it), a Zusatzzahl among the six numbers, a Zusatzzahl
+// since the rule change. The entry, the merge and the replacing import refuse it alike
+// and leave the file as it was.
+TEST(Datenpflege, NichtSpeicherbareZiehungen) {
+    const double heute = *Datum::lesen(QStringLiteral("05.01.2027"));
+    const std::vector<TZiehung> alt = {ziehung("02.01.2016", {1, 2, 3, 4, 5, 6})};
+    const struct {
+        TZiehung z;
+        const char* grund;
+    } faelle[] = {
+        {ziehung("31.07.2027", {1, 2, 3, 4, 5, 6}), "nach heute"},
+        {ziehung("06.01.2027", {1, 2, 3, 4, 5, 6}), "nach heute"},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 49), "schon eine der sechs Zahlen"},
+        {ziehung("04.05.2013", {1, 2, 3, 4, 5, 49}, 12), "keine"},
+    };
+    QTemporaryDir dir;
+    const Ziehungsdatei datei(dir.filePath(QStringLiteral("Zahlen08.dat")));
+    for (const auto& f : faelle) {
+        Hilfe::datenbankSchreiben(datei.pfad(), alt);
+        const QByteArray vorher = Hilfe::lesen(datei.pfad());
+        const std::vector<TZiehung> neu = {alt[0], f.z};
+        const std::function<void()> schreiber[] = {
+            [&] { Datenpflege::eintragen(datei, f.z, heute); },
+            [&] { Datenpflege::importieren(datei, neu, true, heute); },
+            [&] { Datenpflege::importieren(datei, neu, false, heute); },
+        };
+        for (const auto& schreiben : schreiber) {
+            try {
+                schreiben();
+                ADD_FAILURE() << "stored: " << f.grund;
+            } catch (const Fehler& e) {
+                EXPECT_TRUE(e.text().contains(QString::fromUtf8(f.grund)))
+                    << e.text().toStdString();
+            }
+            EXPECT_EQ(Hilfe::lesen(datei.pfad()), vorher) << f.grund;
+        }
+    }
+    // Today itself, and a Zusatzzahl before the rule change, are stored.
+    Datenpflege::eintragen(datei, ziehung("05.01.2027", {1, 2, 3, 4, 5, 6}), heute);
+    Datenpflege::eintragen(datei, ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12), heute);
+    EXPECT_EQ(datei.lesen()->size(), 3u);
 }

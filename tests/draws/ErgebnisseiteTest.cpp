@@ -77,6 +77,9 @@ TEST(Ergebnisseite, UnlesbareSeiten) {
         "Superzahl <b>12</b>",
         "Ausspielung <b>02.12.1995</b> Lottozahlen A: kugeln/1. kugeln/2. kugeln/3. kugeln/4. "
         "kugeln/5. kugeln/6.",
+        // No drawing, and no end either: an empty page, a maintenance page.
+        "",
+        "<html><body>Wartungsarbeiten</body></html>",
     };
     for (const char* f : faelle)
         EXPECT_THROW(Ergebnisseite::lesen(QString::fromLatin1(f)), Fehler) << f;

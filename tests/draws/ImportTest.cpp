@@ -75,6 +75,20 @@ TEST(Import, FormatNachInhalt) {
         EXPECT_THROW(Import::lesen(fremd), Fehler);
 }
 
+// Every line end reads the same: LF, CR LF, and the lone CR of old Macintosh files.
+TEST(Import, JedesZeilenende) {
+    const QByteArray historie = Hilfe::lesen(Hilfe::historieCsv());
+    ASSERT_FALSE(historie.isEmpty());
+    const auto erwartet = Import::lesen(historie).ziehungen;
+    for (const char* ende : {"\r\n", "\r"}) {
+        QByteArray anders = historie;
+        anders.replace("\n", ende);
+        const auto g = Import::lesen(anders);
+        EXPECT_EQ(g.format, Import::Format::Csv);
+        EXPECT_EQ(g.ziehungen, erwartet) << QByteArray(ende).toHex().toStdString();
+    }
+}
+
 TEST(Import, AmtlicheMusterGleichenDerHistorie) {
     const QString csv = Hilfe::historieCsv();
     if (csv.isEmpty()) GTEST_SKIP() << "no shared history";

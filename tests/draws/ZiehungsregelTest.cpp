@@ -54,6 +54,43 @@ TEST(Ziehungsregel, BereinigenUndPruefen) {
         EXPECT_TRUE(meldet([&] { Ziehungsregel::pruefen(f.liste); }, f.meldung)) << f.meldung;
 }
 
+// A drawing is the same drawing whatever order its numbers come in and whether the
+// source knows its Spiel 77 and Super 6; repeats merge into one record with the digits.
+TEST(Ziehungsregel, ZiehungenAlsZiehungenVerglichen) {
+    const auto z = ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "0084093", "046771");
+    const struct {
+        TZiehung andere;
+        bool gleich;
+    } faelle[] = {
+        {ziehung("27.04.2013", {49, 5, 4, 3, 2, 1}, 12, 0, "0084093", "046771"), true},
+        {ziehung("27.04.2013", {3, 1, 2, 49, 5, 4}, 12, 0), true},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "0084093"), true},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 48}, 12, 0), false},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 13, 0), false},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 1), false},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "1084093", "046771"), false},
+        {ziehung("27.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "0084093", "046772"), false},
+        {ziehung("24.04.2013", {1, 2, 3, 4, 5, 49}, 12, 0, "0084093", "046771"), false},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Ziehungsregel::gleich(z, f.andere), f.gleich) << int(&f - faelle);
+        EXPECT_EQ(Ziehungsregel::gleich(f.andere, z), f.gleich) << int(&f - faelle);
+    }
+    // The first record as the source gave it, with the digits a repeat adds.
+    const auto ohne = ziehung("27.04.2013", {49, 5, 4, 3, 2, 1}, 12, 0);
+    auto r = Ziehungsregel::bereinigen({ohne, z}, QStringLiteral("Die Datei"));
+    ASSERT_EQ(r.liste.size(), 1u);
+    EXPECT_EQ(r.doppelt, 1);
+    EXPECT_EQ(r.liste[0].Zahlen, ohne.Zahlen);
+    EXPECT_EQ(r.liste[0].Spiel77, z.Spiel77);
+    EXPECT_EQ(r.liste[0].Super6, z.Super6);
+    EXPECT_TRUE(meldet(
+        [&] {
+            Ziehungsregel::pruefen(std::vector<TZiehung>{z, ohne});
+        },
+        "hält dieselbe Ziehung zweimal"));
+}
+
 TEST(Ziehungsregel, EintragenDerselbenZiehungAendertNichts) {
     QTemporaryDir dir;
     const Ziehungsdatei datei(dir.filePath(QStringLiteral("Zahlen08.dat")));
@@ -68,6 +105,9 @@ TEST(Ziehungsregel, EintragenDerselbenZiehungAendertNichts) {
     EXPECT_EQ(*datei.lesen(), (std::vector<TZiehung>{a, b}));
     EXPECT_EQ(QFileInfo(datei.pfad()).lastModified(), vorher);
     EXPECT_EQ(QFileInfo(datei.pfad()).fileTime(QFileDevice::FileMetadataChangeTime), inode);
+    // Its numbers in the order the entry sorts them: still the stored drawing.
+    EXPECT_TRUE(Datenpflege::eintragen(datei, Datenpflege::sortiert(b)).unveraendert);
+    EXPECT_EQ(*datei.lesen(), (std::vector<TZiehung>{a, b}));
     // A file that holds the drawing twice (from before this rule) is repaired.
     Hilfe::datenbankSchreiben(datei.pfad(), {a, a, b});
     EXPECT_FALSE(Datenpflege::eintragen(datei, a).unveraendert);

@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const QByteArray eingabe = Fuzz::bytes(daten, groesse);
     const Datenserver::Parameter p =
         Anfragetext::parameter(std::string_view(eingabe.constData(), std::size_t(eingabe.size())));
-    for (const Antwort& a : {Antworten::ziehungen(bestand, p), Antworten::hochladen(eingang, p),
-                             Antworten::ergebnisseite(bestand, p)})
+    for (const Antwort& a :
+         {Antworten::ziehungen(bestand, p), Antworten::hochladen(eingang, p, 46000),
+          Antworten::ergebnisseite(bestand, p)})
         if (a.status != 200 && a.status != 400 && a.status != 500 && a.status != 503) std::abort();
     return 0;
 }

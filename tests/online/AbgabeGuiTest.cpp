@@ -7,6 +7,7 @@
 #include "app/TForm1.h"
 #include "core/online/Portallink.h"
 #include "desktop/Dialoge.h"
+#include "desktop/Geheimnisse.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
@@ -79,6 +80,14 @@ struct Fenster {
         return zeile.mid(22, zeile.size() - 22 - 3);
     }
 };
+
+namespace {
+// No desktop session here: the secret store keeps nothing.
+struct Ohnegeheimnisse {
+    Ohnegeheimnisse() { Geheimnisse::abschalten(true); }
+    ~Ohnegeheimnisse() { Geheimnisse::abschalten(false); }
+};
+} // namespace
 
 TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
@@ -184,6 +193,7 @@ TEST(AbgabeGui, NoticeShownAsPlainText) {
 }
 
 TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
+    const Ohnegeheimnisse ohne;
     Fenster w;
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
@@ -238,10 +248,58 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     EXPECT_TRUE(inhalt.startsWith(
         QStringLiteral("TIPP %1 %2\r\nDATEI ").arg(w.schein().text(1, 1), w.schein().text(1, 6))));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("JANEIN")));
-    // The values went back to the robot's key, the empty ZAHL2 as empty.
+    // The values went back to the robot's key, the empty ZAHL2 as empty; the texts (a
+    // portal login) never go into the settings, only into the secret store.
     const auto werte = Klickskript::roboterwerteLesen(speicher);
+    EXPECT_EQ(werte.zahl1, QStringLiteral("\"; rm -rf ~ #"));
     EXPECT_EQ(werte.zahl2, QString());
-    EXPECT_EQ(werte.text2, QStringLiteral("'quote' & | >"));
+    EXPECT_EQ(werte.text1, QString());
+    EXPECT_EQ(werte.text2, QString());
+}
+
+// Texts an older version stored in the clear are taken once and leave the settings.
+TEST(AbgabeGui, KlartexteDesRobotersVerlassenDieEinstellungen) {
+    const Ohnegeheimnisse ohne;
+    Fenster w;
+    EinstellungenImSpeicher speicher;
+    EinstellungenImSpeicher system;
+    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
+    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
+    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
+    QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
+    QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
+    QFile v(w.dir.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("TIPP [Z1_1]\r\n");
+    v.close();
+    Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
+        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+    Einstellungsschluessel alt(speicher, Einstellungen::Tastomat);
+    alt.textSchreiben(QStringLiteral("LottoZahl1"), QStringLiteral("4711"));
+    alt.textSchreiben(QStringLiteral("LottoText1"), QStringLiteral("Geheim-1"));
+    alt.textSchreiben(QStringLiteral("LottoText2"), QStringLiteral("Geheim-2"));
+    QStringList argumente;
+    w.online->roboterStarten = [&](const QString&, const QStringList& a) {
+        argumente = a;
+        return true;
+    };
+    QString text1;
+    QTimer::singleShot(200, w.f.get(), [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        text1 = d->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text();
+        d->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
+    w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
+    warten([&] { return !argumente.isEmpty(); });
+    EXPECT_EQ(text1, QStringLiteral("Geheim-1"));
+    ASSERT_EQ(argumente.size(), 6);
+    EXPECT_EQ(argumente.mid(2), QStringList({"4711", "Geheim-1", "", "Geheim-2"}));
+    const Einstellungsschluessel k(speicher, Einstellungen::Tastomat);
+    EXPECT_EQ(k.text(QStringLiteral("LottoZahl1")), QStringLiteral("4711"));
+    EXPECT_FALSE(k.text(QStringLiteral("LottoText1")));
+    EXPECT_FALSE(k.text(QStringLiteral("LottoText2")));
 }
 
 TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {

@@ -3,7 +3,10 @@
 #include "Mimepruefung.h"
 #include "Smtpserver.h"
 
+#include "platform/Smtp.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,6 +116,16 @@ TEST_F(MailCli, FailuresEndWithAClearMessage) {
          {},
          "ERROR:550 5.1.1 <du@example.org>"},
         {"connection dropped during the mail", {"--drop"}, {}, "unterbrochen"},
+        // A refusal is said with the server's answer, not as a broken connection.
+        {"sender refused", {"--refuse-mail"}, {}, "hat den Absender abgelehnt: 550 5.7.1"},
+        {"every recipient refused",
+         {"--refuse", "du@example.org"},
+         {},
+         "hat alle Empfänger abgelehnt: 550 5.1.1"},
+        {"mail refused after its end",
+         {"--reject-data"},
+         {},
+         "hat die gesendete Nachricht abgelehnt: 554 5.6.0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -153,3 +166,25 @@ TEST_F(MailCli, BadInputIsRefusedBeforeConnecting) {
 }
 
 } // namespace
+
+// A server that falls silent after the end of the mail is given up after the stated
+// silence, once: its goodbye is not waited for as long again.
+TEST_F(MailCli, StilleNachDemEndeEinmal) {
+    Smtpserver s(dir.path(), {QStringLiteral("--slow"), QStringLiteral("3600")});
+    ASSERT_GT(s.port(), 0);
+    SmtpZugang z;
+    z.host = s.host();
+    z.stillezeitSek = 3;
+    Mime::Nachricht n;
+    n.daten = "Subject: x\r\n\r\nHallo\r\n";
+    n.absender = QStringLiteral("ich@example.org");
+    n.empfaenger = {QStringLiteral("du@example.org")};
+    QElapsedTimer uhr;
+    uhr.start();
+    const SmtpErgebnis e = Smtp::senden(z, n, {});
+    const qint64 dauer = uhr.elapsed();
+    EXPECT_FALSE(e.gesendet);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("Zeitüberschreitung"))) << e.fehler.toStdString();
+    // Twice the silence is what waiting for the goodbye as well took.
+    EXPECT_LT(dauer, 2 * z.stillezeitSek * 1000 - 500);
+}

@@ -25,6 +25,8 @@ p.add_argument("--auth-plain", action="store_true")  # offer AUTH without TLS as
 p.add_argument("--refuse", default="")
 p.add_argument("--drop", action="store_true")
 p.add_argument("--slow", type=float, default=0)
+p.add_argument("--refuse-mail", action="store_true")  # 550 to MAIL FROM
+p.add_argument("--reject-data", action="store_true")  # 554 to the whole mail, after its end
 a = p.parse_args()
 os.makedirs(a.out, exist_ok=True)
 
@@ -54,6 +56,13 @@ class Handler:
     def __init__(self):
         self.n = 0
 
+    async def handle_MAIL(self, server, session, envelope, address, options):
+        if a.refuse_mail:
+            return "550 5.7.1 Absender gesperrt"
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
+
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address == a.refuse:
             return "550 5.1.1 <%s>: Mailbox unavailable" % address
@@ -66,6 +75,8 @@ class Handler:
             return "421 closing"
         if a.slow:
             await asyncio.sleep(a.slow)
+        if a.reject_data:
+            return "554 5.6.0 Nachricht abgelehnt"
         self.n += 1
         basis = os.path.join(a.out, str(self.n))
         with open(basis + ".tmp", "wb") as f:

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString q(const char* s) {
@@ -154,6 +156,49 @@ TEST(Einstellungsdatei, UnlesbareZeilenWerdenUebergangenDerRestBleibt) {
     Einstellungsdatei d(o.pfad);
     EXPECT_EQ(d.namen(Einstellungen::Ridar), QStringList{q("Nachher")});
     EXPECT_FALSE(d.hinweis().isEmpty());
+}
+
+// One byte that is no UTF-8 spoils only its own line: the rest is read as UTF-8, the
+// line is named, and every write keeps its bytes as they were, in its key.
+TEST(Einstellungsdatei, EineZeileOhneUtf8BleibtWieSieIst) {
+    Ordner o;
+    const QByteArray fremd = "\"Ort\"=\"K\xF6ln\"";
+    o.schreiben("[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\r\n"
+                "\"Strasse\"=\"Stra\xC3\x9F"
+                "e\"\r\n" +
+                fremd + "\r\n\"UpDown1\"=dword:00000030\r\n");
+    {
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        EXPECT_EQ(k.text(q("Strasse")), q("Straße"));
+        EXPECT_EQ(k.ganzzahl(q("UpDown1")), 48);
+        EXPECT_FALSE(k.existiert(q("Ort")));
+        EXPECT_TRUE(d.hinweis().contains(q("Zeile 3 ist kein UTF-8"))) << d.hinweis().toStdString();
+        k.textSchreiben(q("Losnummer"), q("7"));
+        d.festschreiben();
+    }
+    for (int runde = 0; runde < 2; ++runde) {
+        const QByteArray jetzt = o.inhalt();
+        EXPECT_TRUE(jetzt.contains("\"Strasse\"=\"Stra\xC3\x9F"
+                                   "e\"\n"))
+            << jetzt.toStdString();
+        EXPECT_TRUE(jetzt.contains("\n" + fremd + "\n")) << jetzt.toStdString();
+        EXPECT_FALSE(jetzt.contains("\xC3\x83")) << "read as Windows-1252 somewhere";
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel k(d, Einstellungen::Ridar);
+        EXPECT_EQ(k.text(q("Losnummer")), q("7"));
+        EXPECT_EQ(k.text(q("Strasse")), q("Straße"));
+        k.ganzzahlSchreiben(q("UpDown2"), 50 + runde);
+        d.festschreiben();
+    }
+    EXPECT_EQ(o.inhalt().count(fremd), 1);
+
+    // An ANSI export of the registry is Windows-1252 throughout.
+    o.schreiben("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Velmar\\Ridar]\r\n" + fremd +
+                "\r\n");
+    Einstellungsdatei d(o.pfad);
+    EXPECT_EQ(Einstellungsschluessel(d, Einstellungen::Ridar).text(q("Ort")), q("Köln"));
+    EXPECT_TRUE(d.hinweis().isEmpty()) << d.hinweis().toStdString();
 }
 
 TEST(Einstellungsdatei, KeinSpeicherWirdBeiseitegelegt) {
@@ -306,4 +351,25 @@ TEST(Einstellungsdatei, EinBeiseitegelegtesJeTagUndKeineAltenReste) {
     gross.schreiben(QByteArray(Einstellungsdatei::Hoechstgroesse + 1, 'x'));
     EXPECT_TRUE(Einstellungsdatei(gross.pfad).hinweis().startsWith(q("Einstellungen zu groß,")))
         << Einstellungsdatei(gross.pfad).hinweis().toStdString();
+}
+
+// The settings are for their owner only: a new file is 0600 whatever the umask, and an
+// older one left readable by others is closed at the next write.
+TEST(Einstellungsdatei, NurFuerDenBesitzer) {
+    const mode_t alt = ::umask(022);
+    for (const bool vorhanden : {false, true}) {
+        Ordner o;
+        if (vorhanden) {
+            o.schreiben("REGEDIT4\n");
+            QFile::setPermissions(o.pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther);
+        }
+        Einstellungsdatei d(o.pfad);
+        Einstellungsschluessel(d, Einstellungen::Tastomat)
+            .textSchreiben(q("LottoZahl1"), q("4711"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(o.pfad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << vorhanden;
+    }
+    ::umask(alt);
 }

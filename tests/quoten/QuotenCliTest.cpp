@@ -2,7 +2,9 @@
 // drawings it has not seen.
 #include "tests/Hilfen.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,6 +59,39 @@ TEST(QuotenCli, ImportBehaeltDieQuotenUndSagtWennKeineDaSind) {
     EXPECT_EQ(QFile(quoten).size(), f.size());
 }
 
+// The export is read once: from standard input the quotas come too, and when they cannot
+// be stored the drawings that were stored are reported all the same.
+TEST(QuotenCli, ImportLiestDenExportEinmal) {
+    Ordner o;
+    const QString quoten = o.dir.filePath(QStringLiteral("Gewinnquoten.csv"));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), o.dir.filePath(QStringLiteral("config")));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setStandardInputFile(offiziell);
+    p.start(QStringLiteral(KUGELWERK_CLI),
+            o.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"),
+                               QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().startsWith("imported;862\n"));
+    QFile f(quoten);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count('\n'), 862);
+    f.close();
+
+    // Gewinnquoten.csv cannot be written (a folder holds its name).
+    Ordner zweiter;
+    ASSERT_TRUE(QDir(zweiter.dir.path()).mkdir(QStringLiteral("Gewinnquoten.csv")));
+    const auto a = Hilfe::cli(
+        zweiter.db + QStringList{QStringLiteral("import"), QStringLiteral("--merge"), offiziell});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.zeilen.value(0), QStringLiteral("imported;862"));
+    EXPECT_EQ(a.zeilen.size(), 4);
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("Die Ziehungen sind gespeichert")))
+        << a.fehler.toStdString();
+}
+
 TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     Ordner o;
     ASSERT_TRUE(o.quotenEinlesen());
@@ -92,7 +127,7 @@ TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     EXPECT_EQ(
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
             .status,
-        1);
+        2); // --until missing: a wrong call
 }
 
 TEST(QuotenCli, ValueJeAusgefuellteReihe) {
@@ -100,7 +135,6 @@ TEST(QuotenCli, ValueJeAusgefuellteReihe) {
     ASSERT_TRUE(o.quotenEinlesen());
     const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
                                 QStringLiteral("--row"),   QStringLiteral("3=40,44,45,46,47,48"),
-                                QStringLiteral("--row"),   QStringLiteral("5=7,7,7,7,7,7"),
                                 QStringLiteral("--losnr"), QStringLiteral("1234567")};
     static const QRegularExpression form(QStringLiteral("^value;[13];\\d+,\\d\\d;\\d+,\\d$"));
     for (const bool gleich : {false, true}) {
@@ -108,7 +142,7 @@ TEST(QuotenCli, ValueJeAusgefuellteReihe) {
             Hilfe::cli(o.db + reihen + QStringList{QStringLiteral("value")} +
                        (gleich ? QStringList{QStringLiteral("--uniform")} : QStringList{}));
         ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
-        // Row 5 cannot be played, the empty rows are left out.
+        // The empty rows are left out.
         ASSERT_EQ(a.zeilen.size(), 2) << a.zeilen.join(QLatin1Char('|')).toStdString();
         for (const auto& z : a.zeilen)
             EXPECT_TRUE(form.match(z).hasMatch()) << z.toStdString();
@@ -118,6 +152,79 @@ TEST(QuotenCli, ValueJeAusgefuellteReihe) {
             EXPECT_EQ(erste, zweite);
         else
             EXPECT_LT(erste + 5, zweite);
+    }
+}
+
+// A row that cannot be played is refused by name, as the ticket refuses it, instead of
+// being left out; check refuses what is no number and shows a repeat as "doppelt".
+TEST(QuotenCli, UnspielbareReihenWerdenAbgelehnt) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const struct {
+        const char* reihe;
+        const char* meldung;
+        bool auchCheck;
+    } faelle[] = {
+        {"2=1,2,3,4,5,50", "Tippreihe 2: \"50\" ist keine Zahl von 1 bis 49", true},
+        {"2=1,2,x,4,5,6", "Tippreihe 2: \"x\" ist keine Zahl von 1 bis 49", true},
+        {"2=7,7,7,7,7,7", "Tippreihe 2: die Zahl 7 steht zweimal darin", false},
+    };
+    for (const auto& f : faelle) {
+        const QStringList reihen = {QStringLiteral("--row"), QStringLiteral("1=1,2,3,4,5,6"),
+                                    QStringLiteral("--row"), QString::fromUtf8(f.reihe)};
+        for (const char* befehl : {"ticket", "value", "check"}) {
+            const auto a = Hilfe::cli(o.db + reihen + QStringList{QString::fromLatin1(befehl)});
+            const bool abgelehnt = QLatin1String(befehl) != QLatin1String("check") || f.auchCheck;
+            EXPECT_EQ(a.status, abgelehnt ? 1 : 0) << befehl << ' ' << f.reihe;
+            if (abgelehnt) {
+                EXPECT_TRUE(a.zeilen.isEmpty()) << befehl << ' ' << f.reihe;
+                EXPECT_TRUE(a.fehler.contains(QString::fromUtf8(f.meldung)))
+                    << befehl << ' ' << a.fehler.toStdString();
+            }
+        }
+    }
+}
+
+// Quota lines that cannot be true are named and left out, so no figure turns into "nan".
+TEST(QuotenCli, UnmoeglicheQuotenWerdenBenannt) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const QString pfad = o.dir.filePath(QStringLiteral("Gewinnquoten.csv"));
+    const QByteArray gut = Hilfe::lesen(pfad);
+    // Eight classes nobody won and a ninth that many did: a line that could be true.
+    const QByteArray klassen = QByteArray(",0,1.00").repeated(8) + ",500000,5.00";
+    const struct {
+        QByteArray zeile;
+        const char* grund;
+    } faelle[] = {
+        {"2027-07-31,30000000.00" + klassen, "nach heute"},
+        {"2026-12-30,1e300" + klassen, "größer als eine Milliarde"},
+        {"2026-12-30,120.00" + QByteArray(",0,1.00").repeated(8) + ",500,5.00",
+         "500 Gewinner bei 100 gespielten Reihen"},
+        {"2026-12-30,30000000.00" + QByteArray(",0,1.00").repeated(9), "in keiner Klasse"},
+    };
+    for (const auto& f : faelle) {
+        {
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(gut + f.zeile + '\n');
+        }
+        for (const char* befehl : {"value", "popularity"}) {
+            QStringList args =
+                o.db + QStringList{QStringLiteral("--today"), QStringLiteral("05.01.2027")};
+            if (QLatin1String(befehl) == QLatin1String("value"))
+                args << QStringLiteral("--row") << QStringLiteral("1=1,2,3,4,5,6")
+                     << QStringLiteral("value");
+            else
+                args << QStringLiteral("popularity") << QStringLiteral("holdout")
+                     << QStringLiteral("--until") << QStringLiteral("01.01.2024");
+            const auto a = Hilfe::cli(args);
+            EXPECT_EQ(a.status, 0) << befehl << ' ' << a.fehler.toStdString();
+            EXPECT_TRUE(a.fehler.contains(QStringLiteral("Gewinnquoten.csv, Zeile"))) << befehl;
+            EXPECT_TRUE(a.fehler.contains(QString::fromUtf8(f.grund)))
+                << befehl << ' ' << a.fehler.toStdString();
+            EXPECT_FALSE(a.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("nan")));
+        }
     }
 }
 

@@ -218,3 +218,35 @@ TEST_F(Abgabeseiten, CachingHeaders) {
 }
 
 } // namespace
+
+// Installed (bin/ beside share/kugelwerk), the server serves the delivered click scripts;
+// where it finds none, it says so at start.
+TEST_F(Abgabeseiten, InstallierterServerFindetSeineSkripte) {
+    const struct {
+        const char* was;
+        bool mitSkripten;
+        int status;
+    } faelle[] = {{"installed", true, 200}, {"without scripts", false, 404}};
+    for (const auto& f : faelle) {
+        QTemporaryDir wurzel;
+        ASSERT_TRUE(QDir().mkpath(wurzel.filePath(QStringLiteral("bin"))));
+        const QString programm = wurzel.filePath(QStringLiteral("bin/kugelwerk-server"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_SERVER), programm));
+        const QString skripte = wurzel.filePath(QStringLiteral("share/kugelwerk/Script"));
+        if (f.mitSkripten) {
+            ASSERT_TRUE(QDir().mkpath(skripte));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(KUGELWERK_SOURCE_DIR "/data/Script/Lotto_de_lotto.kks"),
+                            skripte + QStringLiteral("/Lotto_de_lotto.kks")));
+        }
+        Serverprozess s(db, {}, programm);
+        ASSERT_TRUE(s.laeuft()) << f.was;
+        const auto r = holen(s.port(), "/scripts/Lotto_de_lotto.kks.txt");
+        ASSERT_TRUE(r) << f.was;
+        EXPECT_EQ(r->status, f.status) << f.was;
+        // Both lines are written before the server listens.
+        const QString meldungen = s.warteAufMeldung(
+            f.mitSkripten ? QStringLiteral("Einsendungen nach") : QStringLiteral("Klick-Skripte"));
+        EXPECT_EQ(meldungen.contains(QStringLiteral("Klick-Skripte")), !f.mitSkripten) << f.was;
+    }
+}

@@ -2,10 +2,15 @@
 // server, byte for byte, with the same status and caching headers.
 #include "tests/server/Serverprozess.h"
 
+#include "core/basis/Datum.h"
 #include "core/draws/Csv.h"
+#include "server/Ausfuhr.h"
+#include "server/Datenbestand.h"
+#include "server/Dienst.h"
 #include "tests/Hilfen.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -15,8 +20,10 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Hilfe::ziehung;
@@ -159,4 +166,97 @@ TEST(Ausfuhr, NginxAntwortetWieDerServer) {
     EXPECT_EQ(holen(port, "/ziehungen/20151003").status, 404);
     nginx.terminate();
     nginx.waitForFinished(5000);
+}
+
+namespace {
+
+// Every file below a folder, path -> bytes.
+std::map<QString, QByteArray> baum(const QString& ordner) {
+    std::map<QString, QByteArray> b;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        b[QDir(ordner).relativeFilePath(pfad)] = lesen(pfad);
+    }
+    return b;
+}
+
+// Saturdays from 03.10.2015 on, anzahl of them; versatz shifts every number.
+std::vector<TZiehung> samstage(int anzahl, int versatz) {
+    std::vector<TZiehung> z;
+    for (int i = 0; i < anzahl; ++i) {
+        TZiehung t = ziehung("03.10.2015", {1, 2, 3, 4, 5, 6});
+        t.Datum += 7 * i;
+        for (int k = 0; k < 6; ++k)
+            t.Zahlen[k] = std::uint8_t(1 + (k * 8 + i + versatz) % 49);
+        z.push_back(t);
+    }
+    return z;
+}
+
+QString ausfuhr(const QString& daten, const QString& ordner) {
+    Datenbestand bestand(daten);
+    return Ausfuhr::schreiben(*Dienst::tafelBauen(bestand.aktuell()), ordner);
+}
+
+} // namespace
+
+// A full disk in the middle of an export leaves the tree that was there, whole, and no
+// file of the new one; a good export replaces the old tree as a whole.
+TEST(Ausfuhr, GanzOderGarNicht) {
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("h.csv"));
+    const QString ordner = dir.filePath(QStringLiteral("export"));
+    ASSERT_TRUE(schreiben(daten, Csv::schreiben(samstage(60, 0))));
+    // Nothing there yet, and the first page body does not fit: no tree at all.
+    {
+        const Hilfe::Schreibgrenze grenze(100);
+        EXPECT_FALSE(ausfuhr(daten, ordner).isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(ordner));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("h.csv")});
+
+    ASSERT_EQ(ausfuhr(daten, ordner), QString());
+    const auto alt = baum(ordner);
+    ASSERT_TRUE(alt.contains(QStringLiteral("nginx/etag.map")));
+    ASSERT_TRUE(alt.contains(QStringLiteral("ziehungen/20151003")));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(ordner).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u); // nginx's user must read it
+
+    // New numbers: every body fits, the maps do not. The old tree stays as it was.
+    ASSERT_TRUE(schreiben(daten, Csv::schreiben(samstage(60, 5))));
+    {
+        const Hilfe::Schreibgrenze grenze(2000);
+        const QString grund = ausfuhr(daten, ordner);
+        EXPECT_TRUE(grund.contains(QStringLiteral(".map"))) << grund.toStdString();
+    }
+    EXPECT_EQ(baum(ordner), alt);
+
+    // Without the limit the new tree replaces the old one, and nothing is left beside it.
+    ASSERT_EQ(ausfuhr(daten, ordner), QString());
+    const auto neu = baum(ordner);
+    EXPECT_EQ(neu.size(), alt.size());
+    EXPECT_NE(neu.at(QStringLiteral("ziehungen/20151003")),
+              alt.at(QStringLiteral("ziehungen/20151003")));
+    EXPECT_NE(neu.at(QStringLiteral("nginx/etag.map")), alt.at(QStringLiteral("nginx/etag.map")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("export"), QStringLiteral("h.csv")}));
+
+    // A folder that is no export (a home folder named by mistake) is never replaced.
+    const QString fremd = dir.filePath(QStringLiteral("fremd"));
+    ASSERT_TRUE(QDir().mkpath(fremd + QStringLiteral("/ziehungen")));
+    ASSERT_TRUE(schreiben(fremd + QStringLiteral("/brief.txt"), "Lieber"));
+    EXPECT_TRUE(ausfuhr(daten, fremd).contains(QStringLiteral("brief.txt")));
+    EXPECT_EQ(baum(fremd),
+              (std::map<QString, QByteArray>{{QStringLiteral("brief.txt"), "Lieber"}}));
+
+    // A symlink to the tree: its target is replaced, the link stays a link.
+    const QString verweis = dir.filePath(QStringLiteral("aktuell"));
+    ASSERT_TRUE(QFile::link(ordner, verweis));
+    ASSERT_TRUE(schreiben(daten, Csv::schreiben(samstage(60, 0))));
+    ASSERT_EQ(ausfuhr(daten, verweis), QString());
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+    EXPECT_EQ(baum(ordner), alt);
 }

@@ -11,11 +11,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <cstdio>
 
 using Hilfe::ziehung;
 
@@ -135,6 +139,35 @@ TEST(Server, PrueftJedeAnfrage) {
     EXPECT_TRUE(server.laeuft());
 }
 
+// Every answer says when it was made (Date, RFC 9110); a method other than GET and HEAD
+// is refused as such, naming the two, for any address.
+TEST(Server, DatumUndNurGetUndHead) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("historie.csv"));
+    schreiben(pfad, Csv::schreiben(kleineHistorie));
+    Serverprozess server(pfad);
+    ASSERT_TRUE(server.laeuft());
+    httplib::Client c("127.0.0.1", server.port());
+    const QRegularExpression imfDatum(
+        QStringLiteral("^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|"
+                       "Sep|Oct|Nov|Dec) \\d{4} \\d\\d:\\d\\d:\\d\\d GMT$"));
+    for (const std::string& ziel : {anfrage("20151003"), std::string("/gibtsnicht")}) {
+        const auto r = c.Get(ziel);
+        ASSERT_TRUE(r) << ziel;
+        const QString datum = QString::fromStdString(r->get_header_value("Date"));
+        EXPECT_TRUE(imfDatum.match(datum).hasMatch()) << ziel << ": " << datum.toStdString();
+    }
+    for (const auto& r :
+         {c.Post(anfrage("20151003")), c.Options("/"), c.Put("/zahlen/x", "", "")}) {
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 405);
+        EXPECT_EQ(r->get_header_value("Allow"), "GET, HEAD");
+        EXPECT_TRUE(r->has_header("Date"));
+    }
+    EXPECT_EQ(c.Head(anfrage("20151003"))->status, 200);
+}
+
 TEST(Server, EinsendungenAendernNichtWasErAusliefert) {
     SERVER_ODER_UEBERSPRINGEN();
     QTemporaryDir dir;
@@ -204,6 +237,49 @@ TEST(Server, ErgebnisseitenUndNeuGeleseneDatei) {
                     .contains(QStringLiteral("bleibt beim alten Stand")));
     EXPECT_EQ(holen(server.port(), anfrage("20151010")).status, 200);
     EXPECT_TRUE(server.laeuft());
+}
+
+// A copy that keeps the file's time and size (cp -p, rsync -a) is served as well: a
+// corrected number of a past drawing does not wait for the next drawing's copy.
+TEST(Server, KopieMitAlterZeitWirdGelesen) {
+    SERVER_ODER_UEBERSPRINGEN();
+    const struct {
+        const char* was;
+        bool ersetzen; // rsync -a: a new file renamed into place; cp -p: rewritten in place
+    } faelle[] = {{"cp -p", false}, {"rsync -a", true}};
+    for (const auto& f : faelle) {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("h.csv"));
+        schreiben(pfad, Csv::schreiben(kleineHistorie));
+        const QDateTime zeit = QFileInfo(pfad).lastModified();
+        Serverprozess server(pfad);
+        ASSERT_TRUE(server.laeuft()) << f.was;
+        const QByteArray alt = holen(server.port(), anfrage("20151003")).inhalt;
+        ASSERT_TRUE(alt.startsWith("03.10.2015,7,11,")) << f.was;
+
+        auto korrigiert = kleineHistorie;
+        korrigiert[0].Zahlen[0] = 8; // same size
+        const QString neu = f.ersetzen ? dir.filePath(QStringLiteral(".h.csv.XyZ123")) : pfad;
+        schreiben(neu, Csv::schreiben(korrigiert));
+        {
+            QFile datei(neu);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        if (f.ersetzen) {
+            ASSERT_EQ(::rename(QFile::encodeName(neu), QFile::encodeName(pfad)), 0);
+        }
+        ASSERT_EQ(QFileInfo(pfad).lastModified(), zeit);
+
+        QElapsedTimer uhr;
+        uhr.start();
+        QByteArray jetzt = alt;
+        while (jetzt == alt && uhr.elapsed() < 20000) {
+            QThread::msleep(20);
+            jetzt = holen(server.port(), anfrage("20151003")).inhalt;
+        }
+        EXPECT_TRUE(jetzt.startsWith("03.10.2015,8,11,")) << f.was << ": " << jetzt.toStdString();
+    }
 }
 
 TEST(Server, AnfragetextWieDieHttpSchicht) {

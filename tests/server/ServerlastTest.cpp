@@ -2,12 +2,15 @@
 // SIGTERM while connections hang, uploads on a full disk, data that is no file.
 #include "tests/server/Serverprozess.h"
 
+#include "core/basis/Datum.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
 #include "server/Antworten.h"
+#include "server/Dienst.h"
 #include "server/Netzserver.h"
 #include "tests/Hilfen.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +22,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,8 +37,13 @@ namespace {
 // header line now and then, never the empty line that ends the request.
 class LangsamerKlient {
 public:
-    explicit LangsamerKlient(int port, bool anfangen = true) {
+    // von: the loopback address the connection comes from (127.0.0.x).
+    explicit LangsamerKlient(int port, bool anfangen = true, int von = 1) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in quelle{};
+        quelle.sin_family = AF_INET;
+        quelle.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + std::uint32_t(von));
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&quelle), sizeof(quelle));
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -63,11 +72,15 @@ public:
         ssize_t n;
         while (m_fd >= 0 && (n = ::recv(m_fd, puffer, sizeof(puffer), 0)) > 0)
             s.append(puffer, std::size_t(n));
+        m_geschlossen = m_fd >= 0 && (n == 0 || errno == ECONNRESET);
         return s;
     }
+    // Whether the last bisZumEnde ended because the server closed the connection.
+    bool geschlossen() const { return m_geschlossen; }
 
 private:
     int m_fd = -1;
+    bool m_geschlossen = false;
 };
 
 // Keeps every client sending a header line every takt until it is stopped.
@@ -114,8 +127,9 @@ struct Kleinserver {
         server.anhalten();
         thread.join();
     }
-    int holen() const {
+    int holen(const char* von = nullptr) const {
         httplib::Client c("127.0.0.1", port);
+        if (von) c.set_interface(von);
         c.set_connection_timeout(3);
         c.set_read_timeout(3);
         const auto r = c.Get("/");
@@ -123,6 +137,7 @@ struct Kleinserver {
     }
     // Waits (at most a generous while, so a slow machine only takes longer) until the
     // server holds so many connections.
+    std::size_t offen() const { return server.offen(); }
     std::size_t warteBis(std::size_t anzahl) const {
         for (int i = 0; i < 800 && server.offen() != anzahl; ++i)
             std::this_thread::sleep_for(10ms);
@@ -180,6 +195,40 @@ TEST(Serverlast, GrenzenUndKopffrist) {
     }
 }
 
+// A refused client that keeps sending a byte now and then neither keeps its connection
+// nor lets its refused connections pile up: past the refused ones it may have at once,
+// a connection is closed without an answer, and other addresses are served.
+TEST(Serverlast, AbgewieseneWerdenGezaehltUndGeschlossen) {
+    Netzserver::Grenzen g;
+    g.jeAdresse = 2;
+    g.threads = 2;
+    g.nachlauf = 3000ms; // long enough that the refused ones are all still open below
+    Kleinserver s(g);
+    ASSERT_GT(s.port, 0);
+    std::vector<std::unique_ptr<LangsamerKlient>> klienten;
+    for (int i = 0; i < 2; ++i)
+        klienten.push_back(std::make_unique<LangsamerKlient>(s.port, true, 2));
+    ASSERT_EQ(s.warteBis(2), 2u);
+    // Two refused ones, their clients trickling a header line every 100 ms.
+    for (int i = 0; i < 2; ++i)
+        klienten.push_back(std::make_unique<LangsamerKlient>(s.port, true, 2));
+    Tropfer tropfer(klienten, 100ms);
+    ASSERT_EQ(s.warteBis(4), 4u);
+    // More from that address: closed at once, no 503, no further descriptor.
+    for (int i = 0; i < 3; ++i) {
+        LangsamerKlient k(s.port, false, 2);
+        ASSERT_TRUE(k.verbunden());
+        EXPECT_EQ(k.bisZumEnde(), std::string());
+        EXPECT_TRUE(k.geschlossen());
+    }
+    EXPECT_EQ(s.offen(), 4u);
+    EXPECT_EQ(s.holen("127.0.0.3"), 200);
+    // The refused ones got their 503 and are closed although their clients still send.
+    EXPECT_EQ(s.warteBis(2), 2u);
+    for (std::size_t i = 2; i < 4; ++i)
+        EXPECT_TRUE(klienten[i]->bisZumEnde().starts_with("HTTP/1.1 503")) << i;
+}
+
 TEST(Serverlast, FeindlicheAnfragen) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
     QTemporaryDir dir;
@@ -230,6 +279,37 @@ TEST(Serverlast, FeindlicheAnfragen) {
          "404",
          {}},
         {"no HTTP", "BLAH\r\n\r\n", "400", {}},
+        {"two Host lines",
+         "GET " + tag + " HTTP/1.1\r\nHost: a\r\nHost: b\r\nConnection: close\r\n\r\n", "400",
+         "Host doppelt\n"},
+        // A body only the last coding could end: refused, or the rest is a second request.
+        {"Transfer-Encoding gzip",
+         "POST " + tag +
+             " HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\nGET /x HTTP/1.1\r\n\r\n",
+         "400", "chunked am Ende\n"},
+        {"Transfer-Encoding chunked, gzip",
+         "POST " + tag +
+             " HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, gzip\r\nConnection: "
+             "close\r\n\r\n0\r\n\r\n",
+         "400", "chunked am Ende\n"},
+        {"Transfer-Encoding in two lines",
+         "POST " + tag +
+             " HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: "
+             "gzip\r\nConnection: close\r\n\r\n0\r\n\r\n",
+         "400",
+         {}},
+        {"Transfer-Encoding gzip, chunked",
+         "POST " + tag +
+             " HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\nConnection: "
+             "close\r\n\r\n0\r\n\r\n",
+         "405",
+         {}},
+        // As a proxy is sent it: the same request as its path.
+        {"absolute form",
+         "GET http://a" + tag + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "200", zeile},
+        {"absolute form HTTPS, other case",
+         "GET HTTPS://a:8049" + tag + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "200",
+         zeile},
         {"big body",
          "POST " + tag + " HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000\r\n\r\n",
          "413",
@@ -358,6 +438,39 @@ TEST(Serverlast, VierzigLangsameKlientenUndSigterm) {
     EXPECT_LT(uhr.elapsed(), 3000);
 }
 
+// SIGHUP (a closed terminal, a reload by the service manager) has the data read again;
+// the server goes on serving and says so.
+TEST(Serverlast, SighupLiestNeuUndBeendetNicht) {
+    if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    Hilfe::datenbankSchreiben(daten, {Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33})});
+    QProcess p;
+    p.start(QStringLiteral(KUGELWERK_SERVER),
+            {QStringLiteral("--data"), daten, QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(p.waitForReadyRead(30000));
+    const QByteArray zeile = p.readLine();
+    ASSERT_TRUE(zeile.startsWith("listening;")) << zeile.toStdString();
+    const int port = zeile.trimmed().split(';').value(2).toInt();
+    ASSERT_EQ(::kill(pid_t(p.processId()), SIGHUP), 0);
+    p.setReadChannel(QProcess::StandardError);
+    QByteArray fehler;
+    while (!fehler.contains("SIGHUP") && p.state() == QProcess::Running &&
+           p.waitForReadyRead(10000))
+        fehler += p.readAllStandardError();
+    fehler += p.readAllStandardError();
+    EXPECT_TRUE(fehler.contains("SIGHUP")) << fehler.toStdString();
+    ASSERT_EQ(p.state(), QProcess::Running);
+    httplib::Client c("127.0.0.1", port);
+    const auto r = c.Get("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=20151003");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 TEST(Serverlast, NurGewoehnlicheUndHeileDateienAlsDaten) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP() << "kugelwerk-server not built";
     QTemporaryDir dir;
@@ -437,4 +550,50 @@ TEST(Serverlast, EinsendungEinmalJeZiehung) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(Csv::lesen(QString::fromUtf8(f.readAll())), (std::vector<TZiehung>{a, b}));
+}
+
+// The review file stays importable by the program: in date order whatever order the
+// uploads came in, and only with drawings that can be: none before 09.10.1955 or after
+// today.
+TEST(Serverlast, EinsendungenInDatumsfolgeUndNurMoegliche) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Zahlen08-eingereicht.csv"));
+    Eingang eingang(pfad);
+    const double heute = Datum::ausQDate(QDate(2026, 8, 26));
+    const auto senden = [&](const TZiehung& z) {
+        const QUrl url(Datenserver::uploadUrl(QStringLiteral("http://x"), z));
+        const std::string q = url.query(QUrl::FullyEncoded).toStdString();
+        return Antworten::hochladen(eingang, Anfragetext::parameter(q), heute).status;
+    };
+    const auto a = Hilfe::ziehung("03.10.2015", {7, 11, 12, 25, 28, 33}, 0, 4);
+    const auto b = Hilfe::ziehung("07.10.2015", {2, 5, 9, 17, 33, 40}, 0, 3);
+    const auto b2 = Hilfe::ziehung("07.10.2015", {1, 2, 3, 4, 5, 6}, 0, 1);
+    const auto c = Hilfe::ziehung("26.08.2026", {3, 8, 19, 22, 41, 49}, 0, 1);
+    const struct {
+        TZiehung z;
+        int status;
+    } faelle[] = {
+        {c, 200},
+        {a, 200},
+        {Hilfe::ziehung("01.01.1900", {1, 2, 3, 4, 5, 6}), 400},
+        {Hilfe::ziehung("31.12.9999", {1, 2, 3, 4, 5, 6}), 400},
+        {Hilfe::ziehung("27.08.2026", {1, 2, 3, 4, 5, 6}), 400},
+        {b, 200},
+        {b2, 200},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(senden(f.z), f.status) << Datum::text(f.z.Datum).toStdString();
+    const QByteArray inhalt = Hilfe::lesen(pfad);
+    EXPECT_EQ(Csv::lesen(QString::fromUtf8(inhalt)), (std::vector<TZiehung>{a, b, b2, c}));
+    // The program's own import takes it.
+    const QString db = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    const auto importiert =
+        Hilfe::cli({QStringLiteral("--db"), db, QStringLiteral("import"), pfad});
+    EXPECT_EQ(importiert.status, 0) << importiert.fehler.toStdString();
+    // A server started later goes on in order.
+    Eingang spaeter(pfad);
+    const auto d = Hilfe::ziehung("05.10.2015", {4, 9, 14, 20, 30, 44}, 0, 2);
+    EXPECT_TRUE(spaeter.aufnehmen(d));
+    EXPECT_EQ(Csv::lesen(QString::fromUtf8(Hilfe::lesen(pfad))),
+              (std::vector<TZiehung>{a, d, b, b2, c}));
 }

@@ -20,11 +20,13 @@ public:
 #endif
     }
 
-    explicit Serverprozess(const QString& daten, const QStringList& weitere = {}) {
+    // programm: another copy of the server (an installed one), empty for the build's.
+    explicit Serverprozess(const QString& daten, const QStringList& weitere = {},
+                           const QString& programm = {}) {
 #ifdef KUGELWERK_SERVER
         // A test process that crashes takes its server with it.
         m_prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_prozess.start(QStringLiteral(KUGELWERK_SERVER),
+        m_prozess.start(programm.isEmpty() ? QStringLiteral(KUGELWERK_SERVER) : programm,
                         QStringList{QStringLiteral("--data"), daten, QStringLiteral("--port"),
                                     QStringLiteral("0")} +
                             weitere);
@@ -46,6 +48,7 @@ public:
 #else
         (void)daten;
         (void)weitere;
+        (void)programm;
 #endif
     }
     ~Serverprozess() {

@@ -96,3 +96,41 @@ TEST(Zufallsvergleich, StatsTestAufDerKommandozeile) {
                   .status,
               1);
 }
+
+// Too few drawings for the test: no verdict, a message naming what the window would need.
+TEST(Zufallsvergleich, ZuWenigeZiehungenGebenKeinUrteil) {
+    QTemporaryDir dir;
+    const QStringList db = {QStringLiteral("--db"), dir.filePath(QStringLiteral("Zahlen08.dat"))};
+    ASSERT_EQ(Hilfe::cli(db + QStringList{QStringLiteral("import"), Hilfe::historieCsv()}).status,
+              0);
+    const struct {
+        const char* art;
+        const char* von;
+        const char* bis;
+        const char* meldung;
+    } faelle[] = {
+        {"frequency", "01.01.1950", "01.01.1955", "0 im Zeitraum, nötig sind mindestens 41"},
+        {"frequency", "01.01.2020", "02.01.2020", "1 im Zeitraum"},
+        {"superzahl", "01.01.1980", "31.12.1990", "nötig sind mindestens 50"},
+        {"superzahl", "01.01.2020", "01.03.2020", "im Zeitraum, nötig sind mindestens 50"},
+    };
+    for (const auto& f : faelle) {
+        const auto a = Hilfe::cli(db + QStringList{QStringLiteral("--from"), QLatin1String(f.von),
+                                                   QStringLiteral("--to"), QLatin1String(f.bis),
+                                                   QStringLiteral("stats"), QLatin1String(f.art),
+                                                   QStringLiteral("--test")});
+        EXPECT_EQ(a.status, 1) << f.art << ' ' << f.von;
+        EXPECT_TRUE(a.zeilen.isEmpty()) << a.zeilen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(
+            a.fehler.contains(QStringLiteral("zu wenige Ziehungen für den Chi-Quadrat-Test")))
+            << a.fehler.toStdString();
+        EXPECT_TRUE(a.fehler.contains(QString::fromUtf8(f.meldung))) << a.fehler.toStdString();
+    }
+    // At the minimum the test speaks.
+    Diagramm d;
+    for (int z = 1; z <= 49; ++z)
+        d.balken.push_back({z, 5, Balkenfarbe::Serie});
+    EXPECT_TRUE(Zufallsvergleich::zahlenumfang(d, 6).genug());
+    d.balken.back().y = 4;
+    EXPECT_FALSE(Zufallsvergleich::zahlenumfang(d, 6).genug());
+}

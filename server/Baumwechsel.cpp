@@ -1,0 +1,160 @@
+#include "server/Baumwechsel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray roh(const QString& pfad) {
+    return QFile::encodeName(pfad);
+}
+
+QString grund() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The creation mask, read without changing it for longer than this call.
+mode_t maske() {
+    const mode_t m = ::umask(022);
+    ::umask(m);
+    return m;
+}
+
+bool ordnerSync(const QString& pfad) {
+    const int fd = ::open(roh(pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool gut = ::fsync(fd) == 0;
+    ::close(fd);
+    return gut;
+}
+
+} // namespace
+
+Baumwechsel::Baumwechsel(const QString& ziel, QStringList erlaubt) {
+    QFileInfo info(ziel);
+    if (info.isSymLink()) info = QFileInfo(info.symLinkTarget());
+    m_ziel = QDir::cleanPath(info.absoluteFilePath()); // "export/" is the folder export
+    m_modus = 0777 & ~maske() & 0755;
+    if (info.exists()) {
+        if (!info.isDir()) {
+            m_fehler = QStringLiteral("%1 ist kein Ordner").arg(m_ziel);
+            return;
+        }
+        const QStringList da = QDir(m_ziel).entryList(QDir::AllEntries | QDir::Hidden |
+                                                      QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : da)
+            if (!erlaubt.contains(name)) {
+                m_fehler = QStringLiteral("%1 enthält \"%2\", ist also keine Ausfuhr; nichts "
+                                          "wurde geschrieben")
+                               .arg(m_ziel, name);
+                return;
+            }
+        struct stat st {};
+        if (::stat(roh(m_ziel).constData(), &st) == 0) m_modus = st.st_mode & 07777;
+    }
+    const QString oben = QFileInfo(m_ziel).absolutePath();
+    if (!QDir().mkpath(oben)) {
+        m_fehler = QStringLiteral("%1 kann nicht angelegt werden").arg(oben);
+        return;
+    }
+    QByteArray muster = roh(QDir(oben).filePath(QLatin1Char('.') + QFileInfo(m_ziel).fileName() +
+                                                QStringLiteral("-neu-XXXXXX")));
+    if (!::mkdtemp(muster.data())) {
+        m_fehler = QStringLiteral("%1 kann nicht angelegt werden: %2")
+                       .arg(QFile::decodeName(muster), grund());
+        return;
+    }
+    m_neu = QFile::decodeName(muster);
+}
+
+Baumwechsel::~Baumwechsel() {
+    if (!m_gewechselt && !m_neu.isEmpty()) QDir(m_neu).removeRecursively();
+}
+
+bool Baumwechsel::scheitern(const QString& text) {
+    if (m_fehler.isEmpty()) m_fehler = text;
+    return false;
+}
+
+QString Baumwechsel::abbrechen(const QString& text) {
+    scheitern(text);
+    return m_fehler;
+}
+
+bool Baumwechsel::schreiben(const QString& relativ, const QByteArray& inhalt) {
+    if (!m_fehler.isEmpty()) return false;
+    const QString pfad = QDir(m_neu).filePath(relativ);
+    const QString anzeige = QDir(m_ziel).filePath(relativ);
+    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
+        return scheitern(
+            QStringLiteral("%1 kann nicht angelegt werden").arg(QFileInfo(anzeige).absolutePath()));
+    const int fd = ::open(roh(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return scheitern(
+            QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, grund()));
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const QString warum = n < 0 ? grund() : QStringLiteral("kein Platz");
+            ::close(fd);
+            return scheitern(
+                QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, warum));
+        }
+        geschrieben += n;
+    }
+    if (::close(fd) != 0)
+        return scheitern(
+            QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, grund()));
+    return true;
+}
+
+QString Baumwechsel::wechseln() {
+    if (!m_fehler.isEmpty()) return m_fehler;
+    const QByteArray neu = roh(m_neu), ziel = roh(m_ziel);
+    // Everything on the disk before the tree is switched in: a write the disk took
+    // back (a full disk found late) fails here, not in the served tree.
+    const int fd = ::open(neu.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool gesichert = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!gesichert)
+        return abbrechen(QStringLiteral("%1 kann nicht gesichert werden: %2").arg(m_ziel, grund()));
+    if (::chmod(neu.constData(), m_modus) != 0)
+        return abbrechen(
+            QStringLiteral("%1 kann nicht freigegeben werden: %2").arg(m_ziel, grund()));
+    if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+        // The old tree now has the new one's name, and is removed with it.
+        m_gewechselt = true;
+        QDir(m_neu).removeRecursively();
+    } else if (errno == ENOENT) {
+        if (::rename(neu.constData(), ziel.constData()) != 0)
+            return abbrechen(
+                QStringLiteral("%1 kann nicht angelegt werden: %2").arg(m_ziel, grund()));
+        m_gewechselt = true;
+    } else {
+        // A file system without an exchange: the old tree steps aside for a moment.
+        const QByteArray alt = ziel + "-alt";
+        if (::rename(ziel.constData(), alt.constData()) != 0)
+            return abbrechen(
+                QStringLiteral("%1 kann nicht ersetzt werden: %2").arg(m_ziel, grund()));
+        if (::rename(neu.constData(), ziel.constData()) != 0) {
+            const QString warum = grund();
+            [[maybe_unused]] const int zurueck = ::rename(alt.constData(), ziel.constData());
+            return abbrechen(QStringLiteral("%1 kann nicht ersetzt werden: %2").arg(m_ziel, warum));
+        }
+        m_gewechselt = true;
+        QDir(QFile::decodeName(alt)).removeRecursively();
+    }
+    ordnerSync(QFileInfo(m_ziel).absolutePath());
+    return {};
+}
