@@ -906,6 +906,8 @@ Wygrane od 2018 / stawka:
 
 Wyczyść liczby
 
+Z puli liczb
+Liczby, które generator z opcjami na „Berechnung” losuje najczęściej; tyle, ile wybrano (inaczej dziesięć)
 Oblicz
 
 Anuluj

@@ -906,6 +906,8 @@ Ganado desde 2018 / apuesta:
 
 Borrar números
 
+Del grupo de números
+Los números que el generador saca con más frecuencia con las opciones de «Berechnung»; tantos como estén elegidos (si no, diez)
 Calcular
 
 Cancelar

@@ -5,6 +5,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Ziehungsdatei.h"
+#include "core/generator/Generator.h"
 #include "core/printing/Kosten.h"
 #include "core/quoten/Gewinnquoten.h"
 #include "core/systeme/Kombinatorik.h"
@@ -15,6 +16,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
+#include "gui/shared/Tippscheinmodell.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -204,6 +206,9 @@ TSystemspiel::TSystemspiel(Fensterkontext& kontext) : QDialog(kontext.dialogelte
 
     auto* knoepfe = new QHBoxLayout;
     Leeren = knopf("Leeren", "Zahlen leeren");
+    AusPool = knopf("AusPool", "Aus dem Zahlenpool");
+    AusPool->setToolTip(u("Die Zahlen, die der Generator mit den Optionen auf \"Berechnung\" am "
+                          "häufigsten zieht; so viele, wie gewählt sind (sonst zehn)"));
     Berechnen = knopf("Berechnen", "Berechnen");
     Abbrechen = knopf("Abbrechen", "Abbrechen");
     Abbrechen->setEnabled(false);
@@ -212,6 +217,7 @@ TSystemspiel::TSystemspiel(Fensterkontext& kontext) : QDialog(kontext.dialogelte
     Fortschritt->setRange(0, 100);
     Fortschritt->setValue(0);
     knoepfe->addWidget(Leeren);
+    knoepfe->addWidget(AusPool);
     knoepfe->addWidget(Berechnen);
     knoepfe->addWidget(Abbrechen);
     knoepfe->addWidget(Fortschritt, 1);
@@ -254,6 +260,7 @@ TSystemspiel::TSystemspiel(Fensterkontext& kontext) : QDialog(kontext.dialogelte
             b->setChecked(false);
     });
     connect(AufScheine, &QPushButton::clicked, this, &TSystemspiel::scheineSpeichern);
+    connect(AusPool, &QPushButton::clicked, this, &TSystemspiel::ausDemPool);
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_waechter, &QFutureWatcher<Ergebnis>::finished, this, [this] {
         m_ergebnis = m_waechter.result();
@@ -284,8 +291,9 @@ bool TSystemspiel::rechnet() const {
 }
 
 void TSystemspiel::sperren(bool laeuft) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Berechnen, Leeren, RadioVollsystem, RadioRad,
-                                                      GarantieT, GarantieP, Suchzeit, AufScheine})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Berechnen, Leeren, AusPool, RadioVollsystem, RadioRad,
+                                         GarantieT, GarantieP, Suchzeit, AufScheine})
         w->setEnabled(!laeuft);
     for (auto* b : m_zahlen)
         b->setEnabled(!laeuft);
@@ -392,6 +400,32 @@ void TSystemspiel::anzeigen() {
         text << z.join(QStringLiteral(", "));
     }
     Reihenliste->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TSystemspiel::ausDemPool() {
+    const auto ziehungen = fk.ziehungenLesen();
+    if (!ziehungen) return;
+    Generatoreingabe e;
+    e.ziehungen = *ziehungen;
+    e.fenster = fk.fenster();
+    e.optionen = fk.optionen();
+    e.schein = fk.tippschein().schein();
+    e.meldungen = fk.meldungen();
+    const Zahlenpool pool = Generator::nurPool(e);
+    // The numbers the pool holds most often, as many as are chosen now.
+    std::array<int, 50> gewicht{};
+    for (const auto z : pool.eintraege())
+        if (z >= 1 && z <= 49) ++gewicht[z];
+    std::vector<int> zahlen;
+    for (int n = 1; n <= 49; ++n)
+        if (gewicht[std::size_t(n)] > 0) zahlen.push_back(n);
+    std::stable_sort(zahlen.begin(), zahlen.end(), [&](int a, int b) {
+        return gewicht[std::size_t(a)] > gewicht[std::size_t(b)];
+    });
+    const std::size_t gewaehlt = auswahl().size();
+    zahlen.resize(std::min(zahlen.size(), gewaehlt >= 7 ? gewaehlt : std::size_t(10)));
+    for (int n = 1; n <= 49; ++n)
+        zahl(n)->setChecked(std::find(zahlen.begin(), zahlen.end(), n) != zahlen.end());
 }
 
 void TSystemspiel::scheineSpeichern() {

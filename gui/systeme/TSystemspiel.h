@@ -56,6 +56,7 @@ public:
     QPushButton* Abbrechen = nullptr;
     QPushButton* AufScheine = nullptr;
     QPushButton* Leeren = nullptr;
+    QPushButton* AusPool = nullptr;
     QPushButton* Schliessen = nullptr;
     QProgressBar* Fortschritt = nullptr;
     QLabel* WertReihen = nullptr;
@@ -73,6 +74,7 @@ signals:
 
 private:
     void anzeigen();
+    void ausDemPool();
     void scheineSpeichern();
     void sperren(bool laeuft);
 

@@ -124,3 +124,17 @@ TEST(SystemspielFenster, RadWirdGesuchtUndLaesstSichAbbrechen) {
     EXPECT_TRUE(d->Berechnen->isEnabled());
     EXPECT_FALSE(d->Abbrechen->isEnabled());
 }
+
+TEST(SystemspielFenster, ZahlenAusDemPool) {
+    Fenster w;
+    TSystemspiel* d = w.oeffnen();
+    ASSERT_TRUE(d);
+    // Nothing chosen: ten numbers of the generator's pool; eight chosen: eight.
+    d->AusPool->click();
+    EXPECT_EQ(d->auswahl().size(), 10u);
+    d->Leeren->click();
+    for (int n = 1; n <= 8; ++n)
+        d->zahl(n)->click();
+    d->AusPool->click();
+    EXPECT_EQ(d->auswahl().size(), 8u);
+}
