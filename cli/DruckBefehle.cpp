@@ -6,6 +6,7 @@
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
+#include "core/systeme/Systemschein.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "druckseite/Scheindruck.h"
 
@@ -134,37 +135,22 @@ int scheine(CliKontext& k) {
     const QString pdf = k.wert(QStringLiteral("--pdf"));
     if (pdf.isEmpty()) throw Fehler(QStringLiteral("tickets braucht --pdf DATEI"));
     if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("tickets erwartet Tippdateien"));
-    Druckwerte d = gespeicherteDruckwerte(k);
-    Scheinwahl w;
-    w.grundversatz = {d.TippLeft, d.TippTop};
-    w.Grundstruktur = d.positionierung.Grundstruktur;
-    w.tage = Druckablauf::tagesvorgabe(k.optionen.an(32), k.heute);
-    w.spiel77 = Druckablauf::spielwahl(d.Spiel77Ja);
-    w.super6 = Druckablauf::spielwahl(d.Super6Ja);
-    w.glueck = Druckablauf::spielwahl(d.GlueckJa);
-    const Scheinlayout l = effektivesLayout(d.NeuerSchein, w.tage, d.positionierung);
-    std::vector<Scheinseite> seiten;
-    double summe = 0;
+    const Druckwerte d = gespeicherteDruckwerte(k);
+    std::vector<Tippschein> bloecke;
     for (int i = 0; i < k.argumente.size(); ++i) {
         const QString datei = CliKontext::eingabedatei(k.argumente[i]);
         Druckablauf::tippdateiPruefen(datei);
         Tippschein schein;
         QString losnr;
         Tippdatei::Textladen(QFileInfo(datei).absoluteFilePath(), schein, losnr);
-        seiten.push_back(platzieren(schein, l, w));
-        Kostenwahl kw;
-        kw.Reihenzahl = Druckablauf::Reihenzahl(schein);
-        kw.tage = w.tage;
-        kw.spiel77 = w.spiel77;
-        kw.super6 = w.super6;
-        kw.glueck = w.glueck;
-        kw.GebuehrEinzel = gebuehr(k.stand.Edit81, 0.50);
-        kw.GebuehrBeide = gebuehr(k.stand.Edit82, 1.00);
-        summe += kosten(kw, k.heute);
+        bloecke.push_back(schein);
         k.aus << "page;" << i + 1 << ';' << k.argumente[i] << '\n';
     }
-    Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), seiten, d.schrift, {}, QImage());
-    k.aus << "cost;" << kostentext(summe) << '\n';
+    const auto s =
+        Systeme::scheinseiten(bloecke, d, k.optionen.an(32), k.heute, gebuehr(k.stand.Edit81, 0.50),
+                              gebuehr(k.stand.Edit82, 1.00));
+    Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), s.seiten, d.schrift, {}, QImage());
+    k.aus << "cost;" << kostentext(s.kosten) << '\n';
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "core/systeme/Systemschein.h"
 
+#include "core/printing/Druckablauf.h"
+#include "core/printing/Kosten.h"
 #include "core/tipfiles/Tippdatei.h"
 
 #include <QDir>
@@ -30,6 +32,33 @@ QStringList scheineSpeichern(const QString& ordner, const QString& stamm,
         pfade << pfad;
     }
     return pfade;
+}
+
+Systemscheine scheinseiten(const std::vector<Tippschein>& scheine, const Druckwerte& d,
+                           bool nurSamstag, double heute, double gebuehrEinzel,
+                           double gebuehrBeide) {
+    Scheinwahl w;
+    w.grundversatz = {d.TippLeft, d.TippTop};
+    w.Grundstruktur = d.positionierung.Grundstruktur;
+    w.tage = Druckablauf::tagesvorgabe(nurSamstag, heute);
+    w.spiel77 = Druckablauf::spielwahl(d.Spiel77Ja);
+    w.super6 = Druckablauf::spielwahl(d.Super6Ja);
+    w.glueck = Druckablauf::spielwahl(d.GlueckJa);
+    const Scheinlayout l = effektivesLayout(d.NeuerSchein, w.tage, d.positionierung);
+    Systemscheine s;
+    for (const auto& schein : scheine) {
+        s.seiten.push_back(platzieren(schein, l, w));
+        Kostenwahl kw;
+        kw.Reihenzahl = Druckablauf::Reihenzahl(schein);
+        kw.tage = w.tage;
+        kw.spiel77 = w.spiel77;
+        kw.super6 = w.super6;
+        kw.glueck = w.glueck;
+        kw.GebuehrEinzel = gebuehrEinzel;
+        kw.GebuehrBeide = gebuehrBeide;
+        s.kosten += kosten(kw, heute);
+    }
+    return s;
 }
 
 QByteArray systemdateiInhalt(const Systemwahl& w) {

@@ -7,6 +7,8 @@
 //   Zahlen=3,7,12,19,24,28,33
 //   Garantie=3if6             (a wheel only)
 #include "core/model/Tippschein.h"
+#include "core/printing/Druckwerte.h"
+#include "core/printing/Platzierung.h"
 #include "core/systeme/Rad.h"
 
 #include <QByteArray>
@@ -24,6 +26,17 @@ std::vector<Tippschein> aufScheine(const std::vector<Reihe>& reihen, int jeSchei
 // Raises Fehler naming the file that cannot be written.
 QStringList scheineSpeichern(const QString& ordner, const QString& stamm,
                              const std::vector<Tippschein>& scheine, const QString& losnr);
+
+// The tickets of the sheets as the print run places them with the stored print values and
+// the preset days (Saturday only with nurSamstag, else the next drawing day), and what they
+// cost with the fees: one page each.
+struct Systemscheine {
+    std::vector<Scheinseite> seiten;
+    double kosten = 0;
+};
+Systemscheine scheinseiten(const std::vector<Tippschein>& scheine, const Druckwerte& d,
+                           bool nurSamstag, double heute, double gebuehrEinzel,
+                           double gebuehrBeide);
 
 struct Systemwahl {
     bool rad = false;

@@ -916,6 +916,8 @@ Tabela wygranych: zakłady w każdej klasie, gdy tyle wylosowanych liczb jest w�
 
 Na kupony
 
+Kupony jako PDF
+
 Zamknij
 
 Wprowadź liczby losowania

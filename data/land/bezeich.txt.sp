@@ -916,6 +916,8 @@ Tabla de premios: filas por categoría cuando tantos números sorteados están e
 
 En boletos
 
+Boletos en PDF
+
 Cerrar
 
 Introducir los números del sorteo

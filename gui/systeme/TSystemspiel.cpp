@@ -14,6 +14,7 @@
 #include "core/systeme/Systemschein.h"
 #include "core/tipfiles/Tippdatei.h"
 #include "desktop/Dialoge.h"
+#include "druckseite/Scheindruck.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
 #include "gui/shared/Tippscheinmodell.h"
@@ -245,8 +246,11 @@ TSystemspiel::TSystemspiel(Fensterkontext& kontext) : QDialog(kontext.dialogelte
     auto* unten = new QHBoxLayout;
     AufScheine = knopf("AufScheine", "Auf Tippscheine");
     AufScheine->setEnabled(false);
+    AlsPdf = knopf("AlsPdf", "Scheine als PDF");
+    AlsPdf->setEnabled(false);
     Schliessen = knopf("Schliessen", "Schließen");
     unten->addWidget(AufScheine);
+    unten->addWidget(AlsPdf);
     unten->addStretch(1);
     unten->addWidget(Schliessen);
     haupt->addLayout(unten);
@@ -261,6 +265,7 @@ TSystemspiel::TSystemspiel(Fensterkontext& kontext) : QDialog(kontext.dialogelte
     });
     connect(AufScheine, &QPushButton::clicked, this, &TSystemspiel::scheineSpeichern);
     connect(AusPool, &QPushButton::clicked, this, &TSystemspiel::ausDemPool);
+    connect(AlsPdf, &QPushButton::clicked, this, &TSystemspiel::pdfDrucken);
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_waechter, &QFutureWatcher<Ergebnis>::finished, this, [this] {
         m_ergebnis = m_waechter.result();
@@ -293,12 +298,15 @@ bool TSystemspiel::rechnet() const {
 void TSystemspiel::sperren(bool laeuft) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Berechnen, Leeren, AusPool, RadioVollsystem, RadioRad,
-                                         GarantieT, GarantieP, Suchzeit, AufScheine})
+                                         GarantieT, GarantieP, Suchzeit, AufScheine, AlsPdf})
         w->setEnabled(!laeuft);
     for (auto* b : m_zahlen)
         b->setEnabled(!laeuft);
     Abbrechen->setEnabled(laeuft);
-    if (!laeuft) AufScheine->setEnabled(!m_ergebnis.reihen.empty());
+    if (!laeuft) {
+        AufScheine->setEnabled(!m_ergebnis.reihen.empty());
+        AlsPdf->setEnabled(!m_ergebnis.reihen.empty());
+    }
     Fortschritt->setValue(laeuft ? 0 : 100);
 }
 
@@ -426,6 +434,24 @@ void TSystemspiel::ausDemPool() {
     zahlen.resize(std::min(zahlen.size(), gewaehlt >= 7 ? gewaehlt : std::size_t(10)));
     for (int n = 1; n <= 49; ++n)
         zahl(n)->setChecked(std::find(zahlen.begin(), zahlen.end(), n) != zahlen.end());
+}
+
+void TSystemspiel::pdfDrucken() {
+    if (m_ergebnis.reihen.empty()) return;
+    const auto pfad = Dialoge::dateiSpeichern(
+        this, windowTitle(), fk.programmordner().datei(QStringLiteral("System.pdf")),
+        Dialoge::filter("PDF|*.pdf"));
+    if (!pfad) return;
+    // The stored print values of the print dialog; the designed ones before it was built.
+    const Druckwerte d = fk.druckabgabe().aktuelleDruckwerte().value_or(Druckwerte{});
+    const auto s = scheinseiten(aufScheine(m_ergebnis.reihen), d, fk.optionen().an(32),
+                                Uhr::heuteTag(), 0.50, 1.00);
+    try {
+        Scheindruck::pdfSchreiben(Dialoge::mitEndung(*pfad, "pdf"), s.seiten, d.schrift, {},
+                                  QImage());
+    } catch (const Fehler& f) {
+        Dialoge::fehler(this, windowTitle(), f.text());
+    }
 }
 
 void TSystemspiel::scheineSpeichern() {

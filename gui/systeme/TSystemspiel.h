@@ -55,6 +55,7 @@ public:
     QPushButton* Berechnen = nullptr;
     QPushButton* Abbrechen = nullptr;
     QPushButton* AufScheine = nullptr;
+    QPushButton* AlsPdf = nullptr;
     QPushButton* Leeren = nullptr;
     QPushButton* AusPool = nullptr;
     QPushButton* Schliessen = nullptr;
@@ -76,6 +77,7 @@ private:
     void anzeigen();
     void ausDemPool();
     void scheineSpeichern();
+    void pdfDrucken();
     void sperren(bool laeuft);
 
     Fensterkontext& fk;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,6 +92,18 @@ TEST(SystemspielFenster, VollsystemMitTabelleUndScheinen) {
     const QDir tipps(w.dir.filePath(QStringLiteral("Tipps")));
     EXPECT_TRUE(tipps.exists(QStringLiteral("System-007-1.ktp")));
     EXPECT_TRUE(tipps.exists(QStringLiteral("System-007.ksy")));
+
+    // Seven rows on one ticket: a PDF of one page with 42 crosses and the marks.
+    const QString pdf = w.dir.filePath(QStringLiteral("System.pdf"));
+    Dialoge::naechsteAntworten({pdf});
+    d->AlsPdf->click();
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    const QByteArray text = p.readAllStandardOutput();
+    EXPECT_EQ(text.count("<page "), 1);
+    EXPECT_GE(text.count(">x</word>"), 42);
 }
 
 TEST(SystemspielFenster, RadWirdGesuchtUndLaesstSichAbbrechen) {
