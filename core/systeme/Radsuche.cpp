@@ -364,8 +364,13 @@ Rad suchen(const Suchauftrag& a, const std::atomic_bool* abbrechen,
                      std::min(1.0, std::chrono::duration<double>(jetzt - beginn).count() /
                                        std::max(1e-9, a.sekunden))});
     };
+    // Each run keeps ten bytes per p-subset: no more runs than fit into a quarter of a
+    // gigabyte together.
+    const auto jeLauf = 10 * Kombinatorik::binom(a.n, a.garantie.p);
+    const int laeufe =
+        std::max(1, std::min(a.threads, int(std::max<std::uint64_t>(1, (256u << 20) / jeLauf))));
     std::vector<std::thread> helfer;
-    for (int i = 1; i < std::max(1, a.threads); ++i)
+    for (int i = 1; i < laeufe; ++i)
         helfer.emplace_back([&, i] { laufen(a, a.saat + std::uint32_t(i) * 104729u, g, [] {}); });
     laufen(a, a.saat, g, melden);
     g.ende = true;
