@@ -124,6 +124,7 @@ Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie
 typ nie jest wyceniany.
 --jackpot działa tylko z --coming
 --jackpot: to nie kwota w euro: „%1”
+Kursy nie sięgają najnowszego losowania: przeniesiona kumulacja jest nieznana i zostaje pominięta (--jackpot EURO ją podaje).
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout|calibration --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
