@@ -8,6 +8,7 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
@@ -34,10 +35,6 @@
 namespace {
 
 using Befehlszeile::Option;
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> optionen() {
     QList<Option> o = {

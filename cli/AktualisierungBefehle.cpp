@@ -1,15 +1,18 @@
 // Commands that keep the drawings up to date without a window, e.g. from a timer:
 // update (from the data server), rebuild-pages (from the results pages), upload.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Fortschrittszeile.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Datenserver.h"
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
+#include "core/draws/Navigation.h"
 #include "core/draws/Seitenaufbau.h"
 #include "platform/Http.h"
 
@@ -61,8 +64,7 @@ qint64 ziehungstage(double erster, double heute) {
 }
 
 int aktualisieren(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("update erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("update erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -87,7 +89,8 @@ int aktualisieren(CliKontext& k) {
         erster = false;
     });
     QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
-        fortschritt.zeile(QStringLiteral("drawing;") + ladezeile(z));
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
     });
     QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen,
                      [&](double datum, int status, const QString& text) {
@@ -102,7 +105,8 @@ int aktualisieren(CliKontext& k) {
     QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft,
                      [&](const QString&, const QString& antwort) {
                          fortschritt.beenden();
-                         k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
+                         k.fehler << "kugelwerk-cli: " << ue("die Antwort war:") << '\n'
+                                  << antwort << '\n';
                      });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
@@ -116,8 +120,7 @@ int aktualisieren(CliKontext& k) {
 }
 
 int seitenAufbauen(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("rebuild-pages erwartet keine Argumente"));
     const QString basis = Endpunkte::basis(
         k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
         QStringLiteral("--pages"));
@@ -128,7 +131,8 @@ int seitenAufbauen(CliKontext& k) {
     Fortschrittszeile fortschritt(k.aus);
     QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
         fortschritt.schritt();
-        fortschritt.zeile(QStringLiteral("drawing;") + ladezeile(z));
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
     });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
@@ -142,8 +146,7 @@ int seitenAufbauen(CliKontext& k) {
 }
 
 int hochladen(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("upload erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("upload erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -160,32 +163,17 @@ int hochladen(CliKontext& k) {
     k.aus << "uploaded;" << angenommen << '\n' << "rejected;" << abgelehnt << '\n';
     k.aus.flush();
     if (abgelehnt > 0)
-        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
+        throw Fehler(ue("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
                          .arg(abgelehnt)
                          .arg(alle->size()));
     return 0;
 }
 
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"update",
-         "[--server URL] [--rebuild-from DATUM]",
-         "Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und "
-         "end;today aus.",
-         aktualisieren,
-         {wertoption("server", "URL", "der Datenserver (Vorgabe: der des Programms)"),
-          wertoption("rebuild-from", "DATUM", "die Datenbank ab dem Datum neu anlegen")}}),
-    Befehlsregistrierung({"rebuild-pages",
-                          "[--pages URL]",
-                          "Baut die Datenbank aus den Ergebnisseiten komplett neu auf.",
-                          seitenAufbauen,
-                          {wertoption("pages", "URL", "die Ergebnisseiten")}}),
-    Befehlsregistrierung({"upload",
-                          "[--server URL]",
-                          "Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und "
-                          "rejected;N aus.",
-                          hochladen,
-                          {wertoption("server", "URL", "der Datenserver")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"update", aktualisieren},
+    {"rebuild-pages", seitenAufbauen},
+    {"upload", hochladen},
 };
 
 } // namespace

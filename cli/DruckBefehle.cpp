@@ -1,8 +1,10 @@
 // Commands of ticket printing: where the crosses land on a ticket, and ticket numbers.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
@@ -26,7 +28,7 @@ int zahlOption(const CliKontext& k, const char* name, int vorgabe, int min, int 
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < min || v > max)
-        throw Fehler(QStringLiteral("%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
+        throw Fehler(ue("%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
                          .arg(n)
                          .arg(min)
                          .arg(max)
@@ -41,7 +43,7 @@ Spielwahl spielOption(const CliKontext& k, const char* name, int gespeichert) {
     if (text == QLatin1String("yes")) return Spielwahl::Ja;
     if (text == QLatin1String("no")) return Spielwahl::Nein;
     if (text == QLatin1String("grey") || text == QLatin1String("gray")) return Spielwahl::Grau;
-    throw Fehler(QStringLiteral("%1 erwartet yes, no oder grey, nicht \"%2\"").arg(n, text));
+    throw Fehler(ue("%1 erwartet yes, no oder grey, nicht \"%2\"").arg(n, text));
 }
 
 // "--pos Edit5=258": a field of the positioning dialog for layout 15.
@@ -51,8 +53,8 @@ void positionSetzen(Positionierung& p, const QString& zuweisung) {
     bool ok = false;
     const int n = name.startsWith(QLatin1String("Edit")) ? name.mid(4).toInt(&ok) : 0;
     if (gleich < 0 || !ok || n < 1 || n > Positionierung::Felder)
-        throw Fehler(QStringLiteral("--pos erwartet EditN=Text mit N von 1 bis 23, nicht \"%1\"")
-                         .arg(zuweisung));
+        throw Fehler(
+            ue("--pos erwartet EditN=Text mit N von 1 bis 23, nicht \"%1\"").arg(zuweisung));
     p[n] = zuweisung.mid(gleich + 1);
 }
 
@@ -158,17 +160,14 @@ int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
         if (k.argumente.size() != 2)
-            throw Aufruffehler(
-                QStringLiteral("losnr search erwartet eine siebenstellige Losnummer"));
+            throw Aufruffehler(ue("losnr search erwartet eine siebenstellige Losnummer"));
         const auto z = Losnummer::lesen(k.argumente[1]);
-        if (!z)
-            throw Fehler(
-                QStringLiteral("\"%1\" ist keine siebenstellige Losnummer").arg(k.argumente[1]));
+        if (!z) throw Fehler(ue("\"%1\" ist keine siebenstellige Losnummer").arg(k.argumente[1]));
         k.aus << "message;" << losnummerSuchen(*z, *k.ziehungen()) << '\n';
         return 0;
     }
     if (was != QLatin1String("new") || k.argumente.size() != 1)
-        throw Aufruffehler(QStringLiteral("losnr erwartet new oder search DIGITS"));
+        throw Aufruffehler(ue("losnr erwartet new oder search DIGITS"));
 
     const int stufe =
         zahlOption(k, "--level", k.optionen.wert(QStringLiteral("RadioGroup2")), 0, 4);
@@ -183,8 +182,8 @@ int losnr(CliKontext& k) {
         bool ok = false;
         const auto s = seed.toLongLong(&ok);
         if (!ok || s < 0 || s > 0xffffffffLL)
-            throw Fehler(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295, nicht "
-                                        "\"%1\"")
+            throw Fehler(ue("--seed erwartet eine Zahl von 0 bis 4294967295, nicht "
+                            "\"%1\"")
                              .arg(seed));
         zufall.setzen(std::uint32_t(s));
     }
@@ -197,42 +196,11 @@ int losnr(CliKontext& k) {
     return 0;
 }
 
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"ticket",
-         "[OPTIONEN]",
-         "Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... "
-         "(der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.",
-         schein,
-         {wertoption("layout", "K", "das Scheinlayout K"),
-          wertoption("structure", "0|1", "die Grundstruktur"),
-          wertoption("top", "N", "der Versatz nach unten, 0 bis 200"),
-          wertoption("left", "N", "der Versatz nach rechts, 0 bis 200"),
-          schalteroption("sa", "Samstag ankreuzen"), schalteroption("mi", "Mittwoch ankreuzen"),
-          wertoption("spiel77", "yes|no|grey", "Spiel 77"),
-          wertoption("super6", "yes|no|grey", "Super 6"),
-          wertoption("glueck", "yes|no|grey", "GlücksSpirale"),
-          wertoption("pos", "EditN=TEXT", "ein Feld der Positionierung für Layout 15; mehrfach"),
-          wertoption("fee1", "0,20", "die Gebühr für einen Ziehungstag"),
-          wertoption("fee2", "0,20", "die Gebühr für beide Ziehungstage"),
-          schalteroption("image", "das Bild des Scheins mit drucken"),
-          wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
-    Befehlsregistrierung(
-        {"tickets",
-         "--pdf DATEI TIPPDATEI...",
-         "Druckt Tippdateien auf je einen Lottoschein, eine Seite je Schein, in eine PDF-Datei "
-         "(die Scheine eines Systems); gibt page;K;DATEI und cost;... aus.",
-         scheine,
-         {wertoption("pdf", "DATEI", "die PDF-Datei")}}),
-    Befehlsregistrierung(
-        {"losnr",
-         "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",
-         "Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).",
-         losnr,
-         {wertoption("level", "0..4", "die Strenge der Suche (Vorgabe: die gespeicherte)"),
-          wertoption("seed", "N", "der Startwert des Zufalls (Vorgabe: die Uhr)"),
-          wertoption("end", "D", "die Endziffer")},
-         {QStringLiteral("new"), QStringLiteral("search")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"ticket", schein},
+    {"tickets", scheine},
+    {"losnr", losnr},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // Handing the tips on from a shell: the portal links, a filled click script and
 // the tip mail.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Mime.h"
 #include "core/online/Portallink.h"
@@ -57,15 +59,15 @@ int link(CliKontext& k) {
             holen(server + Portallink::linkserverPfad(n)), partner.basislink());
         if (a.art == Portallink::Linkserverantwort::Art::Mitteilung) {
             k.fehler << a.text << '\n';
-            throw Fehler(QStringLiteral("der Link-Server hat eine Mitteilung geschickt"));
+            throw Fehler(ue("der Link-Server hat eine Mitteilung geschickt"));
         }
         if (a.art == Portallink::Linkserverantwort::Art::Fehler) throw Fehler(a.text);
         basis = a.text;
     } else if (const auto b = Portallink::basislinkPruefen(basis)) {
         basis = *b;
     } else {
-        throw Fehler(QStringLiteral("--base: \"%1\" ist kein http- oder https-Link ohne "
-                                    "Leerzeichen, Anführungszeichen oder spitze Klammern")
+        throw Fehler(ue("--base: \"%1\" ist kein http- oder https-Link ohne "
+                        "Leerzeichen, Anführungszeichen oder spitze Klammern")
                          .arg(basis));
     }
     for (const auto& l :
@@ -75,7 +77,7 @@ int link(CliKontext& k) {
 }
 
 int skript(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Aufruffehler(QStringLiteral("script erwartet eine Vorlage"));
+    if (k.argumente.size() != 1) throw Aufruffehler(ue("script erwartet eine Vorlage"));
     const auto t = tippscheinAusOptionen(k);
     const QString vorlage =
         Klickskript::vorlageLesen(CliKontext::eingabedatei(k.argumente.first()));
@@ -95,7 +97,7 @@ int mail(CliKontext& k) {
     k.keineArgumente("mail");
     const auto t = tippscheinAusOptionen(k);
     const QString an = k.wert(QStringLiteral("--to"));
-    if (an.isEmpty()) throw Aufruffehler(QStringLiteral("mail erwartet --to ADRESSE"));
+    if (an.isEmpty()) throw Aufruffehler(ue("mail erwartet --to ADRESSE"));
     // A bad address is named by the option it came from; without --from the sender is
     // the recipient, and a bad --to must not be reported as the sender.
     Mime::adressePruefen(an, QStringLiteral("--to"));
@@ -110,9 +112,8 @@ int mail(CliKontext& k) {
     if (k.hatSchalter(QStringLiteral("--html"))) m.html = Tippmail::htmlAusText(m.text);
     m.anhaenge = k.alleWerte(QStringLiteral("--attach"));
     for (const auto& a : m.anhaenge)
-        if (!QFileInfo(a).isFile())
-            throw Fehler(QStringLiteral("--attach: \"%1\" gibt es nicht").arg(a));
-    const auto nachricht = Mime::bauen(m, QDateTime::currentDateTime());
+        if (!QFileInfo(a).isFile()) throw Fehler(ue("--attach: \"%1\" gibt es nicht").arg(a));
+    const auto nachricht = Mime::bauen(m);
 
     SmtpZugang z;
     z.host = k.wert(QStringLiteral("--server"), QStringLiteral("localhost"));
@@ -123,7 +124,7 @@ int mail(CliKontext& k) {
         // every user of the machine.
         std::string zeile;
         if (!std::getline(std::cin, zeile))
-            throw Fehler(QStringLiteral("--user: das Passwort fehlt auf der Standardeingabe"));
+            throw Fehler(ue("--user: das Passwort fehlt auf der Standardeingabe"));
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         z.passwort = QString::fromStdString(zeile);
     }
@@ -142,36 +143,11 @@ int mail(CliKontext& k) {
     return e.abgelehnt.isEmpty() ? 0 : 3;
 }
 
-QList<Befehlszeile::Option> auswahlOptionen() {
-    return {schalteroption("sa", "Samstag"), schalteroption("mi", "Mittwoch"),
-            schalteroption("spiel77", "Spiel 77"), schalteroption("super6", "Super 6"),
-            schalteroption("glueck", "GlücksSpirale")};
-}
-
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"link", "[--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]",
-         "Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).", link,
-         auswahlOptionen() +
-             QList<Befehlszeile::Option>{
-                 wertoption("base", "URL", "der Basislink, ohne den Link-Server zu fragen"),
-                 wertoption("linkserver", "URL", "der Link-Server")}}),
-    Befehlsregistrierung({"script", "VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]",
-                          "Gibt das gefüllte Click-Script der VORLAGE aus.", skript,
-                          auswahlOptionen()}),
-    Befehlsregistrierung(
-        {"mail",
-         "--to ADRESSE [OPTIONEN]",
-         "Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. "
-         "Status 3: gesendet, aber ein Empfänger wurde abgelehnt.",
-         mail,
-         {wertoption("to", "ADRESSE", "der Empfänger"),
-          wertoption("from", "ADRESSE", "der Absender (Vorgabe: der Empfänger)"),
-          wertoption("server", "HOST:PORT", "der SMTP-Server (Vorgabe localhost)"),
-          wertoption("user", "NAME", "die Anmeldung am Server"),
-          wertoption("cacert", "DATEI", "eine weitere Zertifizierungsstelle"),
-          wertoption("attach", "DATEI", "eine Datei anhängen; mehrfach"),
-          schalteroption("html", "auch als HTML senden")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"link", link},
+    {"script", skript},
+    {"mail", mail},
 };
 
 } // namespace

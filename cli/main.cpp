@@ -1,4 +1,5 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
@@ -8,12 +9,14 @@
 #include "core/basis/Meldungen.h"
 #include "core/basis/Modul.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
+#include "core/draws/Lieferdatenbank.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -36,10 +39,6 @@ QList<Befehl>& register_() {
 using Befehlszeile::Option;
 
 const char* const Programm = "kugelwerk-cli";
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> globaleOptionen() {
     QList<Option> o = {
@@ -80,22 +79,21 @@ QString kurztext(const Befehl& b) {
 // The commands that fetch, upload, mail or paint a page come from the module
 // kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
 // prefix, loaded the first time one of them is asked for. Null when it is not there.
-QLibrary* erweiterung() {
-    static QLibrary* geladen = [] {
-        const Modul m = modulLaden(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+CliErweiterung* erweiterung() {
+    static CliErweiterung* geladen = [] {
+        const auto m = modulLaden<CliErweiterung>(QStringLiteral("kugelwerk-cli-erweiterung.so"));
         for (const QString& grund : m.fehler)
             std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(grund));
-        return m.bibliothek;
+        return m.modul;
     }();
     return geladen;
 }
 
+// Every command, the module's too, stands in the tool's table: finding one, listing them
+// and their help never load the module.
 const Befehl* befehlNamens(const QString& name) {
-    for (int runde = 0; runde < 2; ++runde) {
-        for (const auto& b : alleBefehle())
-            if (name == QLatin1String(b.name)) return &b;
-        if (!erweiterung()) break;
-    }
+    for (const auto& b : alleBefehle())
+        if (name == QLatin1String(b.name)) return &b;
     return nullptr;
 }
 
@@ -107,7 +105,6 @@ const char* const hilfereihenfolge[] = {
 
 // Every command, the module's too, in the order of the help.
 QList<const Befehl*> geordneteBefehle() {
-    erweiterung();
     QList<const Befehl*> reihe;
     for (const char* name : hilfereihenfolge)
         for (const auto& b : alleBefehle())
@@ -261,14 +258,6 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
     const Befehl* befehl = befehlNamens(name);
-    // A command of the module without the module: the installation is broken, the call
-    // is not.
-    const bool bekannt = std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
-                                     [&name](const char* n) { return name == QLatin1String(n); });
-    if (!befehl && bekannt && !erweiterung())
-        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
-                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
-                         .arg(name));
     if (!befehl)
         return bedienfehler(fehler, ue("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
 
@@ -305,7 +294,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     };
     for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
         if (!a.isEmpty())
-            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+            return bedienfehler(fehler, ue("%1 erwartet einen Wert").arg(a),
                                 QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
 
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
@@ -346,6 +335,14 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
+    // Installed, or in a folder it cannot write, the tool keeps its files in the user's data
+    // folder: the first command there starts it with the delivered history, as the window's
+    // first start does.
+    if (ordnerOption.isEmpty() && dbOption.isEmpty() &&
+        QDir(k.ordner.pfad()) != QDir(QCoreApplication::applicationDirPath())) {
+        const auto b = Lieferdatenbank::bereitstellen(k.ordner);
+        if (!b.meldung.isEmpty()) fehler << "kugelwerk-cli: " << b.meldung << '\n';
+    }
     if (!heuteText.isEmpty())
         Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
     k.heute = Uhr::heuteTag();
@@ -393,6 +390,17 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
 }
 
 } // namespace
+
+// A command of the module without the module: the installation is broken, the call is not.
+int Modulbefehle::ausfuehren(const char* name, CliKontext& k) {
+    const CliErweiterung* modul = erweiterung();
+    const Befehlsfunktion funktion = modul ? modul->befehl(QLatin1String(name)) : nullptr;
+    if (!funktion)
+        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+                         .arg(QLatin1String(name)));
+    return funktion(k);
+}
 
 Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) {
     register_().append(std::move(befehl));
@@ -475,13 +483,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
-    const auto seitenanwendung =
-        seite && erweiterung()
-            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
-            : nullptr;
-    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
-                                                                : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> anwendung(seite && erweiterung()
+                                                    ? erweiterung()->seitenanwendung(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);

@@ -2,20 +2,13 @@
 
 #include "core/basis/Befehlszeile.h"
 #include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
 
 namespace Serveraufruf {
-
-namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 Befehlszeile::Beschreibung beschreibung() {
     Befehlszeile::Beschreibung b;

@@ -81,7 +81,7 @@ const Fertig& nichtErlaubt() {
 std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Bestand> bestand) {
     auto t = std::make_shared<Tafel>();
     const Bestand& b = *bestand;
-    t->fertig.reserve(b.nachDatum.size() + b.ausspielungen.size() + 1);
+    t->fertig.reserve(b.nachDatum.size() + b.ausspielungen.size() + 1 + 50);
     for (const auto& [datum, ziehungen] : b.nachDatum) {
         const QString tag = Datum::dateiname(datum);
         std::string ziel = Datenserver::anfrageUrl(QString(), datum).toStdString();
@@ -101,6 +101,14 @@ std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Be
         t->fertig.emplace(ziel, Zwischenspeicher::vorbereiten(a));
         t->seiten.push_back(std::move(ziel));
     }
+    for (int zahl = 1; zahl <= 49; ++zahl) {
+        std::string ziel = Antworten::Kugelpfad + std::to_string(zahl) + ".gif";
+        t->fertig.emplace(ziel, Zwischenspeicher::vorbereiten(Antworten::kugelbild(zahl)));
+        t->bilder.push_back(std::move(ziel));
+    }
+    t->fertig.emplace(Antworten::Sinnbildpfad,
+                      Zwischenspeicher::vorbereiten(Antworten::sinnbild()));
+    t->bilder.push_back(Antworten::Sinnbildpfad);
     t->bestand = std::move(bestand);
     return t;
 }

@@ -202,6 +202,8 @@ Superzahl
 
 Super zaległa
 jak długo każda Superzahl nie padła
+Kalibracja
+Przewidywani i rzeczywiści zwycięzcy według klas w losowaniach, których model nie znał
 
 Od tej daty zaczyna się okres statystyki; wcześniejsze losowania nie są liczone
 
@@ -528,6 +530,10 @@ Zakład
 
 Gra systemowa
 
+Kumulacja (€)
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
+
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
 
 Kugelwerk to program firmy Velmar-Software
 www.velmar-software.de
@@ -570,7 +576,7 @@ Polski
 
 Nederlands
 
-P&omoc
+Po&moc
 
 Pokaż instrukcję (po niemiecku)
 

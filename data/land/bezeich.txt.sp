@@ -142,7 +142,7 @@ Sorteo
 Evaluar las apuestas con el sorteo de la fecha elegida
 Datos de sorteos
 
-&Actualizar base de datos
+Actualizar &base de datos
 Actualiza los números sorteados desde el servidor de Velmar-Software
 Crear base de nuevo
 Al crear la base de nuevo, la lectura empieza en la fecha ajustada. Es posible una fecha hasta 1956.
@@ -202,6 +202,8 @@ Superzahl
 
 Super atrasada
 cuánto tiempo lleva sin salir cada Superzahl
+Calibración
+Ganadores previstos y reales por categoría en sorteos que el modelo no conocía
 
 Esta fecha es el inicio del periodo estadístico; los sorteos anteriores no se cuentan
 
@@ -528,6 +530,10 @@ Apuesta
 
 Juego de sistema
 
+Bote (€)
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
+
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
 
 Kugelwerk es un programa de Velmar-Software
 www.velmar-software.de

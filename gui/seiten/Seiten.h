@@ -26,8 +26,10 @@ struct Tippfelder {
     std::array<QLabel*, Tippschein::Reihen> trefferLabel{};        // hits
     std::array<QLabel*, Tippschein::Reihen> quersummenLabel{};     // cross sum
     std::array<QAbstractButton*, Tippschein::Reihen> bearbeiten{}; // TippkEdit
-    // The expected payout in percent of the stake (Erwartung1..14, no language record).
+    // The expected payout in percent of the stake (Erwartung1..14, no language record)
+    // and its header (ErwartungKopf, its texts from the message table).
     std::array<QLabel*, Tippschein::Reihen> wertLabel{};
+    QLabel* wertKopf = nullptr;
 };
 
 struct SeiteLottotipp {
@@ -56,6 +58,7 @@ struct SeiteLottotipp {
     QAbstractButton* Button6 = nullptr;       // tip distribution
     QAbstractButton* Button1 = nullptr;       // "Tipp": Tipp.txt
     QAbstractButton* Systemspiel = nullptr;   // full systems and wheels
+    QLineEdit* JackpotEdit = nullptr;         // the coming drawing's jackpot, empty: the data's
 };
 
 struct SeiteBerechnung {
@@ -104,6 +107,7 @@ struct SeiteDiagramm {
     QAbstractButton* SpeedButton33 = nullptr;  // Superzahl
     QAbstractButton* SpeedButton34 = nullptr;  // overdue Superzahl
     QAbstractButton* Beliebtheit = nullptr;    // the fitted popularity of the numbers
+    QAbstractButton* Kalibrierung = nullptr;   // the model's predictions held out
     QDateEdit* DateTimePicker2 = nullptr;      // start of the selection window
     QAbstractButton* BitBtn20 = nullptr;       // animation start
     QAbstractButton* BitBtn21 = nullptr;       // animation stop

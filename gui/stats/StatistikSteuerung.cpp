@@ -6,6 +6,7 @@
 #include "core/draws/Ziehungshistorie.h"
 #include "core/model/Tippschein.h"
 #include "core/quoten/Erwartungsquelle.h"
+#include "core/quoten/Kalibrierkurve.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -26,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -81,6 +83,7 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     knopf(d.BitBtn20, [this] { BitBtn20Click(); });
     knopf(d.BitBtn21, [this] { BitBtn21Click(); });
     knopf(d.Beliebtheit, [this] { BeliebtheitClick(); });
+    knopf(d.Kalibrierung, [this] { KalibrierungClick(); });
     // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
     knopf(b.SpeedButton26, [this] {
         SpeedButton2Click();
@@ -111,6 +114,23 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
         knopf(s.super6.knoepfe[i], [this, i] { Verteilung(i + 1); });
     for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
         knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
+
+    // A digit page shown for the first time shows the digits of all its positions, not an
+    // empty chart.
+    connect(s.PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QWidget* seite = s.PageControl1->currentWidget();
+        for (const auto& [z, chart, super6] :
+             {std::tuple{&s.super6, m_chart2, true}, std::tuple{&s.spiel77, m_chart3, false}})
+            if (seite && seite == z->seite && chart->diagramm().balken.empty()) {
+                const int alle = static_cast<int>(z->knoepfe.size());
+                super6 ? Verteilung(alle) : Verteilung77(alle);
+            }
+    });
+    // A chart on the screen speaks the language chosen: it is drawn again after a switch.
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
+        for (const auto* neu : {&m_neuZeichnen1, &m_neuZeichnen2, &m_neuZeichnen3})
+            if (*neu) (*neu)();
+    });
 
     for (QLabel* l : {b.Label88, b.Label89, b.Label91, b.Label90}) {
         l->installEventFilter(this);
@@ -169,6 +189,7 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zu
     }
     m_chart1->zeigen(d);
     zufallZeigen(m_chart1, zufall, *alle);
+    m_neuZeichnen1 = [this, rechnung, zufall] { zeichnen(rechnung, false, zufall); };
     if (seiteZeigen) diagrammseiteZeigen();
     return true;
 }
@@ -177,9 +198,11 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                                       const std::vector<TZiehung>& alle, int stellen) {
     const Diagramm& d = chart->diagramm();
     if (zufall == Zufall::Keiner || d.balken.empty()) return;
-    const QLocale de(QLocale::German);
-    const auto zahl = [&](double w, int stellen) { return de.toString(w, 'f', stellen); };
+    const QLocale format = fk.zahlenformat();
+    const auto zahl = [&](double w, int stellen) { return format.toString(w, 'f', stellen); };
     Diagrammansicht::Bezug b;
+    // A window without a single counted value (no Superzahl before 1991) is below the
+    // minimum of every test: it says so instead of a verdict.
     if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
             zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
@@ -187,20 +210,35 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                                                 : Zufallsvergleich::zehn(d);
         const auto t = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlentest(d, kugeln)
                                                 : Zufallsvergleich::zehntest(d);
-        b = {l.erwartet, l.unten, l.oben,
-             QString::fromUtf8("Zufall: %1 (95 %: %2 bis %3) · Chi² = %4, %5 FG, p = %6: %7")
-                 .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0), zahl(t.chi2, 1))
-                 .arg(t.df)
-                 .arg(zahl(t.p, 3), Zufallsvergleich::urteil(t))};
+        // What one bar counts: a number, the Superzahl (on the chart page) or a digit.
+        const int je = zufall == Zufall::Zahlen ? 0 : chart == m_chart1 ? 1 : 2;
+        const QString sep = QString::fromUtf8(" · ");
+        // Below about five expected per bar the test says nothing: no verdict, no band.
+        const auto umfang = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlenumfang(d, kugeln)
+                                                     : Zufallsvergleich::zehnerumfang(d);
+        if (!umfang.genug()) {
+            b = {l.erwartet, 0, 0,
+                 fk.meldung(Meldung::ZufallZahlOhneBand + je).arg(zahl(l.erwartet, 1)) + sep +
+                     fk.meldung(Meldung::ZuWenigeFuerTest)};
+        } else {
+            const QString p = zahl(t.p, t.p >= 0.01 ? 2 : 3);
+            b = {
+                l.erwartet, l.unten, l.oben,
+                fk.meldung(Meldung::ZufallZahl + je)
+                        .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0)) +
+                    sep +
+                    fk.meldung(Meldung::ChiQuadrat).arg(zahl(t.chi2, 1), format.toString(t.df), p) +
+                    QStringLiteral(": ") +
+                    fk.meldung(Zufallsvergleich::vertraeglich(t) ? Meldung::Vertraeglich
+                                                                 : Meldung::NichtVertraeglich)};
+        }
     } else {
         const double chance = zufall == Zufall::LueckeZahlen
                                   ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) / 49
                               : zufall == Zufall::LueckeSuperzahl ? 0.1
                                                                   : 1 - std::pow(0.9, stellen);
         const double e = Zufallsvergleich::erwarteteLuecke(chance);
-        b = {e, 0, 0,
-             QString::fromUtf8("Zufall: im Mittel %1 Ziehungen seit dem letzten Mal")
-                 .arg(zahl(e, 1))};
+        b = {e, 0, 0, fk.meldung(Meldung::ZufallLuecke).arg(zahl(e, 1))};
     }
     chart->setBezug(b);
 }
@@ -294,12 +332,17 @@ const Diagramm& StatistikSteuerung::Button11Click() {
 }
 
 const Diagramm& StatistikSteuerung::BeliebtheitClick() {
+    if (beliebtheitZeichnen()) diagrammseiteZeigen();
+    return aktuell();
+}
+
+bool StatistikSteuerung::beliebtheitZeichnen() {
     Wartecursor warten;
     QString grund;
     const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     if (!schaetzung) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
-        return aktuell();
+        return false;
     }
     // In percent of the average number: 100 is as often on the players' rows as any.
     const auto beliebt = schaetzung->modell().zahlenbeliebtheit();
@@ -309,12 +352,53 @@ const Diagramm& StatistikSteuerung::BeliebtheitClick() {
                             i <= 31 ? Balkenfarbe::Serie : Balkenfarbe::Rot});
     d.achseAusBalken();
     d.minimum = std::min(d.minimum, 90);
-    d.titel = QString::fromUtf8("Beliebtheit der Zahlen (100 = Durchschnitt, rot: über 31)");
+    d.titel = fk.meldung(Meldung::BeliebtheitTitel);
     m_chart1->zeigen(d);
+    m_chart1->setBezug(Diagrammansicht::Bezug{100, 0, 0, fk.meldung(Meldung::BeliebtheitNotiz)});
+    m_neuZeichnen1 = [this] { beliebtheitZeichnen(); };
+    return true;
+}
+
+const Diagramm& StatistikSteuerung::KalibrierungClick() {
+    Wartecursor warten;
+    QString grund;
+    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    std::vector<Kalibrierkurve::Kurve> kurven;
+    try {
+        if (schaetzung) kurven = Kalibrierkurve::zurueckgehalten(schaetzung->faelle());
+    } catch (const Fehler& f) {
+        grund = f.text();
+    }
+    if (kurven.empty()) {
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
+        return aktuell();
+    }
+    // Actual in percent of predicted winners for each class and fifth, side by side.
+    Diagramm d;
+    for (const auto& c : kurven)
+        for (int q = 0; q < 5; ++q) {
+            const auto& f = c.fuenftel[std::size_t(q)];
+            d.balken.push_back({10 * c.klasse + q + 1,
+                                f.erwartet > 0 ? int(std::lround(100 * f.ist / f.erwartet)) : 0,
+                                c.klasse % 2 ? Balkenfarbe::Rot : Balkenfarbe::Serie});
+        }
+    d.achseAusBalken();
+    d.minimum = std::min(d.minimum, 80);
+    d.maximum = std::max(d.maximum, 120);
+    d.titel = QString::fromUtf8(
+        "Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen nach der "
+        "Vorhersage, 31 bis 35: Klasse 3 …");
+    m_chart1->zeigen(d);
+    QStringList steigungen;
+    for (const auto& c : kurven)
+        steigungen << QString::fromUtf8("%1: %2").arg(c.klasse).arg(
+            QLocale(QLocale::German).toString(c.steigung, 'f', 2));
+    // The line of a perfect prediction, and how far each class's spread matches it.
     m_chart1->setBezug(Diagrammansicht::Bezug{
         100, 0, 0,
-        QString::fromUtf8("geschätzt aus den Gewinnquoten: wie oft die Spieler jede "
-                          "Zahl tippen")});
+        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
+                          "Jahre davor) · Steigung (1 = ebenso verschieden): ") +
+            steigungen.join(QStringLiteral("  "))});
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -326,6 +410,9 @@ const Diagramm& StatistikSteuerung::Button6Click() {
         for (int j = 1; j <= Tippschein::Felder; ++j)
             reihen[k - 1][j - 1] = fk.tippschein().text(k, j);
     m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    m_neuZeichnen1 = [this, reihen] {
+        m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    };
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -356,6 +443,9 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     zufallZeigen(chart,
                  modus == Statistik::Ziffernmodus::WieOft ? Zufall::Zehn : Zufall::LueckeZiffern,
                  *alle, stellen);
+    (super6 ? m_neuZeichnen2 : m_neuZeichnen3) = [this, spiel, position] {
+        ziffern(spiel, position);
+    };
 }
 
 void StatistikSteuerung::BitBtn20Click() {
