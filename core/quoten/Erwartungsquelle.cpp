@@ -21,13 +21,21 @@ QString stand(const QString& pfad) {
 
 } // namespace
 
+QString Erwartungsquelle::schluessel(const QString& datenbankpfad) {
+    return stand(datenbankpfad) + QLatin1Char('#') + stand(Gewinnquoten::pfadZur(datenbankpfad));
+}
+
+bool Erwartungsquelle::aktuell(const QString& datenbankpfad) const {
+    return !m_zuletzt.isEmpty() && schluessel(datenbankpfad) == m_zuletzt;
+}
+
 std::shared_ptr<const Erwartungswert::Schaetzung>
 Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordner,
                         QString* grund) {
     const QString quoten = Gewinnquoten::pfadZur(datenbankpfad);
-    const QString schluessel = stand(datenbankpfad) + QLatin1Char('#') + stand(quoten);
-    if (schluessel != m_zuletzt) {
-        m_zuletzt = schluessel;
+    const QString jetzt = schluessel(datenbankpfad);
+    if (jetzt != m_zuletzt) {
+        m_zuletzt = jetzt;
         m_schaetzung.reset();
         m_grund.clear();
         m_mangel = Mangel::Keiner;
