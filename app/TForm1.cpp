@@ -15,8 +15,10 @@
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "gui/draws/NavigationsSteuerung.h"
 #include "gui/evaluation/AnalyseSteuerung.h"
+#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/GeneratorSteuerung.h"
 #include "gui/generator/TippscheinSteuerung.h"
+#include "gui/generator/Tippscheinnamen.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/programm/Nachtragstexte.h"
@@ -114,6 +116,9 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.anbieten(m_statistik);
     auto* tippschein = new TippscheinSteuerung(k);
     k.anbieten(tippschein);
+    // The sheet's values and the names a screen reader announces follow the sheet.
+    new Erwartungsanzeige(k);
+    new Tippscheinnamen(k);
     new GeneratorSteuerung(k, [tippschein] { return tippschein->zahlenwahl(); });
     new AnalyseSteuerung(k);
     auto* druck = new DruckSteuerung(k);
@@ -269,10 +274,15 @@ void TForm1::skalieren() {
 }
 
 void TForm1::tabreiterStil() {
-    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    // Narrow tabs, so that all seven fit side by side in the smallest window. The style
+    // sheet's tabs draw no focus frame of their own: the tab bar's focus is marked on the
+    // current tab's text.
     const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
     m_seiten->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }"
+                       " QTabBar::tab:selected:focus { color: palette(highlight); }")
+            .arg(px(4))
+            .arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {

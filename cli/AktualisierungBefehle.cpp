@@ -5,6 +5,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Datenserver.h"
@@ -62,8 +63,7 @@ qint64 ziehungstage(double erster, double heute) {
 }
 
 int aktualisieren(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("update erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("update erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -104,7 +104,8 @@ int aktualisieren(CliKontext& k) {
     QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft,
                      [&](const QString&, const QString& antwort) {
                          fortschritt.beenden();
-                         k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
+                         k.fehler << "kugelwerk-cli: " << ue("die Antwort war:") << '\n'
+                                  << antwort << '\n';
                      });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
@@ -118,8 +119,7 @@ int aktualisieren(CliKontext& k) {
 }
 
 int seitenAufbauen(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("rebuild-pages erwartet keine Argumente"));
     const QString basis = Endpunkte::basis(
         k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
         QStringLiteral("--pages"));
@@ -145,8 +145,7 @@ int seitenAufbauen(CliKontext& k) {
 }
 
 int hochladen(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Aufruffehler(QStringLiteral("upload erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("upload erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -163,7 +162,7 @@ int hochladen(CliKontext& k) {
     k.aus << "uploaded;" << angenommen << '\n' << "rejected;" << abgelehnt << '\n';
     k.aus.flush();
     if (abgelehnt > 0)
-        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
+        throw Fehler(ue("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
                          .arg(abgelehnt)
                          .arg(alle->size()));
     return 0;

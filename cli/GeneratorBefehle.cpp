@@ -7,6 +7,7 @@
 
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Sprache.h"
 #include "core/evaluation/Analyse.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/generator/Generator.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
-    if (text.isEmpty()) throw Aufruffehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
+    if (text.isEmpty()) throw Aufruffehler(ue("--seed N fehlt (die Glückszahl)"));
     const auto s = Generator::glueckszahl(text);
     if (!s)
         throw Fehler(Meldungen().text(Meldung::FehlerZufallszahl) + QStringLiteral(": \"") + text +
@@ -45,7 +46,7 @@ seltenVorbereiten(const CliKontext& k, Generatoreingabe& e, const QString& losnr
         auto s = std::make_shared<const Erwartungswert::Schaetzung>(*e.ziehungen, q.ziehungen);
         const auto superzahl = Erwartungswert::superzahlDerLosnummer(losnr);
         e.reihenwert = [s, superzahl](const Kandidat& c) {
-            return s->bewerter().wert(c, superzahl).euro;
+            return s->bewerter().seltenwert(c, superzahl);
         };
         return s;
     } catch (const Fehler& f) {

@@ -11,9 +11,11 @@
 #include "core/basis/Sprache.h"
 #include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
+#include "core/draws/Lieferdatenbank.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -302,7 +304,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     };
     for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
         if (!a.isEmpty())
-            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+            return bedienfehler(fehler, ue("%1 erwartet einen Wert").arg(a),
                                 QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
 
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
@@ -343,6 +345,14 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
+    // Installed, or in a folder it cannot write, the tool keeps its files in the user's data
+    // folder: the first command there starts it with the delivered history, as the window's
+    // first start does.
+    if (ordnerOption.isEmpty() && dbOption.isEmpty() &&
+        QDir(k.ordner.pfad()) != QDir(QCoreApplication::applicationDirPath())) {
+        const auto b = Lieferdatenbank::bereitstellen(k.ordner);
+        if (!b.meldung.isEmpty()) fehler << "kugelwerk-cli: " << b.meldung << '\n';
+    }
     if (!heuteText.isEmpty())
         Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
     k.heute = Uhr::heuteTag();

@@ -66,4 +66,15 @@ execute_process(COMMAND "${ZIEL}/bin/kugelwerk-cli" --db "${ZIEL}/share/kugelwer
 if(NOT status EQUAL 0 OR NOT ausgabe MATCHES "^drawing;")
   message(FATAL_ERROR "kugelwerk-cli on the delivered history: ${status} ${ausgabe} ${fehler}")
 endif()
+# Without --db it keeps its files in the user's data folder and starts it with the delivered
+# history, as the window's first start does.
+set(ENV{XDG_DATA_HOME} "${ZIEL}/benutzerdaten")
+set(ENV{XDG_CONFIG_HOME} "${ZIEL}/benutzereinstellungen")
+execute_process(COMMAND "${ZIEL}/bin/kugelwerk-cli" --to 01.01.2100 show
+                RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE fehler)
+if(NOT status EQUAL 0 OR NOT ausgabe MATCHES "^drawing;"
+   OR NOT EXISTS "${ZIEL}/benutzerdaten/kugelwerk/Zahlen08.dat")
+  message(FATAL_ERROR "the installed kugelwerk-cli without the delivered history: ${status} "
+                      "${ausgabe} ${fehler}")
+endif()
 file(REMOVE_RECURSE "${ZIEL}")

@@ -204,8 +204,10 @@ def main():
     for code, kern in sorted(fehlend):
         if gleich.fullmatch(kern) or kern in werte:
             continue
+        # (unless English names the value otherwise: "[DATUM]" is "[DATE]").
+        englisch = (tabelle.get(kern) or {}).get("en", kern).strip()
         if not re.search(r"[a-zäöüß]", re.sub(r"--[a-z0-9-]+", "", kern)) and len(kern) < 100 \
-                and not re.fullmatch(r"[A-ZÄÖÜ]{5,}:?", kern):
+                and not re.fullmatch(r"[A-ZÄÖÜ]{5,}:?", kern) and englisch == kern:
             continue
         print(f"ohne Übersetzung ({code}): {kern}", file=sys.stderr)
     for name in abweichend:

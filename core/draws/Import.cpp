@@ -304,6 +304,17 @@ Gelesen lesen(const QByteArray& inhalt, double heute) {
     return lesenAus(puffer, kopie.size(), heute);
 }
 
+Datei dateiMitInhalt(const QString& pfad, double heute) {
+    Datei d;
+    d.inhalt = Dateien::regulaerLesen(pfad, Zeilenquelle::Hoechstgroesse);
+    try {
+        d.gelesen = lesen(d.inhalt, heute);
+    } catch (const Fehler& f) {
+        throw Fehler(pfad + QStringLiteral(", ") + f.text());
+    }
+    return d;
+}
+
 Gelesen dateiLesen(const QString& pfad, double heute) {
     auto fehler = [&](const QString& grund) {
         return Fehler(u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, grund));

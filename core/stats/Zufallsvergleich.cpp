@@ -126,10 +126,6 @@ double chiQuadratRest(double x, int df) {
     return df > 0 ? gammaRest(df / 2.0, x / 2.0) : 1.0;
 }
 
-bool testbar(const Linie& l) {
-    return l.erwartet >= MindestErwartet;
-}
-
 bool vertraeglich(const Test& t) {
     return t.p >= 0.05;
 }

@@ -12,197 +12,253 @@ OPCJE
 POLECENIA
 ZOBACZ TAKŻE
 Najpierw wczytaj dane losowań
-[--server URL] [--rebuild-from DATUM]
-Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und end;today aus.
+update nie oczekuje argumentów
+odpowiedź brzmiała:
+rebuild-pages nie oczekuje argumentów
+upload nie oczekuje argumentów
+serwer danych nie przyjął %1 z %2 losowań
+[--server URL] [--rebuild-from DATA]
+Pobiera losowania z serwera danych do --today; wypisuje drawing;... na losowanie i end;today.
 URL
-der Datenserver (Vorgabe: der des Programms)
+serwer danych (domyślnie: ten z programu)
 DATA
-die Datenbank ab dem Datum neu anlegen
+utwórz bazę od nowa od daty
 [--pages URL]
-Baut die Datenbank aus den Ergebnisseiten komplett neu auf.
-die Ergebnisseiten
+Buduje bazę od nowa ze stron z wynikami.
+strony z wynikami
 [--server URL]
-Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und rejected;N aus.
-der Datenserver
-[OPTIONEN]
-Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... (der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.
+Wysyła wszystkie losowania do serwera danych; wypisuje uploaded;N i rejected;N.
+serwer danych
+%1 oczekuje liczby całkowitej od %2 do %3, nie „%4”
+%1 oczekuje yes, no lub grey, nie „%2”
+--pos oczekuje EditN=Tekst z N od 1 do 23, nie „%1”
+losnr search oczekuje siedmiocyfrowego numeru losu
+„%1” nie jest siedmiocyfrowym numerem losu
+losnr oczekuje new lub search CYFRY
+--seed oczekuje liczby od 0 do 4294967295, nie „%1”
+[OPCJE]
+Wypisuje krzyżyki kuponu, jedną etykietę na wiersz, potem cost;... (typy jak przy check). Każdy wybór zaczyna od zapisanej wartości.
 K
-das Scheinlayout K
+układ kuponu K
 0|1
-die Grundstruktur
+struktura podstawowa
 N
-der Versatz nach unten, 0 bis 200
-der Versatz nach rechts, 0 bis 200
-Samstag ankreuzen
-Mittwoch ankreuzen
+przesunięcie w dół, 0 do 200
+przesunięcie w prawo, 0 do 200
+zaznacz sobotę
+zaznacz środę
 yes|no|grey
 Spiel 77
 Super 6
 GlücksSpirale
 EditN=TEXT
-ein Feld der Positionierung für Layout 15; mehrfach
+pole pozycjonowania dla układu 15; powtarzalne
 0,20
-die Gebühr für einen Ziehungstag
-die Gebühr für beide Ziehungstage
-das Bild des Scheins mit drucken
+opłata za jeden dzień losowania
+opłata za oba dni losowania
+drukuj też obraz kuponu
 PLIK
-die Seite als PDF-Datei schreiben
-new [--level 0..4] [--seed N] [--end D] | search ZIFFERN
-Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).
+zapisz stronę jako plik PDF
+new [--level 0..4] [--seed N] [--end D] | search CYFRY
+Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
 0..4
-die Strenge der Suche (Vorgabe: die gespeicherte)
-der Startwert des Zufalls (Vorgabe: die Uhr)
+ścisłość wyszukiwania (domyślnie: zapisana)
+ziarno losowości (domyślnie: zegar)
 D
-die Endziffer
-list|get NAME|set NAME TYP WERT|delete NAME
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+ostatnia cyfra
+Użycie: settings %1
+settings get: %1 nie jest zapisane
+settings set: brak nazwy
+settings set: TYPE to flag, integer, text, date lub style, nie „%1”
+settings delete: %1 nie jest zapisane
+Użycie: settings list | get NAZWA | set NAZWA TYP WARTOŚĆ | delete NAZWA
+list|get NAZWA|set NAZWA TYP WARTOŚĆ|delete NAZWA
+Czyta i zmienia zapisane ustawienia programu (--settings PLIK, inaczej ustawienia użytkownika). list wypisuje NAZWA;TYP;WARTOŚĆ na wiersz, get TYP;WARTOŚĆ jednej nazwy; TYP to flag, integer, text, date lub style. Wartość zaczynająca się od „-” stoi po „--”.
 %1 gotowe, %2/s
 %1 z %2
 %1 z %2, %3/s, zostało %4 s
+brak --seed N (szczęśliwa liczba)
 --seed N [--pool]
-Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
-die Glückszahl des Laufs
-nur den Zahlenpool ausgeben, entry;N je Eintrag
+Oblicza typy jak generator; wypisuje row;K;... na rząd, status i attempts.
+szczęśliwa liczba przebiegu
+wypisz tylko pulę liczb, entry;N na wpis
 --seed N [--threads N]
-Die historische Analyse der Parameter (der Bericht von Test.txt).
-die Glückszahl
-so viele Threads (Vorgabe: einer je Prozessorkern)
+Analiza historyczna parametrów (raport Test.txt).
+szczęśliwa liczba
+tyle wątków (domyślnie: jeden na rdzeń)
 [--threshold N]
-Die Ähnlichkeit der Ziehungen (der Bericht von Test.rtf).
-die Schwelle (Vorgabe 6)
+Podobieństwo losowań (raport Test.rtf).
+próg (domyślnie 6)
+serwer linków przysłał komunikat
+--base: „%1” nie jest linkiem http ani https bez spacji, cudzysłowów i nawiasów ostrych
+script oczekuje szablonu
+mail oczekuje --to ADRES
+--attach: „%1” nie istnieje
+--user: brak hasła na standardowym wejściu
 Sobota
 Środa
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
-Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).
-der Basislink, ohne den Link-Server zu fragen
-der Link-Server
-VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]
-Gibt das gefüllte Click-Script der VORLAGE aus.
---to ADRESSE [OPTIONEN]
-Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. Status 3: gesendet, aber ein Empfänger wurde abgelehnt.
-ADRESSE
-der Empfänger
-der Absender (Vorgabe: der Empfänger)
+Wypisuje linki portalu dla typów (liczba typów: --set UpDown8=N).
+link bazowy bez pytania serwera linków
+serwer linków
+SZABLON [--sa] [--mi] [--spiel77] [--super6] [--glueck]
+Wypisuje wypełniony Click-Script SZABLONU.
+--to ADRES [OPCJE]
+Wysyła e-mail z typami. Z --user hasło pochodzi ze standardowego wejścia. Status 3: wysłano, ale odbiorca został odrzucony.
+ADRES
+odbiorca
+nadawca (domyślnie: odbiorca)
 HOST:PORT
-der SMTP-Server (Vorgabe localhost)
+serwer SMTP (domyślnie localhost)
 NAME
-die Anmeldung am Server
-eine weitere Zertifizierungsstelle
-eine Datei anhängen; mehrfach
-auch als HTML senden
-holdout --until DATUM [--uniform]
-Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
-das Ende der Anpassung
-zum Vergleich: jede Reihe gleich beliebt
-[--uniform]
-Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
-ART [STELLE [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
-bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+login na serwerze
+dodatkowy urząd certyfikacji
+dołącz plik; powtarzalne
+wyślij także jako HTML
+popularity oczekuje „holdout --until DD.MM.RRRR” lub „calibration --until DD.MM.RRRR”
+brak --until DD.MM.RRRR
+Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
+typ nie jest wyceniany.
+--jackpot działa tylko z --coming
+--jackpot: to nie kwota w euro: „%1”
+Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
+holdout|calibration --until DATA [--uniform]
+Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
+koniec dopasowania
+dla porównania: każdy rząd równie popularny
+[--uniform] [--coming [--jackpot EURO]] [--relative]
+Wypisuje wartość oczekiwaną każdego wypełnionego rzędu: value;RZĄD;EURO;PROCENT stawki.
+także wartość w najbliższym losowaniu z jego kumulacją: najpierw drawing;DATA;KUMULACJA;WYMUSZONA, potem coming;ZAKŁAD;EURO;PROCENT
+EURO
+zapowiedziana kumulacja najbliższego losowania (zamiast wyliczonej z kursów)
+także wielokrotność chybkiego zakładu: relative;ZAKŁAD;CZYNNIK (z --coming także coming-relative), pattern;ZAKŁAD;WZÓR dla zakładu, który gra wielu
+stats %1: za dużo argumentów
+stats %1 oczekuje pozycji 1..%2 (%2 = wszystkie)
+stats %1: pozycja „%2” to nie 1..%3
+stats %1: „%2” to ani wieoft, ani ausstehend
+za mało losowań do testu chi-kwadrat: %1 w okresie, potrzeba co najmniej %2 (oczekiwane %3 na słupek, co najmniej %4)
+stats oczekuje statystyki (--help pokazuje wszystkie)
+stats %1: --test jest dla frequency i superzahl
+stats tips oczekuje --sheet PLIK.ktp
+stats: nieznana statystyka „%1” (--help pokazuje wszystkie)
+RODZAJ [POZYCJA [wieoft|ausstehend]]
+Wypisuje statystykę jako słupki, jeden na wiersz jako x;y;kolor, potem axis, title, kind (0 = bez zmian) i start. RODZAJ: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 z POZYCJĄ 1..7 i spiel77 z POZYCJĄ 1..8 (ostatnia: wszystkie), do tego wieoft lub ausstehend (domyślnie); tips z --sheet PLIK.
+przy frequency i superzahl: test chi-kwadrat równomierności (test;CHI2;SS;P) zamiast słupków
+typ nie jest sprawdzany.
+--threshold oczekuje liczby całkowitej, nie „%1”
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
-Spiel 77 nimmt teil
-Super 6 nimmt teil
-Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
-die Treffer eines Funds (Vorgabe 6)
-Gibt die Zeilen von Tipp.txt aus.
-[--merge] DATEI
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
-die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N
-Gibt die Ziehungsdatei als CSV-Datei aus, in der Form, die import liest.
-[DATUM]
-Zeigt die Ziehung zum Datum (Vorgabe: --to). Wie "Gehe zu Datum": die erste Ziehung an oder nach dem Datum, sonst die letzte; gibt drawing;... und index;N aus.
-Zeigt die Ziehung nach der zum Datum, an den Wochentagen von --days.
-Zeigt die Ziehung vor der zum Datum, an den Wochentagen von --days.
+Sprawdza typy względem losowania z --to. Typy pochodzą z opcji globalnych --sheet, --row, --lock i --losnr; wypisuje drawing, row;K;..., stat, losnummer i max.
+Spiel 77 bierze udział
+Super 6 bierze udział
+Szuka typów w bazie; wypisuje stop;DATA;RZĄD na znalezisko.
+trafienia znaleziska (domyślnie 6)
+Wypisuje wiersze Tipp.txt.
+%1: „%2” nie jest rzędem 1..14 (w „%3”)
+--row oczekuje K=a,b,c,d,e,f (sześć pól, puste dozwolone), nie „%1”
+brak losowań w %1
+za dużo argumentów
+Losowania są zapisane (wiersze powyżej), wygrane nie: %1
+import oczekuje dokładnie jednego pliku
+%1 losowań wystąpiło w pliku kilka razy i przejęto je raz
+export nie oczekuje argumentów
+oczekuje dokładnie jednej daty (DD.MM.RRRR lub RRRR-MM-DD)
+[--merge] PLIK
+Buduje plik losowań od nowa z PLIKU. PLIK to CSV (nagłówek date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, oddzielany „,” lub „;”, pola także w cudzysłowach), eksport wyników spółek loteryjnych lub Zahlen08.dat, rozpoznawany po treści; „-” czyta standardowe wejście. Wypisuje imported;N. Plik z błędnym wierszem jest odrzucany z numerem wiersza; plik losowań pozostaje bez zmian.
+dołącz losowania do istniejącego pliku; potem następują added;N, replaced;N i unchanged;N
+Wypisuje plik losowań jako CSV w postaci, którą czyta import.
+[DATA]
+Pokazuje losowanie z daty (domyślnie: --to). Jak „Gehe zu Datum”: pierwsze losowanie w dniu lub po nim, inaczej ostatnie; wypisuje drawing;... i index;N.
+Pokazuje losowanie po losowaniu z daty, w dni z --days.
+Pokazuje losowanie przed losowaniem z daty, w dni z --days.
 FOLDER
-der Programmordner (Vorgabe: der Ordner des Programms, installiert $XDG_DATA_HOME/kugelwerk)
-die Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)
-Beginn des Zeitraums (Vorgabe: der gespeicherte, zuerst 09.10.1955)
-Ende des Zeitraums und das Datum von "Gehe zu Datum" (Vorgabe: heute)
+folder programu (domyślnie: folder programu, zainstalowany $XDG_DATA_HOME/kugelwerk)
+plik losowań (domyślnie: Zahlen08.dat w folderze programu)
+początek okresu (domyślnie: zapisany, najpierw 09.10.1955)
+koniec okresu i data „Gehe zu Datum” (domyślnie: dziś)
 sa,mi|sa|mi
-die Wochentage, die zählen (Vorgabe: beide)
-NAME=WERT
-ein Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2; mehrfach erlaubt
-das Datum, das als heute gilt
-die Einstellungsdatei (Vorgabe: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
-Tippschein: eine Tippdatei (.ktp) laden wie der Laden-Knopf
+dni tygodnia, które się liczą (domyślnie: oba)
+NAZWA=WARTOŚĆ
+opcja, np. CheckBox8=1 lub UpDown3=2; powtarzalna
+data traktowana jako dzisiejsza
+plik ustawień (domyślnie: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
+typy: wczytaj plik typów (.ktp) jak przycisk Wczytaj
 K=a,b,c,d,e,f
-Tippschein: die sechs Felder der Reihe K setzen
+typy: ustaw sześć pól rzędu K
 2,5
-Tippschein: Reihen sperren
+typy: zablokuj rzędy
 TEXT
-Tippschein: die Losnummer
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
-die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell
-[OPTIONEN] BEFEHL [ARGUMENTE]
-help [BEFEHL]
-[BEFEHL]
-die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help).
+typy: numer losu
+Reguły programu Velmars Kugelwerk bez okna: wczytywanie i wypisywanie bazy losowań, pokazywanie losowań, obliczanie statystyk, obliczanie i sprawdzanie typów, analizy historyczne, uzupełnianie bazy z serwera danych, kupon i oddawanie typów. Wyjście to tekst, jeden wpis na wiersz, pola oddzielone „;”.\n\nPolecenie zaczyna tam, gdzie stoi okno po uruchomieniu: z zapisanymi ustawieniami, typami i numerem losu; opcje to zmieniają. DATA to DD.MM.RRRR lub RRRR-MM-DD. Tam, gdzie czytany jest plik, „-” oznacza standardowe wejście. Każda opcja z wartością przyjmuje ją jako „--nazwa WARTOŚĆ” lub „--nazwa=WARTOŚĆ”.
+losowania, statystyki i typy Velmars Kugelwerk z powłoki
+[OPCJE] POLECENIE [ARGUMENTY]
+help [POLECENIE]
+[POLECENIE]
+wypisz pomoc, z POLECENIE pomoc polecenia (jak POLECENIE --help).
 KOD WYJŚCIA
-  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt
+  0  sukces\n  1  błąd podczas pracy (brak pliku, serwer nie odpowiada, ...)\n  2  błędne wywołanie: nieznane polecenie, nieznana opcja, brak wartości, o argument za mało lub za dużo\n  3  mail: wysłano, ale odbiorca został odrzucony
 PLIKI
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  ustawienia, które czyta też okno\n  Zahlen08.dat  plik losowań w folderze programu
 Użycie:
-help BEFEHL
+help POLECENIE
 Opcje:
 Polecenia:
-"kugelwerk-cli help BEFEHL" oder "kugelwerk-cli BEFEHL --help" zeigt die Hilfe eines Befehls.
-Aufruf: %1 [OPTIONEN] %2 %3
-Dazu die globalen Optionen (kugelwerk-cli --help).
---set erwartet Name=Zahl, nicht "%1"
---set: unbekannte Option "%1"
+„kugelwerk-cli help POLECENIE” lub „kugelwerk-cli POLECENIE --help” pokazuje pomoc do polecenia.
+Użycie: %1 [OPCJE] %2 %3
+Do tego opcje globalne (kugelwerk-cli --help).
+--set oczekuje Nazwa=Liczba, nie „%1”
+--set: nieznana opcja „%1”
 brak polecenia
 help oczekuje polecenia, nie „%1”
-"%1" braucht kugelwerk-cli-erweiterung.so neben kugelwerk-cli oder in lib/kugelwerk, die fehlt
+„%1” wymaga kugelwerk-cli-erweiterung.so obok kugelwerk-cli lub w lib/kugelwerk, którego brakuje
 nieznane polecenie „%1”
---days erwartet sa,mi oder sa oder mi, nicht "%1"
-%1 (%2 fehlt)
+--days oczekuje sa,mi lub sa lub mi, nie „%1”
+%1 (brak %2)
 %1 nie oczekuje argumentów, nie „%2”
 standardowe wejście
-die Standardeingabe kann nicht zwischengespeichert werden: %1
-(Standardeingabe)
+nie można buforować standardowego wejścia: %1
+(standardowe wejście)
 Samo polecenie zostało wykonane; brakuje tylko jego wyjścia. Ponowne uruchomienie powtórzy je.
-der Daten-, Link- und Script-Server von Velmars Kugelwerk
---data DATEI [--bind ADRESSE] [--port N] [--adresse URL] [--scripts ORDNER] [--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--port-teilen]
---data DATEI export ORDNER
-schreibt jede Antwort als Datei nach ORDNER und endet; nginx liefert den Baum mit /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf aus (oder ein anderer Webserver).
-Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für "Datenbank aktualisieren" und "Datenbank neu anlegen" (Datenserver) und für "Datenbank komplett neu aufbauen" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine CSV-Datei von "kugelwerk-cli export" oder ein Ergebnisexport der Lottogesellschaften; die Form wird am Inhalt erkannt. Ändert sich die Datei, liest der Server sie neu. Dazu bedient er die Abgabe der Tipps: den Link-Server, das Portal, die Auswertung und die Click-Script-Vorlagen. Was er nicht ausliefert, ändert er nie: Einsendungen kommen in eine Prüfdatei; kann er sie nicht speichern, sagt er es beim Start. Ein belegter Port beendet den Start mit Status 1.\n\nSobald er Verbindungen annimmt, schreibt er eine Zeile "listening;ADRESSE;PORT". Im Programm gehört http://ADRESSE:PORT auf der Seite "Internet-Optionen" in die Felder für den Datenserver und die Ergebnisseiten. SIGTERM und SIGINT beenden ihn.
-die Ziehungen, die der Server ausliefert
-die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser Rechner; 0.0.0.0 für alle Netze)
-der Port (Vorgabe 8049; 0 wählt einen freien)
-wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT); die Links des Link-Servers zeigen dorthin
-die Click-Script-Vorlagen des Script-Servers (Vorgabe: der Ordner Script neben dem Programm)
-der Link-Server antwortet mit dieser Mitteilung (Status 503)
-höchstens so viele Verbindungen zugleich (Vorgabe 10000)
-höchstens so viele von einer Adresse (Vorgabe 256); darüber antwortet er 503
-weitere Server dürfen am selben Port lauschen (SO_REUSEPORT); sonst endet der Start an einem belegten Port
+serwer danych, linków i skryptów Velmars Kugelwerk
+--data PLIK [--bind ADRES] [--port N] [--adresse URL] [--scripts FOLDER] [--mitteilung TEKST] [--verbindungen N] [--je-adresse N] [--port-teilen]
+--data PLIK export FOLDER
+zapisuje każdą odpowiedź jako plik do FOLDERU i kończy; nginx udostępnia drzewo z /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf (lub inny serwer WWW).
+Udostępnia losowania z PLIKU dla Velmars Kugelwerk: dla „Datenbank aktualisieren” i „Datenbank neu anlegen” (serwer danych) oraz dla „Datenbank komplett neu aufbauen” (strony z wynikami). PLIK to Zahlen08.dat, CSV z „kugelwerk-cli export” lub eksport wyników spółek loteryjnych; postać rozpoznawana jest po treści. Gdy plik się zmienia, serwer czyta go ponownie. Obsługuje też oddawanie typów: serwer linków, portal, ocenę i szablony Click-Script. Tego, co udostępnia, nigdy nie zmienia: nadesłane trafiają do pliku do sprawdzenia; jeśli nie może ich zapisać, mówi to przy starcie. Zajęty port kończy start ze statusem 1.\n\nGdy tylko przyjmuje połączenia, wypisuje wiersz „listening;ADRES;PORT”. W programie http://ADRES:PORT wpisuje się na stronie „Internet-Optionen” w pola serwera danych i stron z wynikami. SIGTERM i SIGINT go kończą.
+losowania, które udostępnia serwer
+adres, na którym nasłuchuje (domyślnie 127.0.0.1: tylko ten komputer; 0.0.0.0 dla wszystkich sieci)
+port (domyślnie 8049; 0 wybiera wolny)
+jak gracze docierają do serwera (domyślnie http://ADRES:PORT); linki serwera linków prowadzą tam
+szablony Click-Script serwera skryptów (domyślnie: folder Script obok programu)
+serwer linków odpowiada tym komunikatem (status 503)
+najwyżej tyle połączeń naraz (domyślnie 10000)
+najwyżej tyle z jednego adresu (domyślnie 256); powyżej odpowiada 503
+inne serwery mogą nasłuchiwać na tym samym porcie (SO_REUSEPORT); inaczej start kończy się na zajętym porcie
 ŻĄDANIA
-  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=JJJJMMTT\n      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei\n      DATEI-eingereicht.csv neben DATEI (liegt DATEI unter /usr: in\n      $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      die Ergebnisseite der N-ten Ausspielung\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      der Basislink zum Portal dieses Servers (Link-Server)\n  /partner/klick?...&diurl=...\n      weiter zur Portalseite\n  /lotto/in-den-warenkorb-legen?...\n      was das Portal erhalten hat\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      Treffer der Tipps in den neuesten Ziehungen\n  /scripts/NAME.kks.txt\n      die Click-Script-Vorlage NAME.kks
-  0  beendet durch SIGTERM oder SIGINT\n  1  DATEI nicht lesbar oder die Adresse nicht verfügbar\n  2  falscher Aufruf
+  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=RRRRMMDD\n      losowania dnia, jeden wiersz na losowanie; 500, gdy nie ma żadnego\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      nadesłane losowanie; trafia tylko do pliku do sprawdzenia\n      PLIK-eingereicht.csv obok PLIKU (gdy PLIK leży pod /usr:\n      w $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      strona wyników N-tego losowania\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      link bazowy do portalu tego serwera (serwer linków)\n  /partner/klick?...&diurl=...\n      dalej do strony portalu\n  /lotto/in-den-warenkorb-legen?...\n      co otrzymał portal\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      trafienia typów w najnowszych losowaniach\n  /scripts/NAME.kks.txt\n      szablon Click-Script NAME.kks
+  0  zakończony przez SIGTERM lub SIGINT\n  1  PLIK nieczytelny lub adres niedostępny\n  2  błędne wywołanie
 Polecenie:
 Żądania:
 SIGHUP, dane są ponownie sprawdzane
-export erwartet einen ORDNER
+export oczekuje FOLDERU
 nieoczekiwany argument „%1”
-%1 erwartet eine Zahl von 1 bis 1000000
---port erwartet eine Zahl von 0 bis 65535
---data DATEI fehlt
-%1 kann nicht gelesen werden: %2
-%1 Antworten nach %2 geschrieben
-kann nicht an %1 lauschen: %2
-%1 Ziehungen aus %2; Einsendungen nach %3
+%1 oczekuje liczby od 1 do 1000000
+--port oczekuje liczby od 0 do 65535
+brak --data PLIK
+Nie można odczytać %1: %2
+%1 odpowiedzi zapisano do %2
+nie można nasłuchiwać na %1: %2
+%1 losowań z %2; nadesłane do %3
 Skrypty kliknięć: %1 nie jest folderem; /scripts/ odpowiada 404
-Einsendungen können nicht gespeichert werden: %1 ist nicht beschreibbar
-mit D: die Seite in diese PDF-Datei schreiben statt drucken
-Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49
-[--folder ORDNER]
-[--folder ORDNER] [--pdf DATEI] D TIPPDATEI
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
-  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms
-D erwartet eine Tippdatei.
-Die Standardeingabe kann nicht gelesen werden.
-D erwartet eine Tippdatei
-D erwartet eine Tippdatei, nicht "%1"
-Für %1 ist schon ein Fenster offen; es kommt nach vorn.
-Für %1 ist schon ein Fenster offen (%2), es antwortet aber nicht.
+Nie można zapisać nadesłanych: %1 nie jest zapisywalny
+z D: zapisz stronę do tego pliku PDF zamiast drukować
+statystyka, generator typów i sprawdzanie wygranych dla Lotto 6 aus 49
+[--folder FOLDER]
+[--folder FOLDER] [--pdf PLIK] D PLIKTYPÓW
+Velmars Kugelwerk prowadzi bazę wszystkich losowań „6 aus 49” od 1955 roku (losowania do dostawy przychodzą z programem), pokazuje statystyki za okres historii, oblicza i sprawdza typy, drukuje kupony i oddaje typy online.\n\nBez argumentów otwiera okno główne. „D PLIKTYPÓW” drukuje plik typów (.ktp) na zapisanej drukarce i kończy, nie otwierając okna.
+  0  sukces\n  1  drukowanie nie powiodło się\n  2  błędne wywołanie
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  ustawienia\n  $XDG_DATA_HOME/kugelwerk  folder zainstalowanego programu
+D oczekuje pliku typów.
+Nie można odczytać standardowego wejścia.
+D oczekuje pliku typów
+D oczekuje pliku typów, nie „%1”
+Dla %1 jest już otwarte okno; zostaje wysunięte na wierzch.
+Dla %1 jest już otwarte okno (%2), ale nie odpowiada.

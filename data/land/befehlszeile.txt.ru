@@ -12,197 +12,253 @@
 КОМАНДЫ
 СМОТРИТЕ ТАКЖЕ
 Сначала загрузите данные тиражей
-[--server URL] [--rebuild-from DATUM]
-Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und end;today aus.
+update не ожидает аргументов
+ответ был:
+rebuild-pages не ожидает аргументов
+upload не ожидает аргументов
+сервер данных не принял %1 из %2 тиражей
+[--server URL] [--rebuild-from ДАТА]
+Загружает тиражи с сервера данных до --today; выводит drawing;... на тираж и end;today.
 URL
-der Datenserver (Vorgabe: der des Programms)
+сервер данных (по умолчанию: сервер программы)
 ДАТА
-die Datenbank ab dem Datum neu anlegen
+создать базу заново начиная с даты
 [--pages URL]
-Baut die Datenbank aus den Ergebnisseiten komplett neu auf.
-die Ergebnisseiten
+Полностью перестраивает базу по страницам результатов.
+страницы результатов
 [--server URL]
-Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und rejected;N aus.
-der Datenserver
-[OPTIONEN]
-Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... (der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.
+Отправляет все тиражи на сервер данных; выводит uploaded;N и rejected;N.
+сервер данных
+%1 ожидает целое число от %2 до %3, а не «%4»
+%1 ожидает yes, no или grey, а не «%2»
+--pos ожидает EditN=Текст с N от 1 до 23, а не «%1»
+losnr search ожидает семизначный номер билета
+«%1» — не семизначный номер билета
+losnr ожидает new или search ЦИФРЫ
+--seed ожидает число от 0 до 4294967295, а не «%1»
+[ПАРАМЕТРЫ]
+Выводит кресты билета, по метке в строке, затем cost;... (ставки как у check). Каждый выбор начинается с сохранённого значения.
 K
-das Scheinlayout K
+макет билета K
 0|1
-die Grundstruktur
+базовая структура
 N
-der Versatz nach unten, 0 bis 200
-der Versatz nach rechts, 0 bis 200
-Samstag ankreuzen
-Mittwoch ankreuzen
+сдвиг вниз, от 0 до 200
+сдвиг вправо, от 0 до 200
+отметить субботу
+отметить среду
 yes|no|grey
 Spiel 77
 Super 6
 GlücksSpirale
 EditN=TEXT
-ein Feld der Positionierung für Layout 15; mehrfach
+поле позиционирования для макета 15; можно несколько раз
 0,20
-die Gebühr für einen Ziehungstag
-die Gebühr für beide Ziehungstage
-das Bild des Scheins mit drucken
+сбор за один день тиража
+сбор за оба дня тиража
+печатать и изображение билета
 ФАЙЛ
-die Seite als PDF-Datei schreiben
-new [--level 0..4] [--seed N] [--end D] | search ZIFFERN
-Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).
+записать страницу в PDF-файл
+new [--level 0..4] [--seed N] [--end D] | search ЦИФРЫ
+Создаёт номер билета (new) или ищет семизначный (search).
 0..4
-die Strenge der Suche (Vorgabe: die gespeicherte)
-der Startwert des Zufalls (Vorgabe: die Uhr)
+строгость поиска (по умолчанию: сохранённая)
+начальное значение случайности (по умолчанию: часы)
 D
-die Endziffer
-list|get NAME|set NAME TYP WERT|delete NAME
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+последняя цифра
+Использование: settings %1
+settings get: %1 не сохранено
+settings set: не указано имя
+settings set: TYPE — flag, integer, text, date или style, а не «%1»
+settings delete: %1 не сохранено
+Использование: settings list | get ИМЯ | set ИМЯ ТИП ЗНАЧЕНИЕ | delete ИМЯ
+list|get ИМЯ|set ИМЯ ТИП ЗНАЧЕНИЕ|delete ИМЯ
+Читает и изменяет сохранённые настройки программы (--settings ФАЙЛ, иначе настройки пользователя). list выводит ИМЯ;ТИП;ЗНАЧЕНИЕ на строку, get — ТИП;ЗНАЧЕНИЕ одного имени; ТИП — flag, integer, text, date или style. Значение, начинающееся с «-», ставится после «--».
 %1 готово, %2/с
 %1 из %2
 %1 из %2, %3/с, осталось %4 с
+не указан --seed N (счастливое число)
 --seed N [--pool]
-Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
-die Glückszahl des Laufs
-nur den Zahlenpool ausgeben, entry;N je Eintrag
+Рассчитывает ставки как генератор; выводит row;K;... по ряду, status и attempts.
+счастливое число прогона
+вывести только пул чисел, entry;N на запись
 --seed N [--threads N]
-Die historische Analyse der Parameter (der Bericht von Test.txt).
-die Glückszahl
-so viele Threads (Vorgabe: einer je Prozessorkern)
+Исторический анализ параметров (отчёт Test.txt).
+счастливое число
+столько потоков (по умолчанию: по одному на ядро)
 [--threshold N]
-Die Ähnlichkeit der Ziehungen (der Bericht von Test.rtf).
-die Schwelle (Vorgabe 6)
+Сходство тиражей (отчёт Test.rtf).
+порог (по умолчанию 6)
+сервер ссылок прислал сообщение
+--base: «%1» — не ссылка http или https без пробелов, кавычек и угловых скобок
+script ожидает шаблон
+mail ожидает --to АДРЕС
+--attach: «%1» не существует
+--user: на стандартном вводе нет пароля
 Суббота
 Среда
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
-Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).
-der Basislink, ohne den Link-Server zu fragen
-der Link-Server
-VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]
-Gibt das gefüllte Click-Script der VORLAGE aus.
---to ADRESSE [OPTIONEN]
-Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. Status 3: gesendet, aber ein Empfänger wurde abgelehnt.
-ADRESSE
-der Empfänger
-der Absender (Vorgabe: der Empfänger)
+Выводит ссылки портала для ставок (число ставок: --set UpDown8=N).
+базовая ссылка без запроса к серверу ссылок
+сервер ссылок
+ШАБЛОН [--sa] [--mi] [--spiel77] [--super6] [--glueck]
+Выводит заполненный Click-Script ШАБЛОНА.
+--to АДРЕС [ПАРАМЕТРЫ]
+Отправляет письмо со ставками. С --user пароль берётся со стандартного ввода. Статус 3: отправлено, но один получатель отклонён.
+АДРЕС
+получатель
+отправитель (по умолчанию: получатель)
 HOST:PORT
-der SMTP-Server (Vorgabe localhost)
+SMTP-сервер (по умолчанию localhost)
 NAME
-die Anmeldung am Server
-eine weitere Zertifizierungsstelle
-eine Datei anhängen; mehrfach
-auch als HTML senden
-holdout --until DATUM [--uniform]
-Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
-das Ende der Anpassung
-zum Vergleich: jede Reihe gleich beliebt
-[--uniform]
-Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
-ART [STELLE [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
-bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+логин на сервере
+дополнительный удостоверяющий центр
+приложить файл; можно несколько раз
+отправить также как HTML
+popularity ожидает «holdout --until ДД.ММ.ГГГГ» или «calibration --until ДД.ММ.ГГГГ»
+не указан --until ДД.ММ.ГГГГ
+Прогноз на %1, класс %2, не является конечным числом; выигрыши для этого не годятся.
+ставка не оценивается.
+--jackpot действует только вместе с --coming
+--jackpot: не сумма в евро: «%1»
+Ожидаемое значение ряда %1 не является конечным числом; выигрыши для этого не годятся.
+holdout|calibration --until ДАТА [--uniform]
+Подгоняет модель популярности до даты и проверяет на более поздних тиражах; выводит winners;ДАТА;КЛАСС;ВЫИГРАВШИЕ;ОЖИДАЕМО на тираж и класс.
+конец подгонки
+для сравнения: каждый ряд одинаково популярен
+[--uniform] [--coming [--jackpot EURO]] [--relative]
+Выводит ожидаемый выигрыш каждого заполненного ряда: value;РЯД;ЕВРО;ПРОЦЕНТ ставки.
+также ценность в ближайшем тираже с его джекпотом: сначала drawing;ДАТА;ДЖЕКПОТ;ВЫПЛАТА, затем coming;РЯД;ЕВРО;ПРОЦЕНТ
+EURO
+объявленный джекпот ближайшего тиража (вместо перенесённого по данным выплат)
+также кратность случайной ставки: relative;РЯД;МНОЖИТЕЛЬ (с --coming также coming-relative), pattern;РЯД;ШАБЛОН для ряда, который играют многие
+stats %1: слишком много аргументов
+stats %1 ожидает разряд 1..%2 (%2 = все)
+stats %1: разряд «%2» — не 1..%3
+stats %1: «%2» — ни wieoft, ни ausstehend
+слишком мало тиражей для критерия хи-квадрат: %1 за период, нужно не меньше %2 (ожидается %3 на столбец, не меньше %4)
+stats ожидает статистику (--help показывает все)
+stats %1: --test есть для frequency и superzahl
+stats tips ожидает --sheet ФАЙЛ.ktp
+stats: неизвестная статистика «%1» (--help показывает все)
+ВИД [РАЗРЯД [wieoft|ausstehend]]
+Выводит статистику столбцами, по одному на строку как x;y;цвет, затем axis, title, kind (0 = без изменений) и start. ВИД: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 с РАЗРЯДОМ 1..7 и spiel77 с РАЗРЯДОМ 1..8 (последний: все), плюс wieoft или ausstehend (по умолчанию); tips с --sheet ФАЙЛ.
+для frequency и superzahl: критерий хи-квадрат на равномерность (test;CHI2;СС;P) вместо столбцов
+ставка не проверяется.
+--threshold ожидает целое число, а не «%1»
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
-Spiel 77 nimmt teil
-Super 6 nimmt teil
-Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
-die Treffer eines Funds (Vorgabe 6)
-Gibt die Zeilen von Tipp.txt aus.
-[--merge] DATEI
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
-die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N
-Gibt die Ziehungsdatei als CSV-Datei aus, in der Form, die import liest.
-[DATUM]
-Zeigt die Ziehung zum Datum (Vorgabe: --to). Wie "Gehe zu Datum": die erste Ziehung an oder nach dem Datum, sonst die letzte; gibt drawing;... und index;N aus.
-Zeigt die Ziehung nach der zum Datum, an den Wochentagen von --days.
-Zeigt die Ziehung vor der zum Datum, an den Wochentagen von --days.
+Проверяет ставки по тиражу --to. Ставки берутся из общих параметров --sheet, --row, --lock и --losnr; выводит drawing, row;K;..., stat, losnummer и max.
+Spiel 77 участвует
+Super 6 участвует
+Ищет ставки в базе; выводит stop;ДАТА;РЯД на находку.
+совпадения находки (по умолчанию 6)
+Выводит строки Tipp.txt.
+%1: «%2» — не ряд 1..14 (в «%3»)
+--row ожидает K=a,b,c,d,e,f (шесть полей, пустые допустимы), а не «%1»
+нет тиражей в %1
+слишком много аргументов
+Тиражи сохранены (строки выше), выигрыши — нет: %1
+import ожидает ровно один файл
+%1 тиражей встречались в файле несколько раз и взяты один раз
+export не ожидает аргументов
+ожидает ровно одну дату (ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)
+[--merge] ФАЙЛ
+Перестраивает файл тиражей из ФАЙЛА. ФАЙЛ — CSV (заголовок date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, разделитель «,» или «;», поля и в кавычках), выгрузка результатов лотерейных компаний или Zahlen08.dat, определяется по содержимому; «-» читает стандартный ввод. Выводит imported;N. Файл с ошибочной строкой отклоняется с номером строки; файл тиражей остаётся прежним.
+добавить тиражи в имеющийся файл; затем следуют added;N, replaced;N и unchanged;N
+Выводит файл тиражей как CSV в том виде, который читает import.
+[ДАТА]
+Показывает тираж даты (по умолчанию: --to). Как «Gehe zu Datum»: первый тираж в эту дату или позже, иначе последний; выводит drawing;... и index;N.
+Показывает тираж после тиража даты, в дни из --days.
+Показывает тираж перед тиражом даты, в дни из --days.
 ПАПКА
-der Programmordner (Vorgabe: der Ordner des Programms, installiert $XDG_DATA_HOME/kugelwerk)
-die Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)
-Beginn des Zeitraums (Vorgabe: der gespeicherte, zuerst 09.10.1955)
-Ende des Zeitraums und das Datum von "Gehe zu Datum" (Vorgabe: heute)
+папка программы (по умолчанию: папка программы, при установке $XDG_DATA_HOME/kugelwerk)
+файл тиражей (по умолчанию: Zahlen08.dat в папке программы)
+начало периода (по умолчанию: сохранённое, сначала 09.10.1955)
+конец периода и дата «Gehe zu Datum» (по умолчанию: сегодня)
 sa,mi|sa|mi
-die Wochentage, die zählen (Vorgabe: beide)
-NAME=WERT
-ein Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2; mehrfach erlaubt
-das Datum, das als heute gilt
-die Einstellungsdatei (Vorgabe: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
-Tippschein: eine Tippdatei (.ktp) laden wie der Laden-Knopf
+учитываемые дни недели (по умолчанию: оба)
+ИМЯ=ЗНАЧЕНИЕ
+параметр, напр. CheckBox8=1 или UpDown3=2; можно несколько раз
+дата, которая считается сегодняшней
+файл настроек (по умолчанию: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
+ставки: загрузить файл ставок (.ktp), как кнопка «Загрузить»
 K=a,b,c,d,e,f
-Tippschein: die sechs Felder der Reihe K setzen
+ставки: задать шесть полей ряда K
 2,5
-Tippschein: Reihen sperren
+ставки: заблокировать ряды
 TEXT
-Tippschein: die Losnummer
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
-die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell
-[OPTIONEN] BEFEHL [ARGUMENTE]
-help [BEFEHL]
-[BEFEHL]
-die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help).
+ставки: номер билета
+Правила программы Velmars Kugelwerk без окна: чтение и вывод базы тиражей, показ тиражей, расчёт статистики, расчёт и проверка ставок, исторические анализы, пополнение базы с сервера данных, билет и передача ставок. Вывод — текст, одна запись на строку, поля разделены «;».\n\nКоманда начинает с того состояния, в котором окно после запуска: с сохранёнными настройками, ставками и номером билета; параметры меняют это. ДАТА — ДД.ММ.ГГГГ или ГГГГ-ММ-ДД. Там, где читается файл, «-» означает стандартный ввод. Каждый параметр со значением принимает его как «--имя ЗНАЧЕНИЕ» или «--имя=ЗНАЧЕНИЕ».
+тиражи, статистика и ставки Velmars Kugelwerk из командной строки
+[ПАРАМЕТРЫ] КОМАНДА [АРГУМЕНТЫ]
+help [КОМАНДА]
+[КОМАНДА]
+показать справку, с КОМАНДА — справку команды (как КОМАНДА --help).
 КОД ВОЗВРАТА
-  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt
+  0  успешно\n  1  ошибка во время работы (нет файла, сервер не отвечает, ...)\n  2  неверный вызов: неизвестная команда, неизвестный параметр, нет значения, аргументом меньше или больше\n  3  mail: отправлено, но один получатель отклонён
 ФАЙЛЫ
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  настройки, которые читает и окно\n  Zahlen08.dat  файл тиражей в папке программы
 Использование:
-help BEFEHL
+help КОМАНДА
 Параметры:
 Команды:
-"kugelwerk-cli help BEFEHL" oder "kugelwerk-cli BEFEHL --help" zeigt die Hilfe eines Befehls.
-Aufruf: %1 [OPTIONEN] %2 %3
-Dazu die globalen Optionen (kugelwerk-cli --help).
---set erwartet Name=Zahl, nicht "%1"
---set: unbekannte Option "%1"
+«kugelwerk-cli help КОМАНДА» или «kugelwerk-cli КОМАНДА --help» показывает справку по команде.
+Использование: %1 [ПАРАМЕТРЫ] %2 %3
+А также общие параметры (kugelwerk-cli --help).
+--set ожидает Имя=Число, а не «%1»
+--set: неизвестный параметр «%1»
 не указана команда
 help ожидает команду, а не «%1»
-"%1" braucht kugelwerk-cli-erweiterung.so neben kugelwerk-cli oder in lib/kugelwerk, die fehlt
+«%1» требует kugelwerk-cli-erweiterung.so рядом с kugelwerk-cli или в lib/kugelwerk, но его нет
 неизвестная команда «%1»
---days erwartet sa,mi oder sa oder mi, nicht "%1"
-%1 (%2 fehlt)
+--days ожидает sa,mi, sa или mi, а не «%1»
+%1 (нет %2)
 %1 не ожидает аргументов, а не «%2»
 стандартный ввод
-die Standardeingabe kann nicht zwischengespeichert werden: %1
-(Standardeingabe)
+не удаётся буферизовать стандартный ввод: %1
+(стандартный ввод)
 Сама команда выполнена; не хватает только её вывода. Повторный запуск повторит её.
-der Daten-, Link- und Script-Server von Velmars Kugelwerk
---data DATEI [--bind ADRESSE] [--port N] [--adresse URL] [--scripts ORDNER] [--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--port-teilen]
---data DATEI export ORDNER
-schreibt jede Antwort als Datei nach ORDNER und endet; nginx liefert den Baum mit /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf aus (oder ein anderer Webserver).
-Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für "Datenbank aktualisieren" und "Datenbank neu anlegen" (Datenserver) und für "Datenbank komplett neu aufbauen" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine CSV-Datei von "kugelwerk-cli export" oder ein Ergebnisexport der Lottogesellschaften; die Form wird am Inhalt erkannt. Ändert sich die Datei, liest der Server sie neu. Dazu bedient er die Abgabe der Tipps: den Link-Server, das Portal, die Auswertung und die Click-Script-Vorlagen. Was er nicht ausliefert, ändert er nie: Einsendungen kommen in eine Prüfdatei; kann er sie nicht speichern, sagt er es beim Start. Ein belegter Port beendet den Start mit Status 1.\n\nSobald er Verbindungen annimmt, schreibt er eine Zeile "listening;ADRESSE;PORT". Im Programm gehört http://ADRESSE:PORT auf der Seite "Internet-Optionen" in die Felder für den Datenserver und die Ergebnisseiten. SIGTERM und SIGINT beenden ihn.
-die Ziehungen, die der Server ausliefert
-die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser Rechner; 0.0.0.0 für alle Netze)
-der Port (Vorgabe 8049; 0 wählt einen freien)
-wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT); die Links des Link-Servers zeigen dorthin
-die Click-Script-Vorlagen des Script-Servers (Vorgabe: der Ordner Script neben dem Programm)
-der Link-Server antwortet mit dieser Mitteilung (Status 503)
-höchstens so viele Verbindungen zugleich (Vorgabe 10000)
-höchstens so viele von einer Adresse (Vorgabe 256); darüber antwortet er 503
-weitere Server dürfen am selben Port lauschen (SO_REUSEPORT); sonst endet der Start an einem belegten Port
+сервер данных, ссылок и скриптов Velmars Kugelwerk
+--data ФАЙЛ [--bind АДРЕС] [--port N] [--adresse URL] [--scripts ПАПКА] [--mitteilung ТЕКСТ] [--verbindungen N] [--je-adresse N] [--port-teilen]
+--data ФАЙЛ export ПАПКА
+записывает каждый ответ как файл в ПАПКУ и завершается; nginx отдаёт дерево с /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf (или другой веб-сервер).
+Отдаёт тиражи из ФАЙЛА для Velmars Kugelwerk: для «Datenbank aktualisieren» и «Datenbank neu anlegen» (сервер данных) и для «Datenbank komplett neu aufbauen» (страницы результатов). ФАЙЛ — Zahlen08.dat, CSV из «kugelwerk-cli export» или выгрузка результатов лотерейных компаний; формат определяется по содержимому. Когда файл меняется, сервер перечитывает его. Кроме того, он обслуживает передачу ставок: сервер ссылок, портал, проверку и шаблоны Click-Script. То, что он отдаёт, он никогда не меняет: присланное попадает в файл проверки; если сохранить нельзя, он сообщает об этом при запуске. Занятый порт завершает запуск со статусом 1.\n\nКак только он принимает соединения, он пишет строку «listening;АДРЕС;ПОРТ». В программе http://АДРЕС:ПОРТ указывается на странице «Internet-Optionen» в полях сервера данных и страниц результатов. SIGTERM и SIGINT завершают его.
+тиражи, которые отдаёт сервер
+адрес, на котором он слушает (по умолчанию 127.0.0.1: только этот компьютер; 0.0.0.0 для всех сетей)
+порт (по умолчанию 8049; 0 выбирает свободный)
+как игроки достигают сервера (по умолчанию http://АДРЕС:ПОРТ); ссылки сервера ссылок ведут туда
+шаблоны Click-Script сервера скриптов (по умолчанию: папка Script рядом с программой)
+сервер ссылок отвечает этим сообщением (статус 503)
+не больше стольких соединений одновременно (по умолчанию 10000)
+не больше стольких с одного адреса (по умолчанию 256); сверх того отвечает 503
+другие серверы могут слушать тот же порт (SO_REUSEPORT); иначе запуск на занятом порту завершается
 ЗАПРОСЫ
-  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=JJJJMMTT\n      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei\n      DATEI-eingereicht.csv neben DATEI (liegt DATEI unter /usr: in\n      $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      die Ergebnisseite der N-ten Ausspielung\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      der Basislink zum Portal dieses Servers (Link-Server)\n  /partner/klick?...&diurl=...\n      weiter zur Portalseite\n  /lotto/in-den-warenkorb-legen?...\n      was das Portal erhalten hat\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      Treffer der Tipps in den neuesten Ziehungen\n  /scripts/NAME.kks.txt\n      die Click-Script-Vorlage NAME.kks
-  0  beendet durch SIGTERM oder SIGINT\n  1  DATEI nicht lesbar oder die Adresse nicht verfügbar\n  2  falscher Aufruf
+  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=ГГГГММДД\n      тиражи дня, по строке на тираж; 500, если их нет\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      присланный тираж; он попадает только в файл проверки\n      ФАЙЛ-eingereicht.csv рядом с ФАЙЛОМ (если ФАЙЛ в /usr:\n      в $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      страница результатов N-го тиража\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      базовая ссылка на портал этого сервера (сервер ссылок)\n  /partner/klick?...&diurl=...\n      переход на страницу портала\n  /lotto/in-den-warenkorb-legen?...\n      что получил портал\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      совпадения ставок в последних тиражах\n  /scripts/NAME.kks.txt\n      шаблон Click-Script NAME.kks
+  0  завершён по SIGTERM или SIGINT\n  1  ФАЙЛ не читается или адрес недоступен\n  2  неверный вызов
 Команда:
 Запросы:
 SIGHUP, данные проверяются заново
-export erwartet einen ORDNER
+export ожидает ПАПКУ
 неожиданный аргумент «%1»
-%1 erwartet eine Zahl von 1 bis 1000000
---port erwartet eine Zahl von 0 bis 65535
---data DATEI fehlt
-%1 kann nicht gelesen werden: %2
-%1 Antworten nach %2 geschrieben
-kann nicht an %1 lauschen: %2
-%1 Ziehungen aus %2; Einsendungen nach %3
+%1 ожидает число от 1 до 1000000
+--port ожидает число от 0 до 65535
+не указан --data ФАЙЛ
+Не удаётся прочитать %1: %2
+%1 ответов записано в %2
+не удаётся слушать на %1: %2
+%1 тиражей из %2; присланные — в %3
 Скрипты кликов: %1 не является папкой; /scripts/ отвечает 404
-Einsendungen können nicht gespeichert werden: %1 ist nicht beschreibbar
-mit D: die Seite in diese PDF-Datei schreiben statt drucken
-Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49
-[--folder ORDNER]
-[--folder ORDNER] [--pdf DATEI] D TIPPDATEI
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
-  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms
-D erwartet eine Tippdatei.
-Die Standardeingabe kann nicht gelesen werden.
-D erwartet eine Tippdatei
-D erwartet eine Tippdatei, nicht "%1"
-Für %1 ist schon ein Fenster offen; es kommt nach vorn.
-Für %1 ist schon ein Fenster offen (%2), es antwortet aber nicht.
+Присланные тиражи нельзя сохранить: %1 недоступен для записи
+с D: записать страницу в этот PDF-файл вместо печати
+статистика, генератор ставок и проверка выигрышей для Lotto 6 aus 49
+[--folder ПАПКА]
+[--folder ПАПКА] [--pdf ФАЙЛ] D ФАЙЛСТАВОК
+Velmars Kugelwerk ведёт базу всех тиражей «6 aus 49» с 1955 года (тиражи до поставки идут вместе с программой), показывает статистику за период истории, рассчитывает и проверяет ставки, печатает билеты и передаёт ставки онлайн.\n\nБез аргументов открывает главное окно. «D ФАЙЛСТАВОК» печатает файл ставок (.ktp) на сохранённом принтере и завершается, не открывая окна.
+  0  успешно\n  1  печать не удалась\n  2  неверный вызов
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  настройки\n  $XDG_DATA_HOME/kugelwerk  папка установленной программы
+D ожидает файл ставок.
+Не удаётся прочитать стандартный ввод.
+D ожидает файл ставок
+D ожидает файл ставок, а не «%1»
+Для %1 уже открыто окно; оно выводится на передний план.
+Для %1 уже открыто окно (%2), но оно не отвечает.

@@ -12,197 +12,253 @@ OPCIONES
 ÓRDENES
 VÉASE TAMBIÉN
 Lea primero los datos de los sorteos
-[--server URL] [--rebuild-from DATUM]
-Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und end;today aus.
+update no espera argumentos
+la respuesta fue:
+rebuild-pages no espera argumentos
+upload no espera argumentos
+el servidor de datos no aceptó %1 de %2 sorteos
+[--server URL] [--rebuild-from FECHA]
+Carga los sorteos del servidor de datos hasta --today; muestra drawing;... por sorteo y end;today.
 URL
-der Datenserver (Vorgabe: der des Programms)
+el servidor de datos (por defecto: el del programa)
 FECHA
-die Datenbank ab dem Datum neu anlegen
+crear de nuevo la base de datos a partir de la fecha
 [--pages URL]
-Baut die Datenbank aus den Ergebnisseiten komplett neu auf.
-die Ergebnisseiten
+Reconstruye toda la base de datos a partir de las páginas de resultados.
+las páginas de resultados
 [--server URL]
-Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und rejected;N aus.
-der Datenserver
-[OPTIONEN]
-Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... (der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.
+Envía todos los sorteos al servidor de datos; muestra uploaded;N y rejected;N.
+el servidor de datos
+%1 espera un entero de %2 a %3, no "%4"
+%1 espera yes, no o grey, no "%2"
+--pos espera EditN=Texto con N de 1 a 23, no "%1"
+losnr search espera un número de boleto de siete cifras
+"%1" no es un número de boleto de siete cifras
+losnr espera new o search CIFRAS
+--seed espera un número de 0 a 4294967295, no "%1"
+[OPCIONES]
+Muestra las cruces del boleto, una etiqueta por línea, luego cost;... (las apuestas como en check). Cada opción parte del valor guardado.
 K
-das Scheinlayout K
+el diseño de boleto K
 0|1
-die Grundstruktur
+la estructura básica
 N
-der Versatz nach unten, 0 bis 200
-der Versatz nach rechts, 0 bis 200
-Samstag ankreuzen
-Mittwoch ankreuzen
+el desplazamiento hacia abajo, 0 a 200
+el desplazamiento a la derecha, 0 a 200
+marcar sábado
+marcar miércoles
 yes|no|grey
 Spiel 77
 Super 6
 GlücksSpirale
 EditN=TEXT
-ein Feld der Positionierung für Layout 15; mehrfach
+un campo del posicionamiento para el diseño 15; repetible
 0,20
-die Gebühr für einen Ziehungstag
-die Gebühr für beide Ziehungstage
-das Bild des Scheins mit drucken
+la tasa para un día de sorteo
+la tasa para ambos días de sorteo
+imprimir también la imagen del boleto
 ARCHIVO
-die Seite als PDF-Datei schreiben
-new [--level 0..4] [--seed N] [--end D] | search ZIFFERN
-Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).
+escribir la página como archivo PDF
+new [--level 0..4] [--seed N] [--end D] | search CIFRAS
+Crea un número de boleto (new) o busca uno de siete cifras (search).
 0..4
-die Strenge der Suche (Vorgabe: die gespeicherte)
-der Startwert des Zufalls (Vorgabe: die Uhr)
+el rigor de la búsqueda (por defecto: el guardado)
+la semilla del azar (por defecto: el reloj)
 D
-die Endziffer
-list|get NAME|set NAME TYP WERT|delete NAME
-Liest und ändert die gespeicherten Einstellungen des Programms (--settings DATEI, sonst die des Benutzers). list gibt NAME;TYP;WERT je Zeile aus, get TYP;WERT eines Namens; TYP ist flag, integer, text, date oder style. Ein Wert, der mit "-" beginnt, steht nach "--".
+la última cifra
+Uso: settings %1
+settings get: %1 no está guardado
+settings set: falta el nombre
+settings set: TYPE es flag, integer, text, date o style, no "%1"
+settings delete: %1 no está guardado
+Uso: settings list | get NOMBRE | set NOMBRE TIPO VALOR | delete NOMBRE
+list|get NOMBRE|set NOMBRE TIPO VALOR|delete NOMBRE
+Lee y cambia los ajustes guardados del programa (--settings ARCHIVO, si no los del usuario). list muestra NOMBRE;TIPO;VALOR por línea, get TIPO;VALOR de un nombre; TIPO es flag, integer, text, date o style. Un valor que empieza por "-" va tras "--".
 %1 hechos, %2/s
 %1 de %2
 %1 de %2, %3/s, quedan %4 s
+falta --seed N (el número de la suerte)
 --seed N [--pool]
-Berechnet Tipps wie der Generator; gibt row;K;... je Reihe, status und attempts aus.
-die Glückszahl des Laufs
-nur den Zahlenpool ausgeben, entry;N je Eintrag
+Calcula apuestas como el generador; muestra row;K;... por fila, status y attempts.
+el número de la suerte de la ejecución
+mostrar solo el grupo de números, entry;N por entrada
 --seed N [--threads N]
-Die historische Analyse der Parameter (der Bericht von Test.txt).
-die Glückszahl
-so viele Threads (Vorgabe: einer je Prozessorkern)
+El análisis histórico de los parámetros (el informe de Test.txt).
+el número de la suerte
+tantos hilos (por defecto: uno por núcleo)
 [--threshold N]
-Die Ähnlichkeit der Ziehungen (der Bericht von Test.rtf).
-die Schwelle (Vorgabe 6)
+La similitud de los sorteos (el informe de Test.rtf).
+el umbral (por defecto 6)
+el servidor de enlaces envió un aviso
+--base: "%1" no es un enlace http o https sin espacios, comillas ni corchetes angulares
+script espera una plantilla
+mail espera --to DIRECCIÓN
+--attach: "%1" no existe
+--user: falta la contraseña en la entrada estándar
 Sábado
 Miércoles
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
-Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).
-der Basislink, ohne den Link-Server zu fragen
-der Link-Server
-VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]
-Gibt das gefüllte Click-Script der VORLAGE aus.
---to ADRESSE [OPTIONEN]
-Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. Status 3: gesendet, aber ein Empfänger wurde abgelehnt.
-ADRESSE
-der Empfänger
-der Absender (Vorgabe: der Empfänger)
+Muestra los enlaces del portal de las apuestas (su número: --set UpDown8=N).
+el enlace base, sin preguntar al servidor de enlaces
+el servidor de enlaces
+PLANTILLA [--sa] [--mi] [--spiel77] [--super6] [--glueck]
+Muestra el Click-Script rellenado de la PLANTILLA.
+--to DIRECCIÓN [OPCIONES]
+Envía el correo de las apuestas. Con --user la contraseña viene de la entrada estándar. Estado 3: enviado, pero se rechazó un destinatario.
+DIRECCIÓN
+el destinatario
+el remitente (por defecto: el destinatario)
 HOST:PORT
-der SMTP-Server (Vorgabe localhost)
+el servidor SMTP (por defecto localhost)
 NAME
-die Anmeldung am Server
-eine weitere Zertifizierungsstelle
-eine Datei anhängen; mehrfach
-auch als HTML senden
-holdout --until DATUM [--uniform]
-Passt das Beliebtheitsmodell bis zum Datum an und prüft es an den späteren Ziehungen; gibt winners;DATUM;KLASSE;GEWINNER;ERWARTET je Ziehung und Klasse aus.
-das Ende der Anpassung
-zum Vergleich: jede Reihe gleich beliebt
-[--uniform]
-Gibt den Erwartungswert jeder ausgefüllten Reihe aus: value;REIHE;EURO;PROZENT des Einsatzes.
-ART [STELLE [wieoft|ausstehend]]
-Gibt eine Statistik als Balken aus, einen je Zeile als x;y;Farbe, dann axis, title, kind (0 = unverändert) und start. ART: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 mit STELLE 1..7 und spiel77 mit STELLE 1..8 (die letzte: alle), dazu wieoft oder ausstehend (Vorgabe); tips mit --sheet DATEI.
-bei frequency und superzahl: der Chi-Quadrat-Test auf Gleichverteilung (test;CHI2;FG;P) statt der Balken
+el usuario en el servidor
+una autoridad de certificación adicional
+adjuntar un archivo; repetible
+enviar también como HTML
+popularity espera "holdout --until DD.MM.AAAA" o "calibration --until DD.MM.AAAA"
+falta --until DD.MM.AAAA
+La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
+la apuesta no se valora.
+--jackpot solo vale con --coming
+--jackpot: no es un importe en euros: "%1"
+El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
+holdout|calibration --until FECHA [--uniform]
+Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
+el final del ajuste
+para comparar: cada fila igual de popular
+[--uniform] [--coming [--jackpot EURO]] [--relative]
+Muestra el valor esperado de cada fila rellenada: value;FILA;EURO;PORCENTAJE de la apuesta.
+también el valor en el próximo sorteo con su bote: primero drawing;FECHA;BOTE;FORZADO, luego coming;FILA;EUR;PORCENTAJE
+EURO
+el bote anunciado del próximo sorteo (en lugar del calculado a partir de las cuotas)
+también el múltiplo de una apuesta aleatoria: relative;FILA;FACTOR (con --coming también coming-relative), pattern;FILA;PATRÓN para una fila que juegan muchos
+stats %1: demasiados argumentos
+stats %1 espera la posición 1..%2 (%2 = todas)
+stats %1: la posición "%2" no es 1..%3
+stats %1: "%2" no es ni wieoft ni ausstehend
+demasiados pocos sorteos para la prueba de chi cuadrado: %1 en el periodo, se necesitan al menos %2 (%3 esperados por barra, al menos %4)
+stats espera una estadística (--help las muestra todas)
+stats %1: --test existe para frequency y superzahl
+stats tips espera --sheet ARCHIVO.ktp
+stats: estadística desconocida "%1" (--help las muestra todas)
+TIPO [POSICIÓN [wieoft|ausstehend]]
+Muestra una estadística como barras, una por línea como x;y;color, luego axis, title, kind (0 = sin cambio) y start. TIPO: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 con POSICIÓN 1..7 y spiel77 con POSICIÓN 1..8 (la última: todas), además wieoft o ausstehend (por defecto); tips con --sheet ARCHIVO.
+con frequency y superzahl: la prueba chi-cuadrado de uniformidad (test;CHI2;GL;P) en lugar de las barras
+la apuesta no se comprueba.
+--threshold espera un entero, no "%1"
 [--spiel77ja] [--super6ja]
-Prüft den Tippschein gegen die Ziehung zu --to. Der Tippschein kommt aus den globalen Optionen --sheet, --row, --lock und --losnr; gibt drawing, row;K;..., stat, losnummer und max aus.
-Spiel 77 nimmt teil
-Super 6 nimmt teil
-Sucht die Tipps des Tippscheins in der Datenbank; gibt stop;DATUM;REIHE je Fund aus.
-die Treffer eines Funds (Vorgabe 6)
-Gibt die Zeilen von Tipp.txt aus.
-[--merge] DATEI
-Baut die Ziehungsdatei aus DATEI neu auf. DATEI ist eine CSV-Datei (Kopfzeile date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, getrennt durch "," oder ";", Felder auch in Anführungszeichen), ein Ergebnisexport der Lottogesellschaften oder eine Zahlen08.dat, erkannt am Inhalt; "-" liest die Standardeingabe. Gibt imported;N aus. Eine Datei mit einer fehlerhaften Zeile wird mit der Zeilennummer abgelehnt; die Ziehungsdatei bleibt, wie sie war.
-die Ziehungen in die vorhandene Datei einfügen; danach folgen added;N, replaced;N und unchanged;N
-Gibt die Ziehungsdatei als CSV-Datei aus, in der Form, die import liest.
-[DATUM]
-Zeigt die Ziehung zum Datum (Vorgabe: --to). Wie "Gehe zu Datum": die erste Ziehung an oder nach dem Datum, sonst die letzte; gibt drawing;... und index;N aus.
-Zeigt die Ziehung nach der zum Datum, an den Wochentagen von --days.
-Zeigt die Ziehung vor der zum Datum, an den Wochentagen von --days.
+Comprueba las apuestas contra el sorteo de --to. Las apuestas vienen de las opciones globales --sheet, --row, --lock y --losnr; muestra drawing, row;K;..., stat, losnummer y max.
+Spiel 77 participa
+Super 6 participa
+Busca las apuestas en la base de datos; muestra stop;FECHA;FILA por hallazgo.
+los aciertos de un hallazgo (por defecto 6)
+Muestra las líneas de Tipp.txt.
+%1: "%2" no es una apuesta 1..14 (en "%3")
+--row espera K=a,b,c,d,e,f (seis campos, se permiten vacíos), no "%1"
+ningún sorteo en %1
+demasiados argumentos
+Los sorteos están guardados (las líneas de arriba), las cuotas no: %1
+import espera exactamente un archivo
+%1 sorteos figuraban varias veces en el archivo y se tomaron una vez
+export no espera argumentos
+espera exactamente una fecha (DD.MM.AAAA o AAAA-MM-DD)
+[--merge] ARCHIVO
+Reconstruye el archivo de sorteos a partir de ARCHIVO. ARCHIVO es un CSV (cabecera date,n1,n2,n3,n4,n5,n6,zusatzzahl,superzahl,spiel77,super6, separado por "," o ";", campos también entre comillas), una exportación de resultados de las loterías o un Zahlen08.dat, reconocido por su contenido; "-" lee la entrada estándar. Muestra imported;N. Un archivo con una línea errónea se rechaza con el número de línea; el archivo de sorteos queda como estaba.
+añadir los sorteos al archivo existente; después siguen added;N, replaced;N y unchanged;N
+Muestra el archivo de sorteos como CSV, en la forma que lee import.
+[FECHA]
+Muestra el sorteo de la fecha (por defecto: --to). Como "Gehe zu Datum": el primer sorteo en la fecha o después, si no el último; muestra drawing;... e index;N.
+Muestra el sorteo posterior al de la fecha, en los días de --days.
+Muestra el sorteo anterior al de la fecha, en los días de --days.
 CARPETA
-der Programmordner (Vorgabe: der Ordner des Programms, installiert $XDG_DATA_HOME/kugelwerk)
-die Ziehungsdatei (Vorgabe: Zahlen08.dat im Programmordner)
-Beginn des Zeitraums (Vorgabe: der gespeicherte, zuerst 09.10.1955)
-Ende des Zeitraums und das Datum von "Gehe zu Datum" (Vorgabe: heute)
+la carpeta del programa (por defecto: la del programa, instalado $XDG_DATA_HOME/kugelwerk)
+el archivo de sorteos (por defecto: Zahlen08.dat en la carpeta del programa)
+inicio del periodo (por defecto: el guardado, al principio 09.10.1955)
+fin del periodo y fecha de "Gehe zu Datum" (por defecto: hoy)
 sa,mi|sa|mi
-die Wochentage, die zählen (Vorgabe: beide)
-NAME=WERT
-ein Optionsschalter, z. B. CheckBox8=1 oder UpDown3=2; mehrfach erlaubt
-das Datum, das als heute gilt
-die Einstellungsdatei (Vorgabe: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
-Tippschein: eine Tippdatei (.ktp) laden wie der Laden-Knopf
+los días que cuentan (por defecto: ambos)
+NOMBRE=VALOR
+un ajuste, p. ej. CheckBox8=1 o UpDown3=2; repetible
+la fecha que se toma como hoy
+el archivo de ajustes (por defecto: $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg)
+apuestas: cargar un archivo de apuestas (.ktp) como el botón Cargar
 K=a,b,c,d,e,f
-Tippschein: die sechs Felder der Reihe K setzen
+apuestas: fijar los seis campos de la fila K
 2,5
-Tippschein: Reihen sperren
+apuestas: bloquear filas
 TEXT
-Tippschein: die Losnummer
-Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, die Felder durch ";" getrennt.\n\nEin Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht "-" für die Standardeingabe. Jede Option mit Wert nimmt ihn als "--name WERT" oder "--name=WERT".
-die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell
-[OPTIONEN] BEFEHL [ARGUMENTE]
-help [BEFEHL]
-[BEFEHL]
-die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help).
+apuestas: el número de boleto
+Las reglas del programa Velmars Kugelwerk sin ventana: leer y escribir la base de sorteos, mostrar sorteos, calcular estadísticas, calcular y comprobar apuestas, los análisis históricos, completar la base desde el servidor de datos, el boleto y la entrega de las apuestas. La salida es texto, una entrada por línea, los campos separados por ";".\n\nUna orden parte de donde queda la ventana tras arrancar: con los ajustes guardados, las apuestas y el número de boleto; las opciones lo cambian. FECHA es DD.MM.AAAA o AAAA-MM-DD. Donde se lee un archivo, "-" es la entrada estándar. Cada opción con valor lo toma como "--nombre VALOR" o "--nombre=VALOR".
+los sorteos, estadísticas y apuestas de Velmars Kugelwerk desde el shell
+[OPCIONES] ORDEN [ARGUMENTOS]
+help [ORDEN]
+[ORDEN]
+mostrar la ayuda, con ORDEN la de la orden (como ORDEN --help).
 ESTADO DE SALIDA
-  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt
+  0  éxito\n  1  un fallo durante el trabajo (falta un archivo, el servidor no responde, ...)\n  2  llamada incorrecta: orden desconocida, opción desconocida, falta un valor, un argumento de menos o de más\n  3  mail: enviado, pero se rechazó un destinatario
 ARCHIVOS
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  los ajustes, que también lee la ventana\n  Zahlen08.dat  el archivo de sorteos en la carpeta del programa
 Uso:
-help BEFEHL
+help ORDEN
 Opciones:
 Órdenes:
-"kugelwerk-cli help BEFEHL" oder "kugelwerk-cli BEFEHL --help" zeigt die Hilfe eines Befehls.
-Aufruf: %1 [OPTIONEN] %2 %3
-Dazu die globalen Optionen (kugelwerk-cli --help).
---set erwartet Name=Zahl, nicht "%1"
---set: unbekannte Option "%1"
+"kugelwerk-cli help ORDEN" o "kugelwerk-cli ORDEN --help" muestra la ayuda de una orden.
+Uso: %1 [OPCIONES] %2 %3
+Además las opciones globales (kugelwerk-cli --help).
+--set espera Nombre=Número, no "%1"
+--set: opción desconocida "%1"
 falta la orden
 help espera una orden, no "%1"
-"%1" braucht kugelwerk-cli-erweiterung.so neben kugelwerk-cli oder in lib/kugelwerk, die fehlt
+"%1" necesita kugelwerk-cli-erweiterung.so junto a kugelwerk-cli o en lib/kugelwerk, que falta
 orden desconocida "%1"
---days erwartet sa,mi oder sa oder mi, nicht "%1"
-%1 (%2 fehlt)
+--days espera sa,mi o sa o mi, no "%1"
+%1 (falta %2)
 %1 no espera argumentos, no "%2"
 la entrada estándar
-die Standardeingabe kann nicht zwischengespeichert werden: %1
-(Standardeingabe)
+no se puede guardar temporalmente la entrada estándar: %1
+(entrada estándar)
 La orden en sí se ha ejecutado; solo falta su salida. Ejecutarla de nuevo la repetiría.
-der Daten-, Link- und Script-Server von Velmars Kugelwerk
---data DATEI [--bind ADRESSE] [--port N] [--adresse URL] [--scripts ORDNER] [--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--port-teilen]
---data DATEI export ORDNER
-schreibt jede Antwort als Datei nach ORDNER und endet; nginx liefert den Baum mit /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf aus (oder ein anderer Webserver).
-Stellt die Ziehungen aus DATEI für Velmars Kugelwerk bereit: für "Datenbank aktualisieren" und "Datenbank neu anlegen" (Datenserver) und für "Datenbank komplett neu aufbauen" (Ergebnisseiten). DATEI ist eine Zahlen08.dat, eine CSV-Datei von "kugelwerk-cli export" oder ein Ergebnisexport der Lottogesellschaften; die Form wird am Inhalt erkannt. Ändert sich die Datei, liest der Server sie neu. Dazu bedient er die Abgabe der Tipps: den Link-Server, das Portal, die Auswertung und die Click-Script-Vorlagen. Was er nicht ausliefert, ändert er nie: Einsendungen kommen in eine Prüfdatei; kann er sie nicht speichern, sagt er es beim Start. Ein belegter Port beendet den Start mit Status 1.\n\nSobald er Verbindungen annimmt, schreibt er eine Zeile "listening;ADRESSE;PORT". Im Programm gehört http://ADRESSE:PORT auf der Seite "Internet-Optionen" in die Felder für den Datenserver und die Ergebnisseiten. SIGTERM und SIGINT beenden ihn.
-die Ziehungen, die der Server ausliefert
-die Adresse, an der er lauscht (Vorgabe 127.0.0.1: nur dieser Rechner; 0.0.0.0 für alle Netze)
-der Port (Vorgabe 8049; 0 wählt einen freien)
-wie Spieler den Server erreichen (Vorgabe http://ADRESSE:PORT); die Links des Link-Servers zeigen dorthin
-die Click-Script-Vorlagen des Script-Servers (Vorgabe: der Ordner Script neben dem Programm)
-der Link-Server antwortet mit dieser Mitteilung (Status 503)
-höchstens so viele Verbindungen zugleich (Vorgabe 10000)
-höchstens so viele von einer Adresse (Vorgabe 256); darüber antwortet er 503
-weitere Server dürfen am selben Port lauschen (SO_REUSEPORT); sonst endet der Start an einem belegten Port
+el servidor de datos, enlaces y scripts de Velmars Kugelwerk
+--data ARCHIVO [--bind DIRECCIÓN] [--port N] [--adresse URL] [--scripts CARPETA] [--mitteilung TEXTO] [--verbindungen N] [--je-adresse N] [--port-teilen]
+--data ARCHIVO export CARPETA
+escribe cada respuesta como archivo en CARPETA y termina; nginx sirve el árbol con /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf (u otro servidor web).
+Sirve los sorteos de ARCHIVO a Velmars Kugelwerk: para "Datenbank aktualisieren" y "Datenbank neu anlegen" (servidor de datos) y para "Datenbank komplett neu aufbauen" (páginas de resultados). ARCHIVO es un Zahlen08.dat, un CSV de "kugelwerk-cli export" o una exportación de resultados de las loterías, reconocido por su contenido. Si el archivo cambia, el servidor lo vuelve a leer. También sirve la entrega de las apuestas: el servidor de enlaces, el portal, la evaluación y las plantillas Click-Script. Nunca cambia lo que sirve: los envíos van a un archivo de revisión; si no puede guardarlos, lo dice al arrancar. Un puerto ocupado termina el arranque con estado 1.\n\nEn cuanto acepta conexiones, escribe una línea "listening;DIRECCIÓN;PUERTO". En el programa, http://DIRECCIÓN:PUERTO va en los campos del servidor de datos y de las páginas de resultados de la página "Internet-Optionen". SIGTERM y SIGINT lo terminan.
+los sorteos que sirve el servidor
+la dirección en la que escucha (por defecto 127.0.0.1: solo este equipo; 0.0.0.0 para todas las redes)
+el puerto (por defecto 8049; 0 elige uno libre)
+cómo llegan los jugadores al servidor (por defecto http://DIRECCIÓN:PUERTO); los enlaces del servidor de enlaces apuntan allí
+las plantillas Click-Script del servidor de scripts (por defecto: la carpeta Script junto al programa)
+el servidor de enlaces responde con este aviso (estado 503)
+como máximo tantas conexiones a la vez (por defecto 10000)
+como máximo tantas desde una dirección (por defecto 256); por encima responde 503
+otros servidores pueden escuchar en el mismo puerto (SO_REUSEPORT); si no, el inicio termina en un puerto ocupado
 PETICIONES
-  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=JJJJMMTT\n      die Ziehungen des Tages, eine Zeile je Ziehung; 500, wenn es keine gibt\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      eine eingesandte Ziehung; sie kommt nur in die Prüfdatei\n      DATEI-eingereicht.csv neben DATEI (liegt DATEI unter /usr: in\n      $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      die Ergebnisseite der N-ten Ausspielung\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      der Basislink zum Portal dieses Servers (Link-Server)\n  /partner/klick?...&diurl=...\n      weiter zur Portalseite\n  /lotto/in-den-warenkorb-legen?...\n      was das Portal erhalten hat\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      Treffer der Tipps in den neuesten Ziehungen\n  /scripts/NAME.kks.txt\n      die Click-Script-Vorlage NAME.kks
-  0  beendet durch SIGTERM oder SIGINT\n  1  DATEI nicht lesbar oder die Adresse nicht verfügbar\n  2  falscher Aufruf
+  /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=AAAAMMDD\n      los sorteos del día, una línea por sorteo; 500 si no hay ninguno\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      un sorteo enviado; solo va al archivo de revisión\n      ARCHIVO-eingereicht.csv junto a ARCHIVO (si ARCHIVO está bajo /usr:\n      en $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      la página de resultados del N-ésimo sorteo\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      el enlace base al portal de este servidor (servidor de enlaces)\n  /partner/klick?...&diurl=...\n      hacia la página del portal\n  /lotto/in-den-warenkorb-legen?...\n      lo que recibió el portal\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      los aciertos de las apuestas en los últimos sorteos\n  /scripts/NAME.kks.txt\n      la plantilla Click-Script NAME.kks
+  0  terminado por SIGTERM o SIGINT\n  1  ARCHIVO ilegible o la dirección no disponible\n  2  llamada incorrecta
 Orden:
 Peticiones:
 SIGHUP, los datos se comprueban de nuevo
-export erwartet einen ORDNER
+export espera una CARPETA
 argumento inesperado "%1"
-%1 erwartet eine Zahl von 1 bis 1000000
---port erwartet eine Zahl von 0 bis 65535
---data DATEI fehlt
-%1 kann nicht gelesen werden: %2
-%1 Antworten nach %2 geschrieben
-kann nicht an %1 lauschen: %2
-%1 Ziehungen aus %2; Einsendungen nach %3
+%1 espera un número de 1 a 1000000
+--port espera un número de 0 a 65535
+falta --data ARCHIVO
+No se puede leer %1: %2
+%1 respuestas escritas en %2
+no puede escuchar en %1: %2
+%1 sorteos de %2; envíos a %3
 Scripts de clic: %1 no es una carpeta; /scripts/ responde 404
-Einsendungen können nicht gespeichert werden: %1 ist nicht beschreibbar
-mit D: die Seite in diese PDF-Datei schreiben statt drucken
-Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49
-[--folder ORDNER]
-[--folder ORDNER] [--pdf DATEI] D TIPPDATEI
-Velmars Kugelwerk führt eine Datenbank aller Ziehungen von "6 aus 49" seit 1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, druckt Lottoscheine und gibt die Tipps online ab.\n\nOhne Argumente öffnet es das Hauptfenster. "D TIPPDATEI" druckt die Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster zu öffnen.
-  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf
-  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms
-D erwartet eine Tippdatei.
-Die Standardeingabe kann nicht gelesen werden.
-D erwartet eine Tippdatei
-D erwartet eine Tippdatei, nicht "%1"
-Für %1 ist schon ein Fenster offen; es kommt nach vorn.
-Für %1 ist schon ein Fenster offen (%2), es antwortet aber nicht.
+No se pueden guardar los envíos: %1 no se puede escribir
+con D: escribir la página en este archivo PDF en lugar de imprimir
+estadística, generador de apuestas y comprobación de premios para Lotto 6 aus 49
+[--folder CARPETA]
+[--folder CARPETA] [--pdf ARCHIVO] D ARCHIVOAPUESTAS
+Velmars Kugelwerk mantiene una base de todos los sorteos de "6 aus 49" desde 1955 (los sorteos hasta la entrega vienen con el programa), muestra estadísticas sobre un periodo de la historia, calcula y comprueba apuestas, imprime boletos y entrega las apuestas en línea.\n\nSin argumentos abre la ventana principal. "D ARCHIVOAPUESTAS" imprime el archivo de apuestas (.ktp) en la impresora guardada y termina sin abrir ninguna ventana.
+  0  éxito\n  1  la impresión falló\n  2  llamada incorrecta
+  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  los ajustes\n  $XDG_DATA_HOME/kugelwerk  la carpeta de un programa instalado
+D espera un archivo de apuestas.
+No se puede leer la entrada estándar.
+D espera un archivo de apuestas
+D espera un archivo de apuestas, no "%1"
+Ya hay una ventana abierta para %1; pasa al frente.
+Ya hay una ventana abierta para %1 (%2), pero no responde.

@@ -12,9 +12,7 @@
 #include "core/tipfiles/Tipptext.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Klang.h"
-#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/TForm6.h"
-#include "gui/generator/Tippscheinnamen.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Losnummeranzeige.h"
 #include "gui/shared/Spielstand.h"
@@ -103,8 +101,6 @@ TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
     knopf(l.SpeedButton15, &TippscheinSteuerung::LadenClick);
     knopf(l.Button1, &TippscheinSteuerung::TippClick);
     knopf(l.SpeedButton4, &TippscheinSteuerung::SpeedButton4Click);
-    new Erwartungsanzeige(fk);
-    new Tippscheinnamen(fk);
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {

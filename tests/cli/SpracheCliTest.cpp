@@ -110,3 +110,15 @@ TEST(SpracheCli, HilfeUndMeldungenInDerSpracheDesNutzers) {
         }
     }
 }
+
+// In every language the help fits a terminal of 80 columns.
+TEST(SpracheCli, HilfeInJederSpracheHoechstens80Spalten) {
+    for (const char* gebiet :
+         {"de_DE", "en_US", "fr_FR", "es_ES", "tr_TR", "ru_RU", "nl_NL", "cs_CZ", "pl_PL"})
+        for (const char* programm : {KUGELWERK_CLI, KUGELWERK_SERVER, KUGELWERK_APP}) {
+            const auto hilfe = starten(q(programm), {q("--help")}, {{"LC_ALL", gebiet}});
+            EXPECT_EQ(hilfe.status, 0) << gebiet << " " << programm;
+            for (const auto& zeile : hilfe.aus.split(QLatin1Char('\n')))
+                EXPECT_LE(zeile.size(), 80) << gebiet << ": " << zeile.toStdString();
+        }
+}

@@ -81,12 +81,12 @@ TEST(Zufallsvergleich, KeinUrteilUnterFuenfErwartetenJeBalken) {
     const auto zahlen = [](int ziehungen) {
         std::vector<int> w(49, 0);
         w[0] = 6 * ziehungen;
-        return Zufallsvergleich::testbar(Zufallsvergleich::zahlen(balken(w, 1)));
+        return Zufallsvergleich::zahlenumfang(balken(w, 1)).genug();
     };
     const auto zehn = [](int ziehungen) {
         std::vector<int> w(10, 0);
         w[3] = ziehungen;
-        return Zufallsvergleich::testbar(Zufallsvergleich::zehn(balken(w, 0)));
+        return Zufallsvergleich::zehnerumfang(balken(w, 0)).genug();
     };
     struct Fall {
         int ziehungen;
