@@ -4,7 +4,8 @@
 // and the test display, with the price of the ticket. The online submission uses
 // the same dialog in its reduced form; Druckmodus and Abgabemodus switch between
 // the two and each restores everything the other changed. The controls come from
-// TForm5.ui.
+// TForm5.ui; its z-order keeps them in the order the language files list them, its tab
+// stops the order Tab walks them.
 //
 // The print run hands the dialog an Eingabe before it opens and takes an Auswahl back
 // when it ends; between openings the dialog keeps its controls as the player left them.
