@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -191,6 +192,21 @@ void TForm1::showEvent(QShowEvent* e) {
     if (m_gezeigt) return;
     m_gezeigt = true;
     FormShow();
+    anBildschirmAnpassen();
+}
+
+void TForm1::anBildschirmAnpassen() {
+    // On a small screen or at a large scale factor the designed minimum (580 × 556) can be
+    // larger than the screen, and the window could neither be seen whole nor shrink: it then
+    // fits the screen, and its pages scale down with its height as when it is made smaller.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect frei = s->availableGeometry();
+    constexpr int Rahmen = 40; // the window manager's title bar and frame
+    const int hoehe = std::max(200, frei.height() - Rahmen);
+    setMinimumSize(std::min(MinBreite, frei.width()), std::min(MinHoehe, hoehe));
+    if (width() > frei.width() || height() > hoehe)
+        resize(std::min(width(), frei.width()), std::min(height(), hoehe));
 }
 
 void TForm1::FormShow() {
@@ -198,6 +214,8 @@ void TForm1::FormShow() {
     // start-date and proxy-port rules included); without a store the controls keep
     // their designed values.
     Fensterkontext& k = *m_kontext;
+    // The window is not on the screen yet: what start-up has to say waits for it.
+    Dialoge::zurueckhalten();
     k.einstellungen().laden();
 
     // The folder of the tip files belongs to the program folder from the first start
@@ -228,6 +246,7 @@ void TForm1::FormShow() {
     // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
     // keyboard user sees where the arrow keys act.
     m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
+    Dialoge::freigeben(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

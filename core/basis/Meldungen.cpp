@@ -118,6 +118,10 @@ const QStringList& Meldungen::deutsch() {
         QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 €): %3 %"),        // 96
         QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 € ohne den übertragenen, den "
                           "die Gewinnquoten nicht nennen): %3 %"), // 97
+        // A start without any database file: what to do about it.
+        QString::fromUtf8(
+            "Die Datenbank enthält noch keine Ziehung. Holen Sie die Ziehungen mit „Datenbank "
+            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 98
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 98;
+    static constexpr int Anzahl = 99;
 
     Meldungen(); // the German table
 
@@ -119,4 +119,6 @@ inline constexpr int WertMuster = 94;
 inline constexpr int WertAlsMuster = 95;
 inline constexpr int WertKommend = 96;
 inline constexpr int WertKommendOhneUebertrag = 97;
+// A start without any database file: what to do about it.
+inline constexpr int DatenbankLeer = 98;
 } // namespace Meldung

@@ -119,7 +119,6 @@ private:
     double form(const std::array<int, 6>& zahlen) const;
     Wert zusammen(const std::array<Summen, 9>& summen, std::optional<int> superzahl) const;
 
-    const Beliebtheit::Modell& m_modell;
     Runde m_runde;
     std::array<double, 9> m_topf{};
     double m_zwang = 0; // class 1's pool, paid to the next class with winners when nobody wins

@@ -96,3 +96,4 @@ Wzór: gra go wielu
 Gdyby wielu innych grało ten sam zakład (jak wiersz kuponu): %1 %
 W najbliższym losowaniu (%1, kumulacja %2 €): %3 %
 W najbliższym losowaniu (%1, kumulacja %2 € bez przeniesionej, której kursy nie podają): %3 %
+Baza nie zawiera jeszcze żadnego losowania. Pobierz losowania przyciskiem „Aktualizuj bazę” lub „Importuj losowania…” na stronie „Baza danych”.

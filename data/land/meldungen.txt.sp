@@ -96,3 +96,4 @@ Patrón: lo juegan muchos
 Si muchos otros jugaran la misma apuesta (como una fila del boleto): %1 %
 En el próximo sorteo (%1, bote %2 €): %3 %
 En el próximo sorteo (%1, bote %2 € sin el acumulado que las cuotas no indican): %3 %
+La base de datos aún no contiene ningún sorteo. Obtenga los sorteos con «Actualizar base de datos» o «Importar sorteos…» en la página «Base de datos».

@@ -27,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -114,6 +115,17 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
         knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
 
+    // A digit page shown for the first time shows the digits of all its positions, not an
+    // empty chart.
+    connect(s.PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QWidget* seite = s.PageControl1->currentWidget();
+        for (const auto& [z, chart, super6] :
+             {std::tuple{&s.super6, m_chart2, true}, std::tuple{&s.spiel77, m_chart3, false}})
+            if (seite && seite == z->seite && chart->diagramm().balken.empty()) {
+                const int alle = static_cast<int>(z->knoepfe.size());
+                super6 ? Verteilung(alle) : Verteilung77(alle);
+            }
+    });
     // A chart on the screen speaks the language chosen: it is drawn again after a switch.
     connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
         for (const auto* neu : {&m_neuZeichnen1, &m_neuZeichnen2, &m_neuZeichnen3})
