@@ -34,6 +34,7 @@
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/systeme/SystemSteuerung.h"
 #include "gui/widgets/Statusfeld.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);
     k.anbieten(new OnlineSteuerung(k));
+    new SystemSteuerung(k);
 
     // The order the window was built in is what the language files follow; then the pages
     // not shown yet wait with their layout until they are.
@@ -166,6 +168,10 @@ void TForm1::menueBauen() {
         eintrag(datei, "Drucken1", u("Schein &drucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
     datei->removeAction(drucken);
     datei->insertAction(trenner, drucken);
+    // "Systemspiel" joins them there, made after the others for the same reason.
+    QAction* systemspiel = eintrag(datei, "Systemspiel1", u("S&ystemspiel"), {});
+    datei->removeAction(systemspiel);
+    datei->insertAction(trenner, systemspiel);
     // The menu forwards to the buttons of the pages, which own the work.
     auto weiter = [this](QAction* a, QAbstractButton* knopf) {
         connect(a, &QAction::triggered, knopf, &QAbstractButton::click);
@@ -174,6 +180,7 @@ void TForm1::menueBauen() {
     weiter(berechnen, m_s.lottotipp.BitBtn4);
     weiter(abgeben, m_s.lottotipp.OnlineTipp);
     weiter(drucken, m_s.lottotipp.SpeedButton12);
+    weiter(systemspiel, m_s.lottotipp.Systemspiel);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     auto* sprache = menuBar()->addMenu(u("&Sprache/Language/Langue"));

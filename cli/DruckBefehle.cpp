@@ -8,6 +8,8 @@
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
+#include "core/systeme/Systemschein.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
@@ -129,6 +131,31 @@ int schein(CliKontext& k) {
     return 0;
 }
 
+// Several tip files on as many tickets, one page each, into one PDF: the stored print values
+// and the preset days, as "ticket" without its options.
+int scheine(CliKontext& k) {
+    const QString pdf = k.wert(QStringLiteral("--pdf"));
+    if (pdf.isEmpty()) throw Fehler(QStringLiteral("tickets braucht --pdf DATEI"));
+    if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("tickets erwartet Tippdateien"));
+    const Druckwerte d = gespeicherteDruckwerte(k);
+    std::vector<Tippschein> bloecke;
+    for (int i = 0; i < k.argumente.size(); ++i) {
+        const QString datei = CliKontext::eingabedatei(k.argumente[i]);
+        Druckablauf::tippdateiPruefen(datei);
+        Tippschein schein;
+        QString losnr;
+        Tippdatei::Textladen(QFileInfo(datei).absoluteFilePath(), schein, losnr);
+        bloecke.push_back(schein);
+        k.aus << "page;" << i + 1 << ';' << k.argumente[i] << '\n';
+    }
+    const auto s =
+        Systeme::scheinseiten(bloecke, d, k.optionen.an(32), k.heute, gebuehr(k.stand.Edit81, 0.50),
+                              gebuehr(k.stand.Edit82, 1.00));
+    Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), s.seiten, d.schrift, {}, QImage());
+    k.aus << "cost;" << kostentext(s.kosten) << '\n';
+    return 0;
+}
+
 int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
@@ -172,6 +199,7 @@ int losnr(CliKontext& k) {
 // The module carries these out; their calls and help stand in the tool.
 const Modulbefehlsregistrierung modulbefehle[] = {
     {"ticket", schein},
+    {"tickets", scheine},
     {"losnr", losnr},
 };
 

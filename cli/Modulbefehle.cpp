@@ -98,6 +98,13 @@ const Befehlsregistrierung druck[] = {
           schalteroption("image", "das Bild des Scheins mit drucken"),
           wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
     Befehlsregistrierung(
+        {"tickets",
+         "--pdf DATEI TIPPDATEI...",
+         "Druckt Tippdateien auf je einen Lottoschein, eine Seite je Schein, in eine PDF-Datei "
+         "(die Scheine eines Systems); gibt page;K;DATEI und cost;... aus.",
+         imModul<"tickets">,
+         {wertoption("pdf", "DATEI", "die PDF-Datei")}}),
+    Befehlsregistrierung(
         {"losnr",
          "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",
          "Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).",

@@ -122,6 +122,14 @@ const QStringList& Meldungen::deutsch() {
         QString::fromUtf8(
             "Die Datenbank enthält noch keine Ziehung. Holen Sie die Ziehungen mit „Datenbank "
             "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 98
+        // The systems: the dialog Systemspiel.
+        QStringLiteral("Wählen Sie 7 bis 16 Zahlen für ein Vollsystem."),                // 99
+        QStringLiteral("Wählen Sie 7 bis 49 Zahlen für ein Rad."),                       // 100
+        QStringLiteral("Bewiesen für alle %1 Teilmengen"),                               // 101
+        QStringLiteral("In der Suchzeit wurde kein Rad gefunden. Geben Sie mehr Zeit."), // 102
+        QStringLiteral("%1 Tippscheine gespeichert in %2"),                              // 103
+        QStringLiteral("davon geschätzt: %1 €"),                                         // 104
+        QStringLiteral("Suche läuft: %1 Reihen"),                                        // 105
     };
     return tabelle;
 }

@@ -102,6 +102,9 @@ opłata za jeden dzień losowania
 opłata za oba dni losowania
 drukuj też obraz kuponu
 zapisz stronę jako plik PDF
+--pdf DATEI TIPPDATEI...
+Drukuje pliki typów każdy na jednym kuponie, stronę na kupon, do jednego pliku PDF (kupony systemu); podaje page;K;PLIK i cost;...
+plik PDF
 new [--level 0..4] [--seed N] [--end D] | search CYFRY
 Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
 0..4
@@ -121,6 +124,7 @@ Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie
 typ nie jest wyceniany.
 --jackpot działa tylko z --coming
 --jackpot: to nie kwota w euro: „%1”
+Kursy nie sięgają najnowszego losowania: przeniesiona kumulacja jest nieznana i zostaje pominięta (--jackpot EURO ją podaje).
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout|calibration --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
@@ -144,6 +148,17 @@ stats: nieznana statystyka „%1” (--help pokazuje wszystkie)
 RODZAJ [POZYCJA [wieoft|ausstehend]]
 Wypisuje statystykę jako słupki, jeden na wiersz jako x;y;kolor, potem axis, title, kind (0 = bez zmian) i start. RODZAJ: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 z POZYCJĄ 1..7 i spiel77 z POZYCJĄ 1..8 (ostatnia: wszystkie), do tego wieoft lub ausstehend (domyślnie); tips z --sheet PLIK.
 przy frequency i superzahl: test chi-kwadrat równomierności (test;CHI2;SS;P) zamiast słupków
+full|wheel|table|check|value|sheets [--numbers LISTA] [--guarantee TifP] [--seconds S] [--out FOLDER]
+Gra systemami pełnymi 007-016 i systemami skróconymi z udowodnioną gwarancją. full i wheel podają zakłady i ich koszt, table tabelę wygranych, check co zakłady wygrałyby w --from..--to, value ich wartość oczekiwaną i szansę każdej klasy, sheets zakłady jako pliki typów z plikiem systemu; bez --numbers liczą się zakłady kuponu.
+LISTA
+wybrane liczby, np. 3,7,12,19,24,28,33
+TifP
+gwarancja systemu, np. 3if6
+S
+tak długo wheel najwyżej szuka (domyślnie 10)
+szukać dalej także przy zapisanym systemie
+FOLDER
+gdzie sheets zapisuje pliki typów (domyślnie Tipps)
 typ nie jest sprawdzany.
 --threshold oczekuje liczby całkowitej, nie „%1”
 [--spiel77ja] [--super6ja]
@@ -170,7 +185,6 @@ Wypisuje plik losowań jako CSV w postaci, którą czyta import.
 Pokazuje losowanie z daty (domyślnie: --to). Jak „Gehe zu Datum”: pierwsze losowanie w dniu lub po nim, inaczej ostatnie; wypisuje drawing;... i index;N.
 Pokazuje losowanie po losowaniu z daty, w dni z --days.
 Pokazuje losowanie przed losowaniem z daty, w dni z --days.
-FOLDER
 folder programu (domyślnie: folder programu, zainstalowany $XDG_DATA_HOME/kugelwerk)
 plik losowań (domyślnie: Zahlen08.dat w folderze programu)
 początek okresu (domyślnie: zapisany, najpierw 09.10.1955)

@@ -102,6 +102,9 @@ la tasa para un día de sorteo
 la tasa para ambos días de sorteo
 imprimir también la imagen del boleto
 escribir la página como archivo PDF
+--pdf DATEI TIPPDATEI...
+Imprime archivos de apuestas en un boleto cada uno, una página por boleto, en un archivo PDF (los boletos de un sistema); da page;K;ARCHIVO y cost;...
+el archivo PDF
 new [--level 0..4] [--seed N] [--end D] | search CIFRAS
 Crea un número de boleto (new) o busca uno de siete cifras (search).
 0..4
@@ -121,6 +124,7 @@ La previsión para el %1, categoría %2, no es un número finito; las cuotas no 
 la apuesta no se valora.
 --jackpot solo vale con --coming
 --jackpot: no es un importe en euros: "%1"
+Las cuotas no llegan hasta el sorteo más reciente: el bote acumulado no se conoce y queda fuera (--jackpot EUR lo indica).
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
 holdout|calibration --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
@@ -144,6 +148,17 @@ stats: estadística desconocida "%1" (--help las muestra todas)
 TIPO [POSICIÓN [wieoft|ausstehend]]
 Muestra una estadística como barras, una por línea como x;y;color, luego axis, title, kind (0 = sin cambio) y start. TIPO: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 con POSICIÓN 1..7 y spiel77 con POSICIÓN 1..8 (la última: todas), además wieoft o ausstehend (por defecto); tips con --sheet ARCHIVO.
 con frequency y superzahl: la prueba chi-cuadrado de uniformidad (test;CHI2;GL;P) en lugar de las barras
+full|wheel|table|check|value|sheets [--numbers LISTA] [--guarantee TifP] [--seconds S] [--out CARPETA]
+Juega sistemas completos 007-016 y reducciones con garantía demostrada. full y wheel dan las filas y su coste, table la tabla de premios, check lo que las filas habrían ganado en --from..--to, value su valor esperado y la probabilidad de cada categoría, sheets las filas como archivos de apuestas con el archivo del sistema; sin --numbers cuentan las filas del boleto.
+LISTA
+los números elegidos, p. ej. 3,7,12,19,24,28,33
+TifP
+la garantía de la reducción, p. ej. 3if6
+S
+el tiempo máximo de búsqueda de wheel (por defecto 10)
+seguir buscando aun con una reducción guardada
+CARPETA
+dónde sheets escribe los archivos de apuestas (por defecto Tipps)
 la apuesta no se comprueba.
 --threshold espera un entero, no "%1"
 [--spiel77ja] [--super6ja]
@@ -170,7 +185,6 @@ Muestra el archivo de sorteos como CSV, en la forma que lee import.
 Muestra el sorteo de la fecha (por defecto: --to). Como "Gehe zu Datum": el primer sorteo en la fecha o después, si no el último; muestra drawing;... e index;N.
 Muestra el sorteo posterior al de la fecha, en los días de --days.
 Muestra el sorteo anterior al de la fecha, en los días de --days.
-CARPETA
 la carpeta del programa (por defecto: la del programa, instalado $XDG_DATA_HOME/kugelwerk)
 el archivo de sorteos (por defecto: Zahlen08.dat en la carpeta del programa)
 inicio del periodo (por defecto: el guardado, al principio 09.10.1955)

@@ -528,6 +528,8 @@ Distribución
 
 Apuesta
 
+Juego de sistema
+
 Bote (€)
 El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
 
@@ -551,6 +553,8 @@ La última actualización está siempre en la web
 &Cerrar
 
 &Imprimir boleto
+
+&Juego de sistema
 
 &Sprache/Language/Langue
 
@@ -873,6 +877,54 @@ Elija los archivos que se enviarán como adjuntos
 ...
 
 Enviar
+
+Juego de sistema
+
+Tipo de sistema
+
+Sistema completo (7 a 16 números)
+
+Reducción con garantía
+
+
+
+aciertos si
+
+
+
+salen
+
+Tiempo de búsqueda (segundos)
+
+
+
+Filas:
+
+Coste:
+
+Garantía:
+
+Mejor conocido / cota de Schönheim:
+
+Valor esperado:
+
+Ganado desde 2018 / apuesta:
+
+Borrar números
+
+Del grupo de números
+Los números que el generador saca con más frecuencia con las opciones de «Berechnung»; tantos como estén elegidos (si no, diez)
+Calcular
+
+Cancelar
+
+Tabla de premios: filas por categoría cuando tantos números sorteados están entre los elegidos
+
+En boletos
+
+Boletos en PDF
+
+Cerrar
 
 Introducir los números del sorteo
 

@@ -233,6 +233,8 @@ QWidget* befehle(SeiteLottotipp& s) {
     l->addWidget(breit(s.Button6));
     s.Button1 = knopf(QStringLiteral("Button1"), u("Tipp"));
     l->addWidget(breit(s.Button1));
+    s.Systemspiel = knopf(QStringLiteral("Systemspiel"), u("Systemspiel"));
+    l->addWidget(breit(s.Systemspiel));
     l->addSpacing(6);
     // The jackpot the value of the coming drawing counts with (the rows' tooltips).
     const QString jackpotHinweis =

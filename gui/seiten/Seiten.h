@@ -58,6 +58,7 @@ struct SeiteLottotipp {
     QAbstractButton* Button6 = nullptr;       // tip distribution
     QAbstractButton* Button1 = nullptr;       // "Tipp": Tipp.txt
     QLineEdit* JackpotEdit = nullptr;         // the coming drawing's jackpot, empty: the data's
+    QAbstractButton* Systemspiel = nullptr;   // full systems and wheels
 };
 
 struct SeiteBerechnung {
