@@ -10,8 +10,10 @@
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
+#include "core/quoten/Modellspeicher.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -70,9 +72,20 @@ int wert(CliKontext& k) {
             throw Fehler(*fehler + QStringLiteral("; ") + ue("der Tipp wird nicht bewertet."));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
-    const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
-                                                k.hatSchalter(QStringLiteral("--uniform")));
-    const auto& bewerter = schaetzung.bewerter();
+    // The fit is kept beside the quota data: fitted once, again when they change.
+    const QString quotenpfad = Gewinnquoten::pfadZur(k.datenbank);
+    const auto gespeichert = [&](const std::vector<Beliebtheit::Fall>& faelle) {
+        return Modellspeicher::anpassen(faelle, quotenpfad, [&] {
+            k.fehler << "kugelwerk-cli: "
+                     << ue("Das Beliebtheitsmodell wird an die Gewinnquoten angepasst.") << '\n';
+            k.fehler.flush();
+        });
+    };
+    const auto schaetzung =
+        k.hatSchalter(QStringLiteral("--uniform"))
+            ? std::make_unique<Erwartungswert::Schaetzung>(*alle, q.ziehungen, true)
+            : std::make_unique<Erwartungswert::Schaetzung>(*alle, q.ziehungen, gespeichert);
+    const auto& bewerter = schaetzung->bewerter();
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
     QStringList zeilen;
     for (int reihe = 1; reihe <= Tippschein::Reihen; ++reihe) {

@@ -3,7 +3,9 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 
+#include <QDataStream>
 #include <QDate>
+#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -418,6 +420,47 @@ std::array<double, Zahlen + 1> Modell::zahlenbeliebtheit() const {
         if (anzahl[std::size_t(i)] > 0)
             r[std::size_t(i)] = summe[std::size_t(i)] / anzahl[std::size_t(i)] / mittel;
     return r;
+}
+
+QByteArray Modell::alsBytes() const {
+    QByteArray b;
+    QDataStream aus(&b, QIODevice::WriteOnly);
+    aus.setVersion(QDataStream::Qt_6_0);
+    aus.setByteOrder(QDataStream::LittleEndian);
+    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    for (const auto& k : m_klassen) {
+        aus << quint32(k.theta.size()) << quint32(k.paare.size());
+        for (const double w : k.theta)
+            aus << w;
+        for (const double w : k.paare)
+            aus << w;
+    }
+    return b;
+}
+
+std::optional<Modell> Modell::ausBytes(const QByteArray& bytes) {
+    QDataStream ein(bytes);
+    ein.setVersion(QDataStream::Qt_6_0);
+    ein.setByteOrder(QDataStream::LittleEndian);
+    ein.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    constexpr quint32 Paare = (Zahlen + 1) * (Zahlen + 1);
+    Modell m;
+    for (auto& k : m.m_klassen) {
+        quint32 t = 0, p = 0;
+        ein >> t >> p;
+        // A uniform model has no parameters at all; a fitted one has every one of them.
+        const bool leer = t == 0 && p == 0;
+        if (ein.status() != QDataStream::Ok || (!leer && (t != quint32(Anzahl) || p != Paare)))
+            return std::nullopt;
+        k.theta.resize(t);
+        k.paare.resize(p);
+        for (double& w : k.theta)
+            ein >> w;
+        for (double& w : k.paare)
+            ein >> w;
+    }
+    if (ein.status() != QDataStream::Ok || !ein.atEnd()) return std::nullopt;
+    return m;
 }
 
 } // namespace Beliebtheit

@@ -15,7 +15,10 @@
 #include "core/draws/TZiehung.h"
 #include "core/quoten/Gewinnquoten.h"
 
+#include <QByteArray>
+
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,6 +94,11 @@ public:
     // the winners of class 8 in drawings with the number against all drawings, without a
     // previous drawing or jackpot. 1 everywhere for the uniform model.
     std::array<double, Zahlen + 1> zahlenbeliebtheit() const;
+
+    // The fitted parameters as bytes and back, to keep a fit for the next start; nothing
+    // when the bytes are not a model of this layout.
+    QByteArray alsBytes() const;
+    static std::optional<Modell> ausBytes(const QByteArray& bytes);
 
 private:
     std::array<Klassenmodell, 9> m_klassen; // index klasse-1; class 1 copies class 2

@@ -236,6 +236,15 @@ Schaetzung::Schaetzung(const std::vector<TZiehung>& ziehungen,
     m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
 }
 
+Schaetzung::Schaetzung(
+    const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
+    const std::function<Beliebtheit::Modell(const std::vector<Beliebtheit::Fall>&)>& anpassen) {
+    const Runde runde = naechsteRunde(ziehungen, quoten);
+    m_modell =
+        std::make_unique<Beliebtheit::Modell>(anpassen(Beliebtheit::faelle(ziehungen, quoten)));
+    m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
+}
+
 std::optional<int> superzahlDerLosnummer(const QString& losnr) {
     const QString t = losnr.trimmed();
     if (t.isEmpty() || t.back() < QLatin1Char('0') || t.back() > QLatin1Char('9'))

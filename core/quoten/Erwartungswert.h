@@ -9,6 +9,7 @@
 #include "core/quoten/Beliebtheit.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,11 @@ class Schaetzung {
 public:
     Schaetzung(const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
                bool gleichverteilt = false);
+    // The model from anpassen (the stored fit of Modellspeicher), called with the cases
+    // the fit reads once the next drawing is known.
+    Schaetzung(
+        const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
+        const std::function<Beliebtheit::Modell(const std::vector<Beliebtheit::Fall>&)>& anpassen);
     const Beliebtheit::Modell& modell() const { return *m_modell; }
     const Bewerter& bewerter() const { return *m_bewerter; }
 

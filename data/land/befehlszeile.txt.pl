@@ -119,6 +119,7 @@ popularity oczekuje „holdout --until DD.MM.RRRR”
 brak --until DD.MM.RRRR
 Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
 typ nie jest wyceniany.
+Model popularności jest dopasowywany do wygranych.
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.

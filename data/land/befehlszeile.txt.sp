@@ -119,6 +119,7 @@ popularity espera "holdout --until DD.MM.AAAA"
 falta --until DD.MM.AAAA
 La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
 la apuesta no se valora.
+El modelo de popularidad se ajusta a las cuotas.
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
 holdout --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
