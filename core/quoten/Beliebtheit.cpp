@@ -3,10 +3,10 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 
-#include <QDataStream>
 #include <QDate>
-#include <QIODevice>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -422,44 +422,53 @@ std::array<double, Zahlen + 1> Modell::zahlenbeliebtheit() const {
     return r;
 }
 
+// Little-endian 32-bit counts and 64-bit doubles, class after class: the parameters
+// and the pair effects.
 QByteArray Modell::alsBytes() const {
     QByteArray b;
-    QDataStream aus(&b, QIODevice::WriteOnly);
-    aus.setVersion(QDataStream::Qt_6_0);
-    aus.setByteOrder(QDataStream::LittleEndian);
-    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    const auto anhaengen = [&b](auto wert) {
+        const auto le = qToLittleEndian(wert);
+        b.append(reinterpret_cast<const char*>(&le), sizeof le);
+    };
     for (const auto& k : m_klassen) {
-        aus << quint32(k.theta.size()) << quint32(k.paare.size());
+        anhaengen(quint32(k.theta.size()));
+        anhaengen(quint32(k.paare.size()));
         for (const double w : k.theta)
-            aus << w;
+            anhaengen(std::bit_cast<quint64>(w));
         for (const double w : k.paare)
-            aus << w;
+            anhaengen(std::bit_cast<quint64>(w));
     }
     return b;
 }
 
 std::optional<Modell> Modell::ausBytes(const QByteArray& bytes) {
-    QDataStream ein(bytes);
-    ein.setVersion(QDataStream::Qt_6_0);
-    ein.setByteOrder(QDataStream::LittleEndian);
-    ein.setFloatingPointPrecision(QDataStream::DoublePrecision);
     constexpr quint32 Paare = (Zahlen + 1) * (Zahlen + 1);
+    qsizetype pos = 0;
+    const auto lesen = [&](auto& wert) {
+        if (bytes.size() - pos < qsizetype(sizeof wert)) return false;
+        wert = qFromLittleEndian<std::remove_reference_t<decltype(wert)>>(bytes.constData() + pos);
+        pos += qsizetype(sizeof wert);
+        return true;
+    };
+    const auto werte = [&](std::vector<double>& ziel, quint32 n) {
+        if (bytes.size() - pos < qsizetype(n) * 8) return false;
+        ziel.resize(n);
+        for (double& w : ziel) {
+            quint64 roh = 0;
+            lesen(roh);
+            w = std::bit_cast<double>(roh);
+        }
+        return true;
+    };
     Modell m;
     for (auto& k : m.m_klassen) {
         quint32 t = 0, p = 0;
-        ein >> t >> p;
+        if (!lesen(t) || !lesen(p)) return std::nullopt;
         // A uniform model has no parameters at all; a fitted one has every one of them.
-        const bool leer = t == 0 && p == 0;
-        if (ein.status() != QDataStream::Ok || (!leer && (t != quint32(Anzahl) || p != Paare)))
-            return std::nullopt;
-        k.theta.resize(t);
-        k.paare.resize(p);
-        for (double& w : k.theta)
-            ein >> w;
-        for (double& w : k.paare)
-            ein >> w;
+        if (!(t == 0 && p == 0) && (t != quint32(Anzahl) || p != Paare)) return std::nullopt;
+        if (!werte(k.theta, t) || !werte(k.paare, p)) return std::nullopt;
     }
-    if (ein.status() != QDataStream::Ok || !ein.atEnd()) return std::nullopt;
+    if (pos != bytes.size()) return std::nullopt;
     return m;
 }
 

@@ -5,10 +5,11 @@
 #include "core/basis/Fehler.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QIODevice>
+#include <QtEndian>
+
+#include <bit>
 
 namespace Modellspeicher {
 
@@ -46,24 +47,40 @@ QString pfadZur(const QString& quotenPfad) {
     return QFileInfo(quotenPfad).absoluteDir().filePath(QLatin1String(Name));
 }
 
+namespace {
+
+template <typename T> void anhaengen(QByteArray& b, T wert) {
+    const T le = qToLittleEndian(wert);
+    b.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+void anhaengen(QByteArray& b, double wert) {
+    anhaengen(b, std::bit_cast<quint64>(wert));
+}
+
+} // namespace
+
 QByteArray schluessel(const std::vector<Beliebtheit::Fall>& faelle, const QByteArray& quoten) {
     QByteArray b;
-    QDataStream aus(&b, QIODevice::WriteOnly);
-    aus.setVersion(QDataStream::Qt_6_0);
-    aus.setByteOrder(QDataStream::LittleEndian);
-    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    b.reserve(qsizetype(faelle.size() * 128 + 128));
     // A new version of the program may fit differently.
-    aus << Befehlszeile::version() << qint32(Beliebtheit::merkmalzahl()) << hash(quoten)
-        << quint64(faelle.size());
+    b += Befehlszeile::version().toUtf8() + '\0';
+    anhaengen(b, qint32(Beliebtheit::merkmalzahl()));
+    b += hash(quoten);
+    anhaengen(b, quint64(faelle.size()));
     for (const auto& f : faelle) {
-        aus << f.ziehung.Datum << quint8(f.ziehung.Superzahl);
+        anhaengen(b, f.ziehung.Datum);
+        b += char(f.ziehung.Superzahl);
         for (const auto z : f.ziehung.Zahlen)
-            aus << quint8(z);
-        for (const bool v : f.umfeld.vorige)
-            aus << v;
-        aus << f.umfeld.jackpot << f.umfeld.mittwoch << f.reihen;
+            b += char(z);
+        quint64 vorige = 0;
+        for (std::size_t i = 0; i < f.umfeld.vorige.size(); ++i)
+            if (f.umfeld.vorige[i]) vorige |= quint64(1) << i;
+        anhaengen(b, vorige);
+        anhaengen(b, f.umfeld.jackpot);
+        b += char(f.umfeld.mittwoch);
+        anhaengen(b, f.reihen);
         for (const auto g : f.gewinner)
-            aus << qint64(g);
+            anhaengen(b, qint64(g));
     }
     return hash(b);
 }
