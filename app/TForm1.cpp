@@ -34,6 +34,7 @@
 #include "gui/shared/Tippscheinmodell.h"
 #include "gui/shared/Ziehungsanzeige.h"
 #include "gui/stats/StatistikSteuerung.h"
+#include "gui/systeme/SystemSteuerung.h"
 #include "gui/widgets/Statusfeld.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -124,6 +126,7 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     auto* druck = new DruckSteuerung(k);
     k.anbieten(druck);
     k.anbieten(new OnlineSteuerung(k));
+    new SystemSteuerung(k);
 
     // The order the window was built in is what the language files follow; then the pages
     // not shown yet wait with their layout until they are.
@@ -165,6 +168,10 @@ void TForm1::menueBauen() {
         eintrag(datei, "Drucken1", u("Schein &drucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
     datei->removeAction(drucken);
     datei->insertAction(trenner, drucken);
+    // "Systemspiel" joins them there, made after the others for the same reason.
+    QAction* systemspiel = eintrag(datei, "Systemspiel1", u("S&ystemspiel"), {});
+    datei->removeAction(systemspiel);
+    datei->insertAction(trenner, systemspiel);
     // The menu forwards to the buttons of the pages, which own the work.
     auto weiter = [this](QAction* a, QAbstractButton* knopf) {
         connect(a, &QAction::triggered, knopf, &QAbstractButton::click);
@@ -173,6 +180,7 @@ void TForm1::menueBauen() {
     weiter(berechnen, m_s.lottotipp.BitBtn4);
     weiter(abgeben, m_s.lottotipp.OnlineTipp);
     weiter(drucken, m_s.lottotipp.SpeedButton12);
+    weiter(systemspiel, m_s.lottotipp.Systemspiel);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     auto* sprache = menuBar()->addMenu(u("&Sprache/Language/Langue"));
@@ -191,6 +199,21 @@ void TForm1::showEvent(QShowEvent* e) {
     if (m_gezeigt) return;
     m_gezeigt = true;
     FormShow();
+    anBildschirmAnpassen();
+}
+
+void TForm1::anBildschirmAnpassen() {
+    // On a small screen or at a large scale factor the designed minimum (580 × 556) can be
+    // larger than the screen, and the window could neither be seen whole nor shrink: it then
+    // fits the screen, and its pages scale down with its height as when it is made smaller.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect frei = s->availableGeometry();
+    constexpr int Rahmen = 40; // the window manager's title bar and frame
+    const int hoehe = std::max(200, frei.height() - Rahmen);
+    setMinimumSize(std::min(MinBreite, frei.width()), std::min(MinHoehe, hoehe));
+    if (width() > frei.width() || height() > hoehe)
+        resize(std::min(width(), frei.width()), std::min(height(), hoehe));
 }
 
 void TForm1::FormShow() {
@@ -198,6 +221,8 @@ void TForm1::FormShow() {
     // start-date and proxy-port rules included); without a store the controls keep
     // their designed values.
     Fensterkontext& k = *m_kontext;
+    // The window is not on the screen yet: what start-up has to say waits for it.
+    Dialoge::zurueckhalten();
     k.einstellungen().laden();
 
     // The folder of the tip files belongs to the program folder from the first start
@@ -225,6 +250,7 @@ void TForm1::FormShow() {
     // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
     // keyboard user sees where the arrow keys act.
     m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
+    Dialoge::freigeben(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

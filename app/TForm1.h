@@ -68,6 +68,7 @@ private:
     void FormClose();
     void PageControl1Change(int seite);
     void skalieren();
+    void anBildschirmAnpassen();
     void tabreiterStil();
 
     QTabWidget* m_seiten = nullptr;

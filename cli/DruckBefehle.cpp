@@ -1,4 +1,5 @@
 // Commands of ticket printing: where the crosses land on a ticket, and ticket numbers.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
@@ -7,6 +8,8 @@
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
+#include "core/systeme/Systemschein.h"
+#include "core/tipfiles/Tippdatei.h"
 #include "druckseite/Scheindruck.h"
 
 #include <QFileInfo>
@@ -128,6 +131,31 @@ int schein(CliKontext& k) {
     return 0;
 }
 
+// Several tip files on as many tickets, one page each, into one PDF: the stored print values
+// and the preset days, as "ticket" without its options.
+int scheine(CliKontext& k) {
+    const QString pdf = k.wert(QStringLiteral("--pdf"));
+    if (pdf.isEmpty()) throw Fehler(QStringLiteral("tickets braucht --pdf DATEI"));
+    if (k.argumente.isEmpty()) throw Fehler(QStringLiteral("tickets erwartet Tippdateien"));
+    const Druckwerte d = gespeicherteDruckwerte(k);
+    std::vector<Tippschein> bloecke;
+    for (int i = 0; i < k.argumente.size(); ++i) {
+        const QString datei = CliKontext::eingabedatei(k.argumente[i]);
+        Druckablauf::tippdateiPruefen(datei);
+        Tippschein schein;
+        QString losnr;
+        Tippdatei::Textladen(QFileInfo(datei).absoluteFilePath(), schein, losnr);
+        bloecke.push_back(schein);
+        k.aus << "page;" << i + 1 << ';' << k.argumente[i] << '\n';
+    }
+    const auto s =
+        Systeme::scheinseiten(bloecke, d, k.optionen.an(32), k.heute, gebuehr(k.stand.Edit81, 0.50),
+                              gebuehr(k.stand.Edit82, 1.00));
+    Scheindruck::pdfSchreiben(QFileInfo(pdf).absoluteFilePath(), s.seiten, d.schrift, {}, QImage());
+    k.aus << "cost;" << kostentext(s.kosten) << '\n';
+    return 0;
+}
+
 int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
@@ -168,35 +196,11 @@ int losnr(CliKontext& k) {
     return 0;
 }
 
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"ticket",
-         "[OPTIONEN]",
-         "Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... "
-         "(der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.",
-         schein,
-         {wertoption("layout", "K", "das Scheinlayout K"),
-          wertoption("structure", "0|1", "die Grundstruktur"),
-          wertoption("top", "N", "der Versatz nach unten, 0 bis 200"),
-          wertoption("left", "N", "der Versatz nach rechts, 0 bis 200"),
-          schalteroption("sa", "Samstag ankreuzen"), schalteroption("mi", "Mittwoch ankreuzen"),
-          wertoption("spiel77", "yes|no|grey", "Spiel 77"),
-          wertoption("super6", "yes|no|grey", "Super 6"),
-          wertoption("glueck", "yes|no|grey", "GlücksSpirale"),
-          wertoption("pos", "EditN=TEXT", "ein Feld der Positionierung für Layout 15; mehrfach"),
-          wertoption("fee1", "0,20", "die Gebühr für einen Ziehungstag"),
-          wertoption("fee2", "0,20", "die Gebühr für beide Ziehungstage"),
-          schalteroption("image", "das Bild des Scheins mit drucken"),
-          wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
-    Befehlsregistrierung(
-        {"losnr",
-         "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",
-         "Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).",
-         losnr,
-         {wertoption("level", "0..4", "die Strenge der Suche (Vorgabe: die gespeicherte)"),
-          wertoption("seed", "N", "der Startwert des Zufalls (Vorgabe: die Uhr)"),
-          wertoption("end", "D", "die Endziffer")},
-         {QStringLiteral("new"), QStringLiteral("search")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"ticket", schein},
+    {"tickets", scheine},
+    {"losnr", losnr},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
 #include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
-#include "cli/Modulbefehle.h"
 
 #include "core/basis/Anzeigetext.h"
 #include "core/basis/Dateien.h"
@@ -68,8 +67,8 @@ QList<Option> globaleOptionen() {
 }
 
 // The summary of a command in the list: the first sentence of its text.
-QString kurztext(const char* text) {
-    QString t = ue(text);
+QString kurztext(const Befehl& b) {
+    QString t = ue(b.text);
     // A sentence ends at ". ", not at the ellipsis of "drawing;... ".
     static const QRegularExpression satzende(QStringLiteral("[^.]\\. "));
     if (const auto m = satzende.match(t); m.hasMatch()) t.truncate(m.capturedStart() + 1);
@@ -90,12 +89,11 @@ CliErweiterung* erweiterung() {
     return geladen;
 }
 
+// Every command, the module's too, stands in the tool's table: finding one, listing them
+// and their help never load the module.
 const Befehl* befehlNamens(const QString& name) {
-    for (int runde = 0; runde < 2; ++runde) {
-        for (const auto& b : alleBefehle())
-            if (name == QLatin1String(b.name)) return &b;
-        if (!erweiterung()) break;
-    }
+    for (const auto& b : alleBefehle())
+        if (name == QLatin1String(b.name)) return &b;
     return nullptr;
 }
 
@@ -107,39 +105,12 @@ const char* const hilfereihenfolge[] = {
 
 // Every command, the module's too, in the order of the help.
 QList<const Befehl*> geordneteBefehle() {
-    erweiterung();
     QList<const Befehl*> reihe;
     for (const char* name : hilfereihenfolge)
         for (const auto& b : alleBefehle())
             if (std::string_view(b.name) == name) reihe << &b;
     for (const auto& b : alleBefehle())
         if (!reihe.contains(&b)) reihe << &b;
-    return reihe;
-}
-
-// A line of the command list: the module's commands come from their table, so that the
-// help leaves the module unloaded.
-struct Listenzeile {
-    const char* name;
-    const char* text;
-};
-
-QList<Listenzeile> befehlsliste() {
-    QList<Listenzeile> alle;
-    for (const auto& b : alleBefehle())
-        alle.append(Listenzeile{b.name, b.text});
-    for (const auto& m : Modulbefehle)
-        if (std::none_of(alle.begin(), alle.end(),
-                         [&m](const Listenzeile& z) { return std::string_view(z.name) == m.name; }))
-            alle.append(Listenzeile{m.name, m.text});
-    QList<Listenzeile> reihe;
-    for (const char* name : hilfereihenfolge)
-        for (const auto& z : alle)
-            if (std::string_view(z.name) == name) reihe << z;
-    for (const auto& z : alle)
-        if (std::none_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
-                         [&z](const char* n) { return std::string_view(z.name) == n; }))
-            reihe << z;
     return reihe;
 }
 
@@ -190,21 +161,21 @@ Befehlszeile::Beschreibung beschreibung() {
 }
 
 void hilfe(QTextStream& aus) {
+    const auto b = beschreibung();
     const QString aufruf = ue("Aufruf:");
     const QString einzug(aufruf.size() + 1, QLatin1Char(' '));
     aus << aufruf << ' ' << Programm << ' ' << ue("[OPTIONEN] BEFEHL [ARGUMENTE]") << '\n'
         << einzug << Programm << ' ' << ue("help BEFEHL") << "\n\n"
-        << Befehlszeile::umbrechen(ue(beschreibungstext()), 0) << "\n\n"
+        << Befehlszeile::umbrechen(ue(b.text), 0) << "\n\n"
         << ue("Optionen:") << '\n'
-        << Befehlszeile::optionsliste(globaleOptionen()) << '\n'
+        << Befehlszeile::optionsliste(b.optionen) << '\n'
         << ue("Befehle:") << '\n';
-    const auto liste = befehlsliste();
-    int spalte = int(std::strlen("help")) + 4;
-    for (const auto& z : liste)
-        spalte = std::max(spalte, int(std::strlen(z.name)) + 4);
-    for (const auto& z : liste)
-        aus << "  " << QString::fromLatin1(z.name).leftJustified(spalte - 2)
-            << Befehlszeile::umbrechen(kurztext(z.text), spalte) << '\n';
+    int spalte = 0;
+    for (const auto& c : b.befehle)
+        spalte = std::max(spalte, int(c.name.size()) + 4);
+    for (const Befehl* c : geordneteBefehle())
+        aus << "  " << QString::fromLatin1(c->name).leftJustified(spalte - 2)
+            << Befehlszeile::umbrechen(kurztext(*c), spalte) << '\n';
     aus << "\n"
         << Befehlszeile::umbrechen(ue("\"kugelwerk-cli help BEFEHL\" oder \"kugelwerk-cli "
                                       "BEFEHL --help\" zeigt die Hilfe eines Befehls."),
@@ -287,14 +258,6 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
     const Befehl* befehl = befehlNamens(name);
-    // A command of the module without the module: the installation is broken, the call
-    // is not.
-    const bool bekannt = std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
-                                     [&name](const char* n) { return name == QLatin1String(n); });
-    if (!befehl && bekannt && !erweiterung())
-        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
-                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
-                         .arg(name));
     if (!befehl)
         return bedienfehler(fehler, ue("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
 
@@ -427,6 +390,17 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
 }
 
 } // namespace
+
+// A command of the module without the module: the installation is broken, the call is not.
+int Modulbefehle::ausfuehren(const char* name, CliKontext& k) {
+    const CliErweiterung* modul = erweiterung();
+    const Befehlsfunktion funktion = modul ? modul->befehl(QLatin1String(name)) : nullptr;
+    if (!funktion)
+        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+                         .arg(QLatin1String(name)));
+    return funktion(k);
+}
 
 Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) {
     register_().append(std::move(befehl));

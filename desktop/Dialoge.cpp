@@ -2,11 +2,18 @@
 
 #include "core/basis/Anzeigetext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <utility>
 
 namespace Dialoge {
 
@@ -29,6 +36,20 @@ std::optional<QString> naechste() {
     return skript.antworten.takeFirst();
 }
 
+struct Gehalten {
+    QPointer<QWidget> eltern;
+    QMessageBox::Icon icon;
+    QString titel, text;
+};
+bool halten = false;
+QList<Gehalten> gehalten;
+
+void zeigen(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& text) {
+    QMessageBox box(icon, titel, text, QMessageBox::Ok, eltern);
+    box.setTextFormat(Qt::PlainText); // texts may carry outside input: never markup
+    box.exec();
+}
+
 void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, const QString& roh) {
     // Texts may quote a server's answer or a file: no control character gets through.
     const QString text = Anzeigetext::bereinigt(roh);
@@ -36,10 +57,32 @@ void meldung(QWidget* eltern, QMessageBox::Icon icon, const QString& titel, cons
         skript.meldungen << text;
         return;
     }
-    QMessageBox box(icon, titel, text, QMessageBox::Ok, eltern);
-    box.setTextFormat(Qt::PlainText); // texts may carry outside input: never markup
-    box.exec();
+    if (halten) {
+        gehalten.append({eltern, icon, titel, text});
+        return;
+    }
+    zeigen(eltern, icon, titel, text);
 }
+
+void gehalteneZeigen() {
+    const QList<Gehalten> liste = std::exchange(gehalten, {});
+    for (const Gehalten& g : liste)
+        zeigen(g.eltern.data(), g.icon, g.titel, g.text);
+}
+
+// Shows the held boxes once its window reports being on the screen.
+class Freigabe : public QObject {
+public:
+    explicit Freigabe(QWindow* fenster) : QObject(fenster) { fenster->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, QCoreApplication::instance(), gehalteneZeigen);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -61,6 +104,20 @@ bool frage(QWidget* eltern, const QString& titel, const QString& text) {
     box.button(QMessageBox::Yes)->setText(jaText);
     box.button(QMessageBox::No)->setText(neinText);
     return box.exec() == QMessageBox::Yes;
+}
+
+void zurueckhalten() {
+    halten = true;
+}
+
+void freigeben(QWidget* fenster) {
+    halten = false;
+    if (gehalten.isEmpty()) return;
+    QWindow* w = fenster ? fenster->windowHandle() : nullptr;
+    if (!w || w->isExposed() || !fenster->isVisible())
+        QTimer::singleShot(0, QCoreApplication::instance(), gehalteneZeigen);
+    else
+        new Freigabe(w);
 }
 
 void setzeFrageknoepfe(const QString& ja, const QString& nein) {

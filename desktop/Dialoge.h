@@ -31,6 +31,13 @@ QString filter(const char* filter);
 // The path with ".endung" appended when it has no suffix of its own.
 QString mitEndung(const QString& pfad, const char* endung);
 
+// A window's show event runs before the window is on the screen, so a message box asked
+// for then would open at the screen's corner ahead of it. Between zurueckhalten and
+// freigeben message boxes (not questions) wait; freigeben shows them, in order, once the
+// window is on the screen. Scripted boxes are recorded at once as ever.
+void zurueckhalten();
+void freigeben(QWidget* fenster);
+
 // For tests: the boxes answer these in order without showing anything. A question
 // takes "Ja"/"Nein", an input box the text (or "<abbrechen>"), a file dialog the
 // path (or "<abbrechen>"); message boxes take nothing and are recorded.

@@ -80,7 +80,12 @@ QSizeF Scheindruck::Papier::groesse() const {
 
 void Scheindruck::pdfSchreiben(const QString& pfad, const Scheinseite& seite, const Druckschrift& s,
                                const Papier& papier, const QImage& bild) {
-    // The page is made in memory and replaces the file in one step: a full disk or a
+    pdfSchreiben(pfad, std::vector<Scheinseite>{seite}, s, papier, bild);
+}
+
+void Scheindruck::pdfSchreiben(const QString& pfad, const std::vector<Scheinseite>& seiten,
+                               const Druckschrift& s, const Papier& papier, const QImage& bild) {
+    // The pages are made in memory and replace the file in one step: a full disk or a
     // crash never leaves half a PDF in place of a good one.
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -91,9 +96,14 @@ void Scheindruck::pdfSchreiben(const QString& pfad, const Scheinseite& seite, co
     pdf.setPageLayout(QPageLayout(QPageSize(papier.groesse(), QPageSize::Millimeter),
                                   papier.richtung, QMarginsF(0, 0, 0, 0)));
     QPainter p;
-    if (!p.begin(&pdf))
+    if (seiten.empty() || !p.begin(&pdf))
         throw Fehler(QStringLiteral("Die PDF-Datei %1 kann nicht geschrieben werden.").arg(pfad));
-    zeichnen(p, pdf, seite, schrift(s), farbe(s), bild);
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0 && !pdf.newPage())
+            throw Fehler(
+                QStringLiteral("Die PDF-Datei %1 kann nicht geschrieben werden.").arg(pfad));
+        zeichnen(p, pdf, seiten[i], schrift(s), farbe(s), bild);
+    }
     if (!p.end() || puffer.data().isEmpty())
         throw Fehler(QStringLiteral("Die PDF-Datei %1 kann nicht geschrieben werden.").arg(pfad));
     Dateien::atomarSchreiben(pfad, puffer.data());

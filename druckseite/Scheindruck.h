@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -44,6 +45,9 @@ struct Papier {
 // raises Fehler naming the file when it cannot be written.
 void pdfSchreiben(const QString& pfad, const Scheinseite& seite, const Druckschrift& schrift,
                   const Papier& papier, const QImage& bild);
+// Several tickets into one PDF, one page each (a system on as many tickets as it needs).
+void pdfSchreiben(const QString& pfad, const std::vector<Scheinseite>& seiten,
+                  const Druckschrift& schrift, const Papier& papier, const QImage& bild);
 
 inline constexpr const char* Titel = "Druck des Lottoscheines";
 

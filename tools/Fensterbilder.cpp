@@ -15,6 +15,8 @@
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
 #include "gui/programm/Sprachwahl.h"
+#include "gui/systeme/SystemSteuerung.h"
+#include "gui/systeme/TSystemspiel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,5 +180,7 @@ int main(int argc, char** argv) {
         THKSForm d(f.programmordner().datei(QString::fromLatin1(Klickskript::Ordner)), &f);
         klein(&d, QStringLiteral("HKSForm"));
     }
+    if (auto* s = f.findChild<SystemSteuerung*>())
+        klein(s->dialog(), QStringLiteral("Systemspiel"));
     return pruefen && fehler ? 1 : 0;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 92;
+    static constexpr int Anzahl = 106;
 
     Meldungen(); // the German table
 
@@ -113,4 +113,20 @@ inline constexpr int OhneQuotenGrund = 88;
 inline constexpr int OhneDatenGrund = 89;
 inline constexpr int FeldName = 90;        // Tipp %1, Zahl %2
 inline constexpr int ReihenknopfName = 91; // Tipp %1: Zahlen wählen
+inline constexpr int WertQuicktipp = 92;
+inline constexpr int WertSpanne = 93;
+inline constexpr int WertMuster = 94;
+inline constexpr int WertAlsMuster = 95;
+inline constexpr int WertKommend = 96;
+inline constexpr int WertKommendOhneUebertrag = 97;
+// A start without any database file: what to do about it.
+inline constexpr int DatenbankLeer = 98;
+// The systems: the dialog Systemspiel.
+inline constexpr int VollsystemZahlen = 99;    // Wählen Sie 7 bis 16 Zahlen für ein Vollsystem.
+inline constexpr int RadZahlen = 100;          // Wählen Sie 7 bis 49 Zahlen für ein Rad.
+inline constexpr int RadBewiesen = 101;        // Bewiesen für alle %1 Teilmengen
+inline constexpr int KeinRad = 102;            // In der Suchzeit wurde kein Rad gefunden. ...
+inline constexpr int ScheineGespeichert = 103; // %1 Tippscheine gespeichert in %2
+inline constexpr int DavonGeschaetzt = 104;    // davon geschätzt: %1 €
+inline constexpr int RadSucheLaeuft = 105;     // Suche läuft: %1 Reihen
 } // namespace Meldung

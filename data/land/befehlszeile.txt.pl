@@ -17,18 +17,6 @@ odpowiedź brzmiała:
 rebuild-pages nie oczekuje argumentów
 upload nie oczekuje argumentów
 serwer danych nie przyjął %1 z %2 losowań
-[--server URL] [--rebuild-from DATA]
-Pobiera losowania z serwera danych do --today; wypisuje drawing;... na losowanie i end;today.
-URL
-serwer danych (domyślnie: ten z programu)
-DATA
-utwórz bazę od nowa od daty
-[--pages URL]
-Buduje bazę od nowa ze stron z wynikami.
-strony z wynikami
-[--server URL]
-Wysyła wszystkie losowania do serwera danych; wypisuje uploaded;N i rejected;N.
-serwer danych
 %1 oczekuje liczby całkowitej od %2 do %3, nie „%4”
 %1 oczekuje yes, no lub grey, nie „%2”
 --pos oczekuje EditN=Tekst z N od 1 do 23, nie „%1”
@@ -36,36 +24,6 @@ losnr search oczekuje siedmiocyfrowego numeru losu
 „%1” nie jest siedmiocyfrowym numerem losu
 losnr oczekuje new lub search CYFRY
 --seed oczekuje liczby od 0 do 4294967295, nie „%1”
-[OPCJE]
-Wypisuje krzyżyki kuponu, jedną etykietę na wiersz, potem cost;... (typy jak przy check). Każdy wybór zaczyna od zapisanej wartości.
-K
-układ kuponu K
-0|1
-struktura podstawowa
-N
-przesunięcie w dół, 0 do 200
-przesunięcie w prawo, 0 do 200
-zaznacz sobotę
-zaznacz środę
-yes|no|grey
-Spiel 77
-Super 6
-GlücksSpirale
-EditN=TEXT
-pole pozycjonowania dla układu 15; powtarzalne
-0,20
-opłata za jeden dzień losowania
-opłata za oba dni losowania
-drukuj też obraz kuponu
-PLIK
-zapisz stronę jako plik PDF
-new [--level 0..4] [--seed N] [--end D] | search CYFRY
-Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
-0..4
-ścisłość wyszukiwania (domyślnie: zapisana)
-ziarno losowości (domyślnie: zegar)
-D
-ostatnia cyfra
 Użycie: settings %1
 settings get: %1 nie jest zapisane
 settings set: brak nazwy
@@ -80,6 +38,7 @@ Czyta i zmienia zapisane ustawienia programu (--settings PLIK, inaczej ustawieni
 brak --seed N (szczęśliwa liczba)
 --seed N [--pool]
 Oblicza typy jak generator; wypisuje row;K;... na rząd, status i attempts.
+N
 szczęśliwa liczba przebiegu
 wypisz tylko pulę liczb, entry;N na wpis
 --seed N [--threads N]
@@ -89,14 +48,23 @@ tyle wątków (domyślnie: jeden na rdzeń)
 [--threshold N]
 Podobieństwo losowań (raport Test.rtf).
 próg (domyślnie 6)
-serwer linków przysłał komunikat
---base: „%1” nie jest linkiem http ani https bez spacji, cudzysłowów i nawiasów ostrych
-script oczekuje szablonu
-mail oczekuje --to ADRES
---attach: „%1” nie istnieje
---user: brak hasła na standardowym wejściu
 Sobota
 Środa
+Spiel 77
+Super 6
+GlücksSpirale
+[--server URL] [--rebuild-from DATA]
+Pobiera losowania z serwera danych do --today; wypisuje drawing;... na losowanie i end;today.
+URL
+serwer danych (domyślnie: ten z programu)
+DATA
+utwórz bazę od nowa od daty
+[--pages URL]
+Buduje bazę od nowa ze stron z wynikami.
+strony z wynikami
+[--server URL]
+Wysyła wszystkie losowania do serwera danych; wypisuje uploaded;N i rejected;N.
+serwer danych
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
 Wypisuje linki portalu dla typów (liczba typów: --set UpDown8=N).
 link bazowy bez pytania serwera linków
@@ -112,21 +80,62 @@ HOST:PORT
 serwer SMTP (domyślnie localhost)
 NAME
 login na serwerze
+PLIK
 dodatkowy urząd certyfikacji
 dołącz plik; powtarzalne
 wyślij także jako HTML
-popularity oczekuje „holdout --until DD.MM.RRRR”
+[OPCJE]
+Wypisuje krzyżyki kuponu, jedną etykietę na wiersz, potem cost;... (typy jak przy check). Każdy wybór zaczyna od zapisanej wartości.
+K
+układ kuponu K
+0|1
+struktura podstawowa
+przesunięcie w dół, 0 do 200
+przesunięcie w prawo, 0 do 200
+zaznacz sobotę
+zaznacz środę
+yes|no|grey
+EditN=TEXT
+pole pozycjonowania dla układu 15; powtarzalne
+0,20
+opłata za jeden dzień losowania
+opłata za oba dni losowania
+drukuj też obraz kuponu
+zapisz stronę jako plik PDF
+--pdf DATEI TIPPDATEI...
+Drukuje pliki typów każdy na jednym kuponie, stronę na kupon, do jednego pliku PDF (kupony systemu); podaje page;K;PLIK i cost;...
+plik PDF
+new [--level 0..4] [--seed N] [--end D] | search CYFRY
+Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
+0..4
+ścisłość wyszukiwania (domyślnie: zapisana)
+ziarno losowości (domyślnie: zegar)
+D
+ostatnia cyfra
+serwer linków przysłał komunikat
+--base: „%1” nie jest linkiem http ani https bez spacji, cudzysłowów i nawiasów ostrych
+script oczekuje szablonu
+mail oczekuje --to ADRES
+--attach: „%1” nie istnieje
+--user: brak hasła na standardowym wejściu
+popularity oczekuje „holdout --until DD.MM.RRRR” lub „calibration --until DD.MM.RRRR”
 brak --until DD.MM.RRRR
 Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
 typ nie jest wyceniany.
+--jackpot działa tylko z --coming
+--jackpot: to nie kwota w euro: „%1”
 Model popularności jest dopasowywany do wygranych.
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
-holdout --until DATA [--uniform]
+holdout|calibration --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
 koniec dopasowania
 dla porównania: każdy rząd równie popularny
-[--uniform]
+[--uniform] [--coming [--jackpot EURO]] [--relative]
 Wypisuje wartość oczekiwaną każdego wypełnionego rzędu: value;RZĄD;EURO;PROCENT stawki.
+także wartość w najbliższym losowaniu z jego kumulacją: najpierw drawing;DATA;KUMULACJA;WYMUSZONA, potem coming;ZAKŁAD;EURO;PROCENT
+EURO
+zapowiedziana kumulacja najbliższego losowania (zamiast wyliczonej z kursów)
+także wielokrotność chybkiego zakładu: relative;ZAKŁAD;CZYNNIK (z --coming także coming-relative), pattern;ZAKŁAD;WZÓR dla zakładu, który gra wielu
 stats %1: za dużo argumentów
 stats %1 oczekuje pozycji 1..%2 (%2 = wszystkie)
 stats %1: pozycja „%2” to nie 1..%3
@@ -139,6 +148,17 @@ stats: nieznana statystyka „%1” (--help pokazuje wszystkie)
 RODZAJ [POZYCJA [wieoft|ausstehend]]
 Wypisuje statystykę jako słupki, jeden na wiersz jako x;y;kolor, potem axis, title, kind (0 = bez zmian) i start. RODZAJ: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 z POZYCJĄ 1..7 i spiel77 z POZYCJĄ 1..8 (ostatnia: wszystkie), do tego wieoft lub ausstehend (domyślnie); tips z --sheet PLIK.
 przy frequency i superzahl: test chi-kwadrat równomierności (test;CHI2;SS;P) zamiast słupków
+full|wheel|table|check|value|sheets [--numbers LISTA] [--guarantee TifP] [--seconds S] [--out FOLDER]
+Gra systemami pełnymi 007-016 i systemami skróconymi z udowodnioną gwarancją. full i wheel podają zakłady i ich koszt, table tabelę wygranych, check co zakłady wygrałyby w --from..--to, value ich wartość oczekiwaną i szansę każdej klasy, sheets zakłady jako pliki typów z plikiem systemu; bez --numbers liczą się zakłady kuponu.
+LISTA
+wybrane liczby, np. 3,7,12,19,24,28,33
+TifP
+gwarancja systemu, np. 3if6
+S
+tak długo wheel najwyżej szuka (domyślnie 10)
+szukać dalej także przy zapisanym systemie
+FOLDER
+gdzie sheets zapisuje pliki typów (domyślnie Tipps)
 typ nie jest sprawdzany.
 --threshold oczekuje liczby całkowitej, nie „%1”
 [--spiel77ja] [--super6ja]
@@ -165,7 +185,6 @@ Wypisuje plik losowań jako CSV w postaci, którą czyta import.
 Pokazuje losowanie z daty (domyślnie: --to). Jak „Gehe zu Datum”: pierwsze losowanie w dniu lub po nim, inaczej ostatnie; wypisuje drawing;... i index;N.
 Pokazuje losowanie po losowaniu z daty, w dni z --days.
 Pokazuje losowanie przed losowaniem z daty, w dni z --days.
-FOLDER
 folder programu (domyślnie: folder programu, zainstalowany $XDG_DATA_HOME/kugelwerk)
 plik losowań (domyślnie: Zahlen08.dat w folderze programu)
 początek okresu (domyślnie: zapisany, najpierw 09.10.1955)
@@ -204,9 +223,9 @@ Do tego opcje globalne (kugelwerk-cli --help).
 --set: nieznana opcja „%1”
 brak polecenia
 help oczekuje polecenia, nie „%1”
-„%1” wymaga kugelwerk-cli-erweiterung.so obok kugelwerk-cli lub w lib/kugelwerk, którego brakuje
 nieznane polecenie „%1”
 --days oczekuje sa,mi lub sa lub mi, nie „%1”
+„%1” wymaga kugelwerk-cli-erweiterung.so obok kugelwerk-cli lub w lib/kugelwerk, którego brakuje
 %1 (brak %2)
 %1 nie oczekuje argumentów, nie „%2”
 standardowe wejście

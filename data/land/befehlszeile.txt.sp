@@ -17,18 +17,6 @@ la respuesta fue:
 rebuild-pages no espera argumentos
 upload no espera argumentos
 el servidor de datos no aceptó %1 de %2 sorteos
-[--server URL] [--rebuild-from FECHA]
-Carga los sorteos del servidor de datos hasta --today; muestra drawing;... por sorteo y end;today.
-URL
-el servidor de datos (por defecto: el del programa)
-FECHA
-crear de nuevo la base de datos a partir de la fecha
-[--pages URL]
-Reconstruye toda la base de datos a partir de las páginas de resultados.
-las páginas de resultados
-[--server URL]
-Envía todos los sorteos al servidor de datos; muestra uploaded;N y rejected;N.
-el servidor de datos
 %1 espera un entero de %2 a %3, no "%4"
 %1 espera yes, no o grey, no "%2"
 --pos espera EditN=Texto con N de 1 a 23, no "%1"
@@ -36,36 +24,6 @@ losnr search espera un número de boleto de siete cifras
 "%1" no es un número de boleto de siete cifras
 losnr espera new o search CIFRAS
 --seed espera un número de 0 a 4294967295, no "%1"
-[OPCIONES]
-Muestra las cruces del boleto, una etiqueta por línea, luego cost;... (las apuestas como en check). Cada opción parte del valor guardado.
-K
-el diseño de boleto K
-0|1
-la estructura básica
-N
-el desplazamiento hacia abajo, 0 a 200
-el desplazamiento a la derecha, 0 a 200
-marcar sábado
-marcar miércoles
-yes|no|grey
-Spiel 77
-Super 6
-GlücksSpirale
-EditN=TEXT
-un campo del posicionamiento para el diseño 15; repetible
-0,20
-la tasa para un día de sorteo
-la tasa para ambos días de sorteo
-imprimir también la imagen del boleto
-ARCHIVO
-escribir la página como archivo PDF
-new [--level 0..4] [--seed N] [--end D] | search CIFRAS
-Crea un número de boleto (new) o busca uno de siete cifras (search).
-0..4
-el rigor de la búsqueda (por defecto: el guardado)
-la semilla del azar (por defecto: el reloj)
-D
-la última cifra
 Uso: settings %1
 settings get: %1 no está guardado
 settings set: falta el nombre
@@ -80,6 +38,7 @@ Lee y cambia los ajustes guardados del programa (--settings ARCHIVO, si no los d
 falta --seed N (el número de la suerte)
 --seed N [--pool]
 Calcula apuestas como el generador; muestra row;K;... por fila, status y attempts.
+N
 el número de la suerte de la ejecución
 mostrar solo el grupo de números, entry;N por entrada
 --seed N [--threads N]
@@ -89,14 +48,23 @@ tantos hilos (por defecto: uno por núcleo)
 [--threshold N]
 La similitud de los sorteos (el informe de Test.rtf).
 el umbral (por defecto 6)
-el servidor de enlaces envió un aviso
---base: "%1" no es un enlace http o https sin espacios, comillas ni corchetes angulares
-script espera una plantilla
-mail espera --to DIRECCIÓN
---attach: "%1" no existe
---user: falta la contraseña en la entrada estándar
 Sábado
 Miércoles
+Spiel 77
+Super 6
+GlücksSpirale
+[--server URL] [--rebuild-from FECHA]
+Carga los sorteos del servidor de datos hasta --today; muestra drawing;... por sorteo y end;today.
+URL
+el servidor de datos (por defecto: el del programa)
+FECHA
+crear de nuevo la base de datos a partir de la fecha
+[--pages URL]
+Reconstruye toda la base de datos a partir de las páginas de resultados.
+las páginas de resultados
+[--server URL]
+Envía todos los sorteos al servidor de datos; muestra uploaded;N y rejected;N.
+el servidor de datos
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
 Muestra los enlaces del portal de las apuestas (su número: --set UpDown8=N).
 el enlace base, sin preguntar al servidor de enlaces
@@ -112,21 +80,62 @@ HOST:PORT
 el servidor SMTP (por defecto localhost)
 NAME
 el usuario en el servidor
+ARCHIVO
 una autoridad de certificación adicional
 adjuntar un archivo; repetible
 enviar también como HTML
-popularity espera "holdout --until DD.MM.AAAA"
+[OPCIONES]
+Muestra las cruces del boleto, una etiqueta por línea, luego cost;... (las apuestas como en check). Cada opción parte del valor guardado.
+K
+el diseño de boleto K
+0|1
+la estructura básica
+el desplazamiento hacia abajo, 0 a 200
+el desplazamiento a la derecha, 0 a 200
+marcar sábado
+marcar miércoles
+yes|no|grey
+EditN=TEXT
+un campo del posicionamiento para el diseño 15; repetible
+0,20
+la tasa para un día de sorteo
+la tasa para ambos días de sorteo
+imprimir también la imagen del boleto
+escribir la página como archivo PDF
+--pdf DATEI TIPPDATEI...
+Imprime archivos de apuestas en un boleto cada uno, una página por boleto, en un archivo PDF (los boletos de un sistema); da page;K;ARCHIVO y cost;...
+el archivo PDF
+new [--level 0..4] [--seed N] [--end D] | search CIFRAS
+Crea un número de boleto (new) o busca uno de siete cifras (search).
+0..4
+el rigor de la búsqueda (por defecto: el guardado)
+la semilla del azar (por defecto: el reloj)
+D
+la última cifra
+el servidor de enlaces envió un aviso
+--base: "%1" no es un enlace http o https sin espacios, comillas ni corchetes angulares
+script espera una plantilla
+mail espera --to DIRECCIÓN
+--attach: "%1" no existe
+--user: falta la contraseña en la entrada estándar
+popularity espera "holdout --until DD.MM.AAAA" o "calibration --until DD.MM.AAAA"
 falta --until DD.MM.AAAA
 La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
 la apuesta no se valora.
+--jackpot solo vale con --coming
+--jackpot: no es un importe en euros: "%1"
 El modelo de popularidad se ajusta a las cuotas.
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
-holdout --until FECHA [--uniform]
+holdout|calibration --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
 el final del ajuste
 para comparar: cada fila igual de popular
-[--uniform]
+[--uniform] [--coming [--jackpot EURO]] [--relative]
 Muestra el valor esperado de cada fila rellenada: value;FILA;EURO;PORCENTAJE de la apuesta.
+también el valor en el próximo sorteo con su bote: primero drawing;FECHA;BOTE;FORZADO, luego coming;FILA;EUR;PORCENTAJE
+EURO
+el bote anunciado del próximo sorteo (en lugar del calculado a partir de las cuotas)
+también el múltiplo de una apuesta aleatoria: relative;FILA;FACTOR (con --coming también coming-relative), pattern;FILA;PATRÓN para una fila que juegan muchos
 stats %1: demasiados argumentos
 stats %1 espera la posición 1..%2 (%2 = todas)
 stats %1: la posición "%2" no es 1..%3
@@ -139,6 +148,17 @@ stats: estadística desconocida "%1" (--help las muestra todas)
 TIPO [POSICIÓN [wieoft|ausstehend]]
 Muestra una estadística como barras, una por línea como x;y;color, luego axis, title, kind (0 = sin cambio) y start. TIPO: frequency, superzahl, overdue, overdue-superzahl, pairs, triples, quads, crosssums, primes, odd, even; super6 con POSICIÓN 1..7 y spiel77 con POSICIÓN 1..8 (la última: todas), además wieoft o ausstehend (por defecto); tips con --sheet ARCHIVO.
 con frequency y superzahl: la prueba chi-cuadrado de uniformidad (test;CHI2;GL;P) en lugar de las barras
+full|wheel|table|check|value|sheets [--numbers LISTA] [--guarantee TifP] [--seconds S] [--out CARPETA]
+Juega sistemas completos 007-016 y reducciones con garantía demostrada. full y wheel dan las filas y su coste, table la tabla de premios, check lo que las filas habrían ganado en --from..--to, value su valor esperado y la probabilidad de cada categoría, sheets las filas como archivos de apuestas con el archivo del sistema; sin --numbers cuentan las filas del boleto.
+LISTA
+los números elegidos, p. ej. 3,7,12,19,24,28,33
+TifP
+la garantía de la reducción, p. ej. 3if6
+S
+el tiempo máximo de búsqueda de wheel (por defecto 10)
+seguir buscando aun con una reducción guardada
+CARPETA
+dónde sheets escribe los archivos de apuestas (por defecto Tipps)
 la apuesta no se comprueba.
 --threshold espera un entero, no "%1"
 [--spiel77ja] [--super6ja]
@@ -165,7 +185,6 @@ Muestra el archivo de sorteos como CSV, en la forma que lee import.
 Muestra el sorteo de la fecha (por defecto: --to). Como "Gehe zu Datum": el primer sorteo en la fecha o después, si no el último; muestra drawing;... e index;N.
 Muestra el sorteo posterior al de la fecha, en los días de --days.
 Muestra el sorteo anterior al de la fecha, en los días de --days.
-CARPETA
 la carpeta del programa (por defecto: la del programa, instalado $XDG_DATA_HOME/kugelwerk)
 el archivo de sorteos (por defecto: Zahlen08.dat en la carpeta del programa)
 inicio del periodo (por defecto: el guardado, al principio 09.10.1955)
@@ -204,9 +223,9 @@ Además las opciones globales (kugelwerk-cli --help).
 --set: opción desconocida "%1"
 falta la orden
 help espera una orden, no "%1"
-"%1" necesita kugelwerk-cli-erweiterung.so junto a kugelwerk-cli o en lib/kugelwerk, que falta
 orden desconocida "%1"
 --days espera sa,mi o sa o mi, no "%1"
+"%1" necesita kugelwerk-cli-erweiterung.so junto a kugelwerk-cli o en lib/kugelwerk, que falta
 %1 (falta %2)
 %1 no espera argumentos, no "%2"
 la entrada estándar

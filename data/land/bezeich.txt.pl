@@ -202,6 +202,8 @@ Superzahl
 
 Super zaległa
 jak długo każda Superzahl nie padła
+Kalibracja
+Przewidywani i rzeczywiści zwycięzcy według klas w losowaniach, których model nie znał
 
 Od tej daty zaczyna się okres statystyki; wcześniejsze losowania nie są liczone
 
@@ -526,6 +528,12 @@ Rozkład zakładów
 
 Zakład
 
+Gra systemowa
+
+Kumulacja (€)
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
+
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
 
 Kugelwerk to program firmy Velmar-Software
 www.velmar-software.de
@@ -545,6 +553,8 @@ Najnowsza aktualizacja jest zawsze na stronie
 &Zamknij
 
 &Drukuj kupon
+
+Gra s&ystemowa
 
 &Sprache/Language/Langue
 
@@ -867,6 +877,54 @@ Wybierz pliki do wysłania jako załączniki e-maila
 ...
 
 Wyślij
+
+Gra systemowa
+
+Rodzaj systemu
+
+System pełny (od 7 do 16 liczb)
+
+System skrócony z gwarancją
+
+
+
+trafień, jeśli
+
+
+
+zostanie wylosowanych
+
+Czas szukania (sekundy)
+
+
+
+Zakłady:
+
+Koszt:
+
+Gwarancja:
+
+Najlepszy znany / ograniczenie Schönheima:
+
+Wartość oczekiwana:
+
+Wygrane od 2018 / stawka:
+
+Wyczyść liczby
+
+Z puli liczb
+Liczby, które generator z opcjami na „Berechnung” losuje najczęściej; tyle, ile wybrano (inaczej dziesięć)
+Oblicz
+
+Anuluj
+
+Tabela wygranych: zakłady w każdej klasie, gdy tyle wylosowanych liczb jest wśród wybranych
+
+Na kupony
+
+Kupony jako PDF
+
+Zamknij
 
 Wprowadź liczby losowania
 

@@ -202,6 +202,8 @@ Superzahl
 
 Super atrasada
 cuánto tiempo lleva sin salir cada Superzahl
+Calibración
+Ganadores previstos y reales por categoría en sorteos que el modelo no conocía
 
 Esta fecha es el inicio del periodo estadístico; los sorteos anteriores no se cuentan
 
@@ -526,6 +528,12 @@ Distribución
 
 Apuesta
 
+Juego de sistema
+
+Bote (€)
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
+
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
 
 Kugelwerk es un programa de Velmar-Software
 www.velmar-software.de
@@ -545,6 +553,8 @@ La última actualización está siempre en la web
 &Cerrar
 
 &Imprimir boleto
+
+&Juego de sistema
 
 &Sprache/Language/Langue
 
@@ -867,6 +877,54 @@ Elija los archivos que se enviarán como adjuntos
 ...
 
 Enviar
+
+Juego de sistema
+
+Tipo de sistema
+
+Sistema completo (7 a 16 números)
+
+Reducción con garantía
+
+
+
+aciertos si
+
+
+
+salen
+
+Tiempo de búsqueda (segundos)
+
+
+
+Filas:
+
+Coste:
+
+Garantía:
+
+Mejor conocido / cota de Schönheim:
+
+Valor esperado:
+
+Ganado desde 2018 / apuesta:
+
+Borrar números
+
+Del grupo de números
+Los números que el generador saca con más frecuencia con las opciones de «Berechnung»; tantos como estén elegidos (si no, diez)
+Calcular
+
+Cancelar
+
+Tabla de premios: filas por categoría cuando tantos números sorteados están entre los elegidos
+
+En boletos
+
+Boletos en PDF
+
+Cerrar
 
 Introducir los números del sorteo
 

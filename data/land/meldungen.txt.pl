@@ -90,3 +90,17 @@ Brak wartości: modelowi popularności brakuje danych o wygranych. Przynosi je e
 Brak wartości: baza nie zawiera czytelnych losowań.
 Zakład %1, liczba %2
 Zakład %1: wybierz liczby
+×%1 chybkiego zakładu
+Zakres z danych (każda połowa dopasowana): od %1 do %2 %
+Wzór: gra go wielu
+Gdyby wielu innych grało ten sam zakład (jak wiersz kuponu): %1 %
+W najbliższym losowaniu (%1, kumulacja %2 €): %3 %
+W najbliższym losowaniu (%1, kumulacja %2 € bez przeniesionej, której kursy nie podają): %3 %
+Baza nie zawiera jeszcze żadnego losowania. Pobierz losowania przyciskiem „Aktualizuj bazę” lub „Importuj losowania…” na stronie „Baza danych”.
+Wybierz od 7 do 16 liczb dla systemu pełnego.
+Wybierz od 7 do 49 liczb dla systemu skróconego.
+Udowodniono dla wszystkich %1 podzbiorów
+W czasie szukania nie znaleziono systemu. Daj więcej czasu.
+Zapisano %1 kuponów w %2
+w tym szacowane: %1 €
+Szukanie: %1 zakładów

@@ -90,3 +90,17 @@ Sin valor: al modelo de popularidad le faltan los premios. La exportación de re
 Sin valor: la base de datos no contiene sorteos legibles.
 Apuesta %1, número %2
 Apuesta %1: elegir números
+×%1 de una apuesta aleatoria
+Margen según los datos (cada mitad ajustada): %1 a %2 %
+Patrón: lo juegan muchos
+Si muchos otros jugaran la misma apuesta (como una fila del boleto): %1 %
+En el próximo sorteo (%1, bote %2 €): %3 %
+En el próximo sorteo (%1, bote %2 € sin el acumulado que las cuotas no indican): %3 %
+La base de datos aún no contiene ningún sorteo. Obtenga los sorteos con «Actualizar base de datos» o «Importar sorteos…» en la página «Base de datos».
+Elija de 7 a 16 números para un sistema completo.
+Elija de 7 a 49 números para una reducción.
+Demostrado para los %1 subconjuntos
+No se encontró ninguna reducción en el tiempo de búsqueda. Dé más tiempo.
+%1 boletos guardados en %2
+de ello estimado: %1 €
+Buscando: %1 filas

@@ -52,8 +52,8 @@ void NavigationsSteuerung::zumEnddatum(bool pruefen) {
     const Ziehungsdatei datei(fk.datenbankpfad());
     try {
         if (!datei.existiert()) {
-            Dialoge::info(fk.dialogeltern(), fk.titel(),
-                          QString::fromUtf8(Texte::ErstZiehungenLesen));
+            // What to do, not only what is missing.
+            Dialoge::info(fk.dialogeltern(), fk.titel(), fk.meldung(Meldung::DatenbankLeer));
             datei.leerAnlegen();
             return;
         }

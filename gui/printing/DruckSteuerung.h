@@ -31,6 +31,7 @@ public:
     // The stored print values as the run keeps them (start-up fills them, every
     // print and the shut-down take them back).
     const Druckwerte& werte() const { return m_werte; }
+    std::optional<Druckwerte> aktuelleDruckwerte() const override { return m_werte; }
     void werteUebernehmen(const Druckwerte& w);
 
     // The dialogs and the printer, built and with the printer part of the start-up

@@ -41,9 +41,4 @@ void aufschieben(QTabWidget* reiter) {
     });
 }
 
-void alleAuslegen(QTabWidget* reiter) {
-    for (int i = 0; i < reiter->count(); ++i)
-        auslegen(reiter->widget(i));
-}
-
 } // namespace Spaeteseiten

@@ -7,6 +7,9 @@
 // no provider was handed over for as a fault of the wiring (Fensterkontext::Keine).
 #include "core/draws/Navigation.h"
 #include "core/online/Portallink.h"
+#include "core/printing/Druckwerte.h"
+
+#include <optional>
 
 struct Diagramm;
 class QWidget;
@@ -51,6 +54,8 @@ public:
     // Shows the print dialog for a submission; false when there is no print dialog
     // (the submission then asks with a small dialog of its own).
     virtual bool abgeben() { return false; }
+    // The print values as the print dialog holds them now (nothing without one).
+    virtual std::optional<Druckwerte> aktuelleDruckwerte() const { return std::nullopt; }
 };
 
 // The hand-over of the tips (the online submission).

@@ -100,8 +100,12 @@ TEST(Hauptfenster, GeheZuDatumUndSchritte) {
 
 TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
     Fenster w(nullptr);
-    EXPECT_EQ(Dialoge::gezeigteMeldungen(),
-              QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
+    // It says what to do about it.
+    const QStringList m = Dialoge::gezeigteMeldungen();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].contains(QString::fromUtf8("„Datenbank aktualisieren“")) &&
+                m[0].contains(QString::fromUtf8("„Ziehungen importieren…“")))
+        << m[0].toStdString();
     EXPECT_TRUE(QFile::exists(w.f.pfad(QStringLiteral("Zahlen08.dat"))));
     EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
     w.klick("SpeedButton7"); // an empty file: nothing happens, nothing breaks

@@ -307,7 +307,7 @@ TEST(DruckLauf, MenueeintragStehtBeiDenBefehlenUndOeffnetDenDialog) {
     for (const QAction* a : datei->actions())
         namen << (a->isSeparator() ? q("-") : a->objectName());
     EXPECT_EQ(namen, (QStringList{q("Aktualisieren1"), q("Berechnen1"), q("Abgeben1"),
-                                  q("Drucken1"), q("-"), q("Schliessen1")}));
+                                  q("Drucken1"), q("Systemspiel1"), q("-"), q("Schliessen1")}));
     QAction* drucken = datei->findChild<QAction*>(q("Drucken1"));
     ASSERT_TRUE(drucken);
     EXPECT_EQ(drucken->text(), q("Schein &drucken"));

@@ -163,7 +163,7 @@ TEST(Sprachdateien, SpaetereFenstertexteSindInJederSpracheUebersetzt) {
         const QString code = QString::fromLatin1(Sprachdateien::sprache(i)->code);
         const QStringList m = Sprachdateien::lesen(land + Sprachdateien::meldungsdatei(code));
         ASSERT_EQ(m.size(), Meldungen::Anzahl) << qPrintable(code);
-        for (int n = Meldung::ZufallZahl; n <= Meldung::OhneDatenGrund; ++n) {
+        for (int n = Meldung::ZufallZahl; n <= Meldung::DatenbankLeer; ++n) {
             EXPECT_FALSE(m.at(n).trimmed().isEmpty()) << qPrintable(code) << " " << n;
             if (n != Meldung::WertZelle) {
                 EXPECT_NE(m.at(n), de.at(n)) << qPrintable(code) << " " << n << " is German";

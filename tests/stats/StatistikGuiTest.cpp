@@ -307,3 +307,19 @@ TEST(StatistikGui, ZufallsbandLiegtInDerAchse) {
     ASSERT_GE(balkenOben, 0);
     EXPECT_LT(linien.front(), balkenOben - 5);
 }
+
+TEST(StatistikGui, ZiffernseiteZeigtBeimErstenMalAllePositionen) {
+    Fenster w(ziehungen);
+    w.picker("DateTimePicker2")->setDate(QDate(2013, 1, 1));
+    ASSERT_TRUE(w.chart("Chart2")->diagramm().balken.empty());
+    auto* seiten = w.f->ctl<QTabWidget>(QStringLiteral("PageControl1"));
+    for (const char* chart : {"Chart2", "Chart3"}) {
+        for (int i = 0; i < seiten->count(); ++i)
+            if (seiten->widget(i)->isAncestorOf(w.chart(chart))) seiten->setCurrentIndex(i);
+        EXPECT_EQ(w.chart(chart)->diagramm().balken.size(), 10u) << chart;
+    }
+    // All positions: the chart's caption is the one the "all" button draws.
+    const QString titel = w.chart("Chart2")->achsentitel();
+    w.f->seiten().super6.knoepfe.back()->click();
+    EXPECT_EQ(w.chart("Chart2")->achsentitel(), titel);
+}

@@ -19,7 +19,7 @@ import sys
 from pathlib import Path
 
 KERN = ["basis", "model", "settings", "draws", "quoten", "tipfiles", "stats", "generator", "evaluation",
-        "printing", "online"]
+        "printing", "online", "systeme"]
 
 # What each top-level folder may include besides itself.
 ERLAUBT = {
