@@ -14,8 +14,8 @@
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
 #include "core/quoten/Kalibrierkurve.h"
-#include "core/quoten/Muster.h"
 #include "core/quoten/Modellspeicher.h"
+#include "core/quoten/Muster.h"
 
 #include <cmath>
 #include <memory>
