@@ -242,9 +242,6 @@ void TForm1::FormShow() {
     if (const auto b = Datenbankbefund::pruefen(k.datenbankpfad(), Uhr::heuteTag());
         !b.meldung.isEmpty())
         Dialoge::fehler(this, windowTitle(), b.meldung);
-    // ... and with what the delivered results export says each drawing paid.
-    if (const auto q = Gewinnquoten::bereitstellen(ordner); !q.isEmpty())
-        Dialoge::fehler(this, windowTitle(), q);
     Zufall::programm().ausUhrSetzen();
     k.setEnddatum(Uhr::heuteTag());
     k.ziehungswahl().zumEnddatum();

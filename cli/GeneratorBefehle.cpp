@@ -13,6 +13,7 @@
 #include "core/generator/Generator.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
+#include "core/quoten/Modellspeicher.h"
 
 namespace {
 
@@ -42,8 +43,13 @@ std::shared_ptr<const Erwartungswert::Schaetzung>
 seltenVorbereiten(const CliKontext& k, Generatoreingabe& e, const QString& losnr) {
     if (!e.optionen.an(OptionSchalter::SelteneKombinationen)) return nullptr;
     try {
-        const auto q = Gewinnquoten::laden(Gewinnquoten::pfadZur(k.datenbank), k.ordner);
-        auto s = std::make_shared<const Erwartungswert::Schaetzung>(*e.ziehungen, q.ziehungen);
+        const QString quotenpfad = Gewinnquoten::pfadZur(k.datenbank);
+        const auto q = Gewinnquoten::laden(quotenpfad, k.ordner);
+        // The fit value keeps beside the quota data, while it holds.
+        auto s = std::make_shared<const Erwartungswert::Schaetzung>(
+            *e.ziehungen, q.ziehungen, [&quotenpfad](const std::vector<Beliebtheit::Fall>& f) {
+                return Modellspeicher::anpassen(f, quotenpfad);
+            });
         const auto superzahl = Erwartungswert::superzahlDerLosnummer(losnr);
         e.reihenwert = [s, superzahl](const Kandidat& c) {
             return s->bewerter().seltenwert(c, superzahl);

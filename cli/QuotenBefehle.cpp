@@ -15,9 +15,11 @@
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
 #include "core/quoten/Kalibrierkurve.h"
+#include "core/quoten/Modellspeicher.h"
 #include "core/quoten/Muster.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -97,10 +99,22 @@ int wert(CliKontext& k) {
     }
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
-    const Erwartungswert::Schaetzung schaetzung(
-        *alle, q.ziehungen, k.hatSchalter(QStringLiteral("--uniform")), jackpot);
-    const auto& bewerter = schaetzung.bewerter();
-    const auto& naechste = schaetzung.kommend();
+    // The fit is kept beside the quota data: fitted once, again when they change.
+    const QString quotenpfad = Gewinnquoten::pfadZur(k.datenbank);
+    const auto gespeichert = [&](const std::vector<Beliebtheit::Fall>& faelle) {
+        return Modellspeicher::anpassen(faelle, quotenpfad, [&] {
+            k.fehler << "kugelwerk-cli: "
+                     << ue("Das Beliebtheitsmodell wird an die Gewinnquoten angepasst.") << '\n';
+            k.fehler.flush();
+        });
+    };
+    const auto schaetzung =
+        k.hatSchalter(QStringLiteral("--uniform"))
+            ? std::make_unique<Erwartungswert::Schaetzung>(*alle, q.ziehungen, true, jackpot)
+            : std::make_unique<Erwartungswert::Schaetzung>(*alle, q.ziehungen, gespeichert,
+                                                           jackpot);
+    const auto& bewerter = schaetzung->bewerter();
+    const auto& naechste = schaetzung->kommend();
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(t.losnr);
     QStringList zeilen;
     if (kommend) {

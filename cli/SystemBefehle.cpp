@@ -16,6 +16,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Prozessoren.h"
 #include "core/printing/Kosten.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
@@ -106,7 +107,7 @@ Rad rad(CliKontext& k, int n, Garantie g, QString& herkunft) {
     a.n = n;
     a.garantie = g;
     a.ziel = ziel;
-    a.threads = verfuegbareKerne();
+    a.threads = Prozessoren::anzahl();
     a.start = gespeichert;
     a.sekunden = sekunden;
     Rad r = Systeme::suchen(a);

@@ -15,7 +15,8 @@ Befehlszeile::Beschreibung beschreibung() {
     b.programm = u("kugelwerk-server");
     b.kurz = ueb("der Daten-, Link- und Script-Server von Velmars Kugelwerk");
     b.aufrufe = {ueb("--data DATEI [--bind ADRESSE] [--port N] [--adresse URL] [--scripts ORDNER] "
-                     "[--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--port-teilen]"),
+                     "[--mitteilung TEXT] [--verbindungen N] [--je-adresse N] [--threads N] "
+                     "[--port-teilen]"),
                  ueb("--data DATEI export ORDNER"), u("--help | --version")};
     b.befehle = {{u("export"),
                   ueb("ORDNER"),
@@ -58,6 +59,9 @@ Befehlszeile::Beschreibung beschreibung() {
          ueb("höchstens so viele Verbindungen zugleich (Vorgabe 10000)")},
         {u("je-adresse"), u("N"),
          ueb("höchstens so viele von einer Adresse (Vorgabe 256); darüber antwortet er 503")},
+        {u("threads"), u("N"),
+         ueb("so viele Threads nehmen die Verbindungen an (Vorgabe: einer je Prozessor, den der "
+             "Server nutzen darf)")},
         {u("port-teilen"),
          {},
          ueb("weitere Server dürfen am selben Port lauschen (SO_REUSEPORT); sonst endet der Start "

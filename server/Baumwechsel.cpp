@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,41 @@ bool ordnerSync(const QString& pfad) {
     const bool gut = ::fsync(fd) == 0;
     ::close(fd);
     return gut;
+}
+
+// Removes a folder and everything in it, name by name relative to the open folder and in
+// the order the folder lists them (a lookup from the full path, in list order, costs
+// far more for a tree of ten thousand files). A link is removed, never followed.
+void entfernenIn(int oben, const char* name) {
+    const int fd = ::openat(oben, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(oben, name, 0);
+        return;
+    }
+    if (DIR* d = ::fdopendir(fd)) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string_view n(e->d_name);
+            if (n == "." || n == "..") continue;
+            bool ordner = e->d_type == DT_DIR;
+            if (e->d_type == DT_UNKNOWN) {
+                struct stat st {};
+                ordner =
+                    ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (ordner)
+                entfernenIn(fd, e->d_name);
+            else
+                ::unlinkat(fd, e->d_name, 0);
+        }
+        ::closedir(d); // closes fd
+    } else {
+        ::close(fd);
+    }
+    ::unlinkat(oben, name, AT_REMOVEDIR);
+}
+
+void entfernen(const QString& pfad) {
+    entfernenIn(AT_FDCWD, roh(pfad).constData());
 }
 
 } // namespace
@@ -78,7 +115,7 @@ Baumwechsel::Baumwechsel(const QString& ziel, QStringList erlaubt) {
 }
 
 Baumwechsel::~Baumwechsel() {
-    if (!m_gewechselt && !m_neu.isEmpty()) QDir(m_neu).removeRecursively();
+    if (!m_gewechselt && !m_neu.isEmpty()) entfernen(m_neu);
 }
 
 bool Baumwechsel::scheitern(const QString& text) {
@@ -95,7 +132,10 @@ bool Baumwechsel::schreiben(const QString& relativ, const QByteArray& inhalt) {
     if (!m_fehler.isEmpty()) return false;
     const QString pfad = QDir(m_neu).filePath(relativ);
     const QString anzeige = QDir(m_ziel).filePath(relativ);
-    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
+    // Each folder of the new tree is made once, not for every file in it.
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!m_ordner.contains(ordner) && QDir().mkpath(ordner)) m_ordner.insert(ordner);
+    if (!m_ordner.contains(ordner))
         return scheitern(
             QStringLiteral("%1 kann nicht angelegt werden").arg(QFileInfo(anzeige).absolutePath()));
     const int fd = ::open(roh(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -130,7 +170,7 @@ QString Baumwechsel::wechseln() {
     if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
         // The old tree now has the new one's name, and is removed with it.
         m_gewechselt = true;
-        QDir(m_neu).removeRecursively();
+        entfernen(m_neu);
     } else if (errno == ENOENT) {
         if (::rename(neu.constData(), ziel.constData()) != 0)
             return abbrechen(
@@ -148,7 +188,7 @@ QString Baumwechsel::wechseln() {
             return abbrechen(QStringLiteral("%1 kann nicht ersetzt werden: %2").arg(m_ziel, warum));
         }
         m_gewechselt = true;
-        QDir(QFile::decodeName(alt)).removeRecursively();
+        entfernen(QFile::decodeName(alt));
     }
     ordnerSync(QFileInfo(m_ziel).absolutePath());
     return {};

@@ -5,6 +5,7 @@
 // was. Every write is checked; a full disk ends the build, it never commits a short
 // or empty file.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,4 +36,5 @@ private:
     unsigned m_modus = 0755;
     QString m_fehler;
     bool m_gewechselt = false;
+    QSet<QString> m_ordner; // the folders of the new tree made so far
 };

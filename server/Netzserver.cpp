@@ -1,5 +1,7 @@
 #include "server/Netzserver.h"
 
+#include "core/basis/Prozessoren.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -330,7 +332,8 @@ private:
 
 Netzserver::Netzserver(Bearbeiter bearbeiter, Grenzen grenzen)
     : m_bearbeiter(std::move(bearbeiter)), m_grenzen(grenzen), m_kern(std::make_unique<Kern>()) {
-    int n = m_grenzen.threads > 0 ? m_grenzen.threads : int(std::thread::hardware_concurrency());
+    // One loop for each processor the server may use (taskset, a container), not the machine's.
+    int n = m_grenzen.threads > 0 ? m_grenzen.threads : Prozessoren::anzahl();
     if (n < 1) n = 1;
     for (int i = 0; i < n; ++i) {
         m_kern->kontexte.push_back(std::make_unique<asio::io_context>(1));
@@ -430,9 +433,18 @@ void Netzserver::annehmen() {
 
 void Netzserver::laufen() {
     annehmen();
+    // With a processor for each loop, each loop keeps its own: its connections' data stay
+    // in that processor's cache, and no two loops share one while another idles.
+    const auto cpus = Prozessoren::erlaubte();
+    const bool binden = m_kern->kontexte.size() <= cpus.size();
+    std::optional<Prozessoren::Bindung> eigene;
+    if (binden) eigene.emplace(cpus[0]);
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < m_kern->kontexte.size(); ++i)
-        threads.emplace_back([k = m_kern->kontexte[i].get()] { k->run(); });
+        threads.emplace_back([k = m_kern->kontexte[i].get(), cpu = binden ? cpus[i] : -1] {
+            if (cpu >= 0) Prozessoren::binden(cpu);
+            k->run();
+        });
     m_kern->kontexte[0]->run();
     for (auto& t : threads)
         t.join();

@@ -36,7 +36,7 @@ public:
         std::chrono::milliseconds nachlauf{1000};
         std::size_t abgewiesen = 1024; // refused connections held at once (their 503 going out)
         std::size_t rumpfHoechst = 64 * 1024;
-        int threads = 0; // 0: one per core
+        int threads = 0; // 0: one per processor the process may use
     };
 
     // What the routes see of a request.

@@ -117,6 +117,12 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
         (a == QLatin1String("--verbindungen") ? o.grenzen.verbindungen : o.grenzen.jeAdresse) =
             std::size_t(n);
     }
+    if (const QString w = g.wert(QStringLiteral("--threads")); !w.isEmpty()) {
+        bool ok = false;
+        o.grenzen.threads = w.toInt(&ok);
+        if (!ok || o.grenzen.threads < 1 || o.grenzen.threads > 1024)
+            return Serveraufruf::bedienfehler(ue("--threads erwartet eine Zahl von 1 bis 1024"));
+    }
     if (const QString w = g.wert(QStringLiteral("--port")); !w.isEmpty()) {
         bool ok = false;
         o.port = w.toInt(&ok);

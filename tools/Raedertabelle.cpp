@@ -5,6 +5,7 @@
 //   kugelwerk-raeder TABELLE [--seconds S] [--threads T]
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Prozessoren.h"
 #include "core/systeme/Radsuche.h"
 #include "core/systeme/Radtabelle.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     }
     const QString pfad = a[1];
     double sekunden = 5;
-    int threads = std::min(5, verfuegbareKerne());
+    int threads = std::min(5, Prozessoren::anzahl());
     for (int i = 2; i + 1 < a.size(); i += 2) {
         if (a[i] == QLatin1String("--seconds")) sekunden = a[i + 1].toDouble();
         if (a[i] == QLatin1String("--threads")) threads = a[i + 1].toInt();

@@ -3,6 +3,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Prozessoren.h"
 #include "core/draws/Ziehungsfenster.h"
 #include "core/draws/Ziehungshistorie.h"
 #include "core/evaluation/Tippcheck.h"
@@ -14,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Analyse {
@@ -175,8 +177,8 @@ public:
         ergebnisse.resize(weg.size());
 
         const bool nurNachTreffern = e.optionen.an(OptionBox::NurNachDreier);
-        int threads =
-            e.threads > 0 ? e.threads : static_cast<int>(std::thread::hardware_concurrency());
+        // One thread for each processor the process may use (taskset, a container).
+        int threads = e.threads > 0 ? e.threads : Prozessoren::anzahl();
         threads = std::clamp(threads, 1, 16);
         const bool inFolge = nurNachTreffern || threads == 1 || weg.size() < 2;
         if (!(inFolge ? nacheinander(r.schein, nurNachTreffern) : parallel(threads))) {
@@ -299,9 +301,16 @@ private:
             return true;
         };
         if (!begleiter.weiter(0, gesamt, (*e.ziehungen)[weg.front().bei].Datum)) return false;
+        // With a processor for each thread, each keeps its own for the whole run: left to
+        // the scheduler, a new worker starts beside the calling thread and may stay there.
+        const auto cpus = Prozessoren::erlaubte();
+        const bool binden = threads <= static_cast<int>(cpus.size());
+        std::optional<Prozessoren::Bindung> eigene;
+        if (binden) eigene.emplace(cpus[0]);
         std::vector<std::thread> arbeiter;
         for (int t = 1; t < threads; ++t)
-            arbeiter.emplace_back([&] {
+            arbeiter.emplace_back([&, t] {
+                if (binden) Prozessoren::binden(cpus[static_cast<std::size_t>(t)]);
                 const Generatoreingabe vorlage = eigeneKopie(g, e.schein);
                 while (einer(vorlage)) {
                 }

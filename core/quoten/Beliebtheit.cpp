@@ -4,7 +4,9 @@
 #include "core/basis/Fehler.h"
 
 #include <QDate>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -617,6 +619,77 @@ std::array<double, Zahlen + 1> Modell::zahlenbeliebtheit() const {
         if (anzahl[std::size_t(i)] > 0)
             r[std::size_t(i)] = summe[std::size_t(i)] / anzahl[std::size_t(i)] / mittel;
     return r;
+}
+
+// Little-endian 32-bit counts and 64-bit doubles, class after class: the parameters
+// and the pair effects; then the calibrated shapes and which classes take them.
+QByteArray Modell::alsBytes() const {
+    QByteArray b;
+    const auto anhaengen = [&b](auto wert) {
+        const auto le = qToLittleEndian(wert);
+        b.append(reinterpret_cast<const char*>(&le), sizeof le);
+    };
+    for (const auto& k : m_klassen) {
+        anhaengen(quint32(k.theta.size()));
+        anhaengen(quint32(k.paare.size()));
+        for (const double w : k.theta)
+            anhaengen(std::bit_cast<quint64>(w));
+        for (const double w : k.paare)
+            anhaengen(std::bit_cast<quint64>(w));
+    }
+    for (const auto& k : m_kalibrierung) {
+        anhaengen(std::bit_cast<quint64>(k.a));
+        anhaengen(std::bit_cast<quint64>(k.b));
+        anhaengen(qint32(k.superzahlklasse));
+    }
+    for (const bool s : m_sechser)
+        anhaengen(quint8(s));
+    return b;
+}
+
+std::optional<Modell> Modell::ausBytes(const QByteArray& bytes) {
+    constexpr quint32 Paare = (Zahlen + 1) * (Zahlen + 1);
+    qsizetype pos = 0;
+    const auto lesen = [&](auto& wert) {
+        if (bytes.size() - pos < qsizetype(sizeof wert)) return false;
+        wert = qFromLittleEndian<std::remove_reference_t<decltype(wert)>>(bytes.constData() + pos);
+        pos += qsizetype(sizeof wert);
+        return true;
+    };
+    const auto werte = [&](std::vector<double>& ziel, quint32 n) {
+        if (bytes.size() - pos < qsizetype(n) * 8) return false;
+        ziel.resize(n);
+        for (double& w : ziel) {
+            quint64 roh = 0;
+            lesen(roh);
+            w = std::bit_cast<double>(roh);
+        }
+        return true;
+    };
+    Modell m;
+    for (auto& k : m.m_klassen) {
+        quint32 t = 0, p = 0;
+        if (!lesen(t) || !lesen(p)) return std::nullopt;
+        // A uniform model has no parameters at all; a fitted one has every one of them.
+        if (!(t == 0 && p == 0) && (t != quint32(Anzahl) || p != Paare)) return std::nullopt;
+        if (!werte(k.theta, t) || !werte(k.paare, p)) return std::nullopt;
+    }
+    for (auto& k : m.m_kalibrierung) {
+        quint64 a = 0, b = 0;
+        qint32 klasse = 0;
+        if (!lesen(a) || !lesen(b) || !lesen(klasse) || klasse < 1 || klasse > 9)
+            return std::nullopt;
+        k.a = std::bit_cast<double>(a);
+        k.b = std::bit_cast<double>(b);
+        k.superzahlklasse = klasse;
+    }
+    for (bool& s : m.m_sechser) {
+        quint8 w = 0;
+        if (!lesen(w) || w > 1) return std::nullopt;
+        s = w == 1;
+    }
+    if (pos != bytes.size()) return std::nullopt;
+    return m;
 }
 
 } // namespace Beliebtheit

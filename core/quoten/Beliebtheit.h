@@ -15,7 +15,10 @@
 #include "core/draws/TZiehung.h"
 #include "core/quoten/Gewinnquoten.h"
 
+#include <QByteArray>
+
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -136,6 +139,11 @@ public:
 
     // The same in a shape chosen here: the class's own fit or the calibrated one.
     double eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, bool sechser) const;
+
+    // The fitted parameters as bytes and back, to keep a fit for the next start; nothing
+    // when the bytes are not a model of this layout.
+    QByteArray alsBytes() const;
+    static std::optional<Modell> ausBytes(const QByteArray& bytes);
 
 private:
     Zerlegung eigeneZerlegung(int klasse, const Umfeld& umfeld) const;

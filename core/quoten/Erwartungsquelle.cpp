@@ -5,6 +5,7 @@
 #include "core/draws/Datenbankbefund.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/quoten/Gewinnquoten.h"
+#include "core/quoten/Modellspeicher.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -32,12 +33,16 @@ bool Erwartungsquelle::aktuell(const QString& datenbankpfad) const {
 std::shared_ptr<const Erwartungswert::Schaetzung>
 Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordner,
                         QString* grund) {
+    // A new folder gets the delivered quotas when they are first needed, not before the
+    // window's first frame. Reading goes on without the copy when it cannot be made (a
+    // folder nobody may write): laden reads the delivered file then.
+    const QString liefer = Gewinnquoten::bereitstellen(ordner);
     const QString quoten = Gewinnquoten::pfadZur(datenbankpfad);
     const QString jetzt = schluessel(datenbankpfad);
     if (jetzt != m_zuletzt) {
         m_zuletzt = jetzt;
         m_schaetzung.reset();
-        m_grund.clear();
+        m_grund = liefer;
         m_mangel = Mangel::Keiner;
         try {
             m_mangel = Mangel::Ziehungen;
@@ -45,10 +50,15 @@ Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordn
                 Datenbankbefund::heil(Ziehungsdatei(datenbankpfad).lesen(), Uhr::heuteTag());
             if (!alle->empty()) m_mangel = Mangel::Quoten;
             const auto q = Gewinnquoten::laden(quoten, ordner);
-            m_schaetzung = std::make_shared<const Erwartungswert::Schaetzung>(*alle, q.ziehungen);
+            // The fit of an earlier start, kept beside the quota data, when it still holds.
+            m_schaetzung = std::make_shared<const Erwartungswert::Schaetzung>(
+                *alle, q.ziehungen, [&quoten](const std::vector<Beliebtheit::Fall>& faelle) {
+                    return Modellspeicher::anpassen(faelle, quoten);
+                });
             m_mangel = Mangel::Keiner;
+            m_grund.clear();
         } catch (const Fehler& f) {
-            m_grund = f.text();
+            m_grund = m_grund.isEmpty() ? f.text() : m_grund + QLatin1Char('\n') + f.text();
         }
     }
     if (grund) *grund = m_grund;

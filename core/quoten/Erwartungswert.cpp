@@ -547,6 +547,17 @@ std::unique_ptr<Bewerter> Schaetzung::kommendMit(double jackpot) const {
     return std::make_unique<Bewerter>(*m_modell, mitJackpot(m_kommend->runde(), jackpot));
 }
 
+Schaetzung::Schaetzung(
+    const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
+    const std::function<Beliebtheit::Modell(const std::vector<Beliebtheit::Fall>&)>& anpassen,
+    std::optional<double> jackpot) {
+    const Runde runde = naechsteRunde(ziehungen, quoten);
+    m_faelle = Beliebtheit::faelle(ziehungen, quoten);
+    m_modell = std::make_unique<Beliebtheit::Modell>(anpassen(m_faelle));
+    m_bewerter = std::make_unique<Bewerter>(*m_modell, runde);
+    m_kommend = std::make_unique<Bewerter>(*m_modell, kommendeRunde(ziehungen, quoten, jackpot));
+}
+
 std::optional<int> superzahlDerLosnummer(const QString& losnr) {
     const QString t = losnr.trimmed();
     if (t.isEmpty() || t.back() < QLatin1Char('0') || t.back() > QLatin1Char('9'))

@@ -10,6 +10,7 @@
 #include "core/quoten/Muster.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -137,6 +138,12 @@ public:
     // jackpot: the class-1 amount of the coming drawing given by hand (see kommendeRunde).
     Schaetzung(const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
                bool gleichverteilt = false, std::optional<double> jackpot = std::nullopt);
+    // The model from anpassen (the stored fit of Modellspeicher), called with the cases
+    // the fit reads once the drawings to value are known.
+    Schaetzung(
+        const std::vector<TZiehung>& ziehungen, const std::vector<Quotenziehung>& quoten,
+        const std::function<Beliebtheit::Modell(const std::vector<Beliebtheit::Fall>&)>& anpassen,
+        std::optional<double> jackpot = std::nullopt);
     const Beliebtheit::Modell& modell() const { return *m_modell; }
     // The long-run value: every drawing's own new money, the jackpots it carries on left to
     // the drawings that win them.

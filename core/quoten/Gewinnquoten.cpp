@@ -6,6 +6,7 @@
 #include "core/basis/Text.h"
 #include "core/quoten/Beliebtheit.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -161,16 +162,45 @@ QByteArray schreiben(const std::vector<Quotenziehung>& liste) {
     return aus;
 }
 
+namespace {
+
+// The lines of a text, at CR LF, LF or CR.
+QList<QStringView> zeilenVon(QStringView text) {
+    QList<QStringView> zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
+        zeilen << text.sliced(anfang, i - anfang);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        anfang = i + 1;
+    }
+    zeilen << text.sliced(anfang);
+    return zeilen;
+}
+
+// A date JJJJ-MM-TT; what is not one is invalid.
+QDate datumLesen(QStringView t) {
+    const auto ziffer = [&t](qsizetype i) {
+        return t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+    };
+    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && ziffer(0) &&
+        ziffer(1) && ziffer(2) && ziffer(3) && ziffer(5) && ziffer(6) && ziffer(8) && ziffer(9))
+        return QDate(t.first(4).toInt(), t.sliced(5, 2).toInt(), t.sliced(8, 2).toInt());
+    return QDate::fromString(t.toString(), QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
 Quotenlesung lesen(const QByteArray& inhalt, double heute) {
     const QString text = Dateien::textDekodieren(inhalt);
-    static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-    const QStringList zeilen = text.split(umbruch);
+    const QList<QStringView> zeilen = zeilenVon(text);
     Quotenlesung r;
     for (int i = 0; i < zeilen.size(); ++i) {
-        QString zeile = zeilen[i].trimmed();
-        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile.remove(0, 1);
+        QStringView zeile = zeilen[i].trimmed();
+        if (i == 0 && zeile.startsWith(QChar(0xFEFF))) zeile = zeile.sliced(1);
         if (zeile.isEmpty() || (i == 0 && zeile == QLatin1String(Kopf))) continue;
-        const QStringList f = zeile.split(QLatin1Char(','));
+        const QList<QStringView> f = zeile.split(QLatin1Char(','));
         const auto kaputt = [&](const QString& was) {
             r.hinweise << u("%1, Zeile %2: %3; die Zeile wurde übergangen.")
                               .arg(QLatin1String(Name))
@@ -181,14 +211,14 @@ Quotenlesung lesen(const QByteArray& inhalt, double heute) {
             kaputt(u("%1 Felder statt %2").arg(f.size()).arg(2 + 2 * Quotenziehung::Klassen));
             continue;
         }
-        const QDate d = QDate::fromString(f[0], QStringLiteral("yyyy-MM-dd"));
+        const QDate d = datumLesen(f[0]);
         if (!d.isValid()) {
             kaputt(u("\"%1\" ist kein Datum JJJJ-MM-TT").arg(f[0]));
             continue;
         }
         Quotenziehung q;
         q.datum = Datum::ausQDate(d);
-        const auto zahl = [](const QString& t, double& ziel) {
+        const auto zahl = [](QStringView t, double& ziel) {
             if (t.isEmpty()) return true;
             bool ok = false;
             ziel = t.toDouble(&ok);
@@ -196,7 +226,7 @@ Quotenlesung lesen(const QByteArray& inhalt, double heute) {
         };
         bool heil = zahl(f[1], q.einsatz);
         for (int k = 0; k < Quotenziehung::Klassen && heil; ++k) {
-            const QString& a = f[2 + 2 * k];
+            const QStringView a = f[2 + 2 * k];
             if (!a.isEmpty()) {
                 bool ok = false;
                 q.gewinner[std::size_t(k)] = a.toLongLong(&ok);

@@ -9,17 +9,9 @@
 #include <limits>
 #include <mutex>
 #include <random>
-#include <sched.h>
 #include <thread>
 
 namespace Systeme {
-
-int verfuegbareKerne() {
-    cpu_set_t menge;
-    CPU_ZERO(&menge);
-    if (sched_getaffinity(0, sizeof menge, &menge) != 0) return 1;
-    return std::max(1, CPU_COUNT(&menge));
-}
 
 namespace {
 

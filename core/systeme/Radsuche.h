@@ -32,7 +32,4 @@ struct Suchstand {
 Rad suchen(const Suchauftrag& auftrag, const std::atomic_bool* abbrechen = nullptr,
            const std::function<void(const Suchstand&)>& fortschritt = {});
 
-// Threads this process may run on (its CPU affinity), at least 1.
-int verfuegbareKerne();
-
 } // namespace Systeme

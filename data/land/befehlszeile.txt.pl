@@ -124,6 +124,7 @@ Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie
 typ nie jest wyceniany.
 --jackpot działa tylko z --coming
 --jackpot: to nie kwota w euro: „%1”
+Model popularności jest dopasowywany do wygranych.
 Kursy nie sięgają najnowszego losowania: przeniesiona kumulacja jest nieznana i zostaje pominięta (--jackpot EURO ją podaje).
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout|calibration --until DATA [--uniform]
@@ -233,7 +234,7 @@ nie można buforować standardowego wejścia: %1
 (standardowe wejście)
 Samo polecenie zostało wykonane; brakuje tylko jego wyjścia. Ponowne uruchomienie powtórzy je.
 serwer danych, linków i skryptów Velmars Kugelwerk
---data PLIK [--bind ADRES] [--port N] [--adresse URL] [--scripts FOLDER] [--mitteilung TEKST] [--verbindungen N] [--je-adresse N] [--port-teilen]
+--data PLIK [--bind ADRES] [--port N] [--adresse URL] [--scripts FOLDER] [--mitteilung TEKST] [--verbindungen N] [--je-adresse N] [--threads N] [--port-teilen]
 --data PLIK export FOLDER
 zapisuje każdą odpowiedź jako plik do FOLDERU i kończy; nginx udostępnia drzewo z /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf (lub inny serwer WWW).
 Udostępnia losowania z PLIKU dla Velmars Kugelwerk: dla „Datenbank aktualisieren” i „Datenbank neu anlegen” (serwer danych) oraz dla „Datenbank komplett neu aufbauen” (strony z wynikami). PLIK to Zahlen08.dat, CSV z „kugelwerk-cli export” lub eksport wyników spółek loteryjnych; postać rozpoznawana jest po treści. Gdy plik się zmienia, serwer czyta go ponownie. Obsługuje też oddawanie typów: serwer linków, portal, ocenę i szablony Click-Script. Tego, co udostępnia, nigdy nie zmienia: nadesłane trafiają do pliku do sprawdzenia; jeśli nie może ich zapisać, mówi to przy starcie. Zajęty port kończy start ze statusem 1.\n\nGdy tylko przyjmuje połączenia, wypisuje wiersz „listening;ADRES;PORT”. W programie http://ADRES:PORT wpisuje się na stronie „Internet-Optionen” w pola serwera danych i stron z wynikami. SIGTERM i SIGINT go kończą.
@@ -245,6 +246,7 @@ szablony Click-Script serwera skryptów (domyślnie: folder Script obok programu
 serwer linków odpowiada tym komunikatem (status 503)
 najwyżej tyle połączeń naraz (domyślnie 10000)
 najwyżej tyle z jednego adresu (domyślnie 256); powyżej odpowiada 503
+tyle wątków obsługuje połączenia (domyślnie: jeden na każdy procesor, z którego serwer może korzystać)
 inne serwery mogą nasłuchiwać na tym samym porcie (SO_REUSEPORT); inaczej start kończy się na zajętym porcie
 ŻĄDANIA
   /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=RRRRMMDD\n      losowania dnia, jeden wiersz na losowanie; 500, gdy nie ma żadnego\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      nadesłane losowanie; trafia tylko do pliku do sprawdzenia\n      PLIK-eingereicht.csv obok PLIKU (gdy PLIK leży pod /usr:\n      w $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      strona wyników N-tego losowania\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      link bazowy do portalu tego serwera (serwer linków)\n  /partner/klick?...&diurl=...\n      dalej do strony portalu\n  /lotto/in-den-warenkorb-legen?...\n      co otrzymał portal\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      trafienia typów w najnowszych losowaniach\n  /scripts/NAME.kks.txt\n      szablon Click-Script NAME.kks
@@ -255,6 +257,7 @@ SIGHUP, dane są ponownie sprawdzane
 export oczekuje FOLDERU
 nieoczekiwany argument „%1”
 %1 oczekuje liczby od 1 do 1000000
+--threads oczekuje liczby od 1 do 1024
 --port oczekuje liczby od 0 do 65535
 brak --data PLIK
 Nie można odczytać %1: %2

@@ -124,6 +124,7 @@ La previsión para el %1, categoría %2, no es un número finito; las cuotas no 
 la apuesta no se valora.
 --jackpot solo vale con --coming
 --jackpot: no es un importe en euros: "%1"
+El modelo de popularidad se ajusta a las cuotas.
 Las cuotas no llegan hasta el sorteo más reciente: el bote acumulado no se conoce y queda fuera (--jackpot EUR lo indica).
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
 holdout|calibration --until FECHA [--uniform]
@@ -233,7 +234,7 @@ no se puede guardar temporalmente la entrada estándar: %1
 (entrada estándar)
 La orden en sí se ha ejecutado; solo falta su salida. Ejecutarla de nuevo la repetiría.
 el servidor de datos, enlaces y scripts de Velmars Kugelwerk
---data ARCHIVO [--bind DIRECCIÓN] [--port N] [--adresse URL] [--scripts CARPETA] [--mitteilung TEXTO] [--verbindungen N] [--je-adresse N] [--port-teilen]
+--data ARCHIVO [--bind DIRECCIÓN] [--port N] [--adresse URL] [--scripts CARPETA] [--mitteilung TEXTO] [--verbindungen N] [--je-adresse N] [--threads N] [--port-teilen]
 --data ARCHIVO export CARPETA
 escribe cada respuesta como archivo en CARPETA y termina; nginx sirve el árbol con /usr/share/doc/kugelwerk/examples/nginx-kugelwerk.conf (u otro servidor web).
 Sirve los sorteos de ARCHIVO a Velmars Kugelwerk: para "Datenbank aktualisieren" y "Datenbank neu anlegen" (servidor de datos) y para "Datenbank komplett neu aufbauen" (páginas de resultados). ARCHIVO es un Zahlen08.dat, un CSV de "kugelwerk-cli export" o una exportación de resultados de las loterías, reconocido por su contenido. Si el archivo cambia, el servidor lo vuelve a leer. También sirve la entrega de las apuestas: el servidor de enlaces, el portal, la evaluación y las plantillas Click-Script. Nunca cambia lo que sirve: los envíos van a un archivo de revisión; si no puede guardarlos, lo dice al arrancar. Un puerto ocupado termina el arranque con estado 1.\n\nEn cuanto acepta conexiones, escribe una línea "listening;DIRECCIÓN;PUERTO". En el programa, http://DIRECCIÓN:PUERTO va en los campos del servidor de datos y de las páginas de resultados de la página "Internet-Optionen". SIGTERM y SIGINT lo terminan.
@@ -245,6 +246,7 @@ las plantillas Click-Script del servidor de scripts (por defecto: la carpeta Scr
 el servidor de enlaces responde con este aviso (estado 503)
 como máximo tantas conexiones a la vez (por defecto 10000)
 como máximo tantas desde una dirección (por defecto 256); por encima responde 503
+tantos hilos atienden las conexiones (por defecto: uno por cada procesador que el servidor puede usar)
 otros servidores pueden escuchar en el mismo puerto (SO_REUSEPORT); si no, el inicio termina en un puerto ocupado
 PETICIONES
   /zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=AAAAMMDD\n      los sorteos del día, una línea por sorteo; 500 si no hay ninguno\n  /zahlen/VevezIZ_eintragen.asp?Programm=VevezIZ&Datum=...&Zahl1=...\n      un sorteo enviado; solo va al archivo de revisión\n      ARCHIVO-eingereicht.csv junto a ARCHIVO (si ARCHIVO está bajo /usr:\n      en $XDG_DATA_HOME/kugelwerk)\n  /layer.php?content=statistik/gwz_lotto.php&nr=N\n      la página de resultados del N-ésimo sorteo\n  /lotto/lotto.asp?Spiel=Ridar&Wo=Lottohelden&Tipps=N\n      el enlace base al portal de este servidor (servidor de enlaces)\n  /partner/klick?...&diurl=...\n      hacia la página del portal\n  /lotto/in-den-warenkorb-legen?...\n      lo que recibió el portal\n  /auswerten.asp?Z1_1=...&Z14_6=...\n      los aciertos de las apuestas en los últimos sorteos\n  /scripts/NAME.kks.txt\n      la plantilla Click-Script NAME.kks
@@ -255,6 +257,7 @@ SIGHUP, los datos se comprueban de nuevo
 export espera una CARPETA
 argumento inesperado "%1"
 %1 espera un número de 1 a 1000000
+--threads espera un número de 1 a 1024
 --port espera un número de 0 a 65535
 falta --data ARCHIVO
 No se puede leer %1: %2

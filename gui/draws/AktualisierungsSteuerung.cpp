@@ -280,10 +280,15 @@ void AktualisierungsSteuerung::BitBtn4Click() {
 
 // A results export also brings what each drawing paid: into Gewinnquoten.csv beside the
 // database. The text for the import's message (empty for the other forms).
-static QString quotenUebernehmen(const QString& datenbank, const Import::Datei& datei) {
+static QString quotenUebernehmen(const QString& datenbank, const Programmordner& ordner,
+                                 const Import::Datei& datei) {
     if (datei.gelesen.format != Import::Format::Ergebnisexport) return {};
     try {
-        return QLatin1Char('\n') + Gewinnquoten::nachImport(datenbank, datei.inhalt, true);
+        // The delivered quotas first (a new folder has not needed them yet), so that the
+        // import adds to them instead of starting the file without them.
+        QString liefer = Gewinnquoten::bereitstellen(ordner);
+        if (!liefer.isEmpty()) liefer.prepend(QLatin1Char('\n'));
+        return liefer + QLatin1Char('\n') + Gewinnquoten::nachImport(datenbank, datei.inhalt, true);
     } catch (const Fehler& fehler) {
         return QLatin1Char('\n') + fehler.text();
     }
@@ -308,7 +313,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
                               .arg(e.hinzugefuegt)
                               .arg(e.ersetzt)
                               .arg(e.unveraendert) +
-                          quotenUebernehmen(fk.datenbankpfad(), eingelesen));
+                          quotenUebernehmen(fk.datenbankpfad(), fk.programmordner(), eingelesen));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(fk.dialogeltern(), u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));

@@ -91,8 +91,14 @@ QString Erwartungsanzeige::zusatz(const Erwartungswert::Schaetzung& s,
 
 void Erwartungsanzeige::aktualisieren() {
     m_timer->stop();
+    // The model (and the quota data it is fitted on) only once a row is complete: a
+    // sheet without one, as at the window's start, reads nothing.
     QString grund;
-    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    std::optional<std::shared_ptr<const Erwartungswert::Schaetzung>> geholt;
+    const auto schaetzen = [&] {
+        if (!geholt) geholt = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+        return *geholt;
+    };
     const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
     const Tippscheinmodell& modell = fk.tippschein();
     const auto& labels = fk.seiten().lottotipp.tipps.wertLabel;
@@ -119,6 +125,7 @@ void Erwartungsanzeige::aktualisieren() {
             l->setToolTip(QString());
             continue;
         }
+        const auto schaetzung = schaetzen();
         if (!schaetzung) {
             // A complete row without a value says why in its cell (the cell widens for it);
             // the tooltip says what to do. The cause itself is the core's German text.

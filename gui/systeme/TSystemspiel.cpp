@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Prozessoren.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/generator/Generator.h"
@@ -103,7 +104,7 @@ TSystemspiel::Ergebnis rechnen(const Auftrag& a, const std::atomic_bool* abbrech
             s.n = n;
             s.garantie = a.garantie;
             s.sekunden = a.sekunden;
-            s.threads = verfuegbareKerne();
+            s.threads = Prozessoren::anzahl();
             s.ziel = ziel;
             s.start = gespeichert;
             r = suchen(s, abbrechen, fortschritt);

@@ -361,3 +361,50 @@ TEST(QuotenCli, PopularityCalibrationJeFuenftel) {
         }
     }
 }
+
+// value fits the model once and keeps it beside the quota data; the first value after the
+// quota data changed says that it fits again, and every value prints the same figures as
+// a fit of its own would.
+TEST(QuotenCli, ValueBehaeltDieAnpassungBisSichDieQuotenAendern) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const QString quoten = o.dir.filePath(QStringLiteral("Gewinnquoten.csv"));
+    const QString modell = o.dir.filePath(QStringLiteral("Gewinnquoten.modell"));
+    const QStringList wert =
+        o.db + QStringList{QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                           QStringLiteral("--row"),   QStringLiteral("1=3,11,19,27,35,43"),
+                           QStringLiteral("--row"),   QStringLiteral("2=1,2,3,4,5,6"),
+                           QStringLiteral("value")};
+    const QString hinweis = QStringLiteral("Beliebtheitsmodell wird an die Gewinnquoten angepasst");
+
+    QFile::remove(modell);
+    const auto erst = Hilfe::cli(wert);
+    ASSERT_EQ(erst.status, 0) << erst.fehler.toStdString();
+    EXPECT_TRUE(erst.fehler.contains(hinweis)) << erst.fehler.toStdString();
+    ASSERT_EQ(erst.zeilen.size(), 2);
+    EXPECT_TRUE(QFile::exists(modell));
+    const auto wieder = Hilfe::cli(wert);
+    EXPECT_EQ(wieder.zeilen, erst.zeilen);
+    EXPECT_EQ(wieder.fehler, QString()) << wieder.fehler.toStdString();
+
+    // One drawing's winners of class 9 changed: fitted again, once.
+    QFile f(quoten);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> zeilen = f.readAll().split('\n');
+    f.close();
+    ASSERT_GT(zeilen.size(), 100);
+    QList<QByteArray> felder = zeilen[50].split(',');
+    ASSERT_EQ(felder.size(), 20);
+    felder[felder.size() - 2] = QByteArray::number(felder[felder.size() - 2].toLongLong() + 1000);
+    zeilen[50] = felder.join(',');
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(zeilen.join('\n'));
+    f.close();
+    const auto geaendert = Hilfe::cli(wert);
+    ASSERT_EQ(geaendert.status, 0) << geaendert.fehler.toStdString();
+    EXPECT_TRUE(geaendert.fehler.contains(hinweis)) << geaendert.fehler.toStdString();
+    EXPECT_EQ(Hilfe::cli(wert).fehler, QString());
+    // The stored fit is the fit: without it, the same figures.
+    QFile::remove(modell);
+    EXPECT_EQ(Hilfe::cli(wert).zeilen, geaendert.zeilen);
+}

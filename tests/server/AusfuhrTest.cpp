@@ -265,4 +265,17 @@ TEST(Ausfuhr, GanzOderGarNicht) {
     ASSERT_EQ(ausfuhr(daten, verweis), QString());
     EXPECT_TRUE(QFileInfo(verweis).isSymLink());
     EXPECT_EQ(baum(ordner), alt);
+
+    // The old tree goes with all it holds; a link someone put into it goes as a link,
+    // what it points to stays.
+    ASSERT_TRUE(QFile::link(fremd, ordner + QStringLiteral("/ziehungen/verweis")));
+    ASSERT_TRUE(QFile::link(fremd + QStringLiteral("/brief.txt"),
+                            ordner + QStringLiteral("/seiten/brief")));
+    ASSERT_EQ(ausfuhr(daten, ordner), QString());
+    EXPECT_EQ(baum(ordner), alt);
+    EXPECT_EQ(baum(fremd),
+              (std::map<QString, QByteArray>{{QStringLiteral("brief.txt"), "Lieber"}}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("aktuell"), QStringLiteral("export"),
+                           QStringLiteral("fremd"), QStringLiteral("h.csv")}));
 }

@@ -2,6 +2,7 @@
 #include "tests/server/Serverprozess.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Prozessoren.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
 #include "core/draws/Ergebnisseite.h"
@@ -9,6 +10,7 @@
 #include "server/Dienst.h"
 #include "tests/Hilfen.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -301,4 +303,43 @@ TEST(Server, AnfragetextWieDieHttpSchicht) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Anfragetext::parameter(f.query), f.erwartet) << f.query;
+}
+
+namespace {
+
+int threadsVon(qint64 pid) {
+    return int(QDir(QStringLiteral("/proc/%1/task").arg(pid))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+} // namespace
+
+// One event loop for each processor the server may use (here: the one the test holds it
+// to), or as many as --threads says; a wrong count is a wrong call.
+TEST(Server, SchleifenJeErlaubtemProzessorOderThreads) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Zahlen08.dat"));
+    schreiben(pfad, Ziehungsdatei::packen(kleineHistorie));
+    const int cpu = Prozessoren::erlaubte().front();
+    const Prozessoren::Bindung nurEiner(cpu);
+    const auto threads = [&](const QStringList& weitere) {
+        Serverprozess server(pfad, weitere);
+        EXPECT_TRUE(server.laeuft()) << server.fehlerausgabe().toStdString();
+        EXPECT_EQ(holen(server.port(), anfrage("20151003")).status, 200);
+        return threadsVon(server.pid());
+    };
+    const int vorgabe = threads({});
+    EXPECT_EQ(threads({QStringLiteral("--threads"), QStringLiteral("1")}), vorgabe);
+    EXPECT_EQ(threads({QStringLiteral("--threads"), QStringLiteral("3")}), vorgabe + 2);
+    for (const char* falsch : {"0", "-1", "x", "1025"}) {
+        QProcess p;
+        p.start(QStringLiteral(KUGELWERK_SERVER),
+                {QStringLiteral("--data"), pfad, QStringLiteral("--threads"),
+                 QString::fromLatin1(falsch)});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 2) << falsch;
+        EXPECT_TRUE(p.readAllStandardError().contains("--threads")) << falsch;
+    }
 }

@@ -51,6 +51,9 @@ public:
         (void)programm;
 #endif
     }
+    qint64 pid() const {
+        return m_prozess.processId();
+    }
     ~Serverprozess() {
         beenden();
     }
