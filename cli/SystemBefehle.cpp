@@ -16,6 +16,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Maschinenzeile.h"
 #include "core/basis/Prozessoren.h"
 #include "core/printing/Kosten.h"
 #include "core/quoten/Erwartungswert.h"
@@ -81,8 +82,9 @@ QString reihenText(const Reihe& r) {
     return t.join(QLatin1Char(','));
 }
 
+// Amounts as every new kind of machine line has them: with a decimal point.
 QString euro(double betrag) {
-    return Erwartungswert::euroText(betrag);
+    return Maschinenzeile::zahl(betrag, 2);
 }
 
 // The wheel for the numbers: the kept one when it is as small as known, else the search
@@ -240,7 +242,7 @@ int wertBefehl(CliKontext& k) {
     const Erwartungswert::Schaetzung schaetzung(*alle, q.ziehungen,
                                                 k.hatSchalter(QStringLiteral("--uniform")));
     const auto w = wert(reihen, schaetzung.bewerter(), superzahl(k));
-    k.aus << "value;" << euro(w.euro) << ';' << Erwartungswert::prozentText(w.prozent) << '\n';
+    k.aus << "value;" << euro(w.euro) << ';' << Maschinenzeile::zahl(w.prozent, 1) << '\n';
     k.aus << "stake;" << euro(w.einsatz) << '\n';
     const auto chance = chanceMindestensEinmal(reihen);
     for (int c = 1; c <= 9; ++c)

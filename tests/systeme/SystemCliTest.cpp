@@ -25,7 +25,7 @@ TEST(SystemCli, VollsystemUndTabelle) {
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     ASSERT_EQ(a.zeilen.size(), 3 + 7);
     EXPECT_EQ(a.zeilen.mid(0, 4),
-              liste({"system;full;007", "rows;7", "cost;8,40", "row;1;3,7,12,19,24,28"}));
+              liste({"system;full;007", "rows;7", "cost;8.40", "row;1;3,7,12,19,24,28"}));
     EXPECT_EQ(a.zeilen.back(), QStringLiteral("row;7;7,12,19,24,28,33"));
 
     a = Hilfe::cli(ordner + liste({"system", "table", "--numbers", "1,2,3,4,5,6,7"}));
@@ -95,16 +95,16 @@ TEST(SystemCli, PruefungInEuro) {
                                "system", "check", "--numbers", "1,2,10,15,31,34,35"}));
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(a.zeilen,
-              liste({"drawings;1", "estimated-drawings;0", "class;1;0;0,00", "class;2;0;0,00",
-                     "class;3;2;23932,80", "class;4;0;0,00", "class;5;5;1103,00", "class;6;0;0,00",
-                     "class;7;0;0,00", "class;8;0;0,00", "class;9;0;0,00", "stake;7,00",
-                     "won;25035,80", "estimated;0,00"}));
+              liste({"drawings;1", "estimated-drawings;0", "class;1;0;0.00", "class;2;0;0.00",
+                     "class;3;2;23932.80", "class;4;0;0.00", "class;5;5;1103.00", "class;6;0;0.00",
+                     "class;7;0;0.00", "class;8;0;0.00", "class;9;0;0.00", "stake;7.00",
+                     "won;25035.80", "estimated;0.00"}));
     // The tip sheet's rows when no numbers are given.
     const auto b =
         Hilfe::cli(db + liste({"--from", "03.01.2018", "--to", "03.01.2018", "--row",
                                "1=10,15,31,34,35,1", "--losnr", "1", "system", "check"}));
     ASSERT_EQ(b.status, 0) << b.fehler.toStdString();
-    EXPECT_EQ(b.zeilen.value(5), QStringLiteral("class;4;1;4196,00"));
+    EXPECT_EQ(b.zeilen.value(5), QStringLiteral("class;4;1;4196.00"));
 }
 
 TEST(SystemCli, ScheineUndSystemdatei) {
