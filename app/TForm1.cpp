@@ -2,6 +2,7 @@
 
 #include "app/Skalierung.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
 #include "core/draws/Datenbankbefund.h"
@@ -14,10 +15,13 @@
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "gui/draws/NavigationsSteuerung.h"
 #include "gui/evaluation/AnalyseSteuerung.h"
+#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/GeneratorSteuerung.h"
 #include "gui/generator/TippscheinSteuerung.h"
+#include "gui/generator/Tippscheinnamen.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/printing/DruckSteuerung.h"
+#include "gui/programm/Nachtragstexte.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
 #include "gui/programm/VerweisSteuerung.h"
@@ -45,12 +49,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
@@ -90,6 +88,13 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.einsetzen(new Einstellungsabgleich(k));
     k.einsetzen(new Losnummeranzeige(k, m_s.lottotipp.Losnummer));
     menueBauen();
+    // The controls that came after the key file take their texts from the message table.
+    auto* nachtrag = new Nachtragstexte(k);
+    nachtrag->binden(m_s.diagramm.Beliebtheit, Meldung::BeliebtheitKnopf,
+                     Meldung::BeliebtheitHinweis);
+    nachtrag->binden(m_s.berechnung.SelteneKombinationen, Meldung::SelteneKombinationen,
+                     Meldung::SelteneKombinationenHinweis);
+    nachtrag->binden(m_s.lottotipp.tipps.wertKopf, Meldung::WertKopf, Meldung::WertKopfHinweis);
 
     // What no job may meet while another runs: everything that starts a job, changes
     // the database, or draws from the program's random sequence.
@@ -111,6 +116,9 @@ TForm1::TForm1(Programmordner ordner, QWidget* parent) : QMainWindow(parent) {
     k.anbieten(m_statistik);
     auto* tippschein = new TippscheinSteuerung(k);
     k.anbieten(tippschein);
+    // The sheet's values and the names a screen reader announces follow the sheet.
+    new Erwartungsanzeige(k);
+    new Tippscheinnamen(k);
     new GeneratorSteuerung(k, [tippschein] { return tippschein->zahlenwahl(); });
     new AnalyseSteuerung(k);
     auto* druck = new DruckSteuerung(k);
@@ -174,7 +182,8 @@ void TForm1::menueBauen() {
     auto* hilfe = menuBar()->addMenu(u("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("Hilfe1"));
     new VerweisSteuerung(*m_kontext,
-                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"), {}));
+                         eintrag(hilfe, "Dokumentationanzeigen1", u("Dokumentation anzeigen"),
+                                 QKeySequence(QKeySequence::HelpContents)));
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -216,6 +225,9 @@ void TForm1::FormShow() {
     k.ziehungswahl().zumEnddatum();
     // The number frequency chart (its toolbar button is SpeedButton200).
     m_s.diagramm.SpeedButton200->click();
+    // The page tabs hold the focus at start, with its mark showing, as after a Tab: a
+    // keyboard user sees where the arrow keys act.
+    m_seiten->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -262,10 +274,15 @@ void TForm1::skalieren() {
 }
 
 void TForm1::tabreiterStil() {
-    // Narrow tabs, so that all seven fit side by side in the smallest window.
+    // Narrow tabs, so that all seven fit side by side in the smallest window. The style
+    // sheet's tabs draw no focus frame of their own: the tab bar's focus is marked on the
+    // current tab's text.
     const auto px = [this](int wert) { return static_cast<int>(std::lround(wert * m_faktor)); };
     m_seiten->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: %1px %2px; }").arg(px(4)).arg(px(7)));
+        QStringLiteral("QTabBar::tab { padding: %1px %2px; }"
+                       " QTabBar::tab:selected:focus { color: palette(highlight); }")
+            .arg(px(4))
+            .arg(px(7)));
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {

@@ -7,6 +7,8 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
+#include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/settings/Einstellungsschema.h"
 #include "desktop/Kommandozeilendruck.h"
@@ -34,18 +36,15 @@ namespace {
 
 using Befehlszeile::Option;
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QList<Option> optionen() {
     QList<Option> o = {
         Befehlszeile::hilfeOption(),
         Befehlszeile::versionOption(),
-        {u("folder"), u("ORDNER"),
-         u("der Programmordner (Vorgabe: der Ordner des Programms, installiert "
-           "$XDG_DATA_HOME/kugelwerk)")},
-        {u("pdf"), u("DATEI"), u("mit D: die Seite in diese PDF-Datei schreiben statt drucken")},
+        {u("folder"), ueb("ORDNER"),
+         ueb("der Programmordner (Vorgabe: der Ordner des Programms, installiert "
+             "$XDG_DATA_HOME/kugelwerk)")},
+        {u("pdf"), ueb("DATEI"),
+         ueb("mit D: die Seite in diese PDF-Datei schreiben statt drucken")},
         // The build writes the key file of the language files with it.
         {u("write-language-keys"), u("DATEI"), {}, {}, true},
     };
@@ -63,35 +62,38 @@ QList<Option> optionen() {
 Befehlszeile::Beschreibung beschreibung() {
     Befehlszeile::Beschreibung b;
     b.programm = u("kugelwerk");
-    b.kurz = u("Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49");
-    b.aufrufe = {u("[--folder ORDNER]"), u("[--folder ORDNER] [--pdf DATEI] D TIPPDATEI"),
+    b.kurz = ueb("Statistik, Tippgenerator und Gewinnprüfung für Lotto 6 aus 49");
+    b.aufrufe = {ueb("[--folder ORDNER]"), ueb("[--folder ORDNER] [--pdf DATEI] D TIPPDATEI"),
                  u("--help | --version")};
-    b.text = u("Velmars Kugelwerk führt eine Datenbank aller Ziehungen von \"6 aus 49\" seit "
-               "1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt "
-               "Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, "
-               "druckt Lottoscheine und gibt die Tipps online ab.\n\n"
-               "Ohne Argumente öffnet es das Hauptfenster. \"D TIPPDATEI\" druckt die "
-               "Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster "
-               "zu öffnen.");
+    b.text = ueb("Velmars Kugelwerk führt eine Datenbank aller Ziehungen von \"6 aus 49\" seit "
+                 "1955 (die Ziehungen bis zur Auslieferung kommen mit dem Programm), zeigt "
+                 "Statistiken über einen Zeitraum der Geschichte, berechnet und prüft Tipps, "
+                 "druckt Lottoscheine und gibt die Tipps online ab.\n\n"
+                 "Ohne Argumente öffnet es das Hauptfenster. \"D TIPPDATEI\" druckt die "
+                 "Tippdatei (.ktp) auf dem gespeicherten Drucker und endet, ohne ein Fenster "
+                 "zu öffnen.");
     b.optionen = optionen();
     b.abschnitte = {
-        {u("EXIT-STATUS"),
-         u("  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf")},
-        {u("DATEIEN"),
-         u("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n"
-           "  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms")},
+        {ueb("EXIT-STATUS"),
+         ueb("  0  erfolgreich\n  1  der Druck ist misslungen\n  2  falscher Aufruf")},
+        {ueb("DATEIEN"),
+         ueb("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen\n"
+             "  $XDG_DATA_HOME/kugelwerk  der Programmordner eines installierten Programms")},
     };
     b.siehe = {u("kugelwerk-cli(1)"), u("kugelwerk-server(1)")};
     return b;
 }
 
-void hilfe() {
+// The help; 1 when it could not be written (a full disk, a closed pipe).
+int hilfe() {
     const auto b = beschreibung();
-    QString text = u("Aufruf: kugelwerk [--folder ORDNER]\n"
-                     "        kugelwerk [--folder ORDNER] [--pdf DATEI] D TIPPDATEI\n\n") +
-                   Befehlszeile::umbrechen(b.text, 0) + u("\n\nOptionen:\n") +
-                   Befehlszeile::optionsliste(b.optionen);
-    std::fputs(text.toUtf8().constData(), stdout);
+    const QString aufruf = ue("Aufruf:") + QLatin1Char(' ');
+    const QString einzug(aufruf.size(), QLatin1Char(' '));
+    QString text = aufruf + u("kugelwerk ") + ue(b.aufrufe.at(0)) + QLatin1Char('\n') + einzug +
+                   u("kugelwerk ") + ue(b.aufrufe.at(1)) + u("\n\n") +
+                   Befehlszeile::umbrechen(ue(b.text), 0) + u("\n\n") + ue("Optionen:") +
+                   QLatin1Char('\n') + Befehlszeile::optionsliste(b.optionen);
+    return Befehlszeile::ausgeben(text, stdout, u("kugelwerk"));
 }
 
 int bedienfehler(const QString& text) {
@@ -111,12 +113,12 @@ int kommandozeilendruck(const QStringList& argumente, const QString& pdf) {
     // reader, which takes only regular files.
     QTemporaryFile eingabe;
     try {
-        if (a.tippdatei.isEmpty()) throw Fehler(QStringLiteral("D erwartet eine Tippdatei."));
+        if (a.tippdatei.isEmpty()) throw Fehler(ue("D erwartet eine Tippdatei."));
         if (a.tippdatei == QLatin1String("-")) {
             const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, 1024 * 1024,
                                                           QStringLiteral("Die Standardeingabe"));
             if (!eingabe.open() || eingabe.write(inhalt) != inhalt.size() || !eingabe.flush())
-                throw Fehler(QStringLiteral("Die Standardeingabe kann nicht gelesen werden."));
+                throw Fehler(ue("Die Standardeingabe kann nicht gelesen werden."));
             a.tippdatei = eingabe.fileName();
         }
         // The stored print values and options, read as the window's start-up reads them.
@@ -208,20 +210,17 @@ int main(int argc, char** argv) {
     const auto g = Befehlszeile::lesen(optionen(), argumente);
     if (!g.fehler.isEmpty()) return bedienfehler(g.fehler);
     if (Befehlszeile::bauausgabe(g, beschreibung)) return 0;
-    if (g.hilfe) {
-        hilfe();
-        return 0;
-    }
-    if (g.version) {
-        std::printf("%s\n", qPrintable(Befehlszeile::versionszeile(u("kugelwerk"))));
-        return 0;
-    }
+    if (g.hilfe) return hilfe();
+    if (g.version)
+        return Befehlszeile::ausgeben(Befehlszeile::versionszeile(u("kugelwerk")) + u("\n"), stdout,
+                                      u("kugelwerk"));
     // "D file.ktp" prints without any window.
     const bool drucken = g.argumente.value(0) == QLatin1String("D");
     if (!drucken && !g.argumente.isEmpty())
-        return bedienfehler(u("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+        return bedienfehler(ue("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+    if (drucken && g.argumente.size() < 2) return bedienfehler(ue("D erwartet eine Tippdatei"));
     if (drucken && g.argumente.size() > 2)
-        return bedienfehler(u("D erwartet eine Tippdatei, nicht \"%1\"").arg(g.argumente.at(2)));
+        return bedienfehler(ue("D erwartet eine Tippdatei, nicht \"%1\"").arg(g.argumente.at(2)));
     if (drucken) {
         // A window-less platform, and Qt's notes about the session stay off stderr,
         // which carries only the one line of a failure.
@@ -246,15 +245,16 @@ int main(int argc, char** argv) {
     case Einzelfenster::Ergebnis::Erstes:
         break;
     case Einzelfenster::Ergebnis::NachVorn:
-        std::fprintf(stderr, "kugelwerk: Für %s ist schon ein Fenster offen; es kommt nach vorn.\n",
-                     qPrintable(QDir::toNativeSeparators(programmordner.pfad())));
+        std::fprintf(stderr, "kugelwerk: %s\n",
+                     qPrintable(ue("Für %1 ist schon ein Fenster offen; es kommt nach vorn.")
+                                    .arg(QDir::toNativeSeparators(programmordner.pfad()))));
         return 0;
     case Einzelfenster::Ergebnis::NichtErreicht:
-        std::fprintf(stderr,
-                     "kugelwerk: Für %s ist schon ein Fenster offen (%s), es antwortet aber "
-                     "nicht.\n",
-                     qPrintable(QDir::toNativeSeparators(programmordner.pfad())),
-                     qPrintable(Einzelfenster::sperrpfad(programmordner.pfad())));
+        std::fprintf(stderr, "kugelwerk: %s\n",
+                     qPrintable(ue("Für %1 ist schon ein Fenster offen (%2), es antwortet aber "
+                                   "nicht.")
+                                    .arg(QDir::toNativeSeparators(programmordner.pfad()),
+                                         Einzelfenster::sperrpfad(programmordner.pfad()))));
         return 1;
     }
     // Qt reads its font database from fontconfig when the first text is measured, which

@@ -1,7 +1,7 @@
 // The expected payout of a whole sheet (14 rows) under the model fitted on the delivered
 // quota data: what the window recomputes whenever a row changes, the long-run value alone
-// and with the coming drawing's beside it, both also against a quick-pick row. And what "Seltene Kombinationen bevorzugen"
-// gains over the generator's own rows in 100 runs.
+// and with the coming drawing's beside it, both also against a quick-pick row. And what "Seltene
+// Kombinationen bevorzugen" gains over the generator's own rows in 100 runs.
 #include "bench/Historie.h"
 #include "core/generator/Generator.h"
 #include "core/quoten/Erwartungswert.h"

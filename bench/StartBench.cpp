@@ -1,5 +1,7 @@
 // Whole-process start-up: kugelwerk-cli show on the real history against
-// kugelwerk-server --help, the smallest Qt Core program of the build, in the same run.
+// kugelwerk-server --help, the smallest Qt Core program of the build, in the same run;
+// and kugelwerk-cli ticket, which loads the tool's module (what loading it costs is the
+// difference to show).
 #include "bench/Historie.h"
 
 #include <QTemporaryDir>
@@ -35,7 +37,8 @@ bool starten(std::vector<std::string> argumente) {
            WEXITSTATUS(status) == 0;
 }
 
-void BM_CliShow(benchmark::State& state) {
+// Runs kugelwerk-cli with the real history and settings of its own, never the user's.
+void cliStarten(benchmark::State& state, const std::vector<std::string>& befehl) {
     if (!Benchdaten::historie()) return state.SkipWithError("no shared history");
     QTemporaryDir ordner;
     const QString db = ordner.filePath(QStringLiteral("Zahlen08.dat"));
@@ -43,14 +46,24 @@ void BM_CliShow(benchmark::State& state) {
     if (!f.open(QIODevice::WriteOnly)) return state.SkipWithError("no temporary folder");
     f.write(Ziehungsdatei::packen(*Benchdaten::historie()));
     f.close();
-    // Settings of its own, never the user's.
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", ordner.path().toLocal8Bit());
+    std::vector<std::string> argumente = {KUGELWERK_CLI, "--db", db.toStdString(), "--today",
+                                          "25.12.2026"};
+    argumente.insert(argumente.end(), befehl.begin(), befehl.end());
     for (auto _ : state)
-        if (!starten({KUGELWERK_CLI, "--db", db.toStdString(), "--today", "25.12.2026", "show"}))
-            return state.SkipWithError("kugelwerk-cli show failed");
+        if (!starten(argumente)) return state.SkipWithError("kugelwerk-cli failed");
+}
+
+void BM_CliShow(benchmark::State& state) {
+    cliStarten(state, {"show"});
 }
 BENCHMARK(BM_CliShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CliMitModul(benchmark::State& state) {
+    cliStarten(state, {"--row", "1=1,2,3,4,5,6", "ticket"});
+}
+BENCHMARK(BM_CliMitModul)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ServerHilfe(benchmark::State& state) {
     for (auto _ : state)

@@ -1,13 +1,17 @@
 // Commands that keep the drawings up to date without a window, e.g. from a timer:
 // update (from the data server), rebuild-pages (from the results pages), upload.
+#include "cli/Fortschrittszeile.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Datenpflege.h"
+#include "core/draws/Datenserver.h"
 #include "core/draws/Endpunkte.h"
 #include "core/draws/Hochladen.h"
+#include "core/draws/Navigation.h"
 #include "core/draws/Seitenaufbau.h"
 #include "platform/Http.h"
 
@@ -50,8 +54,16 @@ int ende(CliKontext& k, Ladeende e, const QString& meldung, const char* fertig) 
     return 0;
 }
 
+// The drawing days from the first one asked for up to today, for the progress line.
+qint64 ziehungstage(double erster, double heute) {
+    qint64 n = 0;
+    for (double tag = erster; tag <= heute; tag = Datenserver::naechsterZiehungstag(tag))
+        ++n;
+    return n;
+}
+
 int aktualisieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("update erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("update erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -64,19 +76,36 @@ int aktualisieren(CliKontext& k) {
     }
     Http http;
     Aktualisierungslauf lauf(http, k.datei(), auftrag);
-    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen,
-                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
+    Fortschrittszeile fortschritt(k.aus);
+    // Each day the job turns to is announced as "Loading"; the first one fixes the total.
+    bool erster = true;
+    QObject::connect(&lauf, &Aktualisierungslauf::abrufstand, [&](const QString& text) {
+        if (text != QLatin1String("Loading")) return;
+        if (erster)
+            fortschritt.gesamtSetzen(ziehungstage(lauf.datum(), k.heute));
+        else
+            fortschritt.schritt();
+        erster = false;
+    });
+    QObject::connect(&lauf, &Aktualisierungslauf::ziehungEingelesen, [&](const TZiehung& z) {
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
+    });
     QObject::connect(&lauf, &Aktualisierungslauf::tagAusgelassen,
                      [&](double datum, int status, const QString& text) {
                          if (status == 500)
-                             k.aus << "missing;" << Datum::text(datum) << '\n';
+                             fortschritt.zeile(QStringLiteral("missing;") + Datum::text(datum));
                          else
-                             k.aus << "skipped;" << Datum::text(datum) << ';' << status << ' '
-                                   << text << '\n';
+                             fortschritt.zeile(QStringLiteral("skipped;%1;%2 %3")
+                                                   .arg(Datum::text(datum))
+                                                   .arg(status)
+                                                   .arg(text));
                      });
     QObject::connect(&lauf, &Aktualisierungslauf::antwortFehlerhaft,
                      [&](const QString&, const QString& antwort) {
-                         k.fehler << "kugelwerk-cli: die Antwort war:\n" << antwort << '\n';
+                         fortschritt.beenden();
+                         k.fehler << "kugelwerk-cli: " << ue("die Antwort war:") << '\n'
+                                  << antwort << '\n';
                      });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
@@ -85,20 +114,25 @@ int aktualisieren(CliKontext& k) {
         meldung = m;
     });
     abwarten(lauf, &Aktualisierungslauf::beendet);
+    fortschritt.beenden();
     return ende(k, e, meldung, "today");
 }
 
 int seitenAufbauen(CliKontext& k) {
-    if (!k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("rebuild-pages erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("rebuild-pages erwartet keine Argumente"));
     const QString basis = Endpunkte::basis(
         k.wert(QStringLiteral("--pages"), QLatin1String(Endpunkte::Ergebnisseiten)),
         QStringLiteral("--pages"));
     Http http;
     Seitenaufbau lauf(http, k.datei(), basis);
     lauf.setzeHeute(k.heute);
-    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen,
-                     [&](const TZiehung& z) { k.aus << "drawing;" << ladezeile(z) << '\n'; });
+    // How many pages there are is known only at the end: the count and the rate.
+    Fortschrittszeile fortschritt(k.aus);
+    QObject::connect(&lauf, &Seitenaufbau::ziehungGelesen, [&](const TZiehung& z) {
+        fortschritt.schritt();
+        fortschritt.zeile(QStringLiteral("drawing;") +
+                          Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden));
+    });
     Ladeende e = Ladeende::Fertig;
     QString meldung;
     QObject::connect(&lauf, &Seitenaufbau::beendet, [&](Ladeende ende, const QString& m) {
@@ -106,11 +140,12 @@ int seitenAufbauen(CliKontext& k) {
         meldung = m;
     });
     abwarten(lauf, &Seitenaufbau::beendet);
+    fortschritt.beenden();
     return ende(k, e, meldung, "done");
 }
 
 int hochladen(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("upload erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("upload erwartet keine Argumente"));
     const QString basis =
         Endpunkte::basis(k.wert(QStringLiteral("--server"), QLatin1String(Endpunkte::Datenserver)),
                          QStringLiteral("--server"));
@@ -127,7 +162,7 @@ int hochladen(CliKontext& k) {
     k.aus << "uploaded;" << angenommen << '\n' << "rejected;" << abgelehnt << '\n';
     k.aus.flush();
     if (abgelehnt > 0)
-        throw Fehler(QStringLiteral("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
+        throw Fehler(ue("%1 von %2 Ziehungen hat der Datenserver nicht angenommen")
                          .arg(abgelehnt)
                          .arg(alle->size()));
     return 0;

@@ -3,6 +3,7 @@
 #include "cli/TippscheinOptionen.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/printing/Druckablauf.h"
 #include "core/printing/Losnummer.h"
 #include "core/settings/Einstellungsschema.h"
@@ -24,7 +25,7 @@ int zahlOption(const CliKontext& k, const char* name, int vorgabe, int min, int 
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < min || v > max)
-        throw Fehler(QStringLiteral("%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
+        throw Fehler(ue("%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\"")
                          .arg(n)
                          .arg(min)
                          .arg(max)
@@ -39,7 +40,7 @@ Spielwahl spielOption(const CliKontext& k, const char* name, int gespeichert) {
     if (text == QLatin1String("yes")) return Spielwahl::Ja;
     if (text == QLatin1String("no")) return Spielwahl::Nein;
     if (text == QLatin1String("grey") || text == QLatin1String("gray")) return Spielwahl::Grau;
-    throw Fehler(QStringLiteral("%1 erwartet yes, no oder grey, nicht \"%2\"").arg(n, text));
+    throw Fehler(ue("%1 erwartet yes, no oder grey, nicht \"%2\"").arg(n, text));
 }
 
 // "--pos Edit5=258": a field of the positioning dialog for layout 15.
@@ -49,8 +50,8 @@ void positionSetzen(Positionierung& p, const QString& zuweisung) {
     bool ok = false;
     const int n = name.startsWith(QLatin1String("Edit")) ? name.mid(4).toInt(&ok) : 0;
     if (gleich < 0 || !ok || n < 1 || n > Positionierung::Felder)
-        throw Fehler(QStringLiteral("--pos erwartet EditN=Text mit N von 1 bis 23, nicht \"%1\"")
-                         .arg(zuweisung));
+        throw Fehler(
+            ue("--pos erwartet EditN=Text mit N von 1 bis 23, nicht \"%1\"").arg(zuweisung));
     p[n] = zuweisung.mid(gleich + 1);
 }
 
@@ -131,16 +132,14 @@ int losnr(CliKontext& k) {
     const QString was = k.argumente.value(0);
     if (was == QLatin1String("search")) {
         if (k.argumente.size() != 2)
-            throw Fehler(QStringLiteral("losnr search erwartet eine siebenstellige Losnummer"));
+            throw Aufruffehler(ue("losnr search erwartet eine siebenstellige Losnummer"));
         const auto z = Losnummer::lesen(k.argumente[1]);
-        if (!z)
-            throw Fehler(
-                QStringLiteral("\"%1\" ist keine siebenstellige Losnummer").arg(k.argumente[1]));
+        if (!z) throw Fehler(ue("\"%1\" ist keine siebenstellige Losnummer").arg(k.argumente[1]));
         k.aus << "message;" << losnummerSuchen(*z, *k.ziehungen()) << '\n';
         return 0;
     }
     if (was != QLatin1String("new") || k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("losnr erwartet new oder search DIGITS"));
+        throw Aufruffehler(ue("losnr erwartet new oder search DIGITS"));
 
     const int stufe =
         zahlOption(k, "--level", k.optionen.wert(QStringLiteral("RadioGroup2")), 0, 4);
@@ -155,8 +154,8 @@ int losnr(CliKontext& k) {
         bool ok = false;
         const auto s = seed.toLongLong(&ok);
         if (!ok || s < 0 || s > 0xffffffffLL)
-            throw Fehler(QStringLiteral("--seed erwartet eine Zahl von 0 bis 4294967295, nicht "
-                                        "\"%1\"")
+            throw Fehler(ue("--seed erwartet eine Zahl von 0 bis 4294967295, nicht "
+                            "\"%1\"")
                              .arg(seed));
         zufall.setzen(std::uint32_t(s));
     }

@@ -3,6 +3,7 @@
 #include "cli/Kontext.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/settings/Einstellungsschema.h"
 #include "platform/Einstellungsdatei.h"
 
@@ -21,7 +22,7 @@ QString typUndWert(const Einstellungsschema::Gelistet& g) {
 
 void anzahl(const CliKontext& k, qsizetype n, const char* aufruf) {
     if (k.argumente.size() != n)
-        throw Fehler(QStringLiteral("Aufruf: settings %1").arg(QLatin1String(aufruf)));
+        throw Aufruffehler(ue("Aufruf: settings %1").arg(QLatin1String(aufruf)));
 }
 
 int settings(CliKontext& k) {
@@ -41,16 +42,16 @@ int settings(CliKontext& k) {
                 k.aus << typUndWert(g) << '\n';
                 return 0;
             }
-        throw Fehler(QStringLiteral("settings get: %1 ist nicht gespeichert").arg(name));
+        throw Fehler(ue("settings get: %1 ist nicht gespeichert").arg(name));
     }
     if (was == QLatin1String("set")) {
         anzahl(k, 4, "set NAME TYPE VALUE");
         const QString name = k.argumente[1];
-        if (name.isEmpty()) throw Fehler(QStringLiteral("settings set: der Name fehlt"));
+        if (name.isEmpty()) throw Fehler(ue("settings set: der Name fehlt"));
         const auto typ = typAusName(k.argumente[2]);
         if (!typ)
-            throw Fehler(QStringLiteral("settings set: TYPE ist flag, integer, text, date oder "
-                                        "style, nicht \"%1\"")
+            throw Fehler(ue("settings set: TYPE ist flag, integer, text, date oder "
+                            "style, nicht \"%1\"")
                              .arg(k.argumente[2]));
         ridar.rohSchreiben(name, wertAusText(*typ, k.argumente[3]));
         return 0;
@@ -58,12 +59,10 @@ int settings(CliKontext& k) {
     if (was == QLatin1String("delete")) {
         anzahl(k, 2, "delete NAME");
         if (!ridar.loeschen(k.argumente[1]))
-            throw Fehler(
-                QStringLiteral("settings delete: %1 ist nicht gespeichert").arg(k.argumente[1]));
+            throw Fehler(ue("settings delete: %1 ist nicht gespeichert").arg(k.argumente[1]));
         return 0;
     }
-    throw Fehler(
-        QStringLiteral("Aufruf: settings list | get NAME | set NAME TYPE VALUE | delete NAME"));
+    throw Aufruffehler(ue("Aufruf: settings list | get NAME | set NAME TYPE VALUE | delete NAME"));
 }
 
 const Befehlsregistrierung r{

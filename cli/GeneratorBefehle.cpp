@@ -7,6 +7,7 @@
 
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Sprache.h"
 #include "core/evaluation/Analyse.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/generator/Generator.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::uint32_t seed(const CliKontext& k) {
     const QString text = k.wert(QStringLiteral("--seed"));
-    if (text.isEmpty()) throw Fehler(QStringLiteral("--seed N fehlt (die Glückszahl)"));
+    if (text.isEmpty()) throw Aufruffehler(ue("--seed N fehlt (die Glückszahl)"));
     const auto s = Generator::glueckszahl(text);
     if (!s)
         throw Fehler(Meldungen().text(Meldung::FehlerZufallszahl) + QStringLiteral(": \"") + text +

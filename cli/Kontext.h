@@ -49,7 +49,15 @@ struct CliKontext {
     static QString eingabedatei(const QString& pfad);
 };
 
-// A command: returns the exit status; raise Fehler for a user error.
+// A wrong call of a command (an argument missing or one too many): like a wrong option,
+// one line and the hint where its help is, exit status 2.
+class Aufruffehler : public Fehler {
+public:
+    using Fehler::Fehler;
+};
+
+// A command: returns the exit status; raise Fehler for a user error, Aufruffehler for a
+// wrong call.
 using Befehlsfunktion = int (*)(CliKontext&);
 
 struct Befehl {

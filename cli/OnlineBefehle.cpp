@@ -5,6 +5,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Mime.h"
 #include "core/online/Portallink.h"
@@ -57,15 +58,15 @@ int link(CliKontext& k) {
             holen(server + Portallink::linkserverPfad(n)), partner.basislink());
         if (a.art == Portallink::Linkserverantwort::Art::Mitteilung) {
             k.fehler << a.text << '\n';
-            throw Fehler(QStringLiteral("der Link-Server hat eine Mitteilung geschickt"));
+            throw Fehler(ue("der Link-Server hat eine Mitteilung geschickt"));
         }
         if (a.art == Portallink::Linkserverantwort::Art::Fehler) throw Fehler(a.text);
         basis = a.text;
     } else if (const auto b = Portallink::basislinkPruefen(basis)) {
         basis = *b;
     } else {
-        throw Fehler(QStringLiteral("--base: \"%1\" ist kein http- oder https-Link ohne "
-                                    "Leerzeichen, Anführungszeichen oder spitze Klammern")
+        throw Fehler(ue("--base: \"%1\" ist kein http- oder https-Link ohne "
+                        "Leerzeichen, Anführungszeichen oder spitze Klammern")
                          .arg(basis));
     }
     for (const auto& l :
@@ -75,7 +76,7 @@ int link(CliKontext& k) {
 }
 
 int skript(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("script erwartet eine Vorlage"));
+    if (k.argumente.size() != 1) throw Aufruffehler(ue("script erwartet eine Vorlage"));
     const auto t = tippscheinAusOptionen(k);
     const QString vorlage =
         Klickskript::vorlageLesen(CliKontext::eingabedatei(k.argumente.first()));
@@ -95,7 +96,7 @@ int mail(CliKontext& k) {
     k.keineArgumente("mail");
     const auto t = tippscheinAusOptionen(k);
     const QString an = k.wert(QStringLiteral("--to"));
-    if (an.isEmpty()) throw Fehler(QStringLiteral("mail erwartet --to ADRESSE"));
+    if (an.isEmpty()) throw Aufruffehler(ue("mail erwartet --to ADRESSE"));
     // A bad address is named by the option it came from; without --from the sender is
     // the recipient, and a bad --to must not be reported as the sender.
     Mime::adressePruefen(an, QStringLiteral("--to"));
@@ -110,9 +111,8 @@ int mail(CliKontext& k) {
     if (k.hatSchalter(QStringLiteral("--html"))) m.html = Tippmail::htmlAusText(m.text);
     m.anhaenge = k.alleWerte(QStringLiteral("--attach"));
     for (const auto& a : m.anhaenge)
-        if (!QFileInfo(a).isFile())
-            throw Fehler(QStringLiteral("--attach: \"%1\" gibt es nicht").arg(a));
-    const auto nachricht = Mime::bauen(m, QDateTime::currentDateTime());
+        if (!QFileInfo(a).isFile()) throw Fehler(ue("--attach: \"%1\" gibt es nicht").arg(a));
+    const auto nachricht = Mime::bauen(m);
 
     SmtpZugang z;
     z.host = k.wert(QStringLiteral("--server"), QStringLiteral("localhost"));
@@ -123,7 +123,7 @@ int mail(CliKontext& k) {
         // every user of the machine.
         std::string zeile;
         if (!std::getline(std::cin, zeile))
-            throw Fehler(QStringLiteral("--user: das Passwort fehlt auf der Standardeingabe"));
+            throw Fehler(ue("--user: das Passwort fehlt auf der Standardeingabe"));
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         z.passwort = QString::fromStdString(zeile);
     }

@@ -9,6 +9,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
 #include "core/quoten/Gewinnquoten.h"
@@ -29,11 +30,10 @@ Quotenlesung quoten(const CliKontext& k) {
 int beliebtheit(CliKontext& k) {
     const bool kalibrierung = k.argumente == QStringList{QStringLiteral("calibration")};
     if (k.argumente != QStringList{QStringLiteral("holdout")} && !kalibrierung)
-        throw Fehler(QStringLiteral(
-            "popularity erwartet \"holdout --until TT.MM.JJJJ\" oder \"calibration --until "
-            "TT.MM.JJJJ\""));
+        throw Aufruffehler(ue("popularity erwartet \"holdout --until TT.MM.JJJJ\" oder "
+                              "\"calibration --until TT.MM.JJJJ\""));
     const QString bisText = k.wert(QStringLiteral("--until"));
-    if (bisText.isEmpty()) throw Fehler(QStringLiteral("--until TT.MM.JJJJ fehlt"));
+    if (bisText.isEmpty()) throw Aufruffehler(ue("--until TT.MM.JJJJ fehlt"));
     const double bis = datumArgument(bisText, QStringLiteral("--until"));
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
@@ -60,10 +60,11 @@ int beliebtheit(CliKontext& k) {
         for (int klasse = Beliebtheit::ErsteKlasse; klasse <= 9; ++klasse) {
             const double erwartet = modell.erwartet(klasse, f.ziehung, f.umfeld, f.reihen);
             if (!std::isfinite(erwartet))
-                throw Fehler(QStringLiteral("Die Vorhersage für den %1, Klasse %2, ist keine "
-                                            "endliche Zahl; die Gewinnquoten taugen nicht dafür.")
-                                 .arg(Datum::text(f.ziehung.Datum))
-                                 .arg(klasse));
+                throw Fehler(
+                    ue("Die Vorhersage für den %1, Klasse %2, ist keine endliche Zahl; die "
+                       "Gewinnquoten taugen nicht dafür.")
+                        .arg(Datum::text(f.ziehung.Datum))
+                        .arg(klasse));
             zeilen << QStringLiteral("winners;%1;%2;%3;%4\n")
                           .arg(Datum::text(f.ziehung.Datum))
                           .arg(klasse)
@@ -78,24 +79,20 @@ int beliebtheit(CliKontext& k) {
 
 int wert(CliKontext& k) {
     k.keineArgumente("value");
-    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht bewertet."), true);
+    eingabenPruefen(k, ue("der Tipp wird nicht bewertet."), true);
     const auto t = tippscheinAusOptionen(k);
+    // The stored sheet too: a row with a number twice cannot be played.
     for (int r = 1; r <= Tippschein::Reihen; ++r)
-        if (const auto n = t.schein.doppelteZahl(r))
-            throw Fehler(QStringLiteral("Tippreihe %1: die Zahl %2 steht zweimal darin; der Tipp "
-                                        "wird nicht bewertet.")
-                             .arg(r)
-                             .arg(*n));
+        if (const auto fehler = Tippschein::reihenfehler(t.schein.texte(r), r))
+            throw Fehler(*fehler + QStringLiteral("; ") + ue("der Tipp wird nicht bewertet."));
     const bool kommend = k.hatSchalter(QStringLiteral("--coming"));
     const bool relativ = k.hatSchalter(QStringLiteral("--relative"));
     std::optional<double> jackpot;
     const QString jackpotText = k.wert(QStringLiteral("--jackpot"));
     if (!jackpotText.isEmpty()) {
-        if (!kommend) throw Fehler(QStringLiteral("--jackpot gilt nur mit --coming"));
+        if (!kommend) throw Aufruffehler(ue("--jackpot gilt nur mit --coming"));
         jackpot = Erwartungswert::betragAusText(jackpotText);
-        if (!jackpot)
-            throw Fehler(QStringLiteral("--jackpot: kein Betrag in Euro: \"") + jackpotText +
-                         QLatin1Char('"'));
+        if (!jackpot) throw Fehler(ue("--jackpot: kein Betrag in Euro: \"%1\"").arg(jackpotText));
     }
     const auto alle = k.ziehungen();
     const auto q = quoten(k);
@@ -109,9 +106,9 @@ int wert(CliKontext& k) {
         const auto& r = naechste.runde();
         if (!r.jackpotBekannt && !jackpot)
             k.fehler << "kugelwerk-cli: "
-                     << QString::fromUtf8("Die Gewinnquoten reichen nicht bis zur neuesten "
-                                          "Ziehung: der übertragene Jackpot ist nicht bekannt "
-                                          "und bleibt außen vor (--jackpot EURO gibt ihn an).")
+                     << ue("Die Gewinnquoten reichen nicht bis zur neuesten Ziehung: der "
+                           "übertragene Jackpot ist nicht bekannt und bleibt außen vor "
+                           "(--jackpot EURO gibt ihn an).")
                      << '\n';
         zeilen << QStringLiteral("drawing;%1;%2;%3\n")
                       .arg(Datum::text(r.datum),
@@ -130,8 +127,8 @@ int wert(CliKontext& k) {
         const auto endlich = [reihe](double x) {
             // Quota data that slipped past every check must not print "nan" as a figure.
             if (!std::isfinite(x))
-                throw Fehler(QStringLiteral("Der Erwartungswert der Reihe %1 ist keine endliche "
-                                            "Zahl; die Gewinnquoten taugen nicht dafür.")
+                throw Fehler(ue("Der Erwartungswert der Reihe %1 ist keine endliche Zahl; die "
+                                "Gewinnquoten taugen nicht dafür.")
                                  .arg(reihe));
             return x;
         };

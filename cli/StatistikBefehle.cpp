@@ -3,6 +3,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/stats/Statistik.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "core/tipfiles/Tippdatei.h"
@@ -34,15 +35,14 @@ void ausgeben(const CliKontext& k, const Diagramm& d) {
 
 void keineWeiterenArgumente(const CliKontext& k, int erwartet) {
     if (k.argumente.size() > erwartet)
-        throw Fehler(QStringLiteral("stats %1: zu viele Argumente").arg(k.argumente.first()));
+        throw Aufruffehler(ue("stats %1: zu viele Argumente").arg(k.argumente.first()));
 }
 
 Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
     const int alle = Statistik::stellen(spiel) + 1;
     const QString art = k.argumente.first();
     if (k.argumente.size() < 2)
-        throw Fehler(
-            QStringLiteral("stats %1 erwartet die Stelle 1..%2 (%2 = alle)").arg(art).arg(alle));
+        throw Fehler(ue("stats %1 erwartet die Stelle 1..%2 (%2 = alle)").arg(art).arg(alle));
     keineWeiterenArgumente(k, 3);
     bool ok = false;
     const QString stelleText = k.argumente.at(1);
@@ -52,9 +52,7 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
         ok = true;
     }
     if (!ok || stelle < 1 || stelle > alle)
-        throw Fehler(QStringLiteral("stats %1: Stelle \"%2\" ist nicht 1..%3")
-                         .arg(art, stelleText)
-                         .arg(alle));
+        throw Fehler(ue("stats %1: Stelle \"%2\" ist nicht 1..%3").arg(art, stelleText).arg(alle));
 
     // The pages start in "ausstehend".
     auto modus = Statistik::Ziffernmodus::Ausstehend;
@@ -62,8 +60,8 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
     if (modusText == QLatin1String("wieoft"))
         modus = Statistik::Ziffernmodus::WieOft;
     else if (modusText != QLatin1String("ausstehend"))
-        throw Fehler(QStringLiteral("stats %1: \"%2\" ist weder wieoft noch ausstehend")
-                         .arg(art, k.argumente.at(2)));
+        throw Fehler(
+            ue("stats %1: \"%2\" ist weder wieoft noch ausstehend").arg(art, k.argumente.at(2)));
 
     return Statistik::ziffernverteilung(*k.ziehungen(), k.fenster(), spiel, stelle, modus,
                                         Meldungen());
@@ -74,9 +72,8 @@ Diagramm ziffern(const CliKontext& k, Statistik::Zusatzspiel spiel) {
 void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
                   const Zufallsvergleich::Umfang& u) {
     if (!u.genug())
-        throw Fehler(QStringLiteral("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im "
-                                    "Zeitraum, nötig sind mindestens %2 (je Balken %3 erwartet, "
-                                    "mindestens %4)")
+        throw Fehler(ue("zu wenige Ziehungen für den Chi-Quadrat-Test: %1 im Zeitraum, nötig sind "
+                        "mindestens %2 (je Balken %3 erwartet, mindestens %4)")
                          .arg(u.ziehungen)
                          .arg(u.noetigeZiehungen)
                          .arg(QString::number(u.erwartet, 'f', 1))
@@ -87,7 +84,7 @@ void testAusgeben(const CliKontext& k, const Zufallsvergleich::Test& t,
 
 int statistik(CliKontext& k) {
     if (k.argumente.isEmpty())
-        throw Fehler(QStringLiteral("stats erwartet eine Statistik (--help zeigt alle)"));
+        throw Aufruffehler(ue("stats erwartet eine Statistik (--help zeigt alle)"));
     const QString art = k.argumente.first();
     const Meldungen m;
 
@@ -132,8 +129,7 @@ int statistik(CliKontext& k) {
     };
     const bool test = k.hatSchalter(QStringLiteral("--test"));
     if (test && art != QLatin1String("frequency") && art != QLatin1String("superzahl"))
-        throw Fehler(
-            QStringLiteral("stats %1: --test gibt es für frequency und superzahl").arg(art));
+        throw Fehler(ue("stats %1: --test gibt es für frequency und superzahl").arg(art));
     for (const auto& e : einfache) {
         if (art != QLatin1String(e.name)) continue;
         keineWeiterenArgumente(k, 1);
@@ -160,7 +156,7 @@ int statistik(CliKontext& k) {
     if (art == QLatin1String("tips")) {
         keineWeiterenArgumente(k, 1);
         const QString pfad = k.wert(QStringLiteral("--sheet"));
-        if (pfad.isEmpty()) throw Fehler(QStringLiteral("stats tips erwartet --sheet DATEI.ktp"));
+        if (pfad.isEmpty()) throw Aufruffehler(ue("stats tips erwartet --sheet DATEI.ktp"));
         Tippschein schein;
         QString losnr;
         Tippdatei::Textladen(pfad, schein, losnr);
@@ -170,7 +166,7 @@ int statistik(CliKontext& k) {
         ausgeben(k, Statistik::tippverteilung(reihen, m));
         return 0;
     }
-    throw Fehler(QStringLiteral("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
+    throw Fehler(ue("stats: unbekannte Statistik \"%1\" (--help zeigt alle)").arg(art));
 }
 
 const Befehlsregistrierung registrierung(

@@ -7,6 +7,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
+#include "core/basis/Sprache.h"
 #include "core/evaluation/Tippcheck.h"
 #include "core/evaluation/Tippsuche.h"
 #include "core/tipfiles/Tipptext.h"
@@ -34,7 +35,7 @@ QString liste(const Tippschein::Texte& texte) {
 
 int pruefen(CliKontext& k) {
     k.keineArgumente("check");
-    eingabenPruefen(k, QStringLiteral("der Tipp wird nicht geprüft."), false);
+    eingabenPruefen(k, ue("der Tipp wird nicht geprüft."), false);
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     const AktuelleZiehung akt = zielZiehung(*alle, k.bis);
@@ -76,9 +77,7 @@ int suchen(CliKontext& k) {
     k.keineArgumente("search");
     const QString text = k.wert(QStringLiteral("--threshold"), QStringLiteral("6"));
     const auto schwelle = suchschwelle(text);
-    if (!schwelle)
-        throw Fehler(
-            QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
+    if (!schwelle) throw Fehler(ue("--threshold erwartet eine ganze Zahl, nicht \"%1\"").arg(text));
     const auto t = tippscheinAusOptionen(k);
     const auto alle = k.ziehungen();
     Tippsuche(t.schein, t.losnr, *alle, k.fenster(), *schwelle,

@@ -2,6 +2,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/tipfiles/Tippdatei.h"
 
 #include <QFileInfo>
@@ -12,8 +13,7 @@ int reihennummer(const QString& text, const QString& option, const QString& wert
     bool ok = false;
     const int k = text.trimmed().toInt(&ok);
     if (!ok || k < 1 || k > Tippschein::Reihen)
-        throw Fehler(
-            QStringLiteral("%1: \"%2\" ist keine Reihe 1..14 (in \"%3\")").arg(option, text, wert));
+        throw Fehler(ue("%1: \"%2\" ist keine Reihe 1..14 (in \"%3\")").arg(option, text, wert));
     return k;
 }
 
@@ -22,8 +22,7 @@ void reiheSetzen(CliTippschein& t, const QString& wert) {
     const QStringList felder =
         gleich < 0 ? QStringList() : wert.mid(gleich + 1).split(QLatin1Char(','));
     if (gleich < 0 || felder.size() != Tippschein::Felder)
-        throw Fehler(QStringLiteral(
-                         "--row erwartet K=a,b,c,d,e,f (sechs Felder, leere erlaubt), nicht \"%1\"")
+        throw Fehler(ue("--row erwartet K=a,b,c,d,e,f (sechs Felder, leere erlaubt), nicht \"%1\"")
                          .arg(wert));
     const int k = reihennummer(wert.left(gleich), QStringLiteral("--row"), wert);
     Tippschein::Texte texte;

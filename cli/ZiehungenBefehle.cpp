@@ -3,6 +3,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenpflege.h"
 #include "core/draws/Import.h"
@@ -16,7 +17,7 @@ namespace {
 // An empty database shows nothing and fails, so that a script notices.
 int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional<int> index) {
     if (!index) {
-        k.fehler << "kugelwerk-cli: keine Ziehung in " << k.datenbank << '\n';
+        k.fehler << "kugelwerk-cli: " << ue("keine Ziehung in %1").arg(k.datenbank) << '\n';
         return 1;
     }
     k.aus << "drawing;" << Navigation::ziehungszeile(alle[*index]) << '\n'
@@ -25,7 +26,7 @@ int zeigen(const CliKontext& k, const std::vector<TZiehung>& alle, std::optional
 }
 
 double datumOderBis(const CliKontext& k) {
-    if (k.argumente.size() > 1) throw Fehler(QStringLiteral("zu viele Argumente"));
+    if (k.argumente.size() > 1) throw Aufruffehler(ue("zu viele Argumente"));
     return k.argumente.isEmpty() ? k.bis
                                  : datumArgument(k.argumente.first(), QStringLiteral("Datum"));
 }
@@ -38,32 +39,27 @@ void quotenUebernehmen(const CliKontext& k, const QByteArray& inhalt, bool zusam
         k.fehler << "kugelwerk-cli: " << Gewinnquoten::nachImport(k.datenbank, inhalt, zusammen)
                  << '\n';
     } catch (const Fehler& f) {
-        throw Fehler(QStringLiteral("Die Ziehungen sind gespeichert (die Zeilen oben), die "
-                                    "Gewinnquoten nicht: %1")
-                         .arg(f.text()));
+        throw Fehler(
+            ue("Die Ziehungen sind gespeichert (die Zeilen oben), die Gewinnquoten nicht: %1")
+                .arg(f.text()));
     }
 }
 
 int importieren(CliKontext& k) {
-    if (k.argumente.size() != 1) throw Fehler(QStringLiteral("import erwartet genau eine Datei"));
+    if (k.argumente.size() != 1) throw Aufruffehler(ue("import erwartet genau eine Datei"));
     // The file is read once: the drawings and the quotas come from the same bytes, even when
     // another program replaces the file meanwhile or it is standard input.
-    const QString pfad = CliKontext::eingabedatei(k.argumente.first());
-    constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-    const QByteArray inhalt = Dateien::regulaerLesen(pfad, Hoechstgroesse);
     // Our CSV, the lottery companies' results export or a Zahlen08.dat, by content.
-    Import::Gelesen gelesen;
-    try {
-        gelesen = Import::lesen(inhalt, k.heute);
-    } catch (const Fehler& f) {
-        throw Fehler(pfad + QStringLiteral(", ") + f.text());
-    }
+    const auto [gelesen, inhalt] =
+        Import::dateiMitInhalt(CliKontext::eingabedatei(k.argumente.first()), k.heute);
     const auto datei = k.datei();
     const bool zusammen = k.hatSchalter(QStringLiteral("--merge")) && datei.existiert();
     const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, zusammen, k.heute);
     if (gelesen.doppelt > 0)
-        k.fehler << "kugelwerk-cli: " << gelesen.doppelt
-                 << " Ziehungen standen mehrfach in der Datei und wurden einmal übernommen\n";
+        k.fehler << "kugelwerk-cli: "
+                 << ue("%1 Ziehungen standen mehrfach in der Datei und wurden einmal übernommen")
+                        .arg(gelesen.doppelt)
+                 << '\n';
     k.aus << "imported;" << e.importiert << '\n';
     if (zusammen)
         k.aus << "added;" << e.hinzugefuegt << '\n'
@@ -76,7 +72,7 @@ int importieren(CliKontext& k) {
 }
 
 int exportieren(CliKontext& k) {
-    if (!k.argumente.isEmpty()) throw Fehler(QStringLiteral("export erwartet keine Argumente"));
+    if (!k.argumente.isEmpty()) throw Aufruffehler(ue("export erwartet keine Argumente"));
     k.ziehungen(); // a missing file: the usual message
     k.aus << QString::fromUtf8(Datenpflege::exportieren(k.datei(), k.heute));
     return 0;
@@ -90,7 +86,7 @@ int zeigenBefehl(CliKontext& k) {
 
 int schrittBefehl(CliKontext& k, Richtung richtung) {
     if (k.argumente.size() != 1)
-        throw Fehler(QStringLiteral("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
+        throw Aufruffehler(ue("erwartet genau ein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)"));
     const double datum = datumArgument(k.argumente.first(), QStringLiteral("Datum"));
     const auto alle = k.ziehungen();
     auto index = Navigation::zielIndex(*alle, datum);

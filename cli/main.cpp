@@ -1,4 +1,5 @@
 // kugelwerk-cli: the program's core from a shell, for scripting and tests.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 
 #include "core/basis/Anzeigetext.h"
@@ -7,12 +8,15 @@
 #include "core/basis/Fehler.h"
 #include "core/basis/Meldungen.h"
 #include "core/basis/Modul.h"
+#include "core/basis/Sprache.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
+#include "core/draws/Lieferdatenbank.h"
 #include "platform/Einstellungsdatei.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -35,10 +39,6 @@ QList<Befehl>& register_() {
 using Befehlszeile::Option;
 
 const char* const Programm = "kugelwerk-cli";
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QList<Option> globaleOptionen() {
     QList<Option> o = {
@@ -68,7 +68,7 @@ QList<Option> globaleOptionen() {
 
 // The summary of a command in the list: the first sentence of its text.
 QString kurztext(const Befehl& b) {
-    QString t = u(b.text);
+    QString t = ue(b.text);
     // A sentence ends at ". ", not at the ellipsis of "drawing;... ".
     static const QRegularExpression satzende(QStringLiteral("[^.]\\. "));
     if (const auto m = satzende.match(t); m.hasMatch()) t.truncate(m.capturedStart() + 1);
@@ -79,12 +79,12 @@ QString kurztext(const Befehl& b) {
 // The commands that fetch, upload, mail or paint a page come from the module
 // kugelwerk-cli-erweiterung beside the tool (build tree) or in lib/kugelwerk of its
 // prefix, loaded the first time one of them is asked for. Null when it is not there.
-QLibrary* erweiterung() {
-    static QLibrary* geladen = [] {
-        const Modul m = modulLaden(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+CliErweiterung* erweiterung() {
+    static CliErweiterung* geladen = [] {
+        const auto m = modulLaden<CliErweiterung>(QStringLiteral("kugelwerk-cli-erweiterung.so"));
         for (const QString& grund : m.fehler)
             std::fprintf(stderr, "kugelwerk-cli: %s\n", qPrintable(grund));
-        return m.bibliothek;
+        return m.modul;
     }();
     return geladen;
 }
@@ -116,44 +116,47 @@ QList<const Befehl*> geordneteBefehle() {
     return reihe;
 }
 
-const char* const Beschreibungstext =
-    "Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank "
-    "einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und "
-    "prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den "
-    "Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, "
-    "die Felder durch \";\" getrennt.\n\n"
-    "Ein Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten "
-    "Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist "
-    "TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht \"-\" für die "
-    "Standardeingabe. Jede Option mit Wert nimmt ihn als \"--name WERT\" oder "
-    "\"--name=WERT\".";
+QString beschreibungstext() {
+    return ueb(
+        "Die Regeln des Programms Velmars Kugelwerk ohne Fenster: die Ziehungsdatenbank "
+        "einlesen und ausgeben, Ziehungen zeigen, Statistiken rechnen, Tipps berechnen und "
+        "prüfen, die historischen Analysen, die Datenbank vom Datenserver ergänzen, den "
+        "Lottoschein und die Abgabe der Tipps. Die Ausgabe ist Text, ein Eintrag je Zeile, "
+        "die Felder durch \";\" getrennt.\n\n"
+        "Ein Befehl beginnt, wo das Fenster nach dem Start steht: mit den gespeicherten "
+        "Einstellungen, dem Tippschein und der Losnummer; die Optionen ändern das. DATUM ist "
+        "TT.MM.JJJJ oder JJJJ-MM-TT. Wo eine Datei gelesen wird, steht \"-\" für die "
+        "Standardeingabe. Jede Option mit Wert nimmt ihn als \"--name WERT\" oder "
+        "\"--name=WERT\".");
+}
 
 Befehlszeile::Beschreibung beschreibung() {
     Befehlszeile::Beschreibung b;
     b.programm = QLatin1String(Programm);
-    b.kurz = u("die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell");
-    b.aufrufe = {u("[OPTIONEN] BEFEHL [ARGUMENTE]"), u("help [BEFEHL]"), u("--version")};
-    b.text = u(Beschreibungstext);
+    b.kurz = ueb("die Ziehungen, Statistiken und Tipps von Velmars Kugelwerk aus der Shell");
+    b.aufrufe = {ueb("[OPTIONEN] BEFEHL [ARGUMENTE]"), ueb("help [BEFEHL]"), u("--version")};
+    b.text = beschreibungstext();
     b.optionen = globaleOptionen();
     QStringList namen;
     for (const Befehl* c : geordneteBefehle())
         namen << QLatin1String(c->name);
     b.befehle.append({u("help"),
-                      u("[BEFEHL]"),
-                      u("die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help)."),
+                      ueb("[BEFEHL]"),
+                      ueb("die Hilfe ausgeben, mit BEFEHL die des Befehls (wie BEFEHL --help)."),
                       {},
                       namen});
     for (const Befehl* c : geordneteBefehle())
         b.befehle.append(
             {QLatin1String(c->name), u(c->aufruf), u(c->text), c->optionen, c->woerter});
     b.abschnitte = {
-        {u("EXIT-STATUS"),
-         u("  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet "
-           "nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender "
-           "Wert\n  3  mail: gesendet, aber ein Empfänger wurde abgelehnt")},
-        {u("DATEIEN"),
-         u("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster "
-           "liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner")},
+        {ueb("EXIT-STATUS"),
+         ueb("  0  erfolgreich\n  1  ein Fehler bei der Arbeit (Datei fehlt, Server antwortet "
+             "nicht, ...)\n  2  falscher Aufruf: unbekannter Befehl, unbekannte Option, fehlender "
+             "Wert, ein Argument zu wenig oder zu viel\n  3  mail: gesendet, aber ein Empfänger "
+             "wurde abgelehnt")},
+        {ueb("DATEIEN"),
+         ueb("  $XDG_CONFIG_HOME/kugelwerk/kugelwerk.reg  die Einstellungen, die auch das Fenster "
+             "liest\n  Zahlen08.dat  die Ziehungsdatei im Programmordner")},
     };
     b.siehe = {u("kugelwerk(1)"), u("kugelwerk-server(1)")};
     return b;
@@ -161,10 +164,14 @@ Befehlszeile::Beschreibung beschreibung() {
 
 void hilfe(QTextStream& aus) {
     const auto b = beschreibung();
-    aus << "Aufruf: " << Programm << " [OPTIONEN] BEFEHL [ARGUMENTE]\n"
-        << "        " << Programm << " help BEFEHL\n\n"
-        << Befehlszeile::umbrechen(b.text, 0) << "\n\nOptionen:\n"
-        << Befehlszeile::optionsliste(b.optionen) << "\nBefehle:\n";
+    const QString aufruf = ue("Aufruf:");
+    const QString einzug(aufruf.size() + 1, QLatin1Char(' '));
+    aus << aufruf << ' ' << Programm << ' ' << ue("[OPTIONEN] BEFEHL [ARGUMENTE]") << '\n'
+        << einzug << Programm << ' ' << ue("help BEFEHL") << "\n\n"
+        << Befehlszeile::umbrechen(ue(b.text), 0) << "\n\n"
+        << ue("Optionen:") << '\n'
+        << Befehlszeile::optionsliste(b.optionen) << '\n'
+        << ue("Befehle:") << '\n';
     int spalte = 0;
     for (const auto& c : b.befehle)
         spalte = std::max(spalte, int(c.name.size()) + 4);
@@ -172,23 +179,24 @@ void hilfe(QTextStream& aus) {
         aus << "  " << QString::fromLatin1(c->name).leftJustified(spalte - 2)
             << Befehlszeile::umbrechen(kurztext(*c), spalte) << '\n';
     aus << "\n"
-        << Befehlszeile::umbrechen(u("\"kugelwerk-cli help BEFEHL\" oder \"kugelwerk-cli "
-                                     "BEFEHL --help\" zeigt die Hilfe eines Befehls."),
+        << Befehlszeile::umbrechen(ue("\"kugelwerk-cli help BEFEHL\" oder \"kugelwerk-cli "
+                                      "BEFEHL --help\" zeigt die Hilfe eines Befehls."),
                                    0)
         << '\n';
 }
 
 void befehlshilfe(QTextStream& aus, const Befehl& b) {
     aus << Befehlszeile::umbrechen(
-               QStringLiteral("Aufruf: %1 [OPTIONEN] %2 %3")
-                   .arg(QLatin1String(Programm), QLatin1String(b.name), u(b.aufruf))
+               ue("Aufruf: %1 [OPTIONEN] %2 %3")
+                   .arg(QLatin1String(Programm), QLatin1String(b.name), ue(b.aufruf))
                    .trimmed(),
                8)
         << "\n\n"
-        << Befehlszeile::umbrechen(u(b.text), 0) << '\n';
-    if (!b.optionen.isEmpty()) aus << "\nOptionen:\n" << Befehlszeile::optionsliste(b.optionen);
+        << Befehlszeile::umbrechen(ue(b.text), 0) << '\n';
+    if (!b.optionen.isEmpty())
+        aus << '\n' << ue("Optionen:") << '\n' << Befehlszeile::optionsliste(b.optionen);
     aus << '\n'
-        << Befehlszeile::umbrechen(u("Dazu die globalen Optionen (kugelwerk-cli --help)."), 0)
+        << Befehlszeile::umbrechen(ue("Dazu die globalen Optionen (kugelwerk-cli --help)."), 0)
         << '\n';
 }
 
@@ -204,9 +212,9 @@ void setzeOption(CliKontext& k, const QString& zuweisung) {
     bool ok = false;
     const int wert = teile.value(1).trimmed().toInt(&ok);
     if (teile.size() != 2 || !ok)
-        throw Fehler(QStringLiteral("--set erwartet Name=Zahl, nicht \"%1\"").arg(zuweisung));
+        throw Fehler(ue("--set erwartet Name=Zahl, nicht \"%1\"").arg(zuweisung));
     if (!k.optionen.setzen(name, wert))
-        throw Fehler(QStringLiteral("--set: unbekannte Option \"%1\"").arg(name));
+        throw Fehler(ue("--set: unbekannte Option \"%1\"").arg(name));
 }
 
 int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
@@ -236,7 +244,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         aus << Befehlszeile::versionszeile(QLatin1String(Programm)) << '\n';
         return 0;
     }
-    if (vorn.argumente.isEmpty()) return bedienfehler(fehler, u("der Befehl fehlt"), hilfeaufruf);
+    if (vorn.argumente.isEmpty()) return bedienfehler(fehler, ue("der Befehl fehlt"), hilfeaufruf);
     const QString name = vorn.argumente.first();
     if (name == QLatin1String("help")) {
         if (vorn.argumente.size() == 1) {
@@ -246,7 +254,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         const Befehl* b = befehlNamens(vorn.argumente.at(1));
         if (!b || vorn.argumente.size() > 2)
             return bedienfehler(
-                fehler, u("help erwartet einen Befehl, nicht \"%1\"").arg(vorn.argumente.at(1)),
+                fehler, ue("help erwartet einen Befehl, nicht \"%1\"").arg(vorn.argumente.at(1)),
                 hilfeaufruf);
         befehlshilfe(aus, *b);
         return 0;
@@ -257,10 +265,11 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     const bool bekannt = std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
                                      [&name](const char* n) { return name == QLatin1String(n); });
     if (!befehl && bekannt && !erweiterung())
-        throw Fehler(QStringLiteral("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
-                                    "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
                          .arg(name));
-    if (!befehl) return bedienfehler(fehler, u("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
+    if (!befehl)
+        return bedienfehler(fehler, ue("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
 
     QList<Option> optionen = befehl->optionen;
     QStringList eigene;
@@ -295,7 +304,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     };
     for (const QString& a : {leer(vorn.werte, false), leer(hinten.werte, true)})
         if (!a.isEmpty())
-            return bedienfehler(fehler, u("%1 erwartet einen Wert").arg(a),
+            return bedienfehler(fehler, ue("%1 erwartet einen Wert").arg(a),
                                 QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
 
     QString ordnerOption, dbOption, vonText, bisText, tageText, heuteText, einstellungsOption;
@@ -336,6 +345,14 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
     k.ordner = Programmordner::bestimmen(QCoreApplication::applicationDirPath(), ordnerOption);
     k.datenbank = dbOption.isEmpty() ? k.ordner.datei(QString::fromLatin1(Ziehungsdatei::Name))
                                      : QFileInfo(dbOption).absoluteFilePath();
+    // Installed, or in a folder it cannot write, the tool keeps its files in the user's data
+    // folder: the first command there starts it with the delivered history, as the window's
+    // first start does.
+    if (ordnerOption.isEmpty() && dbOption.isEmpty() &&
+        QDir(k.ordner.pfad()) != QDir(QCoreApplication::applicationDirPath())) {
+        const auto b = Lieferdatenbank::bereitstellen(k.ordner);
+        if (!b.meldung.isEmpty()) fehler << "kugelwerk-cli: " << b.meldung << '\n';
+    }
     if (!heuteText.isEmpty())
         Uhr::festsetzen(Datum::zuQDate(datumArgument(heuteText, QStringLiteral("--today"))));
     k.heute = Uhr::heuteTag();
@@ -366,8 +383,7 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         else if (t == QLatin1String("mi"))
             k.samstag = false;
         else
-            throw Fehler(QStringLiteral("--days erwartet sa,mi oder sa oder mi, nicht \"%1\"")
-                             .arg(tageText));
+            throw Fehler(ue("--days erwartet sa,mi oder sa oder mi, nicht \"%1\"").arg(tageText));
     }
     k.optionen.setzen(QStringLiteral("CheckBox16"), k.samstag);
     k.optionen.setzen(QStringLiteral("CheckBox17"), k.mittwoch);
@@ -375,7 +391,12 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         setzeOption(k, s);
     k.samstag = k.optionen.an(OptionBox::Samstag);
     k.mittwoch = k.optionen.an(OptionBox::Mittwoch);
-    return befehl->ausfuehren(k);
+    try {
+        return befehl->ausfuehren(k);
+    } catch (const Aufruffehler& f) {
+        return bedienfehler(fehler, f.text(),
+                            QStringLiteral("%1 %2 --help").arg(QLatin1String(Programm), name));
+    }
 }
 
 } // namespace
@@ -390,15 +411,14 @@ const QList<Befehl>& alleBefehle() {
 Ziehungsliste CliKontext::ziehungen() const {
     const auto d = datei();
     if (!d.existiert())
-        throw Fehler((QString::fromUtf8(Texte::ErstZiehungenLesen) + QStringLiteral(" (%1 fehlt)"))
-                         .arg(d.pfad()));
+        throw Fehler(ue("%1 (%2 fehlt)").arg(ue(Texte::ErstZiehungenLesen), d.pfad()));
     return d.lesen();
 }
 
 void CliKontext::keineArgumente(const char* befehl) const {
     if (!argumente.isEmpty())
-        throw Fehler(QStringLiteral("%1 erwartet keine Argumente, nicht \"%2\"")
-                         .arg(QLatin1String(befehl), argumente.first()));
+        throw Aufruffehler(ue("%1 erwartet keine Argumente, nicht \"%2\"")
+                               .arg(QLatin1String(befehl), argumente.first()));
 }
 
 QStringList CliKontext::alleWerte(const QString& name) const {
@@ -426,12 +446,11 @@ QString CliKontext::eingabedatei(const QString& pfad) {
     if (!datei) {
         // Far more than any file the tool reads (the whole history in any form).
         constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-        const QByteArray inhalt = Dateien::stromLesen(STDIN_FILENO, Hoechstgroesse,
-                                                      QStringLiteral("die Standardeingabe"));
+        const QByteArray inhalt =
+            Dateien::stromLesen(STDIN_FILENO, Hoechstgroesse, ue("die Standardeingabe"));
         auto neu = std::make_unique<QTemporaryFile>();
         if (!neu->open() || neu->write(inhalt) != inhalt.size() || !neu->flush())
-            throw Fehler(QStringLiteral("die Standardeingabe kann nicht zwischengespeichert "
-                                        "werden: %1")
+            throw Fehler(ue("die Standardeingabe kann nicht zwischengespeichert werden: %1")
                              .arg(neu->errorString()));
         datei = std::move(neu);
     }
@@ -463,13 +482,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", qPrintable(text));
         });
     }
-    using Seitenanwendung = QCoreApplication* (*)(int*, char**);
-    const auto seitenanwendung =
-        seite && erweiterung()
-            ? reinterpret_cast<Seitenanwendung>(erweiterung()->resolve("kugelwerkSeitenanwendung"))
-            : nullptr;
-    std::unique_ptr<QCoreApplication> anwendung(seitenanwendung ? seitenanwendung(&argc, argv)
-                                                                : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> anwendung(seite && erweiterung()
+                                                    ? erweiterung()->seitenanwendung(argc, argv)
+                                                    : new QCoreApplication(argc, argv));
     QCoreApplication& app = *anwendung;
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
@@ -480,7 +495,7 @@ int main(int argc, char** argv) {
         // Error texts quote files and answers: nothing of them may steer the terminal.
         QString text = f.text();
         if (const auto& ein = standardeingabe())
-            text.replace(ein->fileName(), QStringLiteral("(Standardeingabe)"));
+            text.replace(ein->fileName(), ue("(Standardeingabe)"));
         fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(text) << '\n';
     } catch (const std::exception& e) {
         fehler << "kugelwerk-cli: " << Anzeigetext::bereinigt(QString::fromLocal8Bit(e.what()))
@@ -496,12 +511,15 @@ int main(int argc, char** argv) {
         QString grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
         if (aus.device() && aus.device()->errorString() != QLatin1String("Unknown error"))
             grund = aus.device()->errorString();
-        fehler << "kugelwerk-cli: Die Ausgabe kann nicht geschrieben werden: " << grund << '\n';
+        fehler << "kugelwerk-cli: "
+               << ue("Die Ausgabe kann nicht geschrieben werden: %1").arg(grund) << '\n';
         // The work itself may be done (drawings stored, a mail sent): a script that
         // simply runs the command again would do it twice.
         if (status == 0)
-            fehler << "kugelwerk-cli: Der Befehl selbst ist ausgeführt; nur seine Ausgabe fehlt. "
-                      "Ein neuer Aufruf würde ihn wiederholen.\n";
+            fehler << "kugelwerk-cli: "
+                   << ue("Der Befehl selbst ist ausgeführt; nur seine Ausgabe fehlt. Ein neuer "
+                         "Aufruf würde ihn wiederholen.")
+                   << '\n';
         status = 1;
     }
     fehler.flush();

@@ -1,7 +1,6 @@
-// The entries of the module kugelwerk-erweiterung (desktop/Erweiterung.h): the sound,
+// The module kugelwerk-erweiterung (desktop/Erweiterungsschnittstelle.h): the sound,
 // the secret store and the network clients, each with the libraries only it needs.
-#include "platform/Http.h"
-#include "platform/Smtp.h"
+#include "desktop/Erweiterungsschnittstelle.h"
 
 #include <QAudioDevice>
 #include <QEventLoop>
@@ -30,48 +29,51 @@ bool ausfuehren(QKeychain::Job& job) {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT Abrufer* kugelwerkHttp(const HttpEinstellungen& einstellungen,
-                                                QObject* eltern) {
-    return new Http(einstellungen, eltern);
-}
+class Erweiterungsmodul : public QObject, public Erweiterungsschnittstelle {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID Erweiterungsschnittstelle_iid)
+    Q_INTERFACES(Erweiterungsschnittstelle)
 
-extern "C" Q_DECL_EXPORT void kugelwerkSmtpSenden(const SmtpZugang& zugang,
-                                                  const Mime::Nachricht& nachricht,
-                                                  const Smtp::Fortschritt& fortschritt,
-                                                  const std::atomic_bool* abbrechen,
-                                                  SmtpErgebnis* ergebnis) {
-    *ergebnis = Smtp::senden(zugang, nachricht, fortschritt, abbrechen);
-}
+public:
+    Abrufer* http(const HttpEinstellungen& einstellungen, QObject* eltern) override {
+        return new Http(einstellungen, eltern);
+    }
 
-extern "C" Q_DECL_EXPORT void kugelwerkKlangAbspielen(const QString& pfad) {
-    if (!QFileInfo::exists(pfad) || QMediaDevices::audioOutputs().isEmpty()) return;
-    // One effect for the program's life: a new win restarts the sound.
-    static QSoundEffect* effekt = new QSoundEffect;
-    const QUrl quelle = QUrl::fromLocalFile(pfad);
-    if (effekt->source() != quelle) effekt->setSource(quelle);
-    effekt->play();
-}
+    SmtpErgebnis smtpSenden(const SmtpZugang& zugang, const Mime::Nachricht& nachricht,
+                            const Smtp::Fortschritt& fortschritt,
+                            const std::atomic_bool* abbrechen) override {
+        return Smtp::senden(zugang, nachricht, fortschritt, abbrechen);
+    }
 
-extern "C" Q_DECL_EXPORT bool kugelwerkGeheimnisLesen(const QString& dienst, const QString& konto,
-                                                      QString* text) {
-    QKeychain::ReadPasswordJob job(dienst);
-    job.setKey(konto);
-    if (!ausfuehren(job)) return false;
-    *text = job.textData();
-    return true;
-}
+    void klangAbspielen(const QString& pfad) override {
+        if (!QFileInfo::exists(pfad) || QMediaDevices::audioOutputs().isEmpty()) return;
+        // One effect for the program's life: a new win restarts the sound.
+        static QSoundEffect* effekt = new QSoundEffect;
+        const QUrl quelle = QUrl::fromLocalFile(pfad);
+        if (effekt->source() != quelle) effekt->setSource(quelle);
+        effekt->play();
+    }
 
-extern "C" Q_DECL_EXPORT bool
-kugelwerkGeheimnisSpeichern(const QString& dienst, const QString& konto, const QString& passwort) {
-    QKeychain::WritePasswordJob job(dienst);
-    job.setKey(konto);
-    job.setTextData(passwort);
-    return ausfuehren(job);
-}
+    std::optional<QString> geheimnisLesen(const QString& dienst, const QString& konto) override {
+        QKeychain::ReadPasswordJob job(dienst);
+        job.setKey(konto);
+        if (!ausfuehren(job)) return std::nullopt;
+        return job.textData();
+    }
 
-extern "C" Q_DECL_EXPORT void kugelwerkGeheimnisLoeschen(const QString& dienst,
-                                                         const QString& konto) {
-    QKeychain::DeletePasswordJob job(dienst);
-    job.setKey(konto);
-    ausfuehren(job);
-}
+    bool geheimnisSpeichern(const QString& dienst, const QString& konto,
+                            const QString& passwort) override {
+        QKeychain::WritePasswordJob job(dienst);
+        job.setKey(konto);
+        job.setTextData(passwort);
+        return ausfuehren(job);
+    }
+
+    void geheimnisLoeschen(const QString& dienst, const QString& konto) override {
+        QKeychain::DeletePasswordJob job(dienst);
+        job.setKey(konto);
+        ausfuehren(job);
+    }
+};
+
+#include "Erweiterungsmodul.moc"

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include "core/basis/Anzeigetext.h"
+#include "core/basis/Text.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -18,10 +19,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The address as it goes on the wire: the usual plain one as it is, anything else
 // (blanks, umlauts) through QUrl's encoding.

@@ -1,5 +1,7 @@
 #include "platform/Smtp.h"
 
+#include "core/basis/Text.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <chrono>
@@ -13,10 +15,6 @@
 namespace Smtp {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct Lauf {
     const Mime::Nachricht* nachricht = nullptr;

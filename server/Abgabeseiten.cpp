@@ -1,6 +1,7 @@
 #include "server/Abgabeseiten.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/online/Klickskript.h"
 #include "core/online/Portallink.h"
 
@@ -16,10 +17,6 @@ namespace Abgabeseiten {
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QString e(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -33,9 +30,16 @@ Antwort seite(int status, const QString& titel, const QString& koerper, const ch
                   "<meta name=\"viewport\" content=\"width=device-width\">"
                   "<title>") +
                 e(titel) +
-                u("</title><style>body{font-family:sans-serif;margin:2em;max-width:50em}"
-                  "table{border-collapse:collapse}td,th{border:1px solid #999;padding:.2em .6em;"
-                  "text-align:center}.t{background:#fd6;font-weight:bold}</style></head><body>\n"
+                // On a phone (320 px and up) margins, cell paddings and the tables' type
+                // shrink, so the widest table, eight columns, still fits without scrolling
+                // sideways; a long value from the link breaks rather than widen the page.
+                u("</title><style>body{font-family:sans-serif;margin:2em;max-width:50em;"
+                  "overflow-wrap:anywhere}table{border-collapse:collapse}"
+                  "td,th{border:1px solid #999;padding:.2em .6em;text-align:center;"
+                  "overflow-wrap:normal}.t{background:#fd6;font-weight:bold}"
+                  ".lang{overflow-wrap:anywhere}"
+                  "@media (max-width:30em){body{margin:.5em}h1{font-size:1.5em}"
+                  "table{font-size:.875em}td,th{padding:.2em .25em}}</style></head><body>\n"
                   "<h1>") +
                 e(titel) + u("</h1>\n") + koerper + u("</body></html>\n"))
                    .toUtf8();
@@ -63,6 +67,13 @@ std::optional<int> kugel(const QString& t) {
 
 QString jaNein(const QString& w) {
     return w == QLatin1String("1") ? u("Ja") : w == QLatin1String("0") ? u("Nein") : e(w);
+}
+
+// A cell of what the link brought. A value longer than a few characters may break
+// anywhere, so an odd link cannot make the page wider than a phone; short ones (the
+// numbers) never break.
+QString zelle(const QString& html, qsizetype laenge) {
+    return (laenge > 8 ? u("<td class=\"lang\">") : u("<td>")) + html + u("</td>");
 }
 
 } // namespace
@@ -103,13 +114,20 @@ Antwort portal(const Datenserver::Parameter& p) {
                                                      : e(tag);
     k += u("<p>Dies hat das Portal von Velmars Kugelwerk erhalten. Prüfen Sie Ihren Tipp, "
            "bevor Sie bezahlen.</p>\n<table>\n");
-    k += u("<tr><th>Ziehungstage</th><td>") + tage + u("</td></tr>\n");
-    k += u("<tr><th>Spiel 77</th><td>") + jaNein(wert(p, "spiel77_teilnahme")) + u("</td></tr>\n");
-    k += u("<tr><th>Super 6</th><td>") + jaNein(wert(p, "super6_teilnahme")) + u("</td></tr>\n");
-    k += u("<tr><th>Glücksspirale</th><td>") + jaNein(wert(p, "gs_teilnahme")) + u("</td></tr>\n");
-    k += u("<tr><th>Spielscheinnummer</th><td>") + e(wert(p, "spielscheinnummer")) +
-         u("</td></tr>\n");
-    k += u("<tr><th>Laufzeit</th><td>") + e(wert(p, "laufzeit")) + u(" Woche(n)</td></tr>\n");
+    // The day texts of the program have blanks to break at; only a foreign value is long.
+    k += u("<tr><th>Ziehungstage</th>") + zelle(tage, tage == e(tag) ? tag.size() : 0) +
+         u("</tr>\n");
+    for (const auto& [name, schluessel] :
+         {std::pair{"Spiel 77", "spiel77_teilnahme"}, std::pair{"Super 6", "super6_teilnahme"},
+          std::pair{"Glücksspirale", "gs_teilnahme"}}) {
+        const QString w = wert(p, schluessel);
+        k += u("<tr><th>") + u(name) + u("</th>") + zelle(jaNein(w), w.size()) + u("</tr>\n");
+    }
+    const QString nummer = wert(p, "spielscheinnummer");
+    k += u("<tr><th>Spielscheinnummer</th>") + zelle(e(nummer), nummer.size()) + u("</tr>\n");
+    const QString laufzeit = wert(p, "laufzeit");
+    k += u("<tr><th>Laufzeit</th>") + zelle(e(laufzeit) + u(" Woche(n)"), laufzeit.size()) +
+         u("</tr>\n");
     k += u("</table>\n<h2>Tipps</h2>\n<table>\n");
     int tipps = 0;
     for (int r = 1; r <= 12; ++r) {
@@ -123,7 +141,7 @@ Antwort portal(const Datenserver::Parameter& p) {
         for (const auto& z : zahlen) {
             const auto n = kugel(z);
             gut = gut && n && gesehen.insert(*n).second;
-            k += u("<td>") + e(z) + u("</td>");
+            k += zelle(e(z), z.size());
         }
         k += gut ? u("<td>gültig</td>") : u("<td>ungültig</td>");
         k += u("</tr>\n");

@@ -1,7 +1,9 @@
 #include "server/Antworten.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/draws/Csv.h"
+#include "server/Kugelbilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Antwort falsch(const QString& grund) {
     return {400, (u("Fehlerhafte Anfrage: ") + grund + QLatin1Char('\n')).toUtf8()};
@@ -51,15 +49,19 @@ std::optional<QStringList> genau(const Datenserver::Parameter& p, const QStringL
 QString kugeln(const TZiehung& z) {
     QString s;
     for (const auto n : z.Zahlen)
-        s += QStringLiteral("<img src=\"kugeln/%1.gif\" alt=\"%1\"> ").arg(n);
+        s += QStringLiteral("<img src=\"kugeln/%1.gif\" alt=\"%1\" width=\"%2\" height=\"%2\"> ")
+                 .arg(n)
+                 .arg(Kugelbilder::Groesse);
     return s;
 }
 
 QString zusatz(const TZiehung& z, const char* satz) {
     if (z.Zusatzzahl == 0) return {};
-    return QStringLiteral("<p>Zusatzzahl%1: <img src=\"kugeln/%2.gif\" alt=\"%2\"></p>\n")
+    return QStringLiteral("<p>Zusatzzahl%1: <img src=\"kugeln/%2.gif\" alt=\"%2\" width=\"%3\" "
+                          "height=\"%3\"></p>\n")
         .arg(QLatin1String(satz))
-        .arg(z.Zusatzzahl);
+        .arg(z.Zusatzzahl)
+        .arg(Kugelbilder::Groesse);
 }
 
 } // namespace
@@ -266,8 +268,10 @@ Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p) {
               : nr == anzahl ? Cache::Neuester
                              : Cache::NochNicht;
     a.etag = true;
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>6 "
-                                  "aus 49</title></head><body>\n");
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width\">"
+                       "<title>6 aus 49</title></head><body>\n");
     if (nr > static_cast<long long>(b.ausspielungen.size())) {
         html += u("<p>Zu dieser Nummer liegen keine Daten vor.</p>\n");
     } else {
@@ -293,6 +297,18 @@ Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p) {
     html += QStringLiteral("</body></html>\n");
     a.inhalt = html.toUtf8();
     return a;
+}
+
+Antwort kugelbild(int zahl) {
+    Antwort a{200, Kugelbilder::gif(zahl)};
+    a.art = "image/gif";
+    a.cache = Cache::Unveraenderlich;
+    a.etag = true;
+    return a;
+}
+
+Antwort sinnbild() {
+    return kugelbild(49);
 }
 
 } // namespace Antworten

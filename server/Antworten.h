@@ -79,5 +79,11 @@ Antwort hochladen(Eingang& eingang, const Datenserver::Parameter& p, double heut
 // /layer.php?content=statistik/gwz_lotto.php&nr=N: results page N, or a page
 // without a drawing past the last one.
 Antwort ergebnisseite(const Bestand& b, const Datenserver::Parameter& p);
+// /kugeln/N.gif: the picture of ball N (1..49) the results pages show.
+inline constexpr const char* Kugelpfad = "/kugeln/";
+Antwort kugelbild(int zahl);
+// /favicon.ico, which every browser asks for: a ball too.
+inline constexpr const char* Sinnbildpfad = "/favicon.ico";
+Antwort sinnbild();
 
 } // namespace Antworten

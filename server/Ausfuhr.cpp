@@ -27,8 +27,9 @@ std::string zitiert(const std::string& s) {
 } // namespace
 
 QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
-    Baumwechsel baum(
-        ordner, {QStringLiteral("ziehungen"), QStringLiteral("seiten"), QStringLiteral("nginx")});
+    Baumwechsel baum(ordner, {QStringLiteral("ziehungen"), QStringLiteral("seiten"),
+                              QStringLiteral("kugeln"), QStringLiteral("favicon.ico"),
+                              QStringLiteral("nginx")});
     std::string ziele, etags, caches;
     const auto eintragen = [&](const std::string& ziel, const QString& datei_, bool mitZiel) {
         const Vorrat& v = t.fertig.at(ziel);
@@ -50,6 +51,8 @@ QString schreiben(const Dienst::Tafel& t, const QString& ordner) {
         if (!eintragen(t.seiten[i], QStringLiteral("/seiten/") + name, !letzte))
             return baum.fehler();
     }
+    for (const std::string& ziel : t.bilder)
+        if (!eintragen(ziel, QString::fromStdString(ziel), true)) return baum.fehler();
     for (const auto& [name, inhalt] :
          {std::pair{"nginx/ziele.map", &ziele}, std::pair{"nginx/etag.map", &etags},
           std::pair{"nginx/cache.map", &caches}})

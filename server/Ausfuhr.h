@@ -5,6 +5,8 @@
 // the old one and replaces it as a whole, or not at all:
 //   ziehungen/YYYYMMDD   the answer of a drawing day
 //   seiten/N, seiten/leer  results page N, the page past the last
+//   kugeln/N.gif         the ball pictures the results pages show
+//   favicon.ico          the picture browsers show beside the page's title
 //   nginx/ziele.map      request URI -> file
 //   nginx/etag.map       file -> ETag
 //   nginx/cache.map      file -> Cache-Control, where it is not "immutable"

@@ -68,12 +68,20 @@ const Fertig& nichtDa() {
     return f;
 }
 
+// Every address only reads: another method is refused for any of them, naming the ones
+// that work (an upload too is a GET, as the program has always sent it).
+const Fertig& nichtErlaubt() {
+    static const Fertig f{
+        Zwischenspeicher::statuszeile(405), "Content-Length: 0\r\nAllow: GET, HEAD\r\n", {}, {}};
+    return f;
+}
+
 } // namespace
 
 std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Bestand> bestand) {
     auto t = std::make_shared<Tafel>();
     const Bestand& b = *bestand;
-    t->fertig.reserve(b.nachDatum.size() + b.ausspielungen.size() + 1);
+    t->fertig.reserve(b.nachDatum.size() + b.ausspielungen.size() + 1 + 50);
     for (const auto& [datum, ziehungen] : b.nachDatum) {
         const QString tag = Datum::dateiname(datum);
         std::string ziel = Datenserver::anfrageUrl(QString(), datum).toStdString();
@@ -93,6 +101,14 @@ std::shared_ptr<const Dienst::Tafel> Dienst::tafelBauen(std::shared_ptr<const Be
         t->fertig.emplace(ziel, Zwischenspeicher::vorbereiten(a));
         t->seiten.push_back(std::move(ziel));
     }
+    for (int zahl = 1; zahl <= 49; ++zahl) {
+        std::string ziel = Antworten::Kugelpfad + std::to_string(zahl) + ".gif";
+        t->fertig.emplace(ziel, Zwischenspeicher::vorbereiten(Antworten::kugelbild(zahl)));
+        t->bilder.push_back(std::move(ziel));
+    }
+    t->fertig.emplace(Antworten::Sinnbildpfad,
+                      Zwischenspeicher::vorbereiten(Antworten::sinnbild()));
+    t->bilder.push_back(Antworten::Sinnbildpfad);
     t->bestand = std::move(bestand);
     return t;
 }
@@ -156,7 +172,7 @@ const std::shared_ptr<const Dienst::Tafel>& Dienst::tafelHier() const {
 
 void Dienst::beantworten(const Netzserver::Anfrage& a, Netzserver::Antwortwahl& w) {
     if (a.methode != "GET" && a.methode != "HEAD") {
-        w.fertig = &nichtDa();
+        w.fertig = &nichtErlaubt();
         return;
     }
     const auto& t = tafelHier();

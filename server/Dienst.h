@@ -22,6 +22,7 @@ public:
         std::unordered_map<std::string, Vorrat> fertig;
         std::vector<std::string> tage;   // the targets of the drawing days, in date order
         std::vector<std::string> seiten; // of the results pages 1..n and the one past them
+        std::vector<std::string> bilder; // of the ball pictures 1..49 and the favicon
     };
     static std::shared_ptr<const Tafel> tafelBauen(std::shared_ptr<const Bestand> bestand);
 

@@ -10,7 +10,10 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <sys/socket.h>
 
@@ -74,6 +77,28 @@ std::string_view ursprungsform(std::string_view ziel) {
         return ziel.substr(pfad);
     }
     return ziel;
+}
+
+// "Date: Tue, 05 Jan 2027 05:20:00 GMT\r\n" (RFC 9110, English names whatever the locale),
+// made once a second on each loop.
+std::string_view datumszeile() {
+    static constexpr const char* tage[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* monate[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    thread_local std::time_t sekunde = -1;
+    thread_local std::array<char, 48> zeile{};
+    thread_local int laenge = 0;
+    const std::time_t jetzt = std::time(nullptr);
+    if (jetzt != sekunde) {
+        std::tm t{};
+        ::gmtime_r(&jetzt, &t);
+        laenge = std::snprintf(zeile.data(), zeile.size(),
+                               "Date: %s, %02d %s %04d %02d:%02d:%02d GMT\r\n", tage[t.tm_wday],
+                               t.tm_mday, monate[t.tm_mon], t.tm_year + 1900, t.tm_hour, t.tm_min,
+                               t.tm_sec);
+        sekunde = jetzt;
+    }
+    return {zeile.data(), std::size_t(std::max(laenge, 0))};
 }
 
 asio::const_buffer puffer(std::string_view s) {
@@ -248,8 +273,12 @@ private:
         static constexpr std::string_view schliessen = "Connection: close\r\n";
         static constexpr std::string_view bleibend = "Connection: keep-alive\r\n";
         static constexpr std::string_view zeit = "Keep-Alive: timeout=5\r\n";
-        const std::array<asio::const_buffer, 7> teile{
+        // The answer's own copy: the loop's line changes while the write is under way.
+        const std::string_view datum = datumszeile();
+        std::copy(datum.begin(), datum.end(), m_datum.begin());
+        const std::array<asio::const_buffer, 8> teile{
             puffer(f.vorne),
+            puffer(std::string_view(m_datum.data(), datum.size())),
             puffer(!bleiben     ? schliessen
                    : m_zehnEins ? bleibend
                                 : std::string_view()),
@@ -296,6 +325,7 @@ private:
     bool m_zehnEins = false;
     Antwortwahl m_wahl;
     std::array<char, 512> m_abfall{};
+    std::array<char, 48> m_datum{};
 };
 
 Netzserver::Netzserver(Bearbeiter bearbeiter, Grenzen grenzen)

@@ -40,6 +40,8 @@ const char* grund(int status) {
         return "Bad Request";
     case 404:
         return "Not Found";
+    case 405:
+        return "Method Not Allowed";
     case 413:
         return "Payload Too Large";
     case 414:

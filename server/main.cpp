@@ -3,6 +3,7 @@
 // review file; nothing that arrives over the network changes what it serves.
 #include "core/basis/Anzeigetext.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Sprache.h"
 #include "server/Abgabeseiten.h"
 #include "server/Antworten.h"
 #include "server/Aufruf.h"
@@ -46,7 +47,8 @@ void aufSignaleWarten(Netzserver& server, Dienst& dienst) {
         const sigset_t s = endesignale();
         int signal = 0;
         while (sigwait(&s, &signal) == 0 && signal == SIGHUP) {
-            std::fprintf(stderr, "kugelwerk-server: SIGHUP, die Daten werden neu geprüft\n");
+            std::fprintf(stderr, "kugelwerk-server: %s\n",
+                         qPrintable(ue("SIGHUP, die Daten werden neu geprüft")));
             dienst.jetztPruefen();
         }
         server.anhalten();
@@ -100,10 +102,10 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
     if (g.argumente.value(0) == QLatin1String("export") && g.argumente.size() == 2)
         o.ausfuhr = g.argumente.at(1);
     else if (g.argumente.value(0) == QLatin1String("export"))
-        return Serveraufruf::bedienfehler(QStringLiteral("export erwartet einen ORDNER"));
+        return Serveraufruf::bedienfehler(ue("export erwartet einen ORDNER"));
     else if (!g.argumente.isEmpty())
         return Serveraufruf::bedienfehler(
-            QStringLiteral("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
+            ue("unerwartetes Argument \"%1\"").arg(g.argumente.first()));
     for (const char* name : {"--verbindungen", "--je-adresse"}) {
         const QString a = QLatin1String(name);
         const QString w = g.wert(a);
@@ -111,8 +113,7 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
         bool ok = false;
         const qulonglong n = w.toULongLong(&ok);
         if (!ok || n < 1 || n > 1000000)
-            return Serveraufruf::bedienfehler(
-                QStringLiteral("%1 erwartet eine Zahl von 1 bis 1000000").arg(a));
+            return Serveraufruf::bedienfehler(ue("%1 erwartet eine Zahl von 1 bis 1000000").arg(a));
         (a == QLatin1String("--verbindungen") ? o.grenzen.verbindungen : o.grenzen.jeAdresse) =
             std::size_t(n);
     }
@@ -120,10 +121,9 @@ std::variant<Optionen, int> optionenLesen(const QStringList& args) {
         bool ok = false;
         o.port = w.toInt(&ok);
         if (!ok || o.port < 0 || o.port > 65535)
-            return Serveraufruf::bedienfehler(
-                QStringLiteral("--port erwartet eine Zahl von 0 bis 65535"));
+            return Serveraufruf::bedienfehler(ue("--port erwartet eine Zahl von 0 bis 65535"));
     }
-    if (o.daten.isEmpty()) return Serveraufruf::bedienfehler(QStringLiteral("--data DATEI fehlt"));
+    if (o.daten.isEmpty()) return Serveraufruf::bedienfehler(ue("--data DATEI fehlt"));
     return o;
 }
 
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     } catch (const Fehler& f) {
         return fehler(f.text());
     } catch (const std::exception& e) {
-        return fehler(QStringLiteral("%1 kann nicht gelesen werden: %2")
+        return fehler(ue("%1 kann nicht gelesen werden: %2")
                           .arg(info.absoluteFilePath(), QString::fromLocal8Bit(e.what())));
     }
 
@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
         const auto tafel = Dienst::tafelBauen(bestand->aktuell());
         const QString grund = Ausfuhr::schreiben(*tafel, QFileInfo(o.ausfuhr).absoluteFilePath());
         if (!grund.isEmpty()) return fehler(grund);
-        std::fprintf(stderr, "kugelwerk-server: %zu Antworten nach %s geschrieben\n",
-                     tafel->tage.size() + tafel->seiten.size(),
-                     qPrintable(QFileInfo(o.ausfuhr).absoluteFilePath()));
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("%1 Antworten nach %2 geschrieben")
+                                    .arg(tafel->tage.size() + tafel->seiten.size())
+                                    .arg(QFileInfo(o.ausfuhr).absoluteFilePath())));
         return 0;
     }
 
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
     const std::string host = o.adresse.toStdString();
     const std::string grund = server.binden(host, o.port, o.portTeilen);
     if (!grund.empty())
-        return fehler(QStringLiteral("kann nicht an %1 lauschen: %2")
+        return fehler(ue("kann nicht an %1 lauschen: %2")
                           .arg(o.adresse + QLatin1Char(':') + QString::number(o.port),
                                QString::fromLocal8Bit(grund.c_str())));
     if (o.seiten.adresse.isEmpty())
@@ -189,19 +190,19 @@ int main(int argc, char** argv) {
     dienst.wachen();
 
     aufSignaleWarten(server, dienst);
-    std::fprintf(stderr, "kugelwerk-server: %zu Ziehungen aus %s; Einsendungen nach %s\n",
-                 bestand->aktuell()->ziehungen.size(), qPrintable(bestand->pfad()),
-                 qPrintable(eingang.pfad()));
+    std::fprintf(stderr, "kugelwerk-server: %s\n",
+                 qPrintable(ue("%1 Ziehungen aus %2; Einsendungen nach %3")
+                                .arg(bestand->aktuell()->ziehungen.size())
+                                .arg(bestand->pfad(), eingang.pfad())));
     if (!QFileInfo(o.seiten.skriptordner).isDir())
-        std::fprintf(stderr,
-                     "kugelwerk-server: Klick-Skripte: %s ist kein Ordner; /scripts/ antwortet "
-                     "404\n",
-                     qPrintable(o.seiten.skriptordner));
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("Klick-Skripte: %1 ist kein Ordner; /scripts/ antwortet 404")
+                                    .arg(o.seiten.skriptordner)));
     if (!eingang.beschreibbar())
-        std::fprintf(stderr,
-                     "kugelwerk-server: Einsendungen können nicht gespeichert werden: %s ist "
-                     "nicht beschreibbar\n",
-                     qPrintable(eingang.pfad()));
+        std::fprintf(stderr, "kugelwerk-server: %s\n",
+                     qPrintable(ue("Einsendungen können nicht gespeichert werden: %1 ist nicht "
+                                   "beschreibbar")
+                                    .arg(eingang.pfad())));
     std::printf("listening;%s;%d\n", host.c_str(), server.port());
     std::fflush(stdout);
     server.laufen();

@@ -9,6 +9,17 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace {
+// The tests read the programs' messages in German, whatever the locale of the machine
+// running them; every program a test starts inherits it. A test of the languages sets
+// LC_ALL for the program it starts.
+const bool deutsch = [] {
+    qunsetenv("LC_ALL");
+    qputenv("LC_MESSAGES", "de_DE.UTF-8");
+    return true;
+}();
+} // namespace
+
 namespace Hilfe {
 
 TZiehung ziehung(const char* datum, std::array<int, 6> zahlen, int zusatz, int superzahl,

@@ -5,11 +5,14 @@
 //
 // Pictures are named relative to the source; each is scaled to the width of the text
 // when it is wider. Commands are never broken across lines. Pages are A4 with a footer of page
-// numbers.
+// numbers. With SOURCE_DATE_EPOCH set, the file's creation date is that time, so that two
+// builds of the same source make the same bytes.
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -24,6 +27,27 @@
 #include <cstdio>
 
 namespace {
+
+// Qt dates the file with the time it was written: "/CreationDate (D:20270105045218Z)",
+// or with the zone as "+01'00'". The date of SOURCE_DATE_EPOCH is written in the same
+// form, so that the file keeps its length and its table of byte offsets stays right.
+bool datumFestsetzen(const QString& pfad) {
+    bool ok = false;
+    const qint64 epoche = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok) return true;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray inhalt = f.readAll();
+    static const QRegularExpression datum(
+        QStringLiteral("/CreationDate \\(D:(\\d{14})(Z|[+-]\\d\\d'\\d\\d')\\)"));
+    const auto m = datum.match(QString::fromLatin1(inhalt));
+    if (!m.hasMatch()) return true;
+    const QDateTime zeit = QDateTime::fromSecsSinceEpoch(epoche, Qt::UTC);
+    const QByteArray neu = zeit.toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1() +
+                           (m.captured(2) == QLatin1String("Z") ? "Z" : "+00'00'");
+    inhalt.replace(m.capturedStart(1), m.capturedLength(1) + m.capturedLength(2), neu);
+    return f.seek(0) && f.write(inhalt) == inhalt.size() && f.flush();
+}
 
 // Every picture at most as wide as the text, the aspect kept.
 void bilderEinpassen(QTextDocument& doc, const QString& ordner, qreal breite) {
@@ -125,6 +149,8 @@ void befehleZusammenhalten(QTextDocument& doc) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The fonts go into the file in the order of a hash: the same order in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
@@ -182,7 +208,7 @@ int main(int argc, char** argv) {
                        .arg(i + 1)
                        .arg(seiten));
     }
-    if (!p.end()) {
+    if (!p.end() || !datumFestsetzen(temp)) {
         std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(ziel));
         return 1;
     }

@@ -12,11 +12,20 @@ groessen=("$@")
 [ ${#groessen[@]} -eq 0 ] && groessen=(580x556 1100x1000 max)
 mkdir -p "$ziel"
 
-anzeige=:$((90 + RANDOM % 100))
-Xvfb "$anzeige" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+# Xvfb takes a free display itself and names it once it accepts connections; a display
+# guessed at random could be another one's, left by an X server that runs beside.
+nummer=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 3>"$nummer" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$anzeige
-sleep 1
+app="" wm=""
+trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -f "$nummer"' EXIT
+for _ in $(seq 100); do
+  [ -s "$nummer" ] && break
+  kill -0 $xvfb 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$nummer" ] || { echo "Xvfb named no display" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$nummer")
 openbox >/dev/null 2>&1 &
 wm=$!
 # A window mapped while the window manager is still starting may stay unmapped: the
@@ -27,7 +36,6 @@ for _ in $(seq 50); do
 done
 "$programm" --folder "$ordner" >/dev/null 2>&1 &
 app=$!
-trap 'kill $app $wm $xvfb 2>/dev/null || true' EXIT
 
 fenster=""
 for _ in $(seq 50); do

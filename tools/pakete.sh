@@ -11,8 +11,10 @@ pakete=(
   libboost-dev nginx-light wrk
   xvfb xauth poppler-utils clang-format git
   fonts-dejavu-core python3
-  librsvg2-bin desktop-file-utils appstream file groff-base lintian
+  librsvg2-bin desktop-file-utils appstream file groff-base man-db lintian
   python3 python3-aiosmtpd openssl
+  chromium chromium-driver
+  at-spi2-core dbus python3-pyatspi
   openbox xdotool wmctrl x11-utils imagemagick libxcb1-dev
   clang libfuzzer-14-dev libclang-rt-14-dev
 )

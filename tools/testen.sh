@@ -30,10 +30,13 @@ bauen_und_testen build/release-test -DCMAKE_BUILD_TYPE=Release
 
 echo "== Debian package"
 rm -f build/release-test/kugelwerk_*.deb
-(cd build/release-test && cpack -G DEB)
+# Files dated by the newest commit, so that two builds of one source make the same package.
+(cd build/release-test && SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}" cpack -G DEB)
 dpkg-deb -f build/release-test/kugelwerk_*.deb Package Version Depends
-# The package as Debian checks it: no error and no warning (an override only with its reason).
-lintian --fail-on error,warning --display-info build/release-test/kugelwerk_*.deb
+# The package as Debian checks it, pedantic and experimental tags included: no tag at all
+# (an override only with its reason).
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental \
+  build/release-test/kugelwerk_*.deb
 
 echo "== Fuzzing"
 bash tools/fuzzen.sh 20

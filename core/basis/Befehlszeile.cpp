@@ -1,10 +1,14 @@
 #include "core/basis/Befehlszeile.h"
 
+#include "core/basis/Sprache.h"
+
 #include <QCommandLineParser>
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #ifndef KUGELWERK_VERSION
 #define KUGELWERK_VERSION "0"
@@ -13,10 +17,6 @@
 namespace Befehlszeile {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A single-dash word that is no short option ("-5", "-x") is handed to the parser as
 // this stand-in, so that it stays an argument or a value as scripts mean it.
@@ -29,11 +29,12 @@ QString platzhalter(qsizetype i) {
 } // namespace
 
 Option hilfeOption() {
-    return {QStringLiteral("help"), {}, u("diese Hilfe ausgeben und beenden"), QLatin1Char('h')};
+    return {QStringLiteral("help"), {}, ueb("diese Hilfe ausgeben und beenden"), QLatin1Char('h')};
 }
 
 Option versionOption() {
-    return {QStringLiteral("version"), {}, u("die Version ausgeben und beenden"), QLatin1Char('V')};
+    return {
+        QStringLiteral("version"), {}, ueb("die Version ausgeben und beenden"), QLatin1Char('V')};
 }
 
 QString version() {
@@ -94,7 +95,7 @@ Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente, bool 
         const auto unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const QString n = unbekannt.first();
-            g.fehler = u("unbekannte Option \"%1\"")
+            g.fehler = ue("unbekannte Option \"%1\"")
                            .arg((n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n);
             return g;
         }
@@ -104,9 +105,9 @@ Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente, bool 
         const auto m = QRegularExpression(QStringLiteral("'([^']*)'")).match(text);
         QString name = m.hasMatch() ? m.captured(1) : text;
         if (text.startsWith(QLatin1String("Missing value")))
-            g.fehler = u("%1 erwartet einen Wert").arg(name);
+            g.fehler = ue("%1 erwartet einen Wert").arg(name);
         else if (text.startsWith(QLatin1String("Unexpected value")))
-            g.fehler = u("%1 nimmt keinen Wert").arg(name.section(QLatin1Char('='), 0, 0));
+            g.fehler = ue("%1 nimmt keinen Wert").arg(name.section(QLatin1Char('='), 0, 0));
         else
             g.fehler = text;
         return g;
@@ -137,10 +138,23 @@ Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente, bool 
     return g;
 }
 
+int ausgeben(const QString& text, std::FILE* ziel, const QString& programm) {
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool ganz = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), ziel) ==
+                          std::size_t(bytes.size()) &&
+                      std::fflush(ziel) == 0 && !std::ferror(ziel);
+    if (ganz) return 0;
+    const QString grund = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(programm),
+                 qPrintable(ue("Die Ausgabe kann nicht geschrieben werden: %1").arg(grund)));
+    return 1;
+}
+
 QString bedienfehlerText(const QString& programm, const QString& fehler,
                          const QString& hilfeaufruf) {
     return programm + QStringLiteral(": ") + fehler + QLatin1Char('\n') +
-           u("\"%1\" zeigt den Aufruf.").arg(hilfeaufruf) + QLatin1Char('\n');
+           ue("\"%1\" zeigt den Aufruf.").arg(hilfeaufruf) + QLatin1Char('\n');
 }
 
 QString umbrechen(const QString& text, int einzug, int spalte) {
@@ -188,7 +202,7 @@ QString optionsname(const Option& o) {
     QString n;
     if (!o.kurz.isNull()) n = QLatin1Char('-') + o.kurz + QStringLiteral(", ");
     n += QStringLiteral("--") + o.name;
-    if (!o.wert.isEmpty()) n += QLatin1Char(' ') + o.wert;
+    if (!o.wert.isEmpty()) n += QLatin1Char(' ') + ue(o.wert);
     return n;
 }
 
@@ -206,7 +220,7 @@ QString optionsliste(const QList<Option>& optionen) {
             aus += name + QLatin1Char('\n') + QString(spalte, QLatin1Char(' '));
         else
             aus += name.leftJustified(spalte);
-        aus += umbrechen(o.text, spalte) + QLatin1Char('\n');
+        aus += umbrechen(ue(o.text), spalte) + QLatin1Char('\n');
     }
     return aus;
 }
@@ -269,8 +283,8 @@ QString optionenRoff(const QList<Option>& optionen) {
         if (!o.kurz.isNull()) aus += QStringLiteral("\\-") + o.kurz + QStringLiteral(", ");
         aus += QStringLiteral("\\-\\-") + roff(o.name);
         if (!o.wert.isEmpty())
-            aus += QStringLiteral(" \\fI") + roff(o.wert) + QStringLiteral("\\fR");
-        aus += QLatin1Char('\n') + roffZeile(o.text);
+            aus += QStringLiteral(" \\fI") + roff(ue(o.wert)) + QStringLiteral("\\fR");
+        aus += QLatin1Char('\n') + roffZeile(ue(o.text));
     }
     return aus;
 }
@@ -307,34 +321,37 @@ QString namen(const QList<Option>& optionen) {
 } // namespace
 
 QString handbuchseite(const Beschreibung& b) {
-    QString s = QStringLiteral(".TH %1 1 \"\" \"Velmars Kugelwerk %2\" \"Befehle\"\n")
-                    .arg(b.programm.toUpper(), version());
-    // German text with English hyphenation patterns would break words wrongly.
+    QString s = QStringLiteral(".TH %1 1 \"\" \"Velmars Kugelwerk %2\" \"%3\"\n")
+                    .arg(b.programm.toUpper(), version(), roff(ue("Befehle")));
+    // Hyphenation patterns of one language would break the words of another wrongly.
     s += QStringLiteral(".nh\n.ad l\n");
     s += QStringLiteral(".SH NAME\n") + roff(b.programm) + QStringLiteral(" \\- ") +
-         roffZeile(b.kurz);
-    s += QStringLiteral(".SH \\[u00DC]BERSICHT\n");
+         roffZeile(ue(b.kurz));
+    s += QStringLiteral(".SH ") + roff(ue("ÜBERSICHT")) + QLatin1Char('\n');
     for (qsizetype i = 0; i < b.aufrufe.size(); ++i) {
         if (i > 0) s += QStringLiteral(".br\n");
-        s += QStringLiteral(".B ") + roff(b.programm) + QLatin1Char('\n') + roffZeile(b.aufrufe[i]);
+        s += QStringLiteral(".B ") + roff(b.programm) + QLatin1Char('\n') +
+             roffZeile(ue(b.aufrufe[i]));
     }
-    s += QStringLiteral(".SH BESCHREIBUNG\n") + absaetze(b.text);
-    s += QStringLiteral(".SH OPTIONEN\n") + optionenRoff(b.optionen);
+    s += QStringLiteral(".SH ") + roff(ue("BESCHREIBUNG")) + QLatin1Char('\n') +
+         absaetze(ue(b.text));
+    s += QStringLiteral(".SH ") + roff(ue("OPTIONEN")) + QLatin1Char('\n') +
+         optionenRoff(b.optionen);
     if (!b.befehle.isEmpty()) {
-        s += QStringLiteral(".SH BEFEHLE\n");
+        s += QStringLiteral(".SH ") + roff(ue("BEFEHLE")) + QLatin1Char('\n');
         for (const auto& c : b.befehle) {
             s += QStringLiteral(".TP\n.B ") + roff(c.name);
             if (!c.aufruf.isEmpty())
-                s += QStringLiteral(" \\fI") + roff(c.aufruf) + QStringLiteral("\\fR");
-            s += QLatin1Char('\n') + roffZeile(c.text);
+                s += QStringLiteral(" \\fI") + roff(ue(c.aufruf)) + QStringLiteral("\\fR");
+            s += QLatin1Char('\n') + roffZeile(ue(c.text));
             if (!c.optionen.isEmpty())
                 s += QStringLiteral(".RS\n") + optionenRoff(c.optionen) + QStringLiteral(".RE\n");
         }
     }
     for (const auto& a : b.abschnitte)
-        s += QStringLiteral(".SH ") + roff(a.titel) + QLatin1Char('\n') + absaetze(a.text);
+        s += QStringLiteral(".SH ") + roff(ue(a.titel)) + QLatin1Char('\n') + absaetze(ue(a.text));
     if (!b.siehe.isEmpty()) {
-        s += QStringLiteral(".SH SIEHE AUCH\n");
+        s += QStringLiteral(".SH ") + roff(ue("SIEHE AUCH")) + QLatin1Char('\n');
         QStringList verweise;
         for (const auto& v : b.siehe) {
             const auto klammer = v.indexOf(QLatin1Char('('));

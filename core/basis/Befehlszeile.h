@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 
 namespace Befehlszeile {
@@ -59,6 +60,10 @@ struct Gelesen {
 // are written "-style fusion").
 Gelesen lesen(const QList<Option>& optionen, const QStringList& argumente,
               bool bisZumBefehl = false);
+
+// Writes text (help, version) to ziel; when it cannot be written whole (a full disk, a
+// closed pipe, /dev/full), says so on stderr in the name of programm and returns 1, else 0.
+int ausgeben(const QString& text, std::FILE* ziel, const QString& programm);
 
 // The two lines of a usage error: "PROGRAMM: fehler" and the hint where help is.
 QString bedienfehlerText(const QString& programm, const QString& fehler,

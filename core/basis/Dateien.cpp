@@ -1,6 +1,7 @@
 #include "core/basis/Dateien.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,10 +22,6 @@
 namespace Dateien {
 
 namespace {
-
-QString tr(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 void verzeichnisSichern(const QString& pfad) {
     // Makes the rename itself durable.
@@ -74,11 +71,11 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
     struct stat alt {};
     const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
     if (vorhanden && !S_ISREG(alt.st_mode))
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: Sie ist keine gewöhnliche "
-                        "Datei.")
+        throw Fehler(u("Die Datei %1 kann nicht geschrieben werden: Sie ist keine gewöhnliche "
+                       "Datei.")
                          .arg(zielPfad));
     if (vorhanden && ((alt.st_mode & 0222) == 0 || ::access(ziel.constData(), W_OK) != 0))
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.")
+        throw Fehler(u("Die Datei %1 kann nicht geschrieben werden: Sie ist schreibgeschützt.")
                          .arg(zielPfad));
     const bool ersetzt = vorhanden;
 
@@ -90,13 +87,13 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0)
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2")
+        throw Fehler(u("Die Datei %1 kann nicht geschrieben werden: %2")
                          .arg(zielPfad, QString::fromLocal8Bit(std::strerror(errno))));
     auto scheitern = [&](const char* was) {
         const QString grund = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
         ::unlink(temp.constData());
-        throw Fehler(tr(was).arg(zielPfad, grund));
+        throw Fehler(u(was).arg(zielPfad, grund));
     };
     if (ersetzt && ::fchmod(fd, alt.st_mode & 07777) != 0)
         scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
@@ -115,12 +112,12 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
     if (::close(fd) != 0) {
         const QString grund = QString::fromLocal8Bit(std::strerror(errno));
         ::unlink(temp.constData());
-        throw Fehler(tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(zielPfad, grund));
+        throw Fehler(u("Die Datei %1 kann nicht geschrieben werden: %2").arg(zielPfad, grund));
     }
     if (std::rename(temp.constData(), ziel.constData()) != 0) {
         const QString grund = QString::fromLocal8Bit(std::strerror(errno));
         ::unlink(temp.constData());
-        throw Fehler(tr("Die Datei %1 kann nicht ersetzt werden: %2").arg(zielPfad, grund));
+        throw Fehler(u("Die Datei %1 kann nicht ersetzt werden: %2").arg(zielPfad, grund));
     }
     verzeichnisSichern(QFile::decodeName(ziel));
 }
@@ -144,7 +141,7 @@ void resteEntfernen(const QString& zielPfad, const QString& alterName) {
 QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse) {
     const QByteArray name = QFile::encodeName(pfad);
     auto fehler = [&](const QString& grund) {
-        return Fehler(tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, grund));
+        return Fehler(u("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, grund));
     };
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -152,11 +149,11 @@ QByteArray regulaerLesen(const QString& pfad, qint64 hoechstgroesse) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw fehler(tr("Sie ist keine gewöhnliche Datei."));
+        throw fehler(u("Sie ist keine gewöhnliche Datei."));
     }
     if (st.st_size > hoechstgroesse) {
         ::close(fd);
-        throw fehler(tr("Sie ist größer als %1 Bytes.").arg(hoechstgroesse));
+        throw fehler(u("Sie ist größer als %1 Bytes.").arg(hoechstgroesse));
     }
     QByteArray inhalt;
     inhalt.resize(qsizetype(st.st_size));
@@ -191,11 +188,11 @@ QByteArray stromLesen(int fd, qint64 hoechstgroesse, const QString& name) {
             if (::poll(&warten, 1, -1) >= 0 || errno == EINTR) continue;
         }
         if (n < 0)
-            throw Fehler(tr("%1 kann nicht gelesen werden: %2")
+            throw Fehler(u("%1 kann nicht gelesen werden: %2")
                              .arg(name, QString::fromLocal8Bit(std::strerror(errno))));
         if (n == 0) return inhalt;
         if (inhalt.size() + n > hoechstgroesse)
-            throw Fehler(tr("%1 ist größer als %2 Bytes.").arg(name).arg(hoechstgroesse));
+            throw Fehler(u("%1 ist größer als %2 Bytes.").arg(name).arg(hoechstgroesse));
         inhalt.append(puffer, n);
     }
 }

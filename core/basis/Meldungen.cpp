@@ -63,11 +63,66 @@ const QStringList& Meldungen::deutsch() {
         QString(),                                                                             // 55
         // Texts that came later keep every earlier index; a message file written
         // before them simply does not reach them, and they stay German.
-        QStringLiteral("Loading"),                         // 56
-        QStringLiteral("Loading Ausspielung %1"),          // 57
-        QStringLiteral("QS: "),                            // 58
-        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),    // 59
-        QStringLiteral("Web-Link für Online Auswertung:"), // 60
+        QStringLiteral("Loading"),                                                          // 56
+        QStringLiteral("Loading Ausspielung %1"),                                           // 57
+        QStringLiteral("QS: "),                                                             // 58
+        QStringLiteral("Velmar Kugelwerk Tipp vom %1"),                                     // 59
+        QStringLiteral("Web-Link für Online Auswertung:"),                                  // 60
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Zahl (95 %: %2 bis %3)"),      // 61
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Superzahl (95 %: %2 bis %3)"), // 62
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Ziffer (95 %: %2 bis %3)"),    // 63
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Zahl"),                        // 64
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Superzahl"),                   // 65
+        QString::fromUtf8("Erwartet bei reinem Zufall: %1 je Ziffer"),                      // 66
+        QString::fromUtf8("Chi² %1 bei %2 Freiheitsgraden, p = %3"),                        // 67
+        QString::fromUtf8("verträglich mit reinem Zufall"),                                 // 68
+        QString::fromUtf8("nicht verträglich mit reinem Zufall"),                           // 69
+        QString::fromUtf8("zu wenige Ziehungen für einen Test"),                            // 70
+        QString::fromUtf8(
+            "Erwartet bei reinem Zufall: im Mittel %1 Ziehungen seit dem letzten Mal"), // 71
+        QString::fromUtf8("Beliebtheit der Zahlen (100 = Durchschnitt, rot: über 31)"), // 72
+        QString::fromUtf8(
+            "Geschätzt aus den Gewinnquoten: wie oft die Spieler jede Zahl tippen"), // 73
+        QString::fromUtf8("Beliebtheit"),                                            // 74
+        QString::fromUtf8("Beliebtheit der Zahlen: wie oft die Spieler jede Zahl tippen, geschätzt "
+                          "aus den Gewinnquoten"),             // 75
+        QString::fromUtf8("Seltene Kombinationen bevorzugen"), // 76
+        QString::fromUtf8("Unter den Tipps, die alle Regeln erfüllen, die mit der höchsten "
+                          "erwarteten Auszahlung: Zahlen, die wenige Spieler tippen, teilen einen "
+                          "Gewinn mit weniger Mitgewinnern"), // 77
+        QString::fromUtf8("Wert"),                            // 78
+        QString::fromUtf8("Erwartete Auszahlung der Reihe in Prozent ihres Einsatzes, keine "
+                          "Gewinnchance: die ist für jede Reihe gleich"),                      // 79
+        QString::fromUtf8("%1\u202f%"),                                                        // 80
+        QString::fromUtf8("Erwartete Auszahlung: %1 € je Reihe, %2 % des Einsatzes von %3 €"), // 81
+        QString::fromUtf8("Superzahl %1 angenommen (letzte Ziffer der Scheinnummer)"),         // 82
+        QString::fromUtf8("Ohne Scheinnummer: Mittel über alle zehn Superzahlen"),             // 83
+        QString::fromUtf8("Jede Reihe hat dieselbe Gewinnchance; der Wert ist das sehr lange "
+                          "Mittel dessen, was ihre Gewinne auszahlen."), // 84
+        QString::fromUtf8("Klasse %1: %2 €"),                            // 85
+        QString::fromUtf8("keine Quoten"),                               // 86
+        QString::fromUtf8("keine Daten"),                                // 87
+        QString::fromUtf8("Kein Wert: Für das Beliebtheitsmodell fehlen Gewinnquoten. Der "
+                          "Ergebnisexport der Lottogesellschaften bringt sie mit („Ziehungen "
+                          "importieren…“ auf der Seite „Datenbank“)."),               // 88
+        QString::fromUtf8("Kein Wert: Die Datenbank hält keine lesbaren Ziehungen."), // 89
+        // What a screen reader announces for the tip sheet's fields and row buttons.
+        QStringLiteral("Tipp %1, Zahl %2"),          // 90
+        QString::fromUtf8("Tipp %1: Zahlen wählen"), // 91
+        // The rest of a row value's tooltip.
+        QString::fromUtf8("×%1 einer Quicktipp-Reihe"),                             // 92
+        QString::fromUtf8("Spanne aus den Daten (je halb angepasst): %1 bis %2 %"), // 93
+        QString::fromUtf8("Muster: wird von vielen gespielt"),                      // 94
+        QString::fromUtf8("Spielen viele andere dieselbe Reihe (wie eine Zeile des Scheins): "
+                          "%1 %"),                                              // 95
+        QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 €): %3 %"), // 96
+        QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 € ohne den übertragenen, "
+                          "den die Gewinnquoten nicht nennen): %3 %"), // 97
+        // The calibration chart: its caption and the note on its line of 100.
+        QString::fromUtf8("Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen "
+                          "nach der Vorhersage, 31 bis 35: Klasse 3 …"), // 98
+        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
+                          "Jahre davor) · Steigung (1 = ebenso verschieden): %1"), // 99
     };
     return tabelle;
 }

@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 61;
+    static constexpr int Anzahl = 100;
 
     Meldungen(); // the German table
 
@@ -80,4 +80,45 @@ inline constexpr int LadenAusspielung = 57;   // Loading Ausspielung %1
 inline constexpr int QsPraefix = 58;          // QS:
 inline constexpr int Mailbetreff = 59;        // Velmar Kugelwerk Tipp vom %1
 inline constexpr int MailLinkzeile = 60;      // Web-Link für Online Auswertung:
+// The window's texts added later: the chance lines of the charts, the chart and switches
+// of the popularity model, the value column of the tip sheet.
+inline constexpr int ZufallZahl = 61;
+inline constexpr int ZufallSuperzahl = 62;
+inline constexpr int ZufallZiffer = 63;
+inline constexpr int ZufallZahlOhneBand = 64;
+inline constexpr int ZufallSuperzahlOhneBand = 65;
+inline constexpr int ZufallZifferOhneBand = 66;
+inline constexpr int ChiQuadrat = 67;
+inline constexpr int Vertraeglich = 68;
+inline constexpr int NichtVertraeglich = 69;
+inline constexpr int ZuWenigeFuerTest = 70;
+inline constexpr int ZufallLuecke = 71;
+inline constexpr int BeliebtheitTitel = 72;
+inline constexpr int BeliebtheitNotiz = 73;
+inline constexpr int BeliebtheitKnopf = 74;
+inline constexpr int BeliebtheitHinweis = 75;
+inline constexpr int SelteneKombinationen = 76;
+inline constexpr int SelteneKombinationenHinweis = 77;
+inline constexpr int WertKopf = 78;
+inline constexpr int WertKopfHinweis = 79;
+inline constexpr int WertZelle = 80;
+inline constexpr int WertAuszahlung = 81;
+inline constexpr int WertSuperzahl = 82;
+inline constexpr int WertOhneLosnummer = 83;
+inline constexpr int WertGleicheChance = 84;
+inline constexpr int WertKlasse = 85;
+inline constexpr int OhneQuoten = 86;
+inline constexpr int OhneDaten = 87;
+inline constexpr int OhneQuotenGrund = 88;
+inline constexpr int OhneDatenGrund = 89;
+inline constexpr int FeldName = 90;        // Tipp %1, Zahl %2
+inline constexpr int ReihenknopfName = 91; // Tipp %1: Zahlen wählen
+inline constexpr int WertQuicktipp = 92;
+inline constexpr int WertSpanne = 93;
+inline constexpr int WertMuster = 94;
+inline constexpr int WertAlsMuster = 95;
+inline constexpr int WertKommend = 96;
+inline constexpr int WertKommendOhneUebertrag = 97;
+inline constexpr int KalibrierungTitel = 98;
+inline constexpr int KalibrierungNotiz = 99;
 } // namespace Meldung

@@ -16,6 +16,12 @@ QDate heute() {
     return tag ? QDate::fromJulianDay(tag) : QDate::currentDate();
 }
 
+QDateTime jetzt() {
+    const QDateTime uhrzeit = QDateTime::currentDateTime();
+    const qint64 tag = festerTag.load();
+    return tag ? QDateTime(QDate::fromJulianDay(tag), uhrzeit.time()) : uhrzeit;
+}
+
 double heuteTag() {
     return Datum::ausQDate(heute());
 }

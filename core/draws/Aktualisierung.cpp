@@ -3,6 +3,7 @@
 #include "core/basis/Anzeigetext.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/draws/Datenserver.h"
 #include "core/draws/Ziehungsregel.h"
 
@@ -11,21 +12,8 @@
 #include <cmath>
 
 namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 const QString Unveraendert = QString::fromUtf8(" Die bisherige Datenbank bleibt unverändert.");
 } // namespace
-
-QString ladezeile(const TZiehung& z) {
-    QString s = Datum::textMitWochentag(z.Datum) + QLatin1String("   ");
-    for (const auto n : z.Zahlen)
-        s += QLatin1String("  ") + QString::number(n);
-    s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl)
-                        : QStringLiteral("   ");
-    s += QLatin1String(" S:") + QString::number(z.Superzahl);
-    return s;
-}
 
 bool neuaufbauSchreiben(const Ziehungsdatei& datei, const std::vector<TZiehung>& neu,
                         double heute) {

@@ -82,10 +82,6 @@ private:
     QString m_letzterStatus;
 };
 
-// The drawing line the update and the rebuilds show while they run: like the
-// navigation's line, with three blanks after the date.
-QString ladezeile(const TZiehung& z);
-
 // A rebuild that received nothing keeps a database that holds drawings: a wrong
 // address must not cost the player the history. True when the list was written.
 // Raises Fehler for a drawing the database does not take (Ziehungsregel).

@@ -2,19 +2,28 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 #include <QStringList>
 
 namespace Csv {
 
+int zahlfeld(const QString& feld, int min, int max, int zeile, const QString& name) {
+    bool ok = false;
+    const int wert = feld.toInt(&ok);
+    if (!ok || wert < min || wert > max || feld.size() > 2)
+        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
+                         .arg(zeile)
+                         .arg(name, feld)
+                         .arg(min)
+                         .arg(max));
+    return wert;
+}
+
 namespace {
 
 // The Superzahl was first drawn on 07.12.1991; a zero before is "not drawn".
 constexpr double ErsteSuperzahl = 33579.0;
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 template <std::size_t N>
 void ziffernLesen(const QString& feld, std::array<std::uint8_t, N>& ziel, int zeile,
@@ -34,18 +43,6 @@ void ziffernLesen(const QString& feld, std::array<std::uint8_t, N>& ziel, int ze
                              .arg(QLatin1String(name), feld));
         ziel[i] = static_cast<std::uint8_t>(c.unicode() - '0');
     }
-}
-
-int zahlLesen(const QString& feld, int min, int max, int zeile, const QString& name) {
-    bool ok = false;
-    const int wert = feld.toInt(&ok);
-    if (!ok || wert < min || wert > max)
-        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
-                         .arg(zeile)
-                         .arg(name, feld)
-                         .arg(min)
-                         .arg(max));
-    return wert;
 }
 
 template <std::size_t N> QString ziffernText(const std::array<std::uint8_t, N>& ziffern) {
@@ -146,7 +143,7 @@ std::optional<TZiehung> Leser::zeile(QString zeile, int nr) {
                          .arg(f[0]));
     for (int k = 0; k < 6; ++k) {
         z.Zahlen[k] = static_cast<std::uint8_t>(
-            zahlLesen(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
+            zahlfeld(f[1 + k].trimmed(), 1, 49, nr, QStringLiteral("n%1").arg(k + 1)));
         for (int j = 0; j < k; ++j)
             if (z.Zahlen[j] == z.Zahlen[k])
                 throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
@@ -155,10 +152,10 @@ std::optional<TZiehung> Leser::zeile(QString zeile, int nr) {
     }
     if (!f[7].trimmed().isEmpty())
         z.Zusatzzahl = static_cast<std::uint8_t>(
-            zahlLesen(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
+            zahlfeld(f[7].trimmed(), 1, 49, nr, QStringLiteral("zusatzzahl")));
     if (!f[8].trimmed().isEmpty())
         z.Superzahl = static_cast<std::uint8_t>(
-            zahlLesen(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
+            zahlfeld(f[8].trimmed(), 0, 9, nr, QStringLiteral("superzahl")));
     ziffernLesen(f[9].trimmed(), z.Spiel77, nr, "spiel77");
     ziffernLesen(f[10].trimmed(), z.Super6, nr, "super6");
     m_letztes = z.Datum;

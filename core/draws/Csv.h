@@ -44,4 +44,8 @@ bool beginntWieCsv(const QString& zeile);
 
 QByteArray schreiben(std::span<const TZiehung> ziehungen);
 
+// A number field of line zeile (1-based) of a table of drawings, min..max in at most
+// two characters; raises Fehler naming the line, the field and the range.
+int zahlfeld(const QString& feld, int min, int max, int zeile, const QString& name);
+
 } // namespace Csv

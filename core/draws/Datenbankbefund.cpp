@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 #include <QDate>
 #include <QFile>
@@ -12,10 +13,6 @@
 namespace Datenbankbefund {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QString datumVon(const TZiehung& z) {
     return Datum::darstellbar(z.Datum) && z.Datum == double(qint64(z.Datum))

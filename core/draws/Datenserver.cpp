@@ -2,6 +2,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,10 +11,6 @@
 namespace Datenserver {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // A decimal number without sign; nothing when the text is anything else.
 std::optional<int> dezimal(const QString& feld, int min, int max) {

@@ -2,14 +2,11 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 namespace Ergebnisseite {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString Kugel = QStringLiteral("kugeln/");
 const QString Fett = QStringLiteral("<b>");

@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "core/draws/Ziehungsregel.h"
@@ -23,24 +24,8 @@ namespace Import {
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 bool leer(const QString& feld) {
     return feld.isEmpty() || feld == QLatin1String("--");
-}
-
-int zahl(const QString& feld, int min, int max, int zeile, const QString& name) {
-    bool ok = false;
-    const int wert = feld.toInt(&ok);
-    if (!ok || wert < min || wert > max || feld.size() > 2)
-        throw Fehler(u("Zeile %1: %2 \"%3\" ist keine Zahl von %4 bis %5.")
-                         .arg(zeile)
-                         .arg(name, feld)
-                         .arg(min)
-                         .arg(max));
-    return wert;
 }
 
 template <std::size_t N>
@@ -115,8 +100,8 @@ std::optional<TZiehung> exportzeileLesen(QString zeile, int nr, bool& kopf) {
     TZiehung z;
     z.Datum = *datum;
     for (int k = 0; k < 6; ++k) {
-        z.Zahlen[k] =
-            static_cast<std::uint8_t>(zahl(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
+        z.Zahlen[k] = static_cast<std::uint8_t>(
+            Csv::zahlfeld(f[2 + k], 1, 49, nr, u("die %1. Zahl").arg(k + 1)));
         for (int j = 0; j < k; ++j)
             if (z.Zahlen[j] == z.Zahlen[k])
                 throw Fehler(u("Zeile %1: die Zahl %2 steht zweimal in der Ziehung.")
@@ -124,9 +109,10 @@ std::optional<TZiehung> exportzeileLesen(QString zeile, int nr, bool& kopf) {
                                  .arg(z.Zahlen[k]));
     }
     if (!leer(f[9]))
-        z.Zusatzzahl = static_cast<std::uint8_t>(zahl(f[9], 1, 49, nr, u("die Zusatzzahl")));
+        z.Zusatzzahl =
+            static_cast<std::uint8_t>(Csv::zahlfeld(f[9], 1, 49, nr, u("die Zusatzzahl")));
     if (!leer(f[10]))
-        z.Superzahl = static_cast<std::uint8_t>(zahl(f[10], 0, 9, nr, u("die Superzahl")));
+        z.Superzahl = static_cast<std::uint8_t>(Csv::zahlfeld(f[10], 0, 9, nr, u("die Superzahl")));
     ziffern(f[11], z.Spiel77, nr, "Spiel 77");
     ziffern(f[12], z.Super6, nr, "Super 6");
     return z;
@@ -316,6 +302,17 @@ Gelesen lesen(const QByteArray& inhalt, double heute) {
     QBuffer puffer(&kopie);
     puffer.open(QIODevice::ReadOnly);
     return lesenAus(puffer, kopie.size(), heute);
+}
+
+Datei dateiMitInhalt(const QString& pfad, double heute) {
+    Datei d;
+    d.inhalt = Dateien::regulaerLesen(pfad, Zeilenquelle::Hoechstgroesse);
+    try {
+        d.gelesen = lesen(d.inhalt, heute);
+    } catch (const Fehler& f) {
+        throw Fehler(pfad + QStringLiteral(", ") + f.text());
+    }
+    return d;
 }
 
 Gelesen dateiLesen(const QString& pfad, double heute) {

@@ -37,6 +37,15 @@ Gelesen lesen(const QByteArray& inhalt, double heute = Uhr::heuteTag());
 // Only a regular file, read as a stream: lines of at most 4096 characters.
 Gelesen dateiLesen(const QString& pfad, double heute = Uhr::heuteTag());
 
+// A regular file of at most 64 MiB read once, with what it holds: what else comes from it
+// (the quotas of a results export) comes from the very bytes the drawings came from, even
+// when another program replaces the file meanwhile. Errors name the file.
+struct Datei {
+    Gelesen gelesen;
+    QByteArray inhalt;
+};
+Datei dateiMitInhalt(const QString& pfad, double heute = Uhr::heuteTag());
+
 std::vector<TZiehung> ergebnisexportLesen(const QString& text);
 
 } // namespace Import

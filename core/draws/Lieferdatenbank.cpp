@@ -2,6 +2,7 @@
 
 #include "core/basis/Dateien.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/draws/Import.h"
 #include "core/draws/Ziehungsdatei.h"
 
@@ -11,10 +12,6 @@
 namespace Lieferdatenbank {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Far more than the whole history; a larger file is not ours.
 constexpr qint64 Hoechstgroesse = 16 * 1024 * 1024;

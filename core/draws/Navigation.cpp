@@ -62,8 +62,9 @@ std::optional<int> schritt(std::span<const TZiehung> alle, int aktIndex, Richtun
     return std::nullopt;
 }
 
-QString ziehungszeile(const TZiehung& z) {
-    QString s = Datum::textMitWochentag(z.Datum) + QLatin1String("  ");
+QString ziehungszeile(const TZiehung& z, Zeilenform form) {
+    QString s = Datum::textMitWochentag(z.Datum) +
+                (form == Zeilenform::Laden ? QLatin1String("   ") : QLatin1String("  "));
     for (const auto n : z.Zahlen)
         s += QLatin1String("  ") + QString::number(n);
     s += z.alteRegeln() ? QLatin1String(" Z:") + QString::number(z.Zusatzzahl)

@@ -37,9 +37,11 @@ std::optional<int> zielIndex(std::span<const TZiehung> alle, double datum);
 std::optional<int> schritt(std::span<const TZiehung> alle, int aktIndex, Richtung richtung,
                            const Ziehungsfenster& filter);
 
-// Label29: "DDD dd.mm.yy", then two blanks and each number, then " Z:" and the
-// Zusatzzahl before 04.05.2013 or three blanks after, then " S:" and the Superzahl.
-QString ziehungszeile(const TZiehung& z);
+// Label29: "DDD dd.mm.yy", then two blanks (three in the line the update and the
+// rebuilds show while they run) and each number, then " Z:" and the Zusatzzahl before
+// 04.05.2013 or three blanks after, then " S:" and the Superzahl.
+enum class Zeilenform { Navigation, Laden };
+QString ziehungszeile(const TZiehung& z, Zeilenform form = Zeilenform::Navigation);
 // Label13: "QS: " (or the language's word) and the sum of the six numbers.
 QString quersummenzeile(const TZiehung& z, const QString& praefix = QStringLiteral("QS: "));
 

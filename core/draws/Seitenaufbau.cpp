@@ -4,6 +4,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Ergebnisseite.h"
@@ -11,12 +12,6 @@
 
 #include <QPointer>
 #include <algorithm>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 Seitenaufbau::Seitenaufbau(Abrufer& abrufer, Ziehungsdatei datei, QString basis, QObject* parent)
     : Job(parent), m_abrufer(abrufer), m_datei(std::move(datei)), m_basis(std::move(basis)),

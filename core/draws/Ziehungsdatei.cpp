@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 
 #include <QDir>
@@ -19,10 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 Fehler lesefehler(const QString& pfad, const QString& grund) {
     return Fehler(u("Die Ziehungsdatei %1 kann nicht gelesen werden: %2").arg(pfad, grund));

@@ -2,6 +2,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/draws/Csv.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace Ziehungsregel {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QString datumstext(double datum) {
     return Datum::darstellbar(datum) ? Datum::text(datum) : QString::number(datum, 'g', 10);

@@ -43,8 +43,7 @@ std::optional<int> Tippschein::doppelteZahl(int k) const {
     return std::nullopt;
 }
 
-std::optional<QString> Tippschein::reihenfehler(const Texte& reihe, int k,
-                                                bool wiederholtPruefen) {
+std::optional<QString> Tippschein::reihenfehler(const Texte& reihe, int k, bool wiederholtPruefen) {
     std::array<bool, 50> gesehen{};
     for (const QString& t : reihe) {
         if (t.trimmed().isEmpty()) continue;

@@ -1,6 +1,7 @@
 #include "core/online/Mime.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Uhr.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -335,6 +336,10 @@ Nachricht bauen(const Mail& mail, const QDateTime& jetzt) {
     kopf += "MIME-Version: 1.0\r\n";
     n.daten = kopf + schreiben(wurzel, false);
     return n;
+}
+
+Nachricht bauen(const Mail& mail) {
+    return bauen(mail, Uhr::jetzt());
 }
 
 } // namespace Mime

@@ -50,6 +50,8 @@ struct Nachricht {
 // the attachments after them, typed from the file extension. Raises Fehler for an
 // invalid address, a line break in a header field, an attachment that cannot be
 // read or attachments larger than HoechstgroesseAnhaenge together.
+// The Date: header and the Message-ID carry jetzt, by default the clock's (Uhr::jetzt).
 Nachricht bauen(const Mail& mail, const QDateTime& jetzt);
+Nachricht bauen(const Mail& mail);
 
 } // namespace Mime

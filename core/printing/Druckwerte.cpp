@@ -37,3 +37,10 @@ void zurueckschreiben(const Druckwerte& w, Druckeinstellungen& d) {
     d.Drucker_Papier = w.Drucker_Papier;
     d.Drucker_Richtung = w.Drucker_Richtung;
 }
+
+void ersterGrundversatz(Druckeinstellungen& d) {
+    if (const auto p = lotterieWaehlen(d.NeuerSchein).grundversatz) {
+        d.TippTop = p->oben;
+        d.TippLeft = p->links;
+    }
+}

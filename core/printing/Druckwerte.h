@@ -35,6 +35,12 @@ struct Druckwerte {
 struct Einstellungsstand;
 struct Druckeinstellungen;
 
+// The base offset of a setup that never printed: the defaults 39/47 fit no built-in
+// layout (the preselected "Sachsen" expects 50/52, so every cross would land 2.9 mm high
+// and 1.3 mm left), so the offsets of the layout it preselects take their place. The
+// user's own layout keeps the defaults.
+void ersterGrundversatz(Druckeinstellungen& d);
+
 // The print values of what start-up read from the settings store, and back.
 Druckwerte druckwerte(const Einstellungsstand& st);
 void zurueckschreiben(const Druckwerte& w, Druckeinstellungen& d);

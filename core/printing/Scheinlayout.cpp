@@ -2,14 +2,11 @@
 
 #include "core/basis/Fehler.h"
 #include "core/basis/Programmordner.h"
+#include "core/basis/Text.h"
 
 #include <QFileInfo>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr Scheinlayout L(int w, int h, int lk, int k2, Punkt sa, Punkt mi,
                          std::optional<Punkt> sami, Punkt s77j, Punkt s77n, Punkt s6j, Punkt s6n,

@@ -30,11 +30,15 @@ Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordn
         m_zuletzt = schluessel;
         m_schaetzung.reset();
         m_grund.clear();
+        m_mangel = Mangel::Keiner;
         try {
+            m_mangel = Mangel::Ziehungen;
             const auto alle =
                 Datenbankbefund::heil(Ziehungsdatei(datenbankpfad).lesen(), Uhr::heuteTag());
+            if (!alle->empty()) m_mangel = Mangel::Quoten;
             const auto q = Gewinnquoten::laden(quoten, ordner);
             m_schaetzung = std::make_shared<const Erwartungswert::Schaetzung>(*alle, q.ziehungen);
+            m_mangel = Mangel::Keiner;
         } catch (const Fehler& f) {
             m_grund = f.text();
         }

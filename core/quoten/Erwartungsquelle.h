@@ -11,12 +11,17 @@
 
 class Erwartungsquelle {
 public:
+    // What the last holen() lacked: nothing, readable drawings, or quota data to fit on.
+    enum class Mangel { Keiner, Ziehungen, Quoten };
+
     // Nothing when the drawings or the quota data cannot be read (grund says why).
     std::shared_ptr<const Erwartungswert::Schaetzung>
     holen(const QString& datenbankpfad, const Programmordner& ordner, QString* grund = nullptr);
+    Mangel mangel() const { return m_mangel; }
 
 private:
     QString m_zuletzt;
     std::shared_ptr<const Erwartungswert::Schaetzung> m_schaetzung;
     QString m_grund;
+    Mangel m_mangel = Mangel::Keiner;
 };

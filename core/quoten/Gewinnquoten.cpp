@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/quoten/Beliebtheit.h"
 
 #include <QDir>
@@ -20,10 +21,6 @@ bool Quotenziehung::vollstaendig() const {
 namespace Gewinnquoten {
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
 

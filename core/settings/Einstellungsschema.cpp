@@ -194,6 +194,10 @@ Einstellungsstand laden(const Einstellungsschluessel& k, double heute) {
     return st;
 }
 
+bool grundversatzGespeichert(const Einstellungsschluessel& k) {
+    return k.existiert(s("TippTop")) || k.existiert(s("TippLeft"));
+}
+
 void speichern(const Einstellungsstand& st, Einstellungsschluessel& k, bool normalerZustand) {
     const auto& o = st.optionen;
     const auto& d = st.druck;

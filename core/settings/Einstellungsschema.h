@@ -104,6 +104,10 @@ Einstellungsstand vorgaben();
 // value ends its group. Never raises for anything the store holds.
 Einstellungsstand laden(const Einstellungsschluessel& ridar, double heute);
 
+// Whether the store holds a base offset ("Oben:" TippTop, "Links" TippLeft) of its own:
+// without one nothing was ever printed or stored from the print dialog.
+bool grundversatzGespeichert(const Einstellungsschluessel& ridar);
+
 // Shut-down: writes the write list in its order as one rewrite of the store.
 // normalerZustand false (minimised or maximised) leaves the stored size alone.
 // Raises Fehler when the store cannot be written; what it held before stays.

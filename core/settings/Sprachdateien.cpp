@@ -16,15 +16,15 @@ QString tr(const char* text) {
 
 // Index order; the menu shows them in the order of menuefolge().
 constexpr Sprache tabelle[AnzahlSprachen] = {
-    {0, "Deutsch1", "Deutsch", "de", "de", "&Ja", "&Nein"},
-    {1, "Englisch1", "Englisch", "en", "en", "&Yes", "&No"},
-    {2, "Franzoesisch1", "Französisch", "fr", "fr", "&Oui", "&Non"},
-    {3, "Spanisch1", "Spanisch", "sp", "es", "&Sí", "&No"},
-    {4, "Tuerkisch1", "Türkisch", "tr", "tr", "&Evet", "&Hayır"},
-    {5, "Russisch1", "Russisch", "ru", "ru", "&Да", "&Нет"},
-    {6, "Niederlaendisch1", "Niederländisch", "nl", "nl", "&Ja", "&Nee"},
-    {7, "Tschechisch1", "Tschechisch", "cz", "cs", "&Ano", "&Ne"},
-    {8, "Polnisch1", "Polnisch", "pl", "pl", "&Tak", "&Nie"},
+    {0, "Deutsch1", "Deutsch", "de", "de", "&Ja", "&Nein", "Deutsch"},
+    {1, "Englisch1", "Englisch", "en", "en", "&Yes", "&No", "English"},
+    {2, "Franzoesisch1", "Französisch", "fr", "fr", "&Oui", "&Non", "Français"},
+    {3, "Spanisch1", "Spanisch", "sp", "es", "&Sí", "&No", "Español"},
+    {4, "Tuerkisch1", "Türkisch", "tr", "tr", "&Evet", "&Hayır", "Türkçe"},
+    {5, "Russisch1", "Russisch", "ru", "ru", "&Да", "&Нет", "Русский"},
+    {6, "Niederlaendisch1", "Niederländisch", "nl", "nl", "&Ja", "&Nee", "Nederlands"},
+    {7, "Tschechisch1", "Tschechisch", "cz", "cs", "&Ano", "&Ne", "Čeština"},
+    {8, "Polnisch1", "Polnisch", "pl", "pl", "&Tak", "&Nie", "Polski"},
 };
 constexpr int folge[AnzahlSprachen] = {0, 1, 2, 3, 4, 5, 8, 7, 6};
 } // namespace

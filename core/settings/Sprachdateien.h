@@ -22,6 +22,7 @@ struct Sprache {
     const char* qtSprache; // the locale of Qt's own translations (standard dialogs)
     const char* ja;        // the buttons of a yes/no question (UTF-8)
     const char* nein;
+    const char* eigenname; // the language's name in itself, as the menu shows it (UTF-8)
 };
 const Sprache* sprachen(); // the nine, by index
 constexpr int AnzahlSprachen = 9;

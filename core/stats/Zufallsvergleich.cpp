@@ -126,9 +126,13 @@ double chiQuadratRest(double x, int df) {
     return df > 0 ? gammaRest(df / 2.0, x / 2.0) : 1.0;
 }
 
+bool vertraeglich(const Test& t) {
+    return t.p >= 0.05;
+}
+
 QString urteil(const Test& t) {
-    return t.p >= 0.05 ? QString::fromUtf8("verträglich mit reinem Zufall")
-                       : QString::fromUtf8("nicht verträglich mit reinem Zufall");
+    return vertraeglich(t) ? QString::fromUtf8("verträglich mit reinem Zufall")
+                           : QString::fromUtf8("nicht verträglich mit reinem Zufall");
 }
 
 } // namespace Zufallsvergleich

@@ -59,6 +59,8 @@ Umfang zehnerumfang(const Diagramm& d);
 // P(X >= x) for X chi-square with df degrees of freedom.
 double chiQuadratRest(double x, int df);
 
+// Whether the bars are consistent with pure chance: p from 0.05 on.
+bool vertraeglich(const Test& t);
 // "verträglich mit reinem Zufall" from p = 0.05 on, else "nicht verträglich mit reinem Zufall".
 QString urteil(const Test& t);
 

@@ -572,7 +572,7 @@ Polski
 
 Nederlands
 
-P&omoc
+Po&moc
 
 Pokaż instrukcję (po niemiecku)
 

@@ -142,7 +142,7 @@ Sorteo
 Evaluar las apuestas con el sorteo de la fecha elegida
 Datos de sorteos
 
-&Actualizar base de datos
+Actualizar &base de datos
 Actualiza los números sorteados desde el servidor de Velmar-Software
 Crear base de nuevo
 Al crear la base de nuevo, la lectura empieza en la fecha ajustada. Es posible una fecha hasta 1956.

@@ -3,6 +3,7 @@
 #include "core/basis/Dateien.h"
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Csv.h"
@@ -32,10 +33,6 @@
 #include <QStatusBar>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const QString Loeschtitel = u("Ziehungsdaten löschen?");
 
@@ -283,14 +280,10 @@ void AktualisierungsSteuerung::BitBtn4Click() {
 
 // A results export also brings what each drawing paid: into Gewinnquoten.csv beside the
 // database. The text for the import's message (empty for the other forms).
-static QString quotenUebernehmen(const QString& datenbank, const QString& pfad,
-                                 const Import::Gelesen& gelesen) {
-    if (gelesen.format != Import::Format::Ergebnisexport) return {};
+static QString quotenUebernehmen(const QString& datenbank, const Import::Datei& datei) {
+    if (datei.gelesen.format != Import::Format::Ergebnisexport) return {};
     try {
-        constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-        return QLatin1Char('\n') +
-               Gewinnquoten::nachImport(datenbank, Dateien::regulaerLesen(pfad, Hoechstgroesse),
-                                        true);
+        return QLatin1Char('\n') + Gewinnquoten::nachImport(datenbank, datei.inhalt, true);
     } catch (const Fehler& fehler) {
         return QLatin1Char('\n') + fehler.text();
     }
@@ -304,7 +297,9 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
     if (!pfad) return;
     const Ziehungsdatei datei(fk.datenbankpfad());
     try {
-        const auto gelesen = Import::dateiLesen(*pfad);
+        // Read once: the quotas come from the bytes the drawings came from.
+        const auto eingelesen = Import::dateiMitInhalt(*pfad);
+        const auto& gelesen = eingelesen.gelesen;
         const auto e = Datenpflege::importieren(datei, gelesen.ziehungen, true);
         Dialoge::info(fk.dialogeltern(), u("Ziehungen importieren"),
                       u("%1 Ziehungen gelesen (%2): %3 neu, %4 ersetzt, %5 unverändert.")
@@ -313,7 +308,7 @@ void AktualisierungsSteuerung::ZiehungenImportierenClick() {
                               .arg(e.hinzugefuegt)
                               .arg(e.ersetzt)
                               .arg(e.unveraendert) +
-                          quotenUebernehmen(fk.datenbankpfad(), *pfad, gelesen));
+                          quotenUebernehmen(fk.datenbankpfad(), eingelesen));
     } catch (const Fehler& fehler) {
         return Dialoge::fehler(fk.dialogeltern(), u("Ziehungen importieren"),
                                fehler.text() + u("\nDie Datenbank bleibt unverändert."));

@@ -2,18 +2,13 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QWidget>
-
-namespace {
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 Loeschrueckweg::Loeschrueckweg(QWidget* fenster, Anbindung a)
     : QObject(fenster), m_a(std::move(a)) {
@@ -39,13 +34,26 @@ Loeschrueckweg::Loeschrueckweg(QWidget* fenster, Anbindung a)
 }
 
 void Loeschrueckweg::anbieten(Datenpflege::Loeschung l) {
-    verwerfen();
     if (l.geloescht <= 0) return;
-    const QString datum = Datum::text(l.datum);
-    m_loeschung = std::move(l);
+    // A database changed in between (the watcher may not have said so yet) ends the
+    // earlier ways back: their records no longer fit what the file holds.
+    if (!m_stapel.empty() && m_stapel.back().nachher != l.vorher) verwerfen();
+    m_stapel.push_back(std::move(l));
     const QString pfad = m_a.datenbankpfad();
-    m_waechter.addPath(QFileInfo(pfad).absolutePath());
-    m_waechter.addPath(pfad);
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!m_waechter.directories().contains(ordner)) m_waechter.addPath(ordner);
+    if (!m_waechter.files().contains(pfad)) m_waechter.addPath(pfad);
+    angebotZeigen();
+}
+
+void Loeschrueckweg::angebotZeigen() {
+    if (m_stapel.empty()) {
+        m_angebot->hide();
+        m_angebot->clear();
+        m_taste->setEnabled(false);
+        return;
+    }
+    const QString datum = Datum::text(m_stapel.back().datum);
     m_angebot->setText(u("Ziehung vom %1 gelöscht – <a href=\"rueckgaengig\">Rückgängig</a>")
                            .arg(datum.toHtmlEscaped()));
     m_angebot->setToolTip(u("Strg+Z stellt die Ziehung wieder her, bis die Datenbank sich "
@@ -55,33 +63,36 @@ void Loeschrueckweg::anbieten(Datenpflege::Loeschung l) {
 }
 
 void Loeschrueckweg::verwerfen() {
-    m_loeschung.reset();
+    m_stapel.clear();
     if (!m_waechter.files().isEmpty()) m_waechter.removePaths(m_waechter.files());
     if (!m_waechter.directories().isEmpty()) m_waechter.removePaths(m_waechter.directories());
-    m_angebot->hide();
-    m_angebot->clear();
-    m_taste->setEnabled(false);
+    angebotZeigen();
 }
 
 void Loeschrueckweg::pruefen() {
-    if (!m_loeschung) return;
+    if (m_stapel.empty()) return;
     const QString pfad = m_a.datenbankpfad();
-    if (!Datenpflege::rueckgaengigMoeglich(Ziehungsdatei(pfad), *m_loeschung)) return verwerfen();
+    if (!Datenpflege::rueckgaengigMoeglich(Ziehungsdatei(pfad), m_stapel.back()))
+        return verwerfen();
     // A file put in place by a rename is a new one to watch.
     if (!m_waechter.files().contains(pfad) && QFileInfo::exists(pfad)) m_waechter.addPath(pfad);
 }
 
 void Loeschrueckweg::rueckgaengig() {
-    if (!m_loeschung) return;
+    if (m_stapel.empty()) return;
     if (m_a.bereit && !m_a.bereit()) return;
-    const Datenpflege::Loeschung l = *m_loeschung;
-    verwerfen();
+    const Datenpflege::Loeschung l = std::move(m_stapel.back());
+    m_stapel.pop_back();
     try {
         Datenpflege::rueckgaengig(Ziehungsdatei(m_a.datenbankpfad()), l);
     } catch (const Fehler& f) {
+        verwerfen();
         if (m_a.fehler) m_a.fehler(f.text());
         return;
     }
+    // The deletion below it left what the file holds again: it is offered next.
+    angebotZeigen();
+    if (m_stapel.empty()) verwerfen();
     if (m_a.zeigen) m_a.zeigen(l.datum);
     if (m_a.meldung) m_a.meldung(u("Ziehung vom %1 wiederhergestellt.").arg(Datum::text(l.datum)));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The way back after "Löschen": the deletion asks no question, so the status bar
-// offers "Ziehung vom … gelöscht – Rückgängig" (the link, or Ctrl+Z) until the next
-// change of the database, whoever makes it.
+// offers "Ziehung vom … gelöscht – Rückgängig" (the link, or Ctrl+Z). Every deletion
+// since the program started can be undone, the newest first, until the database
+// changes in any other way, whoever changes it.
 #include "core/draws/Datenpflege.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <functional>
-#include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -28,19 +29,25 @@ public:
     // fenster: where Ctrl+Z works (the main window).
     Loeschrueckweg(QWidget* fenster, Anbindung a);
 
-    // After a deletion: offers its undo (a deletion that removed nothing offers none).
+    // After a deletion: offers its undo on top of the earlier ones (a deletion that
+    // removed nothing offers none).
     void anbieten(Datenpflege::Loeschung l);
-    bool angeboten() const { return m_loeschung.has_value(); }
-    // Puts the deleted drawing back when the database is as the deletion left it.
+    bool angeboten() const { return !m_stapel.empty(); }
+    // How many deletions can still be undone.
+    int stufen() const { return static_cast<int>(m_stapel.size()); }
+    // Puts the newest deleted drawing back when the database is as that deletion left it.
     void rueckgaengig();
     void verwerfen();
 
 private:
     void pruefen();
+    void angebotZeigen();
 
     Anbindung m_a;
     QLabel* m_angebot;
     QAction* m_taste;
     QFileSystemWatcher m_waechter;
-    std::optional<Datenpflege::Loeschung> m_loeschung;
+    // The deletions in the order they were made; each one's "vorher" is what the one
+    // below it left.
+    std::vector<Datenpflege::Loeschung> m_stapel;
 };

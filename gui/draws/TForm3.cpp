@@ -1,6 +1,7 @@
 #include "gui/draws/TForm3.h"
 
 #include "core/basis/Datum.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenpflege.h"
 #include "desktop/Dialoge.h"
@@ -19,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QSpinBox* upDown(int nr, int min, int max, int vorgabe) {
     auto* s = new QSpinBox;
@@ -69,12 +66,16 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 6; ++i)
         zahlen->addWidget(m_zahlen[i] = upDown(i + 1, 1, 49, 49));
     zahlen->addSpacing(8);
-    zahlen->addWidget(label(u("Z:")));
+    QLabel* zusatz = label(u("Z:"));
+    zahlen->addWidget(zusatz);
     zahlen->addWidget(m_zahlen[6] = upDown(7, 1, 49, 49));
+    Steuerelemente::beschriften(zusatz, m_zahlen[6]);
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm3::zusatzzahlBegrenzen);
     zusatzzahlBegrenzen();
-    zahlen->addWidget(label(u("S:")));
+    QLabel* superzahl = label(u("S:"));
+    zahlen->addWidget(superzahl);
     zahlen->addWidget(m_zahlen[7] = upDown(8, 0, 9, 9));
+    Steuerelemente::beschriften(superzahl, m_zahlen[7]);
 
     auto* ziffern = new QGridLayout;
     ziffern->addWidget(label(u("Spiel 77:")), 0, 0);

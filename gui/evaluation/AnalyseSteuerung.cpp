@@ -91,7 +91,7 @@ private:
 
 AnalyseSteuerung::AnalyseSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), s(kontext.seiten()) {
-    oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    m_oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     connect(s.datenbank.BitBtn9, &QAbstractButton::clicked, this, &AnalyseSteuerung::BitBtn9Click);
     connect(s.datenbank.BitBtn19, &QAbstractButton::clicked, this,
             &AnalyseSteuerung::BitBtn19Click);
@@ -185,7 +185,7 @@ void AnalyseSteuerung::BitBtn9Click() {
             Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     });
     beginnen(job, knopf);
 }
@@ -248,7 +248,7 @@ void AnalyseSteuerung::BitBtn19Click() {
             Dialoge::fehler(fk.dialogeltern(), fk.titel(), x.text());
             return;
         }
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     });
     beginnen(job, knopf);
 }

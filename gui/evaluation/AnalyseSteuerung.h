@@ -24,7 +24,7 @@ public:
     bool laeuft() const { return m_job != nullptr; }
 
     // How a written report is opened; tests replace it.
-    std::function<void(const QString&)> oeffnen;
+    void setOeffner(std::function<void(const QString&)> oeffner) { m_oeffnen = std::move(oeffner); }
 
 private:
     void zurZiehung(int index, double datum);
@@ -36,4 +36,5 @@ private:
     Fensterkontext& fk;
     const Seiten& s;
     QPointer<Rechenjob> m_job;
+    std::function<void(const QString&)> m_oeffnen;
 };

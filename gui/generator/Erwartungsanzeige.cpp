@@ -19,48 +19,35 @@
 
 namespace {
 
-// The tooltip of a row's value: euros and percent, then what each class adds.
-QString erklaerung(const Erwartungswert::Wert& w) {
-    QString t = QString::fromUtf8("Erwartete Auszahlung: %1 € je Reihe, %2 % des Einsatzes")
-                    .arg(Erwartungswert::euroText(w.euro), Erwartungswert::prozentText(w.prozent));
-    for (int k = 1; k <= 9; ++k)
-        t += QString::fromUtf8("\nKlasse %1: %2 €")
-                 .arg(k)
-                 .arg(QLocale(QLocale::German).toString(w.klassen[std::size_t(k - 1)], 'f', 3));
-    return t;
-}
-
-// What the tooltip adds below the figures: the row against a quick-pick row, how far it
-// falls should many players hold it, the coming drawing, and what the value means.
-QString zusatz(const Erwartungswert::Schaetzung& s, const Erwartungswert::Bewerter& k,
-               const std::array<int, 6>& zahlen, std::optional<int> superzahl,
-               const Erwartungswert::Wert& w, double quicktipp) {
+// What the tooltip adds below the figures: the row against a quick-pick row, its sampling
+// band, how far it falls should many players hold it, and the coming drawing.
+QString zusatz(const Fensterkontext& fk, const Erwartungswert::Schaetzung& s,
+               const Erwartungswert::Bewerter& k, const std::array<int, 6>& zahlen,
+               std::optional<int> superzahl, const Erwartungswert::Wert& w, double quicktipp) {
+    const QLocale format = fk.zahlenformat();
+    const auto prozent = [&](double x) { return format.toString(x, 'f', 1); };
     const auto& b = s.bewerter();
-    QString t = QString::fromUtf8("\n×%1 einer Quicktipp-Reihe")
-                    .arg(Erwartungswert::faktorText(w.euro / quicktipp));
+    QString t = QLatin1Char('\n') +
+                fk.meldung(Meldung::WertQuicktipp).arg(format.toString(w.euro / quicktipp, 'f', 2));
     const auto [unten, oben] = s.stichprobenband(zahlen, superzahl);
-    t += QString::fromUtf8("\nSpanne aus den Daten (je halb angepasst): %1 bis %2 %")
-             .arg(Erwartungswert::prozentText(unten), Erwartungswert::prozentText(oben));
+    t += QLatin1Char('\n') + fk.meldung(Meldung::WertSpanne).arg(prozent(unten), prozent(oben));
     if (b.muster(zahlen) >= 0) {
-        t += QString::fromUtf8("\nMuster: wird von vielen gespielt");
+        t += QLatin1Char('\n') + fk.meldung(Meldung::WertMuster);
     } else {
         double zeile = 0;
         for (const auto& f : Muster::familien())
             if (QLatin1String(f.name) == QLatin1String("Zeile des Scheins")) zeile = f.jeMillion;
-        t += QString::fromUtf8("\nSpielen viele andere dieselbe Reihe (wie eine Zeile des "
-                               "Scheins): %1 %")
-                 .arg(Erwartungswert::prozentText(
-                     b.wertAlsMuster(zahlen, superzahl, zeile).prozent));
+        t += QLatin1Char('\n') +
+             fk.meldung(Meldung::WertAlsMuster)
+                 .arg(prozent(b.wertAlsMuster(zahlen, superzahl, zeile).prozent));
     }
-    t += QString::fromUtf8(k.runde().jackpotBekannt || k.runde().uebertrag[0] > 0
-                               ? "\nIn der kommenden Ziehung (%1, Jackpot %2 €): %3 %"
-                               : "\nIn der kommenden Ziehung (%1, Jackpot %2 € ohne den "
-                                 "übertragenen, den die Gewinnquoten nicht nennen): %3 %")
-             .arg(Datum::text(k.runde().datum),
-                  QLocale(QLocale::German).toString(Erwartungswert::jackpotDer(k.runde()), 'f', 0),
-                  Erwartungswert::prozentText(k.wert(zahlen, superzahl).prozent));
-    t += QString::fromUtf8("\nJede Reihe hat dieselbe Gewinnchance; der Wert ist der "
-                           "Durchschnitt dessen, was ein Gewinn auf sehr lange Sicht auszahlt.");
+    const auto& r = k.runde();
+    t += QLatin1Char('\n') +
+         fk.meldung(r.jackpotBekannt || r.uebertrag[0] > 0 ? Meldung::WertKommend
+                                                           : Meldung::WertKommendOhneUebertrag)
+             .arg(format.toString(Datum::zuQDate(r.datum), QStringLiteral("dd.MM.yyyy")),
+                  format.toString(Erwartungswert::jackpotDer(r), 'f', 0),
+                  prozent(k.wert(zahlen, superzahl).prozent));
     return t;
 }
 
@@ -77,6 +64,25 @@ Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     connect(&fk.stand(), &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
     connect(fk.seiten().lottotipp.JackpotEdit, &QLineEdit::textChanged, m_timer,
             qOverload<>(&QTimer::start));
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, &Erwartungsanzeige::aktualisieren);
+}
+
+QString Erwartungsanzeige::erklaerung(const Erwartungswert::Wert& w,
+                                      std::optional<int> superzahl) const {
+    const QLocale format = fk.zahlenformat();
+    // The value is in percent of the row price, so the price is what it is a percent of.
+    const double einsatz = w.prozent > 0 ? w.euro * 100 / w.prozent : 0;
+    QString t = fk.meldung(Meldung::WertAuszahlung)
+                    .arg(format.toString(w.euro, 'f', 2), format.toString(w.prozent, 'f', 1),
+                         format.toString(einsatz, 'f', 2));
+    t += QLatin1Char('\n') + (superzahl ? fk.meldung(Meldung::WertSuperzahl).arg(*superzahl)
+                                        : fk.meldung(Meldung::WertOhneLosnummer));
+    t += QLatin1Char('\n') + fk.meldung(Meldung::WertGleicheChance);
+    for (int k = 1; k <= 9; ++k)
+        t += QLatin1Char('\n') + fk.meldung(Meldung::WertKlasse)
+                                     .arg(k)
+                                     .arg(format.toString(w.klassen[std::size_t(k - 1)], 'f', 3));
+    return t;
 }
 
 void Erwartungsanzeige::aktualisieren() {
@@ -103,20 +109,35 @@ void Erwartungsanzeige::aktualisieren() {
         }
         std::sort(zahlen.begin(), zahlen.end());
         voll = voll && std::adjacent_find(zahlen.begin(), zahlen.end()) == zahlen.end();
-        if (!voll || !schaetzung) {
+        l->setMinimumWidth(0);
+        if (!voll) {
             l->clear();
-            l->setToolTip(voll ? grund : QString());
+            l->setToolTip(QString());
+            continue;
+        }
+        if (!schaetzung) {
+            // A complete row without a value says why in its cell (the cell widens for it);
+            // the tooltip says what to do. The cause itself is the core's German text.
+            const bool ziehungen = fk.erwartung().mangel() == Erwartungsquelle::Mangel::Ziehungen;
+            l->setText(fk.meldung(ziehungen ? Meldung::OhneDaten : Meldung::OhneQuoten));
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(l->text()) + 2);
+            QString tipp =
+                fk.meldung(ziehungen ? Meldung::OhneDatenGrund : Meldung::OhneQuotenGrund);
+            if (fk.zahlenformat().language() == QLocale::German && !grund.isEmpty())
+                tipp += QLatin1Char('\n') + grund;
+            l->setToolTip(tipp);
             continue;
         }
         const auto& bewerter = schaetzung->bewerter();
         const auto w = bewerter.wert(zahlen, superzahl);
-        // Whole percent beside the row (the sheet must fit the smallest window in every
-        // language); the tooltip has the exact figures.
-        l->setText(QString::number(std::lround(w.prozent)));
+        // Whole percent beside the row, with its unit (the sheet must fit the smallest window
+        // in every language); the tooltip has the exact figures.
+        l->setText(
+            fk.meldung(Meldung::WertZelle).arg(fk.zahlenformat().toString(std::lround(w.prozent))));
         if (!quicktipp) quicktipp = bewerter.quicktipp(superzahl).euro;
         if (!kommend && jackpot) mitJackpot = schaetzung->kommendMit(*jackpot);
         if (!kommend) kommend = mitJackpot ? mitJackpot.get() : &schaetzung->kommend();
-        l->setToolTip(erklaerung(w) +
-                      zusatz(*schaetzung, *kommend, zahlen, superzahl, w, *quicktipp));
+        l->setToolTip(erklaerung(w, superzahl) +
+                      zusatz(fk, *schaetzung, *kommend, zahlen, superzahl, w, *quicktipp));
     }
 }

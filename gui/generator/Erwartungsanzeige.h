@@ -1,8 +1,12 @@
 #pragma once
-// Beside each tip row its expected payout in percent of the stake; the tooltip gives the
-// euros and what each prize class adds. Recomputed a moment after the sheet or the ticket
-// number changed, so that typing a row stays quick.
+// Beside each tip row its expected payout in percent of the stake ("47 %" under the header
+// "Wert"); the tooltip gives the euros, the stake, the Superzahl assumed and what each prize
+// class adds. A complete row without a value says why in its cell. Recomputed a moment after the
+// sheet or the ticket number changed, so that typing a row stays quick.
+#include "core/quoten/Erwartungswert.h"
+
 #include <QObject>
+#include <optional>
 
 class Fensterkontext;
 class QTimer;
@@ -16,6 +20,8 @@ public:
     void aktualisieren();
 
 private:
+    QString erklaerung(const Erwartungswert::Wert& w, std::optional<int> superzahl) const;
+
     Fensterkontext& fk;
     QTimer* m_timer;
 };

@@ -12,7 +12,6 @@
 #include "core/tipfiles/Tipptext.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Klang.h"
-#include "gui/generator/Erwartungsanzeige.h"
 #include "gui/generator/TForm6.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Losnummeranzeige.h"
@@ -64,7 +63,7 @@ void hintergrund(QLineEdit* e, const QColor& farbe) {
 TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext), t(kontext.seiten().lottotipp.tipps) {
     fk.spaeterBauen([this] { zahlenwahl(); });
-    oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
+    m_oeffnen = [](const QString& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(pfad)); };
     Tippscheinmodell& modell = fk.tippschein();
     for (int k = 1; k <= Tippschein::Reihen; ++k) {
         for (int j = 1; j <= Tippschein::Felder; ++j) {
@@ -102,7 +101,6 @@ TippscheinSteuerung::TippscheinSteuerung(Fensterkontext& kontext)
     knopf(l.SpeedButton15, &TippscheinSteuerung::LadenClick);
     knopf(l.Button1, &TippscheinSteuerung::TippClick);
     knopf(l.SpeedButton4, &TippscheinSteuerung::SpeedButton4Click);
-    new Erwartungsanzeige(fk);
 }
 
 bool TippscheinSteuerung::gesperrt(int reihe) const {
@@ -299,7 +297,7 @@ void TippscheinSteuerung::TippClick() {
                              fenster.Samstag, fenster.Mittwoch, fk.meldung(Meldung::Tipp));
         const QString pfad = fk.programmordner().datei(QString::fromLatin1(Tipptext::Dateiname));
         Tipptext::schreiben(pfad, zeilen);
-        if (oeffnen) oeffnen(pfad);
+        if (m_oeffnen) m_oeffnen(pfad);
     } catch (const Fehler& fehler) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
     }

@@ -55,7 +55,7 @@ public:
     void SpeedButton4Click(); // "Tipps in DB suchen"
 
     // How a written file is opened with the system's default program; tests replace it.
-    std::function<void(const QString&)> oeffnen;
+    void setOeffner(std::function<void(const QString&)> oeffner) { m_oeffnen = std::move(oeffner); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -69,5 +69,6 @@ private:
     Fensterkontext& fk;
     const Tippfelder& t;
     TForm6* m_form6 = nullptr;
+    std::function<void(const QString&)> m_oeffnen;
     std::array<std::array<int, 2>, 7> m_statistik{};
 };

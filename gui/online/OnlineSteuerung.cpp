@@ -4,6 +4,7 @@
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
 #include "core/basis/Job.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/online/Tippmail.h"
 #include "core/tipfiles/Tippdatei.h"
@@ -40,10 +41,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 constexpr const char* Lokal = "http://127.0.0.1:8049";
 
@@ -130,16 +127,16 @@ std::optional<Abgabeeingabe> einfacheAbgabe(QWidget* eltern, const Abgabeeingabe
 OnlineSteuerung::OnlineSteuerung(Fensterkontext& kontext)
     : QObject(kontext.hauptfenster()), fk(kontext) {
     setObjectName(QStringLiteral("OnlineSteuerung"));
-    oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    roboterStarten = [](const QString& programm, const QStringList& argumente) {
+    m_oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    m_roboterStarten = [](const QString& programm, const QStringList& argumente) {
         return QProcess::startDetached(programm, argumente, QString());
     };
-    benutzerspeicher = [this]() -> Einstellungsspeicher& {
+    m_benutzerspeicher = [this]() -> Einstellungsspeicher& {
         if (!m_benutzer)
             m_benutzer = std::make_unique<Einstellungsdatei>(Einstellungsdatei::benutzerpfad());
         return *m_benutzer;
     };
-    systemspeicher = [this]() -> const Einstellungsspeicher& {
+    m_systemspeicher = [this]() -> const Einstellungsspeicher& {
         if (!m_system)
             m_system = std::make_unique<Einstellungsdatei>(Einstellungsdatei::systemweit());
         return *m_system;
@@ -201,11 +198,11 @@ void OnlineSteuerung::OnlineTippClick() {
     }
     Spielstand& st = fk.stand();
     // Unset, the print dialog in its online layout asks, or a small dialog of ours.
-    if (!abgabedialog && fk.druckabgabe().abgeben()) return;
+    if (!m_abgabedialog && fk.druckabgabe().abgeben()) return;
     Abgabeeingabe vorgabe;
     vorgabe.auswahl = {true, true, st.spiel77Ja(), st.super6Ja(), false, st.losnr()};
     const auto e =
-        abgabedialog ? abgabedialog(vorgabe) : einfacheAbgabe(fk.dialogeltern(), vorgabe);
+        m_abgabedialog ? m_abgabedialog(vorgabe) : einfacheAbgabe(fk.dialogeltern(), vorgabe);
     if (!e) return;
     st.setzeLosnr(e->auswahl.losnr);
     st.setzeSpiele(e->auswahl.spiel77, e->auswahl.super6, e->auswahl.glueck);
@@ -271,7 +268,7 @@ void OnlineSteuerung::portallink(const Abgabeauswahl& auswahl) {
                         linkOeffnen(links.first());
                         if (links.size() < 2) return;
                         auto* job = new Zweitlink(
-                            wartezeit,
+                            m_wartezeit,
                             [this](int rest) {
                                 fk.panel1(u("Zweiter Link (Tipps 13 und 14) in %1 s – "
                                             "Stopp bricht ab")
@@ -309,10 +306,10 @@ void OnlineSteuerung::linkOeffnen(const QString& link) {
             Dialoge::fehler(fk.dialogeltern(), fk.titel(), f.text());
             return;
         }
-        oeffnen(QUrl::fromLocalFile(pfad));
+        m_oeffnen(QUrl::fromLocalFile(pfad));
         return;
     }
-    oeffnen(QUrl(link, QUrl::StrictMode));
+    m_oeffnen(QUrl(link, QUrl::StrictMode));
     fk.panel2(u("Öffnet sich das Portal nicht, schalten Sie auf \"Internet-Optionen\" "
                 "\"Linkseite aktivieren\" ein."));
 }
@@ -339,14 +336,14 @@ void OnlineSteuerung::mitteilungZeigen(const QString& text) {
 
 void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
     const Programmordner& ordner = fk.programmordner();
-    Einstellungsspeicher& speicher = benutzerspeicher();
+    Einstellungsspeicher& speicher = m_benutzerspeicher();
     const auto roboter =
-        Klickskript::roboterFinden(speicher, systemspeicher(), ordner.pfad(),
+        Klickskript::roboterFinden(speicher, m_systemspeicher(), ordner.pfad(),
                                    [](const QString& p) { return QFileInfo(p).isFile(); });
     if (!roboter || !QFileInfo(*roboter).isFile()) {
         if (Dialoge::frage(fk.dialogeltern(), u("Klickmeister jetzt installieren?"),
                            u("Velmars Klickmeister installieren?")))
-            oeffnen(QUrl(QString::fromLatin1("http://www.velmar-software.de/klickmeister")));
+            m_oeffnen(QUrl(QString::fromLatin1("http://www.velmar-software.de/klickmeister")));
         return;
     }
     Klickskript::Roboterwerte werte = Klickskript::roboterwerteLesen(speicher);
@@ -362,9 +359,9 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
     THKSForm d(skriptordner.first(), fk.dialogeltern());
     d.setWeitereOrdner(skriptordner.mid(1));
     d.werteSetzen(werte);
-    d.vorlageAktualisieren = [this](const QString& v, std::function<void()> fertig) {
+    d.setVorlagenabruf([this](const QString& v, std::function<void()> fertig) {
         vorlageAktualisieren(v, std::move(fertig));
-    };
+    });
     if (d.exec() != QDialog::Accepted) return;
     werte = d.werte();
     try {
@@ -384,8 +381,8 @@ void OnlineSteuerung::AutoWebScript(const Abgabeauswahl& auswahl) {
         const QString ziel = Klickskript::skriptPfad(ordner, heute);
         QDir().mkpath(QFileInfo(ziel).absolutePath());
         Dateien::atomarSchreiben(ziel, gefuellt.toUtf8());
-        roboterStarten(*roboter, Klickskript::roboterArgumente(ziel, werte.zahl1, werte.text1,
-                                                               werte.zahl2, werte.text2));
+        m_roboterStarten(*roboter, Klickskript::roboterArgumente(ziel, werte.zahl1, werte.text1,
+                                                                 werte.zahl2, werte.text2));
     } catch (const Fehler& f) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), f.text());
     }

@@ -47,14 +47,20 @@ public:
 
     // Seams of the platform, replaced in tests. The submission dialog: unset, the
     // print dialog in its online layout (a small dialog of ours without one).
-    std::function<std::optional<Abgabeeingabe>(const Abgabeeingabe&)> abgabedialog;
-    std::function<void(const QUrl&)> oeffnen;
-    std::function<bool(const QString& programm, const QStringList& argumente)> roboterStarten;
+    using Abgabedialog = std::function<std::optional<Abgabeeingabe>(const Abgabeeingabe&)>;
+    using Oeffner = std::function<void(const QUrl&)>;
+    using Roboterstart = std::function<bool(const QString& programm, const QStringList& argumente)>;
+    void setAbgabedialog(Abgabedialog dialog) { m_abgabedialog = std::move(dialog); }
+    void setOeffner(Oeffner oeffner) { m_oeffnen = std::move(oeffner); }
+    void setRoboterstart(Roboterstart start) { m_roboterStarten = std::move(start); }
     // The player's settings store and the system-wide one (read only).
-    std::function<Einstellungsspeicher&()> benutzerspeicher;
-    std::function<const Einstellungsspeicher&()> systemspeicher;
+    void setSpeicher(std::function<Einstellungsspeicher&()> benutzer,
+                     std::function<const Einstellungsspeicher&()> system) {
+        m_benutzerspeicher = std::move(benutzer);
+        m_systemspeicher = std::move(system);
+    }
     // How long the second link waits, in seconds.
-    int wartezeit = 10;
+    void setWartezeit(int sekunden) { m_wartezeit = sekunden; }
 
 private:
     QString adresse(const char* feld, const QString& vorgabe) const;
@@ -65,6 +71,12 @@ private:
     void vorlageAktualisieren(const QString& vorlage, std::function<void()> fertig);
 
     Fensterkontext& fk;
+    Abgabedialog m_abgabedialog;
+    Oeffner m_oeffnen;
+    Roboterstart m_roboterStarten;
+    std::function<Einstellungsspeicher&()> m_benutzerspeicher;
+    std::function<const Einstellungsspeicher&()> m_systemspeicher;
+    int m_wartezeit = 10;
     TMailerForm* m_mail = nullptr;
     Abrufer* m_http = nullptr;
     QPointer<Job> m_countdown;

@@ -1,5 +1,6 @@
 #include "gui/online/THKSForm.h"
 
+#include "core/basis/Text.h"
 #include "desktop/Dialoge.h"
 
 #include <QComboBox>
@@ -11,14 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 THKSForm::THKSForm(QString scriptordner, QWidget* parent)
     : QDialog(parent), m_ordner(std::move(scriptordner)) {
@@ -96,12 +89,12 @@ void THKSForm::BrowseClick() {
 }
 
 void THKSForm::OKClick() {
-    if (!vorlageAktualisieren) {
+    if (!m_vorlageAktualisieren) {
         accept();
         return;
     }
     setEnabled(false);
-    vorlageAktualisieren(m_skript->currentText().trimmed(), [this] {
+    m_vorlageAktualisieren(m_skript->currentText().trimmed(), [this] {
         setEnabled(true);
         accept();
     });

@@ -24,7 +24,8 @@ public:
 
     // On OK: looks for a newer version of the template on the script server and
     // calls fertig when done, whatever came of it; the dialog closes then.
-    std::function<void(const QString& vorlage, std::function<void()> fertig)> vorlageAktualisieren;
+    using Vorlagenabruf = std::function<void(const QString& vorlage, std::function<void()> fertig)>;
+    void setVorlagenabruf(Vorlagenabruf abruf) { m_vorlageAktualisieren = std::move(abruf); }
 
     void BrowseClick();
     void OKClick();
@@ -41,4 +42,5 @@ private:
     QLineEdit* m_zahl2;
     QLineEdit* m_text1;
     QLineEdit* m_text2;
+    Vorlagenabruf m_vorlageAktualisieren;
 };

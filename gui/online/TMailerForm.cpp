@@ -1,10 +1,12 @@
 #include "gui/online/TMailerForm.h"
 
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/online/Tippmail.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Erweiterung.h"
 #include "desktop/Geheimnisse.h"
+#include "gui/seiten/Steuerelemente.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,10 +24,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 QLineEdit* feld(QWidget* eltern, const char* name, const QString& text = {}) {
     auto* e = new QLineEdit(text, eltern);
@@ -65,9 +63,9 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     m_nichtPruefen->setToolTip(u("Nur für einen eigenen Server mit selbst ausgestelltem "
                                  "Zertifikat: die Verbindung bleibt verschlüsselt, aber wer am "
                                  "anderen Ende sitzt, wird nicht geprüft."));
-    links->addRow(label("Host (SMTP server)"), m_host);
-    links->addRow(label("Username"), m_user);
-    links->addRow(label("Password"), m_pass);
+    links->addRow(Steuerelemente::beschriften(label("Host (SMTP server)"), m_host), m_host);
+    links->addRow(Steuerelemente::beschriften(label("Username"), m_user), m_user);
+    links->addRow(Steuerelemente::beschriften(label("Password"), m_pass), m_pass);
     links->addRow(QString(), m_nichtPruefen);
     m_from = feld(this, "EditFrom");
     m_fromName = feld(this, "EditFromName", u("Velmar Software"));
@@ -75,14 +73,14 @@ TMailerForm::TMailerForm(QString ini, QWidget* parent) : QDialog(parent), m_ini(
     m_toName = feld(this, "EditToName", u("Velmars Kugelwerk Tipp-Service"));
     m_cc = feld(this, "EditCC");
     m_bcc = feld(this, "EditBCC");
-    links->addRow(label("From-Email"), m_from);
-    links->addRow(label("From-Name"), m_fromName);
-    links->addRow(label("To-Email"), m_to);
-    links->addRow(label("To-Name"), m_toName);
-    links->addRow(label("CC  ...  Kopie Empfänger"), m_cc);
-    links->addRow(label("BCC  ...  Blind Kopie"), m_bcc);
+    links->addRow(Steuerelemente::beschriften(label("From-Email"), m_from), m_from);
+    links->addRow(Steuerelemente::beschriften(label("From-Name"), m_fromName), m_fromName);
+    links->addRow(Steuerelemente::beschriften(label("To-Email"), m_to), m_to);
+    links->addRow(Steuerelemente::beschriften(label("To-Name"), m_toName), m_toName);
+    links->addRow(Steuerelemente::beschriften(label("CC  ...  Kopie Empfänger"), m_cc), m_cc);
+    links->addRow(Steuerelemente::beschriften(label("BCC  ...  Blind Kopie"), m_bcc), m_bcc);
     m_betreff = feld(this, "EditSubject", u("Bitte vergeben Sie einen Betreff für Ihre Nachricht"));
-    links->addRow(label("Betreff"), m_betreff);
+    links->addRow(Steuerelemente::beschriften(label("Betreff"), m_betreff), m_betreff);
     m_bestaetigung = new QCheckBox(u("Empfangsbestätigung"), this);
     m_bestaetigung->setObjectName(QStringLiteral("CheckBoxReceipt"));
     links->addRow(QString(), m_bestaetigung);
@@ -219,7 +217,7 @@ void TMailerForm::SendClick() {
     m_status->clear();
     Mime::Nachricht nachricht;
     try {
-        nachricht = Mime::bauen(mail(), QDateTime::currentDateTime());
+        nachricht = Mime::bauen(mail());
     } catch (const Fehler& f) {
         status(u("ERROR: ") + f.text());
         Dialoge::fehler(this, windowTitle(), f.text());

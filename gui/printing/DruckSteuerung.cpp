@@ -2,6 +2,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/basis/Zufall.h"
 #include "core/printing/Druckablauf.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // The ten bars of a Superzahl chart; none without statistics.
 std::array<int, 10> balken(const Diagramm* d) {
     std::array<int, 10> w{};
@@ -46,9 +43,8 @@ DruckSteuerung::DruckSteuerung(Fensterkontext& kontext)
     connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
         if (m_form5) m_form5->setzeAbgabetitel(fk.meldung(37));
     });
-    ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch, const QImage& b) {
-        Scheindruck::vorschau(fk.dialogeltern(), p, s, sch, b);
-    };
+    m_ausgabe = [this](QPrinter& p, const Scheinseite& s, const Druckschrift& sch,
+                       const QImage& b) { Scheindruck::vorschau(fk.dialogeltern(), p, s, sch, b); };
     // The menu entry "Schein drucken" clicks the button too.
     connect(fk.seiten().lottotipp.SpeedButton12, &QAbstractButton::clicked, this,
             &DruckSteuerung::SpeedButton12Click);
@@ -275,5 +271,5 @@ void DruckSteuerung::druckpfad() {
     m_werte.positionierung = m_form8->positionierung();
     werteAbgeben();
     m_seite = seite;
-    ausgabe(m_drucker.printer(), seite, m_werte.schrift, bild);
+    m_ausgabe(m_drucker.printer(), seite, m_werte.schrift, bild);
 }

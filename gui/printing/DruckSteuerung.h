@@ -42,7 +42,9 @@ public:
     const std::optional<Scheinseite>& letzteSeite() const { return m_seite; }
 
     // The preview; tests replace it to look at the page without a modal window.
-    std::function<void(QPrinter&, const Scheinseite&, const Druckschrift&, const QImage&)> ausgabe;
+    using Ausgabe =
+        std::function<void(QPrinter&, const Scheinseite&, const Druckschrift&, const QImage&)>;
+    void setAusgabe(Ausgabe ausgabe) { m_ausgabe = std::move(ausgabe); }
 
 private:
     void vorbereiten();
@@ -67,4 +69,5 @@ private:
     Druckwerte m_werte;
     bool m_druckerGestartet = false;
     std::optional<Scheinseite> m_seite;
+    Ausgabe m_ausgabe;
 };

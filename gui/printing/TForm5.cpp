@@ -2,12 +2,14 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Text.h"
 #include "core/basis/Uhr.h"
 #include "core/draws/Datenbankbefund.h"
 #include "core/printing/Druckablauf.h"
 #include "desktop/Dialoge.h"
 #include "druckseite/Scheindruck.h"
 #include "gui/printing/TForm8.h"
+#include "gui/seiten/Steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,10 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // A game box of the ticket: a click goes unchecked -> checked ("yes") -> grey (neither
 // box of the game marked, no cost) -> unchecked, so the first click gives the cross a
@@ -182,6 +180,8 @@ TForm5::TForm5(TForm8* positionierung, Druckerdienst* drucker, QWidget* parent)
     m_obenLabel->setObjectName(QStringLiteral("Label1"));
     m_linksLabel = new QLabel(u("Links"), this);
     m_linksLabel->setObjectName(QStringLiteral("Label2"));
+    Steuerelemente::beschriften(m_obenLabel, UpDown1);
+    Steuerelemente::beschriften(m_linksLabel, UpDown2);
     const auto& sachsen = Scheinlayouts::tabelle()[0];
     UpDown1->setValue(sachsen.oben);
     UpDown2->setValue(sachsen.links);

@@ -1,4 +1,7 @@
 #include "gui/printing/TForm8.h"
+#include "gui/seiten/Steuerelemente.h"
+
+#include "core/basis/Text.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -9,12 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-} // namespace
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form8"));
@@ -41,7 +38,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
                                                             {2, "Feldweite:"},
                                                             {3, "Links-Korrektur:"},
                                                             {4, "Korrektur 2.Reihe:"}}) {
-        raster->addWidget(label(text), zeile, 0);
+        raster->addWidget(Steuerelemente::beschriften(label(text), m_edit[n]), zeile, 0);
         raster->addWidget(m_edit[n], zeile, 2);
         m_edit[n]->setMaximumWidth(60);
         ++zeile;
@@ -65,7 +62,8 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
         m_edit[m.links]->setMaximumWidth(60);
         ++zeile;
     }
-    raster->addWidget(label("Bilddatei des Scheines (jpg)"), zeile, 0);
+    raster->addWidget(
+        Steuerelemente::beschriften(label("Bilddatei des Scheines (jpg)"), m_edit[14]), zeile, 0);
     raster->addWidget(m_edit[14], zeile, 1, 1, 4);
 
     auto* gruppe = new QGroupBox(u("Grundstuktur 6x2 oder 1x12"), this);

@@ -27,15 +27,18 @@ void einrichten(QApplication& app) {
 namespace {
 
 // Qt appends the display name to a window's title unless the title already ends with
-// it, and an empty name ends every title: for the moment the main window's native
-// title is set, the name is empty.
+// it, and an empty name ends every title: for the moment a window's native title is
+// set, the name is empty. It watches every window of the program: a dialog's title is
+// its own text, and a message box titled with the main caption would name the program
+// twice (and be cut by the window manager).
 class Titelwaechter : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show ||
-            e->type() == QEvent::WinIdChange)
+        if ((e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show ||
+             e->type() == QEvent::WinIdChange) &&
+            o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
             titelSetzen(static_cast<QWidget*>(o));
         return false;
     }
@@ -54,7 +57,7 @@ public:
 } // namespace
 
 void titelOhneProgrammnamen(QWidget* hauptfenster) {
-    hauptfenster->installEventFilter(new Titelwaechter(hauptfenster));
+    qApp->installEventFilter(new Titelwaechter(hauptfenster));
     Titelwaechter::titelSetzen(hauptfenster);
 }
 

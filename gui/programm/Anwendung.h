@@ -18,8 +18,9 @@ inline constexpr const char* Name = "kugelwerk";
 // until the stored language says otherwise), and the program's style (Kaestchenstil).
 void einrichten(QApplication& app);
 
-// The main window's title is its caption as it stands, which names the program already:
-// Qt would append the program's name as to every other window's.
+// Every window's title is its own text: the main window's caption names the program
+// already, a dialog's and a message box's title is theirs (Qt would append the program's
+// name to each). Lives as long as the main window.
 void titelOhneProgrammnamen(QWidget* hauptfenster);
 
 // The two-letter code of Qt's translation for a language index of the menu

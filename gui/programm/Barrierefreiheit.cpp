@@ -1,5 +1,8 @@
 #include "gui/programm/Barrierefreiheit.h"
 
+#include "gui/widgets/Beschriftung.h"
+#include "gui/widgets/LueckenLabel.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -7,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextDocumentFragment>
 
@@ -34,7 +38,11 @@ void benennen(QWidget* w) {
     const bool vonHier = gegeben.isValid() && w->accessibleName() == gegeben.toString();
     if (!vonHier && !w->accessibleName().isEmpty()) return;
     QString name;
-    if (ohneEigenenText(w)) {
+    QWidget* quelle = Beschriftung::von(w);
+    const auto* label = qobject_cast<const QLabel*>(quelle);
+    if (label && label->buddy() == w) {
+        // Qt announces the field by its label itself, and the hint as its description.
+    } else if (ohneEigenenText(w)) {
         // Hints may be rich text; one without tags or entities reads as it stands, and
         // the HTML parser (which every control would otherwise go through at its
         // first polish) is spared.
@@ -42,6 +50,12 @@ void benennen(QWidget* w) {
         name = hinweis.contains(QLatin1Char('<')) || hinweis.contains(QLatin1Char('&'))
                    ? QTextDocumentFragment::fromHtml(hinweis).toPlainText().simplified()
                    : hinweis.simplified();
+        if (name.isEmpty()) {
+            if (const auto* l = dynamic_cast<const LueckenLabel*>(quelle))
+                name = l->vorLuecke(w);
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(quelle))
+                name = b->text().remove(QLatin1Char('&')).simplified();
+        }
     }
     if (name.isEmpty() && !vonHier) return;
     w->setAccessibleName(name);
@@ -64,10 +78,19 @@ public:
     }
 };
 
+bool eingerichtet = false;
+
 } // namespace
 
 void einrichten(QApplication& app) {
     app.installEventFilter(new Namensgeber(&app));
+    eingerichtet = true;
+}
+
+void auffrischen() {
+    if (!eingerichtet) return;
+    for (QWidget* w : QApplication::allWidgets())
+        benennen(w);
 }
 
 } // namespace Barrierefreiheit

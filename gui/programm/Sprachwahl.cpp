@@ -3,6 +3,7 @@
 #include "core/basis/Fehler.h"
 #include "desktop/Dialoge.h"
 #include "gui/programm/Anwendung.h"
+#include "gui/programm/Barrierefreiheit.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/shared/Fensterkontext.h"
 
@@ -26,6 +27,8 @@ Sprachwahl::Sprachwahl(Fensterkontext& kontext) : QObject(&kontext), fk(kontext)
     qApp->installEventFilter(this);
     // The designed language is German, Qt's standard dialogs included.
     qtTexte(QStringLiteral("de"));
+    // The names a screen reader announces follow the new texts.
+    connect(this, &Sprachwahl::gewechselt, this, &Barrierefreiheit::auffrischen);
 }
 
 void Sprachwahl::menueBauen(QMenu* menue) {
@@ -48,16 +51,25 @@ void Sprachwahl::menueBauen(QMenu* menue) {
 void Sprachwahl::waehlen(int index) {
     const Sprachdateien::Sprache* s = Sprachdateien::sprache(index);
     if (!s) return;
+    // Numbers composed after the switch follow the new language.
+    const QLocale formatVorher = fk.zahlenformat();
+    fk.setZahlenformat(QLocale(QString::fromLatin1(s->qtSprache)));
     try {
         laden(fk.programmordner().lieferdatei(QStringLiteral("land/bezeich.txt")),
               QString::fromLatin1(s->code));
     } catch (const Fehler& fehler) {
         // A file that cannot be read ends the switch: the language stays as it was.
+        fk.setZahlenformat(formatVorher);
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), fehler.text());
         emit gewechselt();
         return;
     }
     m_index = index;
+    // Each language is named in itself, in every language (a player looking for their own
+    // finds it whatever the window speaks now); the key file keeps the designed names.
+    for (QAction* a : m_eintraege)
+        if (const auto* e = Sprachdateien::sprache(a->data().toInt()))
+            a->setText(QString::fromUtf8(e->eigenname));
     Dialoge::setzeFrageknoepfe(QString::fromUtf8(s->ja), QString::fromUtf8(s->nein));
     qtTexte(QString::fromLatin1(s->qtSprache));
     for (QAction* a : m_eintraege)
@@ -109,8 +121,13 @@ void Sprachwahl::laden(const QString& schluesseldatei, const QString& code) {
     }
     const QString meldungen = ordner + Sprachdateien::meldungsdatei(code);
     const QString qsVorher = fk.meldung(Meldung::QsPraefix);
+    const QStringList vorher = fk.meldungen().zeilen();
     if (QFileInfo(meldungen).isFile())
         fk.meldungen().ersetzen(Sprachdateien::meldungenAus(Sprachdateien::lesen(meldungen)));
+    // A message standing in the progress panel ("Tipps wurden neu berechnet") in the new
+    // language.
+    if (const QString p1 = fk.panel1Text(); !p1.isEmpty())
+        if (const auto n = vorher.indexOf(p1); n >= 0) fk.panel1(fk.meldung(int(n)));
     // The cross sum of the drawing shown now, in the new language's word.
     if (auto* qs = fk.ctl<QLabel>(QStringLiteral("Label13"));
         qs && !qsVorher.isEmpty() && qs->text().startsWith(qsVorher))

@@ -102,8 +102,9 @@ QWidget* statistisch() {
     };
     zeile = 1;
     for (const auto& a : anteile) {
-        h->addWidget(optionsBox(a.box, u(a.boxHint)), zeile, 0);
-        h->addWidget(upDown(a.upDown, u(a.upDownHint)), zeile, 1);
+        QCheckBox* box = optionsBox(a.box, u(a.boxHint));
+        h->addWidget(box, zeile, 0);
+        h->addWidget(benennenNach(upDown(a.upDown, u(a.upDownHint)), box), zeile, 1);
         h->addWidget(label(QString::fromLatin1(a.prozent), u("%")), zeile, 2);
         if (a.knopf) h->addWidget(diagrammKnopf(a.knopf, u(a.knopfHint)), zeile, 4);
         ++zeile;
@@ -143,10 +144,11 @@ QWidget* scheinOptimierung() {
     QGroupBox* untereinander = gruppe(QStringLiteral("GroupBox13"),
                                       u("Optimierung der einzelnen Tipps miteinander im Schein "));
     auto* u1 = new QGridLayout(untereinander);
-    u1->addWidget(optionsBox(3), 0, 0);
-    u1->addWidget(upDown(3), 0, 1);
-    u1->addWidget(optionsBox(24), 1, 0);
-    u1->addWidget(upDown(9), 1, 1);
+    for (const auto& [box, ud, z] : {std::tuple{3, 3, 0}, {24, 9, 1}}) {
+        QCheckBox* b = optionsBox(box);
+        u1->addWidget(b, z, 0);
+        u1->addWidget(benennenNach(upDown(ud), b), z, 1);
+    }
     QCheckBox* verhaeltnis = optionsBox(27);
     verhaeltnis->hide();
     u1->addWidget(verhaeltnis, 2, 0, 1, 2);
@@ -160,8 +162,9 @@ QWidget* scheinOptimierung() {
     const QString letzte = u("Übereinstimmung mit Zahlen aus vorhergehender Ziehung");
     int zeile = 0;
     for (const auto& [box, ud] : {std::pair{4, 4}, {5, 5}, {23, 11}}) {
-        v->addWidget(optionsBox(box, letzte), zeile, 0);
-        v->addWidget(upDown(ud, letzte), zeile, 1);
+        QCheckBox* b = optionsBox(box, letzte);
+        v->addWidget(b, zeile, 0);
+        v->addWidget(benennenNach(upDown(ud, letzte), b), zeile, 1);
         ++zeile;
     }
     const QString keinXer = u(
@@ -268,8 +271,9 @@ QWidget* mathematisch() {
                   {26, 16, "SpeedButton32", "Diagramm der ungeraden Zahlen pro Tipp"}};
     int z = 0;
     for (const auto& e : zeilen) {
-        a->addWidget(optionsBox(e.box), z, 0);
-        a->addWidget(upDown(e.upDown), z, 1);
+        QCheckBox* b = optionsBox(e.box);
+        a->addWidget(b, z, 0);
+        a->addWidget(benennenNach(upDown(e.upDown), b), z, 1);
         a->addWidget(diagrammKnopf(e.knopf, u(e.hint)), z, 3);
         ++z;
     }
@@ -299,7 +303,8 @@ QWidget* superzahl() {
     oben->addLayout(diagramme);
     l->addLayout(oben);
 
-    l->addLayout(zeile({optionsBox(33), upDown(19), nullptr}));
+    QCheckBox* letzteSuperzahlen = optionsBox(33);
+    l->addLayout(zeile({letzteSuperzahlen, benennenNach(upDown(19), letzteSuperzahlen), nullptr}));
 
     l->addWidget(new RadioGroup(QStringLiteral("RadioGroup2"), u("Super6 und Spiel77 Option"),
                                 {u("einfach per Zufall bestimmen"), u("Losnummer noch nie gezogen"),
@@ -319,7 +324,10 @@ QWidget* allgemein() {
     auto* a = new QVBoxLayout(g);
     a->addWidget(optionsBox(20));
     a->addWidget(optionsBox(15));
-    a->addLayout(zeile({label(QStringLiteral("Label84"), u("Max. Berechnungsläufe")), upDown(7),
+    // Built in the order the language files know them: the label, the field, the unit.
+    QLabel* laeufeLabel = label(QStringLiteral("Label84"), u("Max. Berechnungsläufe"));
+    QSpinBox* laeufe = upDown(7);
+    a->addLayout(zeile({beschriften(laeufeLabel, laeufe), laeufe,
                         label(QStringLiteral("Label85"), u("Tausend")), nullptr}));
     a->addWidget(hinweis(QStringLiteral("Label78"),
                          u("Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit "

@@ -38,7 +38,7 @@ QWidget* ziehung() {
 QWidget* pflege() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox21"), u("Ziehungsdaten"));
     auto* l = new QGridLayout(g);
-    l->addWidget(knopf(QStringLiteral("BitBtn1"), u("&Datenbank aktualisieren"),
+    l->addWidget(knopf(QStringLiteral("BitBtn1"), u("Datenbank &aktualisieren"),
                        u("Aktualisiert die Ziehungszahlen über den Server von Velmar-Software")),
                  0, 0);
     l->addWidget(knopf(QStringLiteral("BitBtn2"), u("Datenbank neu anlegen"),

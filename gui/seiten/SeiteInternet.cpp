@@ -24,11 +24,11 @@ namespace {
 QWidget* proxy() {
     QGroupBox* g = gruppe(QStringLiteral("GroupBox30"), u("Proxy"));
     auto* f = new QFormLayout(g);
-    f->addRow(label(QStringLiteral("Label86"), u("Proxy-Server")),
-              edit(QStringLiteral("ProxyHostEdit")));
+    QLineEdit* host = edit(QStringLiteral("ProxyHostEdit"));
+    f->addRow(beschriften(label(QStringLiteral("Label86"), u("Proxy-Server")), host), host);
     QLineEdit* port = edit(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
     port->setMaximumWidth(port->fontMetrics().horizontalAdvance(QStringLiteral("888888")) + 16);
-    f->addRow(label(QStringLiteral("Label87"), u("Proxy-Port")), port);
+    f->addRow(beschriften(label(QStringLiteral("Label87"), u("Proxy-Port")), port), port);
     return g;
 }
 
@@ -47,7 +47,7 @@ QWidget* endpunkte() {
           {"Label106", "ErgebnisseitenEdit", "Ergebnisseiten"}}) {
         QLineEdit* e = edit(QString::fromLatin1(editName));
         e->setPlaceholderText(QStringLiteral("http://127.0.0.1:8049"));
-        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+        f->addRow(beschriften(label(QString::fromLatin1(labelName), u(text)), e), e);
     }
     l->addLayout(f);
     return g;
@@ -74,7 +74,7 @@ QWidget* onlineTipp() {
           {"Label112", "SkriptserverEdit", "Script-Server", "http://127.0.0.1:8049"}}) {
         QLineEdit* e = edit(QString::fromLatin1(editName));
         e->setPlaceholderText(QString::fromLatin1(platzhalter));
-        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+        f->addRow(beschriften(label(QString::fromLatin1(labelName), u(text)), e), e);
     }
     l->addLayout(f);
     return g;
@@ -91,7 +91,7 @@ QWidget* gebuehren() {
         QLineEdit* e = edit(QString::fromLatin1(editName), QStringLiteral("0,20"));
         e->setMaximumWidth(breite);
         e->setAlignment(Qt::AlignRight);
-        f->addRow(label(QString::fromLatin1(labelName), u(text)), e);
+        f->addRow(beschriften(label(QString::fromLatin1(labelName), u(text)), e), e);
     }
     return g;
 }

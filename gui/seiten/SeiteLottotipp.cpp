@@ -73,14 +73,15 @@ QWidget* tippschein(Tippfelder& t) {
     auto* g = gruppe(QStringLiteral("GroupBox1"), u("Tippschein"));
     // The sheet stays centred when the page is wider than it.
     auto* aussen = new QHBoxLayout(g);
-    aussen->setContentsMargins(4, 2, 4, 4);
+    aussen->setContentsMargins(2, 2, 2, 4);
     auto* raster = new QGridLayout;
     raster->setContentsMargins(0, 0, 0, 0);
     aussen->addStretch(1);
     aussen->addLayout(raster);
     aussen->addStretch(1);
-    // Narrow: with the value column the sheet must still fit the smallest window.
-    raster->setHorizontalSpacing(2);
+    // Narrow: with the value column and its unit the sheet must still fit the smallest
+    // window in every language.
+    raster->setHorizontalSpacing(1);
     raster->setVerticalSpacing(1);
     raster->addWidget(label(QStringLiteral("Label42"), u("Treffer")), 0, 7, Qt::AlignBottom);
     // The cross-sum header may reach over the buttons' column, which has none: a longer
@@ -88,11 +89,12 @@ QWidget* tippschein(Tippfelder& t) {
     raster->addWidget(label(QStringLiteral("Label43"), u("QS")), 0, 8, 1, 2,
                       Qt::AlignBottom | Qt::AlignLeft);
     // Controls added after the language files were laid out carry a "tag": no record of
-    // theirs shifts the records of the others.
-    QLabel* wertKopf = label(QStringLiteral("ErwartungKopf"), u("%"),
-                             u("Erwartete Auszahlung der Reihe in Prozent des Einsatzes"));
+    // theirs shifts the records of the others; their texts come from the message table.
+    QLabel* wertKopf = label(QStringLiteral("ErwartungKopf"), u("Wert"));
     wertKopf->setProperty("tag", 1);
-    raster->addWidget(wertKopf, 0, 10, Qt::AlignBottom);
+    t.wertKopf = wertKopf;
+    // It reaches back over the buttons' column too, right-aligned above its numbers.
+    raster->addWidget(wertKopf, 0, 9, 1, 2, Qt::AlignBottom | Qt::AlignRight);
 
     const QString sperrHinweis = u("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     // Every cell is centred in its row, so the rows can spread when there is room.
@@ -119,7 +121,7 @@ QWidget* tippschein(Tippfelder& t) {
         raster->addWidget(t.quersummenLabel[k - 1], k, 8, mitte);
         t.bearbeiten[k - 1] = new Zeilenknopf(QStringLiteral("Tipp%1Edit").arg(k), erstes);
         raster->addWidget(t.bearbeiten[k - 1], k, 9, mitte);
-        t.wertLabel[k - 1] = new MusterLabel(QStringLiteral("Erwartung%1").arg(k), u("88"));
+        t.wertLabel[k - 1] = new MusterLabel(QStringLiteral("Erwartung%1").arg(k), u("88\u202f%"));
         t.wertLabel[k - 1]->setProperty("tag", 1);
         raster->addWidget(t.wertLabel[k - 1], k, 10, mitte);
     }

@@ -26,8 +26,10 @@ struct Tippfelder {
     std::array<QLabel*, Tippschein::Reihen> trefferLabel{};        // hits
     std::array<QLabel*, Tippschein::Reihen> quersummenLabel{};     // cross sum
     std::array<QAbstractButton*, Tippschein::Reihen> bearbeiten{}; // TippkEdit
-    // The expected payout in percent of the stake (Erwartung1..14, no language record).
+    // The expected payout in percent of the stake (Erwartung1..14, no language record)
+    // and its header (ErwartungKopf, its texts from the message table).
     std::array<QLabel*, Tippschein::Reihen> wertLabel{};
+    QLabel* wertKopf = nullptr;
 };
 
 struct SeiteLottotipp {

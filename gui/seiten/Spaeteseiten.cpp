@@ -18,6 +18,9 @@ void auslegen(QWidget* seite) {
     auto* l = new QVBoxLayout(seite);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(inhalt);
+    // Laid out at once, at the page's size: a scroll area inside must not first meet
+    // the contents at the size they had outside any layout.
+    l->activate();
 }
 
 } // namespace
@@ -36,11 +39,6 @@ void aufschieben(QTabWidget* reiter) {
     QObject::connect(reiter, &QTabWidget::currentChanged, reiter, [reiter](int index) {
         if (QWidget* seite = reiter->widget(index)) auslegen(seite);
     });
-}
-
-void alleAuslegen(QTabWidget* reiter) {
-    for (int i = 0; i < reiter->count(); ++i)
-        auslegen(reiter->widget(i));
 }
 
 } // namespace Spaeteseiten

@@ -11,8 +11,4 @@ namespace Spaeteseiten {
 // first shown. Call once, when the window is built.
 void aufschieben(QTabWidget* reiter);
 
-// Places the contents of every page not shown yet (a tool that photographs or measures
-// every page at once).
-void alleAuslegen(QTabWidget* reiter);
-
 } // namespace Spaeteseiten

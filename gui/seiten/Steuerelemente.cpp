@@ -2,6 +2,7 @@
 
 #include "core/basis/Meldungen.h"
 #include "core/basis/Optionen.h"
+#include "gui/widgets/Beschriftung.h"
 #include "gui/widgets/Datumsfeld.h"
 #include "gui/widgets/Diagrammansicht.h"
 
@@ -60,6 +61,17 @@ QLabel* label(const QString& name, const QString& text, const QString& hint) {
     l->setTextFormat(Qt::PlainText);
     l->setToolTip(hint);
     return l;
+}
+
+QLabel* beschriften(QLabel* l, QWidget* feld) {
+    l->setBuddy(feld);
+    Beschriftung::setzen(feld, l);
+    return l;
+}
+
+QWidget* benennenNach(QWidget* feld, QWidget* quelle) {
+    Beschriftung::setzen(feld, quelle);
+    return feld;
 }
 
 QLabel* hinweis(const QString& name, const QString& text) {
@@ -201,6 +213,8 @@ QWidget* rollbar(QWidget* inhalt, const QString& name) {
     s->setWidgetResizable(true);
     s->setFrameShape(QFrame::NoFrame);
     s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No tab stop of its own: Tab walks through its content, which it scrolls into view.
+    s->setFocusPolicy(Qt::NoFocus);
     // The page's own background shows through, as on a page without scrolling.
     s->viewport()->setAutoFillBackground(false);
     inhalt->setAutoFillBackground(false);

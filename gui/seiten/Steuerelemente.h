@@ -2,6 +2,7 @@
 // Building blocks of the main window's pages. The settings store, the language files
 // and every handler find a control by its object name, so each helper takes the
 // designed name first and sets caption, hint (tooltip) and default in one place.
+#include "core/basis/Text.h"
 #include "gui/widgets/Knopf.h"
 
 #include <QDate>
@@ -22,11 +23,6 @@ class QToolButton;
 
 namespace Steuerelemente {
 
-// The program's own texts are written in UTF-8.
-inline QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // An option check box CheckBoxN with caption and default from the option table.
 QCheckBox* optionsBox(int nr, const QString& hint = {});
 // A plain check box of the pages that is no option of the generator.
@@ -38,6 +34,12 @@ QSpinBox* upDown(int nr, const QString& hint = {});
 
 // Labels never interpret their text as markup: captions may come from language files.
 QLabel* label(const QString& name, const QString& text, const QString& hint = {});
+// The label names the field beside it (its buddy): a screen reader announces the field by
+// the label, and the label's mnemonic jumps there.
+QLabel* beschriften(QLabel* l, QWidget* feld);
+// A field without a label of its own that sets the value of a check box is announced by the
+// check box's text (when it has no hint).
+QWidget* benennenNach(QWidget* feld, QWidget* quelle);
 // An explanatory text that wraps to the width it gets.
 QLabel* hinweis(const QString& name, const QString& text);
 // A label whose caption is a web address, shown as a link (its caption is the address).

@@ -1,6 +1,7 @@
 #include "gui/shared/Einstellungsabgleich.h"
 
 #include "core/basis/Uhr.h"
+#include "core/printing/Druckwerte.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Fensterkontext.h"
 #include "gui/shared/Spielstand.h"
@@ -65,6 +66,8 @@ void Einstellungsabgleich::laden() {
             std::max(st.breite.value_or(fenster->width()), Einstellungsstand::MinBreite),
             std::max(st.hoehe.value_or(fenster->height()), Einstellungsstand::MinHoehe));
     m_druck = st.druck;
+    // Nothing printed yet: the print dialog starts from its preselected layout's offsets.
+    if (!Einstellungsschema::grundversatzGespeichert(ridar)) ersterGrundversatz(m_druck);
     for (const char* name : {"RadioGroup1", "RadioGroup2"})
         if (auto* g = fk.ctl<RadioGroup>(QString::fromLatin1(name)))
             g->setItemIndex(o.wert(QString::fromLatin1(name)));

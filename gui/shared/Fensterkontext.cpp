@@ -79,6 +79,10 @@ void Fensterkontext::panel1(const QString& text) {
     if (m_panel1) m_panel1->setzen(text);
 }
 
+QString Fensterkontext::panel1Text() const {
+    return m_panel1 ? m_panel1->text() : QString();
+}
+
 void Fensterkontext::panel2(const QString& text) {
     if (m_panel2) m_panel2->setzen(text);
 }

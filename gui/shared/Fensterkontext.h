@@ -18,6 +18,7 @@
 #include "core/quoten/Erwartungsquelle.h"
 #include "gui/shared/Absichten.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -81,6 +82,10 @@ public:
     Meldungen& meldungen() { return m_meldungen; }
     const Meldungen& meldungen() const { return m_meldungen; }
     QString meldung(int n) const { return m_meldungen.text(n); }
+    // Numbers as the chosen language writes them (a decimal comma in German, a point in
+    // English).
+    QLocale zahlenformat() const { return m_zahlenformat; }
+    void setZahlenformat(const QLocale& format) { m_zahlenformat = format; }
 
     // The database of drawings.
     QString datenbankpfad() const;
@@ -116,6 +121,7 @@ public:
     // The status bar's two panels.
     void panel1(const QString& text);
     void panel2(const QString& text);
+    QString panel1Text() const;
 
     // The intents and their providers (a request without a provider is a wiring fault).
     Absichten::Ziehungswahl& ziehungswahl() { return *m_ziehungswahl; }
@@ -184,6 +190,7 @@ private:
     Losnummeranzeige* m_losnummer = nullptr;
     Einstellungsabgleich* m_einstellungen = nullptr;
     Erwartungsquelle m_erwartung;
+    QLocale m_zahlenformat{QLocale::German};
     Keine m_keine;
     std::vector<std::function<void()>> m_spaeter;
     Absichten::Ziehungswahl* m_ziehungswahl = &m_keine;

@@ -1,7 +1,6 @@
 #include "gui/shared/Ziehungsanzeige.h"
 
 #include "core/basis/Datum.h"
-#include "core/draws/Aktualisierung.h"
 
 #include <QLabel>
 
@@ -20,13 +19,13 @@ void Ziehungsanzeige::aktuelle(const TZiehung& z, Navigation::Ziffernform form) 
 }
 
 void Ziehungsanzeige::eingelesen(const TZiehung& z, const QString& spiel77, const QString& super6) {
-    zahlen(ladezeile(z), z);
+    zahlen(Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden), z);
     m.Label77->setText(Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + super6);
     m.Label79->setText(Datum::textMitWochentag(z.Datum) + QLatin1String("   ") + spiel77);
 }
 
 void Ziehungsanzeige::gelesen(const TZiehung& z) {
-    zahlen(ladezeile(z), z);
+    zahlen(Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden), z);
 }
 
 void Ziehungsanzeige::geprueft(const TZiehung& z) {

@@ -114,6 +114,12 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     for (int i = 0; i < static_cast<int>(s.spiel77.knoepfe.size()); ++i)
         knopf(s.spiel77.knoepfe[i], [this, i] { Verteilung77(i + 1); });
 
+    // A chart on the screen speaks the language chosen: it is drawn again after a switch.
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
+        for (const auto* neu : {&m_neuZeichnen1, &m_neuZeichnen2, &m_neuZeichnen3})
+            if (*neu) (*neu)();
+    });
+
     for (QLabel* l : {b.Label88, b.Label89, b.Label91, b.Label90}) {
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
@@ -171,6 +177,7 @@ bool StatistikSteuerung::zeichnen(const Rechnung& rechnung, bool seiteZeigen, Zu
     }
     m_chart1->zeigen(d);
     zufallZeigen(m_chart1, zufall, *alle);
+    m_neuZeichnen1 = [this, rechnung, zufall] { zeichnen(rechnung, false, zufall); };
     if (seiteZeigen) diagrammseiteZeigen();
     return true;
 }
@@ -179,36 +186,45 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
                                       const std::vector<TZiehung>& alle, int stellen) {
     const Diagramm& d = chart->diagramm();
     if (zufall == Zufall::Keiner || d.balken.empty()) return;
-    const QLocale de(QLocale::German);
-    const auto zahl = [&](double w, int stellen) { return de.toString(w, 'f', stellen); };
+    const QLocale format = fk.zahlenformat();
+    const auto zahl = [&](double w, int stellen) { return format.toString(w, 'f', stellen); };
     Diagrammansicht::Bezug b;
-    // A window without a single counted value (no Superzahl before 1991) has nothing to
-    // test: a chi-square of 0 would read as "consistent with chance".
-    const bool leer =
-        std::all_of(d.balken.begin(), d.balken.end(), [](const Balken& x) { return x.y == 0; });
-    if ((zufall == Zufall::Zahlen || zufall == Zufall::Zehn) && leer) {
-        b = {0, 0, 0, QString::fromUtf8("Keine Ziehung im Fenster hat diese Werte: kein Test")};
-    } else if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
+    if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
             zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
         const auto l = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlen(d, kugeln)
                                                 : Zufallsvergleich::zehn(d);
         const auto t = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlentest(d, kugeln)
                                                 : Zufallsvergleich::zehntest(d);
-        b = {l.erwartet, l.unten, l.oben,
-             QString::fromUtf8("Zufall: %1 (95 %: %2 bis %3) · Chi² = %4, %5 FG, p = %6: %7")
-                 .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0), zahl(t.chi2, 1))
-                 .arg(t.df)
-                 .arg(zahl(t.p, 3), Zufallsvergleich::urteil(t))};
+        // What one bar counts: a number, the Superzahl (on the chart page) or a digit.
+        const int je = zufall == Zufall::Zahlen ? 0 : chart == m_chart1 ? 1 : 2;
+        const QString sep = QString::fromUtf8(" · ");
+        // Below about five expected per bar the test says nothing: no verdict, no band.
+        const auto umfang = zufall == Zufall::Zahlen ? Zufallsvergleich::zahlenumfang(d, kugeln)
+                                                     : Zufallsvergleich::zehnerumfang(d);
+        if (!umfang.genug()) {
+            b = {l.erwartet, 0, 0,
+                 fk.meldung(Meldung::ZufallZahlOhneBand + je).arg(zahl(l.erwartet, 1)) + sep +
+                     fk.meldung(Meldung::ZuWenigeFuerTest)};
+        } else {
+            const QString p = zahl(t.p, t.p >= 0.01 ? 2 : 3);
+            b = {
+                l.erwartet, l.unten, l.oben,
+                fk.meldung(Meldung::ZufallZahl + je)
+                        .arg(zahl(l.erwartet, 1), zahl(l.unten, 0), zahl(l.oben, 0)) +
+                    sep +
+                    fk.meldung(Meldung::ChiQuadrat).arg(zahl(t.chi2, 1), format.toString(t.df), p) +
+                    QStringLiteral(": ") +
+                    fk.meldung(Zufallsvergleich::vertraeglich(t) ? Meldung::Vertraeglich
+                                                                 : Meldung::NichtVertraeglich)};
+        }
     } else {
         const double chance = zufall == Zufall::LueckeZahlen
                                   ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) / 49
                               : zufall == Zufall::LueckeSuperzahl ? 0.1
                                                                   : 1 - std::pow(0.9, stellen);
         const double e = Zufallsvergleich::erwarteteLuecke(chance);
-        b = {e, 0, 0,
-             QString::fromUtf8("Zufall: im Mittel %1 Ziehungen seit dem letzten Mal")
-                 .arg(zahl(e, 1))};
+        b = {e, 0, 0, fk.meldung(Meldung::ZufallLuecke).arg(zahl(e, 1))};
     }
     chart->setBezug(b);
 }
@@ -302,12 +318,17 @@ const Diagramm& StatistikSteuerung::Button11Click() {
 }
 
 const Diagramm& StatistikSteuerung::BeliebtheitClick() {
+    if (beliebtheitZeichnen()) diagrammseiteZeigen();
+    return aktuell();
+}
+
+bool StatistikSteuerung::beliebtheitZeichnen() {
     Wartecursor warten;
     QString grund;
     const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
     if (!schaetzung) {
         Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
-        return aktuell();
+        return false;
     }
     // In percent of the average number: 100 is as often on the players' rows as any.
     const auto beliebt = schaetzung->modell().zahlenbeliebtheit();
@@ -317,14 +338,11 @@ const Diagramm& StatistikSteuerung::BeliebtheitClick() {
                             i <= 31 ? Balkenfarbe::Serie : Balkenfarbe::Rot});
     d.achseAusBalken();
     d.minimum = std::min(d.minimum, 90);
-    d.titel = QString::fromUtf8("Beliebtheit der Zahlen (100 = Durchschnitt, rot: über 31)");
+    d.titel = fk.meldung(Meldung::BeliebtheitTitel);
     m_chart1->zeigen(d);
-    m_chart1->setBezug(Diagrammansicht::Bezug{
-        100, 0, 0,
-        QString::fromUtf8("geschätzt aus den Gewinnquoten: wie oft die Spieler jede "
-                          "Zahl tippen")});
-    diagrammseiteZeigen();
-    return aktuell();
+    m_chart1->setBezug(Diagrammansicht::Bezug{100, 0, 0, fk.meldung(Meldung::BeliebtheitNotiz)});
+    m_neuZeichnen1 = [this] { beliebtheitZeichnen(); };
+    return true;
 }
 
 const Diagramm& StatistikSteuerung::KalibrierungClick() {
@@ -353,20 +371,16 @@ const Diagramm& StatistikSteuerung::KalibrierungClick() {
     d.achseAusBalken();
     d.minimum = std::min(d.minimum, 80);
     d.maximum = std::max(d.maximum, 120);
-    d.titel = QString::fromUtf8(
-        "Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen nach der "
-        "Vorhersage, 31 bis 35: Klasse 3 …");
+    d.titel = fk.meldung(Meldung::KalibrierungTitel);
     m_chart1->zeigen(d);
     QStringList steigungen;
     for (const auto& c : kurven)
-        steigungen << QString::fromUtf8("%1: %2").arg(c.klasse).arg(
-            QLocale(QLocale::German).toString(c.steigung, 'f', 2));
+        steigungen << QStringLiteral("%1: %2").arg(c.klasse).arg(
+            fk.zahlenformat().toString(c.steigung, 'f', 2));
     // The line of a perfect prediction, and how far each class's spread matches it.
     m_chart1->setBezug(Diagrammansicht::Bezug{
         100, 0, 0,
-        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
-                          "Jahre davor) · Steigung (1 = ebenso verschieden): ") +
-            steigungen.join(QStringLiteral("  "))});
+        fk.meldung(Meldung::KalibrierungNotiz).arg(steigungen.join(QStringLiteral("  ")))});
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -378,6 +392,9 @@ const Diagramm& StatistikSteuerung::Button6Click() {
         for (int j = 1; j <= Tippschein::Felder; ++j)
             reihen[k - 1][j - 1] = fk.tippschein().text(k, j);
     m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    m_neuZeichnen1 = [this, reihen] {
+        m_chart1->zeigen(Statistik::tippverteilung(reihen, fk.meldungen()));
+    };
     diagrammseiteZeigen();
     return aktuell();
 }
@@ -408,6 +425,9 @@ void StatistikSteuerung::ziffern(Statistik::Zusatzspiel spiel, int position) {
     zufallZeigen(chart,
                  modus == Statistik::Ziffernmodus::WieOft ? Zufall::Zehn : Zufall::LueckeZiffern,
                  *alle, stellen);
+    (super6 ? m_neuZeichnen2 : m_neuZeichnen3) = [this, spiel, position] {
+        ziffern(spiel, position);
+    };
 }
 
 void StatistikSteuerung::BitBtn20Click() {

@@ -78,6 +78,7 @@ private:
     void zufallZeigen(Diagrammansicht* chart, Zufall zufall, const std::vector<TZiehung>& alle,
                       int stellen = 1);
     void ziffern(Statistik::Zusatzspiel spiel, int position);
+    bool beliebtheitZeichnen();
     void knopf(QAbstractButton* b, std::function<void()> handler);
 
     Fensterkontext& fk;
@@ -87,5 +88,7 @@ private:
     Diagrammansicht* m_chart3 = nullptr;
     QTimer* m_timer = nullptr;
     std::optional<Diagrammart> m_art;
+    // What each chart shows, to draw it again in another language.
+    std::function<void()> m_neuZeichnen1, m_neuZeichnen2, m_neuZeichnen3;
     double AnimationsEnde = 0;
 };

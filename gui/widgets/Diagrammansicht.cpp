@@ -63,6 +63,17 @@ std::pair<int, int> Diagrammansicht::sichtbarerBereich() const {
         lo = std::min(lo, 0);
         hi = std::max(hi, 0);
     }
+    // What chance alone gives is drawn inside the axis, never along its edge: the axis
+    // widens to hold the expected line and the band (the statistic's range stays as it is).
+    if (m_bezug && !m_diagramm.balken.empty()) {
+        double unten = m_bezug->erwartet, oben = m_bezug->erwartet;
+        if (m_bezug->unten < m_bezug->oben) {
+            unten = std::min(unten, m_bezug->unten);
+            oben = std::max(oben, m_bezug->oben);
+        }
+        lo = std::min(lo, static_cast<int>(std::floor(unten)));
+        hi = std::max(hi, static_cast<int>(std::ceil(oben)));
+    }
     if (hi <= lo) hi = lo + 1; // all bars equal: the axis still has a height
     return {lo, hi};
 }

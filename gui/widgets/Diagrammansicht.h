@@ -40,7 +40,8 @@ public:
     const QStringList& kopfzeilen() const { return m_kopf; }
 
     // The value range the axis shows: exactly the statistic's range, or for an
-    // automatic axis the bars' range with 0 in it.
+    // automatic axis the bars' range with 0 in it; widened to hold what chance alone
+    // gives (the expected line and its band).
     std::pair<int, int> sichtbarerBereich() const;
 
     QSize sizeHint() const override { return {480, 300}; }

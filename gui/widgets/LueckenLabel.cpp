@@ -1,5 +1,7 @@
 #include "gui/widgets/LueckenLabel.h"
 
+#include "gui/widgets/Beschriftung.h"
+
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -8,9 +10,19 @@ LueckenLabel::LueckenLabel(const QString& name, const QString& text,
     : QLabel(text, parent), m_felder(felder) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
-    for (QWidget* f : m_felder)
+    for (QWidget* f : m_felder) {
         f->setParent(this);
+        Beschriftung::setzen(f, this);
+    }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QString LueckenLabel::vorLuecke(const QWidget* feld) const {
+    static const QRegularExpression luecke(QStringLiteral(" {3,}"));
+    const qsizetype nr = m_felder.indexOf(const_cast<QWidget*>(feld));
+    if (nr < 0) return {};
+    const QStringList stuecke = text().split(luecke);
+    return stuecke.value(nr).remove(QLatin1Char('&')).simplified();
 }
 
 int LueckenLabel::anordnen(QPainter* maler, bool felderSetzen) {

@@ -15,6 +15,8 @@ public:
                  QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The caption's text before the gap of feld, which names the field for a screen reader.
+    QString vorLuecke(const QWidget* feld) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

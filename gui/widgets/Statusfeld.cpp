@@ -20,12 +20,30 @@ void Statusfeld::setLeerEinklappen(bool ja) {
     setVisible(!ja || !text().isEmpty());
 }
 
+namespace {
+// The first line that holds anything.
+QString ersteZeile(const QString& text) {
+    for (const auto& z : QStringView(text).split(QLatin1Char('\n')))
+        if (!z.trimmed().isEmpty()) return z.trimmed().toString();
+    return {};
+}
+} // namespace
+
+int Statusfeld::zeilenhoehe() const {
+    const QMargins m = contentsMargins();
+    return fontMetrics().height() + m.top() + m.bottom() + 2 * margin();
+}
+
+QSize Statusfeld::sizeHint() const {
+    return {QLabel::sizeHint().width(), zeilenhoehe()};
+}
+
 QSize Statusfeld::minimumSizeHint() const {
-    return {minimumWidth(), QLabel::minimumSizeHint().height()};
+    return {minimumWidth(), zeilenhoehe()};
 }
 
 QString Statusfeld::gezeigt() const {
-    const QString t = text();
+    const QString t = ersteZeile(text());
     const int breite = contentsRect().width();
     const QFontMetrics fm = fontMetrics();
     if (fm.horizontalAdvance(t) <= breite) return t;

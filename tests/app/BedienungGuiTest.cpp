@@ -2,9 +2,9 @@
 // control without a text of its own, Ctrl+Q for "Schließen", and a tab order that
 // reaches the commands beside the tip sheet before its last row.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/programm/Barrierefreiheit.h"
 #include "gui/seiten/Seiten.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -66,14 +65,10 @@ TEST(Bedienung, SteuerelementeOhneTextHeissenWieIhrHinweis) {
 
 TEST(Bedienung, HauptfensterTastaturUndNamen) {
     static Einmal einmal;
-    QTemporaryDir dir;
-    Dialoge::naechsteAntworten({});
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
-    f.show();
-    QApplication::processEvents();
+    Hilfe::Testfenster f;
 
     // Every control that a screen reader stops at has a name.
-    for (QWidget* w : f.findChildren<QWidget*>()) {
+    for (QWidget* w : f->findChildren<QWidget*>()) {
         const bool bedienbar =
             qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
             qobject_cast<QComboBox*>(w) ||
@@ -83,7 +78,7 @@ TEST(Bedienung, HauptfensterTastaturUndNamen) {
         EXPECT_FALSE(angesagt(w).trimmed().isEmpty()) << w->objectName().toStdString();
     }
     for (const char* name : {"BitBtn20", "SpeedButton14", "SpeedButton15", "SpeedButton16"})
-        EXPECT_FALSE(angesagt(f.ctl<QWidget>(q(name))).isEmpty()) << name;
+        EXPECT_FALSE(angesagt(f->ctl<QWidget>(q(name))).isEmpty()) << name;
 
     // Alt and a letter: each page and each menu its own.
     QStringList buchstaben;
@@ -92,12 +87,12 @@ TEST(Bedienung, HauptfensterTastaturUndNamen) {
         EXPECT_GE(i, 0) << text.toStdString();
         if (i >= 0) buchstaben << text.mid(i + 1, 1).toLower();
     };
-    auto* seiten = f.ctl<QTabWidget>(q("PageControl1"));
+    auto* seiten = f->ctl<QTabWidget>(q("PageControl1"));
     ASSERT_TRUE(seiten);
     EXPECT_EQ(seiten->count(), 7);
     for (int i = 0; i < seiten->count(); ++i)
         mnemonik(seiten->tabText(i));
-    for (QAction* menue : f.menuBar()->actions())
+    for (QAction* menue : f->menuBar()->actions())
         mnemonik(menue->text());
     EXPECT_EQ(buchstaben.size(), 10);
     EXPECT_EQ(QStringList(buchstaben).size(), [&] {
@@ -106,7 +101,25 @@ TEST(Bedienung, HauptfensterTastaturUndNamen) {
         return u.size();
     }()) << buchstaben.join(' ').toStdString();
 
-    QAction* schliessen = f.menuBar()->findChild<QAction*>(q("Schliessen1"));
+    // ... and no button of a page takes one of these letters ("&Datenbank aktualisieren"
+    // took Alt+D from "Datei").
+    QList<QKeySequence> belegt;
+    for (int i = 0; i < seiten->count(); ++i)
+        belegt << QKeySequence::mnemonic(seiten->tabText(i));
+    for (QAction* menue : f->menuBar()->actions())
+        belegt << QKeySequence::mnemonic(menue->text());
+    for (int i = 0; i < seiten->count(); ++i)
+        for (QAbstractButton* b : seiten->widget(i)->findChildren<QAbstractButton*>()) {
+            const QKeySequence m = QKeySequence::mnemonic(b->text());
+            EXPECT_TRUE(m.isEmpty() || !belegt.contains(m))
+                << b->objectName().toStdString() << " " << b->text().toStdString();
+        }
+    // F1 opens the manual.
+    QAction* hilfe = f->menuBar()->findChild<QAction*>(q("Dokumentationanzeigen1"));
+    ASSERT_TRUE(hilfe);
+    EXPECT_EQ(hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+
+    QAction* schliessen = f->menuBar()->findChild<QAction*>(q("Schliessen1"));
     ASSERT_TRUE(schliessen);
     EXPECT_EQ(schliessen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }

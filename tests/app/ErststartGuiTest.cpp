@@ -6,6 +6,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,26 +21,23 @@ struct Erststart {
     QString bin = dir.filePath(QStringLiteral("bin"));
     QString daten = dir.filePath(QStringLiteral("share/kugelwerk"));
     QString ordner = dir.filePath(QStringLiteral("ordner"));
-    std::unique_ptr<TForm1> f;
-    QStringList meldungen;
+    // The program in bin/, its delivered files in share/kugelwerk beside it, the
+    // player's program folder a fresh one.
+    Hilfe::Testfenster f;
+    QStringList meldungen = Dialoge::gezeigteMeldungen();
 
-    explicit Erststart(const QByteArray& lieferung) {
-        QDir().mkpath(bin);
-        QDir().mkpath(daten);
-        QFile d(daten + QStringLiteral("/Zahlen08.dat"));
-        EXPECT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write(lieferung);
-        d.close();
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(bin, ordner));
-        f->show();
-        QApplication::processEvents();
-        meldungen = Dialoge::gezeigteMeldungen();
-    }
-    QString text(const char* label) const {
-        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
-    }
+    explicit Erststart(const QByteArray& lieferung)
+        : f({.vorher =
+                 [&](const QString&) {
+                     QDir().mkpath(bin);
+                     QDir().mkpath(daten);
+                     QFile d(daten + QStringLiteral("/Zahlen08.dat"));
+                     EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+                     d.write(lieferung);
+                 },
+             .ordner = ordner,
+             .programm = bin}) {}
+    QString text(const char* label) const { return f.text(label); }
 };
 
 QByteArray dateiInhalt(const QString& pfad) {
@@ -130,18 +128,14 @@ TEST(Erststart, BeschaedigteDatenbankWirdGemeldetUndNichtGezaehlt) {
             ASSERT_TRUE(d.open(QIODevice::WriteOnly));
             d.write(f.datei);
         }
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        TForm1 w(Programmordner::bestimmen(dir.filePath(QStringLiteral("bin")), ordner));
-        w.show();
-        QApplication::processEvents();
+        Hilfe::Testfenster w({.ordner = ordner, .programm = dir.filePath(QStringLiteral("bin"))});
         const QStringList meldungen = Dialoge::gezeigteMeldungen();
         ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
         for (const QString& teil : f.meldung)
             EXPECT_TRUE(meldungen[0].contains(teil)) << meldungen[0].toStdString();
-        const QString gezeigt = w.ctl<QLabel>(QStringLiteral("Label29"))->text();
+        const QString gezeigt = w->ctl<QLabel>(QStringLiteral("Label29"))->text();
         EXPECT_EQ(gezeigt, f.gezeigt ? Navigation::ziehungszeile(*f.gezeigt) : QString());
-        const auto* chart = w.ctl<Diagrammansicht>(QStringLiteral("Chart1"));
+        const auto* chart = w->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
         ASSERT_TRUE(chart);
         if (f.anzahl > 0) {
             EXPECT_TRUE(

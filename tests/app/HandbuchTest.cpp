@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -54,4 +55,27 @@ TEST(Handbuch, BefehleStehenUngebrochenAufEinerZeile) {
     ASSERT_GE(befehle.size(), 10);
     for (const QString& b : std::as_const(befehle))
         EXPECT_TRUE(aufEinerZeile(b)) << b.toStdString() << " is broken across lines";
+}
+
+// Two builds of one source make the same manual: dated SOURCE_DATE_EPOCH, fonts in one order.
+TEST(Handbuch, ZweiLaeufeGebenDieselbenBytes) {
+    QTemporaryDir dir;
+    QByteArray pdf[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString ziel = dir.filePath(QStringLiteral("h%1.pdf").arg(i));
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        umgebung.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1767225600"));
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(KUGELWERK_BUILD_DIR "/kugelwerk-handbuch"),
+                {QStringLiteral(KUGELWERK_SOURCE_DIR "/docs/handbuch/Kugelwerk.md"), ziel});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pdf[i] = f.readAll();
+    }
+    EXPECT_TRUE(pdf[0].contains("/CreationDate (D:20260101000000Z)"));
+    EXPECT_TRUE(pdf[0] == pdf[1]);
 }

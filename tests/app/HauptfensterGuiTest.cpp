@@ -7,6 +7,7 @@
 #include "gui/widgets/RadioGroup.h"
 #include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,24 +25,12 @@
 namespace {
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f;
 
-    explicit Fenster(const std::vector<TZiehung>* ziehungen) {
-        if (ziehungen)
-            Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), *ziehungen);
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
-    QString text(const char* label) const {
-        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
-    }
-    void klick(const char* knopf) const {
-        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
-    }
+    explicit Fenster(const std::vector<TZiehung>* ziehungen)
+        : f({.ziehungen = ziehungen ? std::optional(*ziehungen) : std::nullopt}) {}
+    QString text(const char* label) const { return f.text(label); }
+    void klick(const char* knopf) const { f.knopf(knopf)->click(); }
 };
 
 const std::vector<TZiehung> ziehungen = {
@@ -113,7 +102,7 @@ TEST(Hauptfenster, FehlendeDatenbankWirdLeerAngelegt) {
     Fenster w(nullptr);
     EXPECT_EQ(Dialoge::gezeigteMeldungen(),
               QStringList{QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein")});
-    EXPECT_TRUE(QFile::exists(w.dir.filePath(QStringLiteral("Zahlen08.dat"))));
+    EXPECT_TRUE(QFile::exists(w.f.pfad(QStringLiteral("Zahlen08.dat"))));
     EXPECT_FALSE(w.f->stand().aktuell().vorhanden);
     w.klick("SpeedButton7"); // an empty file: nothing happens, nothing breaks
     EXPECT_FALSE(w.f->stand().aktuell().vorhanden);

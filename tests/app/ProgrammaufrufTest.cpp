@@ -198,3 +198,18 @@ TEST(Programmaufruf, DruckVonDerStandardeingabe) {
     EXPECT_GE(kreuze(ausDatei), 12 * 6);
     EXPECT_EQ(kreuze(ausEingabe), kreuze(ausDatei));
 }
+
+// Help and version that cannot be written (a full disk, a closed pipe) are no success.
+TEST(Programmaufruf, HilfeAufVollesGeraetIstEinFehler) {
+    for (const auto& p : programme)
+        for (const char* option : {"--help", "--version"}) {
+            QProcess pr;
+            pr.setStandardOutputFile(q("/dev/full"));
+            pr.start(q(p.pfad), {q(option)});
+            ASSERT_TRUE(pr.waitForFinished(60000));
+            EXPECT_EQ(pr.exitCode(), 1) << p.name << " " << option;
+            EXPECT_TRUE(
+                QString::fromUtf8(pr.readAllStandardError()).startsWith(q(p.name) + q(": ")))
+                << p.name;
+        }
+}

@@ -7,6 +7,7 @@
 #include "core/draws/Aktualisierung.h"
 #include "core/draws/Csv.h"
 #include "core/draws/Datenserver.h"
+#include "core/draws/Navigation.h"
 #include "core/draws/Ziehungsdatei.h"
 #include "tests/Hilfen.h"
 
@@ -287,9 +288,13 @@ TEST(AktualisierungCli, SpaeteAntwortenBleibenInDerReihe) {
     EXPECT_EQ(a.status, 0) << a.fehler.toStdString();
     EXPECT_EQ(*Ziehungsdatei(db).lesen(), historie);
     ASSERT_EQ(a.zeilen.size(), 8);
-    EXPECT_EQ(a.zeilen[2], QLatin1String("drawing;") + ladezeile(historie[2]));
+    EXPECT_EQ(a.zeilen[2],
+              QLatin1String("drawing;") +
+                  Navigation::ziehungszeile(historie[2], Navigation::Zeilenform::Laden));
     EXPECT_EQ(a.zeilen[4], QStringLiteral("missing;14.10.2015"));
-    EXPECT_EQ(a.zeilen[6], QLatin1String("drawing;") + ladezeile(historie[5]));
+    EXPECT_EQ(a.zeilen[6],
+              QLatin1String("drawing;") +
+                  Navigation::ziehungszeile(historie[5], Navigation::Zeilenform::Laden));
 
     // 14.10. fails late, after 17.10. has answered: the update keeps what came before it.
     scheitern = true;

@@ -106,6 +106,16 @@ TEST(BefehlszeileCli, BedienfehlerEndenMitZwei) {
         {{q("frobnicate")}, "unbekannter Befehl \"frobnicate\""},
         {{}, "der Befehl fehlt"},
         {{q("help"), q("frobnicate")}, "frobnicate"},
+        // A command's argument missing or one too many.
+        {{q("show"), q("2013-05-04"), q("2013-05-08")}, "zu viele Argumente"},
+        {{q("export"), q("x.csv")}, "export erwartet keine Argumente"},
+        {{q("check"), q("1")}, "check erwartet keine Argumente"},
+        {{q("import")}, "import erwartet genau eine Datei"},
+        {{q("next")}, "erwartet genau ein Datum"},
+        {{q("stats")}, "stats erwartet eine Statistik"},
+        {{q("generate")}, "--seed N fehlt"},
+        {{q("settings")}, "Aufruf: settings"},
+        {{q("update"), q("jetzt")}, "update erwartet keine Argumente"},
     };
     for (const auto& f : faelle) {
         const auto a = Hilfe::cli(d.db + f.args);

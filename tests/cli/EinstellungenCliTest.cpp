@@ -85,7 +85,9 @@ TEST(EinstellungenCli, SetzenLesenAuflistenLoeschen) {
     }();
     for (const auto& f : falsch) {
         a = u.settings(f.args);
-        EXPECT_EQ(a.status, 1) << f.args.join(q(" ")).toStdString();
+        // A call of the wrong shape is a usage error; a name not stored, a failure.
+        EXPECT_EQ(a.status, f.fehler == std::string("Aufruf") ? 2 : 1)
+            << f.args.join(q(" ")).toStdString();
         EXPECT_TRUE(a.fehler.contains(q(f.fehler))) << a.fehler.toStdString();
         EXPECT_TRUE(a.zeilen.isEmpty());
     }

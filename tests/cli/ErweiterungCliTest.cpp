@@ -1,5 +1,5 @@
-// kugelwerk-cli without its module: the commands of the core work as ever, those of the
-// module say what is missing.
+// kugelwerk-cli without its module, or beside a module of another interface: the
+// commands of the core work as ever, those of the module say what is missing.
 #include "tests/Hilfen.h"
 
 #include <QFile>
@@ -7,11 +7,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(ErweiterungCli, OhneModulLaufenDieKernbefehle) {
+namespace {
+
+void ohneModul(const QString& modul) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString programm = ordner.filePath(QStringLiteral("kugelwerk-cli"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KUGELWERK_CLI), programm));
+    if (!modul.isEmpty()) {
+        ASSERT_TRUE(
+            QFile::copy(modul, ordner.filePath(QStringLiteral("kugelwerk-cli-erweiterung.so"))));
+    }
     const QString db = ordner.filePath(QStringLiteral("Zahlen08.dat"));
     Hilfe::datenbankSchreiben(db, {Hilfe::ziehung("01.01.2020", {7, 13, 17, 37, 42, 44}, 0, 8)});
 
@@ -38,7 +44,33 @@ TEST(ErweiterungCli, OhneModulLaufenDieKernbefehle) {
         EXPECT_TRUE(a.isEmpty()) << befehl;
         EXPECT_TRUE(f.contains(QStringLiteral("braucht kugelwerk-cli-erweiterung.so")))
             << f.toStdString();
+        // The module found is named with the interface it offers and the one wanted.
+        if (!modul.isEmpty()) {
+            EXPECT_TRUE(f.contains(QStringLiteral("de.velmars.kugelwerk.Erweiterung/1 != "
+                                                  "de.velmars.kugelwerk.CliErweiterung/1")))
+                << f.toStdString();
+        }
+    }
+    if (!modul.isEmpty()) {
+        // Not even mapped: the dynamic loader never opens it.
+        umgebung.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        const auto [s, a, f] = starten({QStringLiteral("upload")});
+        EXPECT_TRUE(f.contains(QStringLiteral("file=")) &&
+                    !f.contains(QStringLiteral("file=") + ordner.path()))
+            << f.toStdString();
+        umgebung.remove(QStringLiteral("LD_DEBUG"));
     }
     const auto [s, a, f] = starten({QStringLiteral("frob")});
     EXPECT_TRUE(f.contains(QStringLiteral("unbekannter Befehl \"frob\""))) << f.toStdString();
+}
+
+} // namespace
+
+TEST(ErweiterungCli, OhneModulLaufenDieKernbefehle) {
+    ohneModul({});
+}
+
+// The window's module beside the tool is refused by its plugin data, never run.
+TEST(ErweiterungCli, EinModulAndererSchnittstelleWirdNichtGeladen) {
+    ohneModul(QStringLiteral(KUGELWERK_BUILD_DIR "/kugelwerk-erweiterung.so"));
 }

@@ -2,7 +2,8 @@
 // in a fresh program folder with the delivered history (the binaries, the database and
 // the delivered files, as build/release/ holds them), and prints the lines shown below it.
 // A server started in the background is started here on a free port; the example's
-// 127.0.0.1:8049 stands for it.
+// 127.0.0.1:8049 stands for it. The examples run under the C locale, in English and in
+// German: what a script reads is the same bytes in every language.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,9 @@ struct Ordner {
         kopieren(q(KUGELWERK_BUILD_DIR) + q("/lieferung/Zahlen08.dat"), pfad("Zahlen08.dat"));
         const QString daten = q(KUGELWERK_SOURCE_DIR) + q("/data/");
         kopieren(daten + q("lotto-6aus49-history.csv"), pfad("lotto-6aus49-history.csv"));
+        QDir().mkpath(pfad("land"));
+        for (const auto& n : QDir(daten + q("land")).entryList({q("befehlszeile.txt.*")}))
+            kopieren(daten + q("land/") + n, pfad("land/") + n);
         QDir().mkpath(pfad("Script"));
         for (const auto& n : QDir(daten + q("Script")).entryList(QDir::Files))
             kopieren(daten + q("Script/") + n, pfad("Script/") + n);
@@ -78,57 +82,72 @@ TEST(Readme, BeispieleDruckenWasDaSteht) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const auto bloecke = beispiele(QString::fromUtf8(f.readAll()));
     ASSERT_GE(bloecke.size(), 3);
-    for (const auto& block : bloecke) {
-        Ordner ordner;
-        std::unique_ptr<QProcess> server;
-        QString port = q("8049");
-        auto ersetzt = [&port](QString text) {
-            return text.replace(q("127.0.0.1:8049"), q("127.0.0.1:") + port)
-                .replace(q("127.0.0.1;8049"), q("127.0.0.1;") + port)
-                .replace(q("127.0.0.1%3A8049"), q("127.0.0.1%3A") + port);
-        };
-        for (const auto& b : block) {
-            const std::string wo =
-                "README.md:" + std::to_string(b.zeile) + ": " + b.befehl.toStdString();
-            if (b.befehl == q("cd build/release")) continue; // the fresh folder stands for it
-            if (b.befehl.startsWith(q("./kugelwerk-server ")) && b.befehl.endsWith(q(" &"))) {
-                QStringList args = QProcess::splitCommand(b.befehl.chopped(2));
-                args.removeFirst();
-                server = std::make_unique<QProcess>();
-                server->setWorkingDirectory(ordner.dir.path());
-                server->setProcessEnvironment(ordner.umgebung);
-                server->start(ordner.pfad("kugelwerk-server"), args << q("--port") << q("0"));
-                ASSERT_TRUE(server->waitForStarted()) << wo;
-                while (!server->canReadLine() && server->waitForReadyRead(30000)) {
+    // Each command's standard output as bytes in the first locale (the free port named PORT).
+    QHash<int, QByteArray> ersteAusgabe;
+    auto gleichInJederSprache = [&ersteAusgabe](int zeile, QByteArray bytes, const QString& port,
+                                                const std::string& wo) {
+        bytes.replace(port.toUtf8(), "PORT");
+        if (!ersteAusgabe.contains(zeile)) ersteAusgabe[zeile] = bytes;
+        EXPECT_EQ(bytes.toStdString(), ersteAusgabe[zeile].toStdString()) << wo;
+    };
+    for (const char* gebiet : {"C", "en_US.UTF-8", "de_DE.UTF-8"})
+        for (const auto& block : bloecke) {
+            SCOPED_TRACE(gebiet);
+            Ordner ordner;
+            ordner.umgebung.insert(q("LC_ALL"), q(gebiet));
+            std::unique_ptr<QProcess> server;
+            QString port = q("8049");
+            auto ersetzt = [&port](QString text) {
+                return text.replace(q("127.0.0.1:8049"), q("127.0.0.1:") + port)
+                    .replace(q("127.0.0.1;8049"), q("127.0.0.1;") + port)
+                    .replace(q("127.0.0.1%3A8049"), q("127.0.0.1%3A") + port);
+            };
+            for (const auto& b : block) {
+                const std::string wo =
+                    "README.md:" + std::to_string(b.zeile) + ": " + b.befehl.toStdString();
+                if (b.befehl == q("cd build/release")) continue; // the fresh folder stands for it
+                if (b.befehl.startsWith(q("./kugelwerk-server ")) && b.befehl.endsWith(q(" &"))) {
+                    QStringList args = QProcess::splitCommand(b.befehl.chopped(2));
+                    args.removeFirst();
+                    server = std::make_unique<QProcess>();
+                    server->setWorkingDirectory(ordner.dir.path());
+                    server->setProcessEnvironment(ordner.umgebung);
+                    server->start(ordner.pfad("kugelwerk-server"), args << q("--port") << q("0"));
+                    ASSERT_TRUE(server->waitForStarted()) << wo;
+                    while (!server->canReadLine() && server->waitForReadyRead(30000)) {
+                    }
+                    const QByteArray bytes = server->readLine();
+                    const QString zeile = QString::fromUtf8(bytes).trimmed();
+                    ASSERT_TRUE(zeile.startsWith(q("listening;127.0.0.1;"))) << wo;
+                    port = zeile.section(QLatin1Char(';'), 2);
+                    gleichInJederSprache(b.zeile, bytes, port, wo);
+                    EXPECT_EQ(zeile.toStdString(), ersetzt(b.ausgabe.value(0)).toStdString()) << wo;
+                    continue;
                 }
-                const QString zeile = QString::fromUtf8(server->readLine()).trimmed();
-                ASSERT_TRUE(zeile.startsWith(q("listening;127.0.0.1;"))) << wo;
-                port = zeile.section(QLatin1Char(';'), 2);
-                EXPECT_EQ(zeile.toStdString(), ersetzt(b.ausgabe.value(0)).toStdString()) << wo;
-                continue;
+                QProcess p;
+                p.setWorkingDirectory(ordner.dir.path());
+                p.setProcessEnvironment(ordner.umgebung);
+                p.start(q("sh"), {q("-c"), ersetzt(b.befehl)});
+                p.closeWriteChannel();
+                ASSERT_TRUE(p.waitForFinished(120000)) << wo;
+                EXPECT_EQ(p.exitCode(), 0) << wo << "\n" << p.readAllStandardError().toStdString();
+                const QByteArray bytes = p.readAllStandardOutput();
+                gleichInJederSprache(b.zeile, bytes, port, wo);
+                // The README's lines are trimmed: so are the printed ones (a template's CR LF).
+                QStringList aus;
+                for (const auto& z :
+                     QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    aus << z.trimmed();
+                QStringList erwartet;
+                for (const auto& z : b.ausgabe)
+                    erwartet << ersetzt(z);
+                EXPECT_EQ(aus.join(QLatin1Char('\n')).toStdString(),
+                          erwartet.join(QLatin1Char('\n')).toStdString())
+                    << wo;
             }
-            QProcess p;
-            p.setWorkingDirectory(ordner.dir.path());
-            p.setProcessEnvironment(ordner.umgebung);
-            p.start(q("sh"), {q("-c"), ersetzt(b.befehl)});
-            p.closeWriteChannel();
-            ASSERT_TRUE(p.waitForFinished(120000)) << wo;
-            EXPECT_EQ(p.exitCode(), 0) << wo << "\n" << p.readAllStandardError().toStdString();
-            // The README's lines are trimmed: so are the printed ones (a template's CR LF).
-            QStringList aus;
-            for (const auto& z : QString::fromUtf8(p.readAllStandardOutput())
-                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                aus << z.trimmed();
-            QStringList erwartet;
-            for (const auto& z : b.ausgabe)
-                erwartet << ersetzt(z);
-            EXPECT_EQ(aus.join(QLatin1Char('\n')).toStdString(),
-                      erwartet.join(QLatin1Char('\n')).toStdString())
-                << wo;
+            if (server) {
+                server->terminate();
+                server->waitForFinished();
+            }
         }
-        if (server) {
-            server->terminate();
-            server->waitForFinished();
-        }
-    }
 }

@@ -12,6 +12,7 @@
 #include "desktop/Dialoge.h"
 #include "gui/draws/AktualisierungsSteuerung.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,18 +44,11 @@ double tag(const char* text) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    AktualisierungsSteuerung* s = nullptr;
+    Hilfe::Testfenster f;
+    AktualisierungsSteuerung* s = f->findChild<AktualisierungsSteuerung*>();
 
-    explicit Fenster(const std::vector<TZiehung>& ziehungen, const QString& server = {}) {
-        Hilfe::datenbankSchreiben(db(), ziehungen);
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        s = f->findChild<AktualisierungsSteuerung*>();
-        f->show();
-        QApplication::processEvents();
+    explicit Fenster(const std::vector<TZiehung>& ziehungen, const QString& server = {})
+        : f({.ziehungen = ziehungen}) {
         // The address fields of "Internet-Optionen", as a player fills them in: after
         // the start, which fills every field from the stored settings.
         for (const char* name : {"DatenserverEdit", "ErgebnisseitenEdit"}) {
@@ -67,17 +61,11 @@ struct Fenster {
             e->setText(server);
         }
     }
-    QString db() const { return dir.filePath(QStringLiteral("Zahlen08.dat")); }
+    QString db() const { return f.pfad("Zahlen08.dat"); }
     std::vector<TZiehung> gespeichert() const { return *Ziehungsdatei(db()).lesen(); }
-    QString text(const char* name) const {
-        return f->ctl<QLabel>(QString::fromLatin1(name))->text();
-    }
-    QString panel(int n) const {
-        return f->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n))->text();
-    }
-    QAbstractButton* knopf(const char* name) const {
-        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
-    }
+    QString text(const char* name) const { return f.text(name); }
+    QString panel(int n) const { return f.panel(n); }
+    QAbstractButton* knopf(const char* name) const { return f.knopf(name); }
     ~Fenster() { Uhr::festsetzen({}); }
     void heute(const char* datum) {
         Uhr::festsetzen(
@@ -358,9 +346,63 @@ TEST(AktualisierungFenster, LoeschenLaesstSichRueckgaengigMachen) {
     EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
 }
 
+TEST(AktualisierungFenster, JedesLoeschenLaesstSichRueckgaengigMachen) {
+    Fenster w(historie);
+    auto* angebot = w.f->findChild<QLabel*>(QStringLiteral("LoeschenRueckgaengig"));
+    ASSERT_TRUE(angebot);
+    const auto inhalt = [&] {
+        QFile db(w.db());
+        return db.open(QIODevice::ReadOnly) ? db.readAll() : QByteArray();
+    };
+    const auto angebotText = [&] {
+        return QTextDocumentFragment::fromHtml(angebot->text()).toPlainText();
+    };
+    // Three deletions in a row, each leaving the file the next one starts from.
+    w.f->setEnddatum(tag("31.12.2015"));
+    w.knopf("SpeedButton5")->click();
+    QList<QByteArray> staende{inhalt()};
+    for (const char* datum : {"10.10.2015", "07.10.2015", "03.10.2015"}) {
+        ASSERT_EQ(w.f->stand().aktuell().AktDatum, tag(datum));
+        w.knopf("BitBtn6")->click();
+        staende << inhalt();
+        EXPECT_EQ(angebotText(), QString::fromUtf8("Ziehung vom %1 gelöscht – Rückgängig")
+                                     .arg(QString::fromLatin1(datum)));
+    }
+    EXPECT_EQ(w.gespeichert().size(), 1u);
+
+    // Undone newest first, each to the very bytes before that deletion; the offer names
+    // the deletion that is next.
+    for (const char* datum : {"03.10.2015", "07.10.2015", "10.10.2015"}) {
+        staende.removeLast();
+        emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+        EXPECT_EQ(inhalt(), staende.last()) << datum;
+        EXPECT_EQ(w.f->stand().aktuell().AktDatum, tag(datum));
+    }
+    EXPECT_FALSE(angebot->isVisible());
+    EXPECT_EQ(w.gespeichert(), historie);
+
+    // A change between two deletions ends the way back of the first: its records no
+    // longer fit what the file holds.
+    w.f->setEnddatum(tag("31.12.2015"));
+    w.knopf("SpeedButton5")->click();
+    w.knopf("BitBtn6")->click(); // 10.10.2015
+    Datenpflege::eintragen(Ziehungsdatei(w.db()), ziehung("14.10.2015", {1, 2, 3, 4, 5, 6}),
+                           tag("14.10.2015"));
+    w.f->setEnddatum(tag("07.10.2015"));
+    w.knopf("SpeedButton5")->click();
+    w.knopf("BitBtn6")->click(); // 07.10.2015
+    emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+    emit angebot->linkActivated(QStringLiteral("rueckgaengig"));
+    const auto danach = w.gespeichert();
+    EXPECT_EQ(danach.size(), 4u); // 07.10. back, 10.10. stays deleted, 14.10. kept
+    EXPECT_TRUE(std::none_of(danach.begin(), danach.end(),
+                             [](const TZiehung& z) { return z.Datum == tag("10.10.2015"); }));
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+}
+
 TEST(AktualisierungFenster, ImportierenUndExportieren) {
     Fenster w({historie[0], historie[1]});
-    const QString export_ = w.dir.filePath(QStringLiteral("LOTTO_ab_2015.csv"));
+    const QString export_ = w.f.pfad(QStringLiteral("LOTTO_ab_2015.csv"));
     QFile datei(export_);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("     Datum; ;        Gewinnzahlen;ZZ;S;Spiel77;Super6;  Spieleinsatz\r\n"
@@ -375,7 +417,7 @@ TEST(AktualisierungFenster, ImportierenUndExportieren) {
                   "1 unverändert.\nDie Datei enthält keine Gewinnquoten.")});
     EXPECT_EQ(w.gespeichert(), (std::vector<TZiehung>{historie.begin(), historie.begin() + 3}));
 
-    const QString csv = w.dir.filePath(QStringLiteral("aus.csv"));
+    const QString csv = w.f.pfad(QStringLiteral("aus.csv"));
     Dialoge::naechsteAntworten({csv});
     w.s->ZiehungenExportierenClick();
     QFile aus(csv);

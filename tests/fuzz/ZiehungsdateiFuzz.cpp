@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const auto& z : liste) {
         (void)Datum::textMitWochentag(z.Datum);
         (void)Datum::wochentag(z.Datum);
-        (void)ladezeile(z);
+        (void)Navigation::ziehungszeile(z, Navigation::Zeilenform::Laden);
     }
     if (schaeden.empty() && !liste.empty()) {
         const auto e = Datenpflege::zusammenfuehren(liste, std::span(liste).first(1));

@@ -12,6 +12,7 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Tippscheinmodell.h"
+#include "tests/Testfenster.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <QAbstractButton>
@@ -34,28 +35,19 @@ QString q(const char* s) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    TippscheinSteuerung* t = nullptr;
-    GeneratorSteuerung* g = nullptr;
-    AnalyseSteuerung* a = nullptr;
+    Hilfe::Testfenster f;
+    TippscheinSteuerung* t = f->findChild<TippscheinSteuerung*>();
+    GeneratorSteuerung* g = f->findChild<GeneratorSteuerung*>();
+    AnalyseSteuerung* a = f->findChild<AnalyseSteuerung*>();
     QStringList geoeffnet;
 
-    explicit Fenster(const std::vector<TZiehung>& ziehungen = Generatorhilfe::gleichmaessig(400)) {
-        Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")), ziehungen);
-        Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        t = f->findChild<TippscheinSteuerung*>();
-        g = f->findChild<GeneratorSteuerung*>();
-        a = f->findChild<AnalyseSteuerung*>();
-        if (a) a->oeffnen = [this](const QString& p) { geoeffnet << p; };
-        f->show();
-        QApplication::processEvents();
+    explicit Fenster(const std::vector<TZiehung>& ziehungen = Generatorhilfe::gleichmaessig(400))
+        : f({.ziehungen = ziehungen, .zeigen = false}) {
+        if (a) a->setOeffner([this](const QString& p) { geoeffnet << p; });
+        f.zeigen();
         Dialoge::gezeigteMeldungen();
     }
-    QAbstractButton* knopf(const char* name) const {
-        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
-    }
+    QAbstractButton* knopf(const char* name) const { return f.knopf(name); }
     QSpinBox* upDown(int nr) const { return f->ctl<QSpinBox>(q("UpDown%1").arg(nr)); }
     QCheckBox* box(int nr) const { return f->ctl<QCheckBox>(q("CheckBox%1").arg(nr)); }
     // Presses a button and waits until the job it started is over.
@@ -241,13 +233,13 @@ TEST(GeneratorGui, GekoppelteUpDowns) {
 TEST(AnalyseGui, WiederholungSchreibtTestTxtOderBrichtAb) {
     Fenster w(Generatorhilfe::gleichmaessig(120));
     const QString vorher = QDir::currentPath();
-    QDir::setCurrent(w.dir.path());
+    QDir::setCurrent(w.f.ordner());
     const auto alle = Ziehungsdatei(w.f->datenbankpfad()).lesen();
     w.f->setEnddatum((*alle)[110].Datum);
 
     Dialoge::naechsteAntworten({q("4711")});
     w.drueckenUndAbwarten("BitBtn9");
-    const QString pfad = QDir(w.dir.path()).absoluteFilePath(q("Test.txt"));
+    const QString pfad = QDir(w.f.ordner()).absoluteFilePath(q("Test.txt"));
     EXPECT_EQ(w.geoeffnet, QStringList{pfad});
     const QStringList zeilen = Dateien::zeilenLesen(pfad);
     ASSERT_FALSE(zeilen.isEmpty());

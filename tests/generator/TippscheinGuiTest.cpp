@@ -9,6 +9,7 @@
 #include "gui/generator/TippscheinSteuerung.h"
 #include "gui/widgets/Diagrammansicht.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,23 +36,14 @@ QString q(const char* s) {
 const QColor Rot(255, 0, 0);
 
 struct Blatt {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    TippscheinSteuerung* t = nullptr;
-
-    Blatt() {
-        Hilfe::datenbankSchreiben(
-            dir.filePath(q("Zahlen08.dat")),
-            {Hilfe::ziehung("01.05.2013", {1, 2, 3, 4, 5, 6}, 7, 0),
+    Hilfe::Testfenster f{
+        {.ziehungen = std::vector{
+             Hilfe::ziehung("01.05.2013", {1, 2, 3, 4, 5, 6}, 7, 0),
              Hilfe::ziehung("03.05.2013", {8, 15, 22, 30, 40, 41}), // a Friday
-             Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "000000")});
-        Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        t = f->findChild<TippscheinSteuerung*>();
-        f->show();
-        QApplication::processEvents();
-        Dialoge::gezeigteMeldungen();
-    }
+             Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "000000")}}};
+    TippscheinSteuerung* t = f->findChild<TippscheinSteuerung*>();
+
+    Blatt() { Dialoge::gezeigteMeldungen(); }
     QLineEdit* feld(int k, int s) const {
         return f->ctl<QLineEdit>(q("Edit%1").arg(Tippschein::feld(k, s)));
     }
@@ -241,7 +233,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.reiheTippen(1, {q("8"), q("15"), q("22"), q("30"), q("40"), q("41")});
     b.reiheTippen(4, {q("1"), q("2"), q("3"), q("4"), q("5"), q("6")});
     b.f->stand().setzeLosnr(q("7654321"));
-    const QString pfad = b.dir.filePath(q("tipps"));
+    const QString pfad = b.f.pfad(q("tipps"));
     Dialoge::naechsteAntworten({pfad});
     b.klick("SpeedButton14");
     QFile datei(pfad + q(".ktp"));
@@ -255,7 +247,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     b.f->stand().setzeLosnr({});
     // The load dialog starts inside "Tipps", which the start set up (and a load sets
     // up again when it went missing since).
-    const QString tipps = b.dir.filePath(q("Tipps"));
+    const QString tipps = b.f.pfad(q("Tipps"));
     EXPECT_TRUE(QFileInfo(tipps).isDir());
     QDir(tipps).removeRecursively();
     b.f->panel1(q("Tipps wurden neu berechnet")); // said of the sheet before
@@ -271,7 +263,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
     EXPECT_EQ(b.treffer(1)->text(), q("6")) << "loading ends with go to date and the check";
 
     // A file that cannot be read: the error names it, the unlocked rows are cleared.
-    Dialoge::naechsteAntworten({b.dir.filePath(q("fehlt.ktp"))});
+    Dialoge::naechsteAntworten({b.f.pfad(q("fehlt.ktp"))});
     b.klick("SpeedButton15");
     const QStringList meldungen = Dialoge::gezeigteMeldungen();
     ASSERT_EQ(meldungen.size(), 1);
@@ -281,7 +273,7 @@ TEST(TippscheinGui, DateienTextbogenUndSuche) {
 
     // Tipp.txt in the program folder, then opened.
     QString geoeffnet;
-    b.t->oeffnen = [&geoeffnet](const QString& p) { geoeffnet = p; };
+    b.t->setOeffner([&geoeffnet](const QString& p) { geoeffnet = p; });
     b.klick("Button1");
     EXPECT_EQ(geoeffnet, b.f->programmordner().datei(q("Tipp.txt")));
     QFile text(geoeffnet);

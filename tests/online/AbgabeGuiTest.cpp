@@ -11,6 +11,7 @@
 #include "gui/online/OnlineSteuerung.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,27 +37,20 @@ void warten(const std::function<bool()>& bis, int ms = 10000) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f;
     OnlineSteuerung* online = nullptr;
     QList<QUrl> geoeffnet;
     Abgabeeingabe eingabe;
 
     // exeOrdner: where the program's own delivered files are (the program folder itself
     // when empty).
-    explicit Fenster(const QString& exeOrdner = {}) {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
-                                  {Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)});
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(exeOrdner.isEmpty() ? dir.path() : exeOrdner, dir.path()));
-        f->show();
-        QApplication::processEvents();
+    explicit Fenster(const QString& exeOrdner = {})
+        : f({.ziehungen = std::vector{Hilfe::ziehung("04.05.2013", {3, 15, 21, 26, 33, 45}, 0, 7)},
+             .programm = exeOrdner}) {
         online = f->findChild<OnlineSteuerung*>(QStringLiteral("OnlineSteuerung"));
-        online->oeffnen = [this](const QUrl& u) { geoeffnet << u; };
-        online->abgabedialog = [this](const Abgabeeingabe&) { return eingabe; };
-        online->wartezeit = 1;
+        online->setOeffner([this](const QUrl& u) { geoeffnet << u; });
+        online->setAbgabedialog([this](const Abgabeeingabe&) { return eingabe; });
+        online->setWartezeit(1);
         for (int r = 1; r <= 14; ++r)
             for (int k = 1; k <= 6; ++k)
                 feld(QStringLiteral("Edit%1").arg(Tippschein::feld(r, k)))
@@ -92,7 +85,7 @@ struct Ohnegeheimnisse {
 TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(14);
@@ -121,9 +114,9 @@ TEST(AbgabeGui, PortalLinkThroughTheLinkPageAndTheSecondLink) {
 TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
-    w.online->wartezeit = 30;
+    w.online->setWartezeit(30);
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(13);
     w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 1};
@@ -145,8 +138,8 @@ TEST(AbgabeGui, StopCancelsTheSecondLinkAndDirectOpeningHints) {
 TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    w.online->abgabedialog = nullptr; // the real print dialog
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    w.online->setAbgabedialog({}); // the real print dialog
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
     w.f->ctl<QSpinBox>(QStringLiteral("UpDown8"))->setValue(5);
@@ -177,7 +170,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
 TEST(AbgabeGui, NoticeShownAsPlainText) {
     if (!Serverprozess::vorhanden()) GTEST_SKIP();
     Fenster w;
-    Serverprozess s(w.dir.filePath(QStringLiteral("Zahlen08.dat")),
+    Serverprozess s(w.f.pfad(QStringLiteral("Zahlen08.dat")),
                     {QStringLiteral("--mitteilung"), QStringLiteral("Wartung <script>x</script>")});
     ASSERT_TRUE(s.laeuft());
     w.feld(QStringLiteral("LinkserverEdit"))->setText(s.basis());
@@ -189,7 +182,7 @@ TEST(AbgabeGui, NoticeShownAsPlainText) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Wartung <script>x</script>")));
     EXPECT_TRUE(w.geoeffnet.isEmpty());
-    EXPECT_FALSE(QFile::exists(w.dir.filePath(QStringLiteral("Meldung.htm"))));
+    EXPECT_FALSE(QFile::exists(w.f.pfad(QStringLiteral("Meldung.htm"))));
 }
 
 TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
@@ -197,13 +190,13 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     Fenster w;
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
-    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
-    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
-    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
-    QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
-    const QString exe = w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"));
+    w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
+                          [&]() -> const Einstellungsspeicher& { return system; });
+    QDir(w.f.ordner()).mkpath(QStringLiteral("robot"));
+    QDir(w.f.ordner()).mkpath(QStringLiteral("Script"));
+    const QString exe = w.f.pfad(QStringLiteral("robot/TastomatExe.exe"));
     QFile(exe).open(QIODevice::WriteOnly);
-    QFile v(w.dir.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    QFile v(w.f.pfad(QStringLiteral("Script/Lotto_de_lotto.kks")));
     ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     v.write("TIPP [Z1_1] [z6_1]\r\nDATEI [TIPPDATEI]\r\n[SA][MI]\r\n");
     v.close();
@@ -211,19 +204,19 @@ TEST(AbgabeGui, ClickScriptStartsTheRobotWithAnArgumentList) {
     Dialoge::naechsteAntworten({QStringLiteral("Nein")});
     w.eingabe = {{true, false, false, false, false, QStringLiteral("1234567")}, 2};
     w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();
-    EXPECT_TRUE(QDir(w.dir.filePath(QStringLiteral("Tipps")))
+    EXPECT_TRUE(QDir(w.f.pfad(QStringLiteral("Tipps")))
                     .entryList({QStringLiteral("*.kks"), QStringLiteral("*.ktp")}, QDir::Files)
                     .isEmpty());
 
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
-        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+        .textSchreiben(QStringLiteral("Path"), w.f.pfad(QStringLiteral("robot")));
     QString programm;
     QStringList argumente;
-    w.online->roboterStarten = [&](const QString& p, const QStringList& a) {
+    w.online->setRoboterstart([&](const QString& p, const QStringList& a) {
         programm = p;
         argumente = a;
         return true;
-    };
+    });
     // The dialog: hostile parameters, then OK.
     QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
@@ -263,26 +256,26 @@ TEST(AbgabeGui, KlartexteDesRobotersVerlassenDieEinstellungen) {
     Fenster w;
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
-    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
-    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
-    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
-    QDir(w.dir.path()).mkpath(QStringLiteral("Script"));
-    QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
-    QFile v(w.dir.filePath(QStringLiteral("Script/Lotto_de_lotto.kks")));
+    w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
+                          [&]() -> const Einstellungsspeicher& { return system; });
+    QDir(w.f.ordner()).mkpath(QStringLiteral("robot"));
+    QDir(w.f.ordner()).mkpath(QStringLiteral("Script"));
+    QFile(w.f.pfad(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
+    QFile v(w.f.pfad(QStringLiteral("Script/Lotto_de_lotto.kks")));
     ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     v.write("TIPP [Z1_1]\r\n");
     v.close();
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
-        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+        .textSchreiben(QStringLiteral("Path"), w.f.pfad(QStringLiteral("robot")));
     Einstellungsschluessel alt(speicher, Einstellungen::Tastomat);
     alt.textSchreiben(QStringLiteral("LottoZahl1"), QStringLiteral("4711"));
     alt.textSchreiben(QStringLiteral("LottoText1"), QStringLiteral("Geheim-1"));
     alt.textSchreiben(QStringLiteral("LottoText2"), QStringLiteral("Geheim-2"));
     QStringList argumente;
-    w.online->roboterStarten = [&](const QString&, const QStringList& a) {
+    w.online->setRoboterstart([&](const QString&, const QStringList& a) {
         argumente = a;
         return true;
-    };
+    });
     QString text1;
     QTimer::singleShot(200, w.f.get(), [&] {
         QWidget* d = QApplication::activeModalWidget();
@@ -307,18 +300,18 @@ TEST(AbgabeGui, ClickScriptOffersTheDeliveredTemplateWithThePortalAddress) {
     Fenster w(QStringLiteral(KUGELWERK_BUILD_DIR));
     EinstellungenImSpeicher speicher;
     EinstellungenImSpeicher system;
-    w.online->benutzerspeicher = [&]() -> Einstellungsspeicher& { return speicher; };
-    w.online->systemspeicher = [&]() -> const Einstellungsspeicher& { return system; };
-    QDir(w.dir.path()).mkpath(QStringLiteral("robot"));
-    QFile(w.dir.filePath(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
+    w.online->setSpeicher([&]() -> Einstellungsspeicher& { return speicher; },
+                          [&]() -> const Einstellungsspeicher& { return system; });
+    QDir(w.f.ordner()).mkpath(QStringLiteral("robot"));
+    QFile(w.f.pfad(QStringLiteral("robot/TastomatExe.exe"))).open(QIODevice::WriteOnly);
     Einstellungsschluessel(speicher, Einstellungen::TastomatSettings)
-        .textSchreiben(QStringLiteral("Path"), w.dir.filePath(QStringLiteral("robot")));
+        .textSchreiben(QStringLiteral("Path"), w.f.pfad(QStringLiteral("robot")));
     w.feld(QStringLiteral("PortalEdit"))->setText(QStringLiteral("https://portal.example/"));
     QStringList argumente;
-    w.online->roboterStarten = [&](const QString&, const QStringList& a) {
+    w.online->setRoboterstart([&](const QString&, const QStringList& a) {
         argumente = a;
         return true;
-    };
+    });
     const QString geliefert = QDir(QStringLiteral(KUGELWERK_BUILD_DIR "/Script"))
                                   .absoluteFilePath(QStringLiteral("Lotto_de_lotto.kks"));
     QString vorgeschlagen;

@@ -77,6 +77,10 @@ TEST_F(MailCli, StarttlsWithLoginAndAttachment) {
     EXPECT_EQ(kopf[QStringLiteral("Subject")].toString(),
               QStringLiteral("Velmar Kugelwerk Tipp vom 24.12.2026"));
     EXPECT_EQ(kopf[QStringLiteral("X-Mailer")].toString(), QStringLiteral("Velmar Software"));
+    // The day the tool counts as today (--today), not the computer's.
+    EXPECT_TRUE(
+        kopf[QStringLiteral("Date")].toString().startsWith(QStringLiteral("Thu, 24 Dec 2026 ")))
+        << kopf[QStringLiteral("Date")].toString().toStdString();
     const auto teile = o[QStringLiteral("teile")].toArray();
     ASSERT_EQ(teile.size(), 5);
     EXPECT_EQ(teile[0].toObject()[QStringLiteral("art")].toString(),

@@ -1,18 +1,22 @@
 // The mail window against a real SMTP server: fields, sending off the window
 // thread, the ini file beside the program and the password that never lands in it.
+#include "Mimepruefung.h"
 #include "Smtpserver.h"
 
 #include "app/TForm1.h"
+#include "core/basis/Uhr.h"
 #include "desktop/Dialoge.h"
 #include "desktop/Geheimnisse.h"
 #include "gui/online/OnlineSteuerung.h"
 #include "gui/online/TMailerForm.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,6 +78,7 @@ TEST_F(MailerGui, SendsOverStarttlsAndKeepsNoPassword) {
     Smtpserver s(dir.path(), {QStringLiteral("--starttls"), QStringLiteral("--auth"),
                               QStringLiteral("spieler:Geheim-123")});
     ASSERT_GT(s.port(), 0);
+    Uhr::festsetzen(QDate(2026, 12, 24));
     {
         // A missing ini gives empty fields.
         TMailerForm f(ini);
@@ -114,6 +119,11 @@ TEST_F(MailerGui, SendsOverStarttlsAndKeepsNoPassword) {
                         .contains(QStringLiteral("Status: Mail gesendet")));
     }
     EXPECT_EQ(s.umschlag()[QStringLiteral("to")].toArray().size(), 2);
+    // Sent on the day the program counts as today.
+    const QString datum = Mimepruefung::lesenDatei(s.post(
+        QStringLiteral("1.eml")))[QStringLiteral("kopf")][QStringLiteral("Date")]
+                              .toString();
+    EXPECT_TRUE(datum.startsWith(QStringLiteral("Thu, 24 Dec 2026 "))) << datum.toStdString();
     QSettings gelesen(ini, QSettings::IniFormat);
     EXPECT_EQ(gelesen.value(QStringLiteral("SMTP/Host")).toString(), s.host());
     EXPECT_EQ(gelesen.value(QStringLiteral("SMTP/User")).toString(), QStringLiteral("spieler"));
@@ -173,11 +183,8 @@ TEST_F(MailerGui, CancelWhileTheServerIsSlow) {
 TEST_F(MailerGui, DasHauptfensterSagtDassDieMailGesendetIst) {
     Smtpserver s(dir.path(), {});
     ASSERT_GT(s.port(), 0);
-    Dialoge::naechsteAntworten({});
-    TForm1 haupt(Programmordner::bestimmen(dir.path(), dir.path()));
-    haupt.show();
-    QCoreApplication::processEvents();
-    TMailerForm* f = haupt.findChild<OnlineSteuerung*>()->mailfenster();
+    Hilfe::Testfenster haupt({.ordner = dir.path()});
+    TMailerForm* f = haupt->findChild<OnlineSteuerung*>()->mailfenster();
     ASSERT_TRUE(f);
     std::optional<bool> gesendet;
     QObject::connect(f, &TMailerForm::sendungBeendet, f, [&](bool g) { gesendet = g; });
@@ -188,11 +195,11 @@ TEST_F(MailerGui, DasHauptfensterSagtDassDieMailGesendetIst) {
         c<QPushButton>(*f, "ButtonSend")->click();
     });
     // The mail button opens the window modally; a sent mail closes it.
-    haupt.ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
+    haupt->ctl<QAbstractButton>(QStringLiteral("SpeedButton16"))->click();
     ASSERT_TRUE(gesendet.has_value());
     EXPECT_TRUE(*gesendet);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(haupt.findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(),
+    EXPECT_EQ(haupt->findChild<QLabel*>(QStringLiteral("StatusPanel1"))->text(),
               QStringLiteral("Die E-Mail an du@example.org wurde gesendet."));
     Dialoge::gezeigteMeldungen();
 }

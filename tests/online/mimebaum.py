@@ -33,6 +33,6 @@ def teile(m, tiefe, aus):
 baum = []
 teile(msg, 0, baum)
 kopf = {k: str(msg[k]) for k in ("From", "To", "Cc", "Bcc", "Subject", "X-Mailer",
-                                   "Disposition-Notification-To", "MIME-Version")
+                                   "Disposition-Notification-To", "MIME-Version", "Date")
         if msg[k] is not None}
 print(json.dumps({"kopf": kopf, "teile": baum, "defekte": [str(d) for d in msg.defects]}))

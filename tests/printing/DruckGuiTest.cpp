@@ -6,7 +6,9 @@
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,27 +34,19 @@ QString q(const char* s) {
 }
 
 struct Druckfenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f{{.ziehungen = std::vector{Hilfe::ziehung(
+                              "04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "234567")}}};
     DruckSteuerung* druck = nullptr;
     TForm5* d = nullptr;
     TForm8* p = nullptr;
     int ausgaben = 0;
 
     Druckfenster() {
-        Hilfe::datenbankSchreiben(
-            dir.filePath(q("Zahlen08.dat")),
-            {Hilfe::ziehung("04.05.2013", {8, 15, 22, 30, 40, 41}, 0, 7, "9234567", "234567")});
-        Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
         druck = f->findChild<DruckSteuerung*>();
         d = druck->form5();
         p = druck->form8();
-        druck->ausgabe = [this](QPrinter&, const Scheinseite&, const Druckschrift&, const QImage&) {
-            ++ausgaben;
-        };
+        druck->setAusgabe([this](QPrinter&, const Scheinseite&, const Druckschrift&,
+                                 const QImage&) { ++ausgaben; });
         Dialoge::gezeigteMeldungen();
     }
     void reihe(int k, const QString& zahlen) {
@@ -192,6 +186,51 @@ TEST(DruckLauf, DruckenSchreibtDasLayoutZurueck) {
     const QStringList meldungen = Dialoge::gezeigteMeldungen();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(q("Spiel 77  Nein: Oben:"))) << meldungen[0].toStdString();
+}
+
+TEST(DruckLauf, ErsterDruckNimmtDenVersatzDesVorgewaehltenLayouts) {
+    // A fresh setup preselects layout 0 ("Sachsen"), whose base offset is Oben 50, Links 52
+    // (the defaults are 39/47).
+    const Punkt sachsen = *lotterieWaehlen(0).grundversatz;
+    ASSERT_EQ(sachsen, (Punkt{52, 50}));
+    std::vector<Beschriftung> erste;
+    {
+        Druckfenster w;
+        w.reihe(1, q("1,2,3,4,5,6"));
+        w.drucken([&] {
+            EXPECT_EQ(w.d->lotterie(), 0);
+            EXPECT_EQ(w.d->grundversatz(), sachsen);
+            w.im<QPushButton>("BitBtn2")->click();
+        });
+        ASSERT_EQ(w.ausgaben, 1);
+        erste = w.druck->letzteSeite()->kreuze;
+        // The same crosses as with the layout chosen by hand.
+        w.drucken([&] {
+            w.im<QRadioButton>("RadioGroup1Item3")->click();
+            w.im<QRadioButton>("RadioGroup1Item0")->click();
+            w.im<QPushButton>("BitBtn2")->click();
+        });
+        ASSERT_EQ(w.ausgaben, 2);
+        const auto& zweite = w.druck->letzteSeite()->kreuze;
+        ASSERT_EQ(zweite.size(), erste.size());
+        for (std::size_t i = 0; i < erste.size(); ++i)
+            EXPECT_EQ(std::pair(erste[i].links, erste[i].oben),
+                      std::pair(zweite[i].links, zweite[i].oben))
+                << erste[i].name.toStdString();
+        w.f->close();
+    }
+    // Shut-down stored them; from now on the offsets are the user's own.
+    Einstellungsdatei datei(Einstellungsdatei::benutzerpfad());
+    Einstellungsschluessel ridar(datei, Einstellungen::Ridar);
+    EXPECT_EQ(ridar.ganzzahl(q("TippTop")), 50);
+    EXPECT_EQ(ridar.ganzzahl(q("TippLeft")), 52);
+    ridar.ganzzahlSchreiben(q("TippTop"), 30);
+    ridar.ganzzahlSchreiben(q("TippLeft"), 70);
+    Druckfenster w;
+    w.drucken([&] {
+        EXPECT_EQ(w.d->grundversatz(), (Punkt{70, 30}));
+        w.d->close();
+    });
 }
 
 TEST(DruckLauf, LosnummerKnoepfe) {

@@ -8,36 +8,40 @@
 #include "desktop/Dialoge.h"
 #include "gui/generator/Erwartungsanzeige.h"
 #include "gui/widgets/Diagrammansicht.h"
+#include "gui/widgets/Statusfeld.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A program folder with the real history and the official export's quotas.
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    Fenster() {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")),
-                                  Import::dateiLesen(Hilfe::historieCsv()).ziehungen);
-        const auto q =
-            Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
-                QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"), 1 << 24)));
-        Dateien::atomarSchreiben(dir.filePath(QLatin1String(Gewinnquoten::Name)),
-                                 Gewinnquoten::schreiben(q.ziehungen));
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
+    Hilfe::Testfenster f{
+        {.ziehungen = Import::dateiLesen(Hilfe::historieCsv()).ziehungen,
+         .vorher =
+             [](const QString& ordner) {
+                 const auto q =
+                     Gewinnquoten::ausErgebnisexport(Dateien::textDekodieren(Dateien::regulaerLesen(
+                         QStringLiteral(KUGELWERK_FIXTURES "/official-export/LOTTO_ab_2018.csv"),
+                         1 << 24)));
+                 Dateien::atomarSchreiben(ordner + QLatin1Char('/') +
+                                              QLatin1String(Gewinnquoten::Name),
+                                          Gewinnquoten::schreiben(q.ziehungen));
+             },
+         // The language files come from the build tree.
+         .programm = QStringLiteral(KUGELWERK_BUILD_DIR)}};
     void reihe(int k, const std::array<int, 6>& zahlen) const {
         for (int s = 1; s <= 6; ++s)
             f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(k, s)))
@@ -46,8 +50,12 @@ struct Fenster {
     QLabel* wert(int k) const { return f->ctl<QLabel>(QStringLiteral("Erwartung%1").arg(k)); }
 };
 
+// The whole percent of a value cell ("37 %", "37%", "%37").
 double prozent(const QLabel* l) {
-    return QString(l->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    QString ziffern;
+    for (const QChar c : l->text())
+        if (c.isDigit()) ziffern += c;
+    return ziffern.toDouble();
 }
 
 } // namespace
@@ -58,8 +66,10 @@ TEST(ErwartungFenster, WertJeReiheBeliebtheitUndZufallslinie) {
     w.reihe(2, {34, 38, 40, 44, 47, 48});
     w.f->ctl<QLineEdit>(QStringLiteral("Edit%1").arg(Tippschein::feld(3, 1)))->setText({});
     w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
-    // Whole percent of the stake, as "37"; the tooltip has euros and percent exactly.
-    ASSERT_FALSE(w.wert(1)->text().isEmpty());
+    // Whole percent of the stake with its unit, as "37 %"; the tooltip has euros and
+    // percent exactly.
+    ASSERT_TRUE(w.wert(1)->text().endsWith(QStringLiteral("\u202f%")))
+        << w.wert(1)->text().toStdString();
     EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral(" % des Einsatzes")));
     EXPECT_LT(prozent(w.wert(1)) + 5, prozent(w.wert(2)));
     EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral("Klasse 8")));
@@ -128,7 +138,102 @@ TEST(ErwartungFenster, MusterKalibrierungUndKeinTestOhneSuperzahl) {
     QApplication::processEvents();
     w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton33"))->click();
     ASSERT_TRUE(chart->bezug());
-    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("kein Test")))
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("zu wenige Ziehungen")))
         << chart->bezug()->text.toStdString();
     EXPECT_FALSE(chart->bezug()->text.contains(QStringLiteral("Chi")));
+}
+
+TEST(ErwartungFenster, HinweisDerWertzelleLaesstDieStatusleisteStehen) {
+    Fenster w;
+    for (int k = 1; k <= Tippschein::Reihen; ++k)
+        w.reihe(k, {k, k + 7, k + 14, k + 21, k + 28, k + 35});
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    QApplication::processEvents();
+    QStatusBar* leiste = w.f->statusBar();
+    auto* panel2 = w.f->findChild<Statusfeld*>(QStringLiteral("StatusPanel2"));
+    ASSERT_TRUE(panel2);
+    const int hoehe = leiste->height();
+    const int seiten = w.f->centralWidget()->height();
+    for (int k = 1; k <= Tippschein::Reihen; ++k) {
+        QLabel* zelle = w.wert(k);
+        ASSERT_TRUE(zelle->toolTip().contains(QLatin1Char('\n'))) << k;
+        QEvent betreten(QEvent::Enter);
+        QApplication::sendEvent(zelle, &betreten);
+        QApplication::processEvents();
+        // The hint is there whole as the panel's tooltip; the panel shows its first line.
+        EXPECT_EQ(panel2->toolTip(), zelle->toolTip());
+        EXPECT_EQ(panel2->gezeigt().toStdString(),
+                  zelle->toolTip().section(QLatin1Char('\n'), 0, 0).toStdString());
+        EXPECT_EQ(leiste->height(), hoehe) << k;
+        EXPECT_EQ(w.f->centralWidget()->height(), seiten) << k;
+    }
+}
+
+TEST(ErwartungFenster, WertspalteSagtWasSieIstInDerGewaehltenSprache) {
+    Fenster w;
+    w.reihe(1, {13, 14, 15, 35, 36, 43});
+    w.f->stand().setzeLosnr(QStringLiteral("1234567"));
+    auto* anzeige = w.f->findChild<Erwartungsanzeige*>();
+    anzeige->aktualisieren();
+    auto* kopf = w.f->ctl<QLabel>(QStringLiteral("ErwartungKopf"));
+    EXPECT_EQ(kopf->text(), QStringLiteral("Wert"));
+    EXPECT_TRUE(kopf->toolTip().contains(QStringLiteral("keine Gewinnchance")));
+    const QStringList zeilen = w.wert(1)->toolTip().split(QLatin1Char('\n'));
+    // The figures and the classes, then the quick-pick multiple, the sampling band, the row
+    // as a pattern and the coming drawing.
+    ASSERT_EQ(zeilen.size(), 16);
+    EXPECT_TRUE(zeilen[12].endsWith(QStringLiteral(" einer Quicktipp-Reihe")));
+    EXPECT_TRUE(zeilen[0].contains(QStringLiteral(" % des Einsatzes von 1,20 €")))
+        << zeilen[0].toStdString();
+    EXPECT_EQ(zeilen[1], QStringLiteral("Superzahl 7 angenommen (letzte Ziffer der Scheinnummer)"));
+    w.f->stand().setzeLosnr({});
+    anzeige->aktualisieren();
+    EXPECT_EQ(w.wert(1)->toolTip().section(QLatin1Char('\n'), 1, 1),
+              QStringLiteral("Ohne Scheinnummer: Mittel über alle zehn Superzahlen"));
+
+    // After a switch every new text is in the new language, numbers as it writes them, and
+    // the chart on the screen is drawn again in it.
+    auto* chart = w.f->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
+    w.f->ctl<QAbstractButton>(QStringLiteral("Beliebtheit"))->click();
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(kopf->text(), QStringLiteral("Value"));
+    EXPECT_TRUE(w.wert(1)->text().endsWith(QLatin1Char('%')));
+    EXPECT_TRUE(w.wert(1)->toolTip().startsWith(QStringLiteral("Expected payout: 0.")))
+        << w.wert(1)->toolTip().toStdString();
+    EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral("of the stake of 1.20 €")));
+    EXPECT_TRUE(w.wert(1)->toolTip().contains(QStringLiteral(" of a quick-pick row")));
+    EXPECT_EQ(w.f->ctl<QAbstractButton>(QStringLiteral("Beliebtheit"))->text(),
+              QStringLiteral("Popularity"));
+    EXPECT_EQ(w.f->ctl<QCheckBox>(QLatin1String(OptionSchalter::SelteneKombinationen))->text(),
+              QStringLiteral("Prefer rare combinations"));
+    EXPECT_TRUE(chart->achsentitel().startsWith(QStringLiteral("Popularity of the numbers")));
+    EXPECT_TRUE(chart->bezug()->text.startsWith(QStringLiteral("Estimated from the prize quotas")));
+    w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton200"))->click();
+    EXPECT_TRUE(chart->bezug()->text.startsWith(QStringLiteral("Expected by pure chance: ")))
+        << chart->bezug()->text.toStdString();
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("degrees of freedom")));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Franzoesisch1"))->trigger();
+    EXPECT_TRUE(chart->bezug()->text.startsWith(QStringLiteral("Attendu par le seul hasard : ")))
+        << chart->bezug()->text.toStdString();
+    EXPECT_EQ(kopf->text(), QStringLiteral("Valeur"));
+
+    // Without quota data a complete row says why in its cell.
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    Dateien::atomarSchreiben(w.f.pfad(QLatin1String(Gewinnquoten::Name)),
+                             Gewinnquoten::schreiben({}));
+    anzeige->aktualisieren();
+    EXPECT_EQ(w.wert(1)->text(), QStringLiteral("keine Quoten"));
+    EXPECT_TRUE(w.wert(1)->toolTip().startsWith(
+        QStringLiteral("Kein Wert: Für das Beliebtheitsmodell fehlen Gewinnquoten.")));
+    EXPECT_GE(w.wert(1)->width(), w.wert(1)->fontMetrics().horizontalAdvance(w.wert(1)->text()));
+    EXPECT_TRUE(w.wert(2)->text().isEmpty()) << "an empty row says nothing";
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    EXPECT_EQ(w.wert(1)->text(), QStringLiteral("no quotas"));
+    // ... and without drawings it says that.
+    Hilfe::datenbankSchreiben(w.f.pfad(QStringLiteral("Zahlen08.dat")), {});
+    anzeige->aktualisieren();
+    EXPECT_EQ(w.wert(1)->text(), QStringLiteral("no data"));
+    EXPECT_EQ(w.wert(1)->toolTip(),
+              QStringLiteral("No value: the database holds no readable drawings."));
+    Dialoge::gezeigteMeldungen();
 }

@@ -140,7 +140,7 @@ TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     EXPECT_EQ(
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
             .status,
-        1);
+        2); // --until missing: a wrong call
 }
 
 TEST(QuotenCli, ValueJeAusgefuellteReihe) {
@@ -322,7 +322,9 @@ TEST(QuotenCli, ValueComingUndRelative) {
                                            QStringLiteral("-5")},
                                QStringList{QStringLiteral("--jackpot"), QStringLiteral("1000")}}) {
         const auto f = Hilfe::cli(o.db + reihen + falsch);
-        EXPECT_EQ(f.status, 1) << falsch.join(' ').toStdString();
+        // A wrong amount is a user error, --jackpot without --coming a wrong call.
+        EXPECT_EQ(f.status, falsch.contains(QStringLiteral("--coming")) ? 1 : 2)
+            << falsch.join(' ').toStdString();
         EXPECT_TRUE(f.zeilen.isEmpty());
         EXPECT_TRUE(f.fehler.contains(QStringLiteral("--jackpot"))) << f.fehler.toStdString();
     }

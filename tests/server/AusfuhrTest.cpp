@@ -137,6 +137,8 @@ TEST(Ausfuhr, NginxAntwortetWieDerServer) {
         ziele.push_back(std::string("/zahlen/lotto_neu.asp?Programm=VevezIZ&Datum=") + tag);
     for (const int nr : {1, 2, 3, 4, 5, 6, 77, 999999999})
         ziele.push_back("/layer.php?content=statistik/gwz_lotto.php&nr=" + std::to_string(nr));
+    for (const char* bild : {"/kugeln/1.gif", "/kugeln/49.gif", "/favicon.ico"})
+        ziele.push_back(bild);
     for (const auto& ziel : ziele) {
         const Ergebnis s = holen(server.port(), ziel);
         const Ergebnis n = holen(port, ziel);
@@ -164,6 +166,10 @@ TEST(Ausfuhr, NginxAntwortetWieDerServer) {
         EXPECT_EQ(holen(port, falsch).status, 400) << falsch;
     }
     EXPECT_EQ(holen(port, "/ziehungen/20151003").status, 404);
+    for (const char* kein : {"/kugeln/0.gif", "/kugeln/50.gif", "/kugeln/7.gif?x=1", "/kugeln/"}) {
+        EXPECT_EQ(holen(server.port(), kein).status, 404) << kein;
+        EXPECT_EQ(holen(port, kein).status, 404) << kein;
+    }
     nginx.terminate();
     nginx.waitForFinished(5000);
 }

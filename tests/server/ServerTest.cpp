@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -136,6 +137,35 @@ TEST(Server, PrueftJedeAnfrage) {
     EXPECT_EQ(holen(server.port(), "/zahlen/Zahlen08.dat").status, 404);
     EXPECT_EQ(holen(server.port(), "/" + std::string(6000, 'a')).status, 404);
     EXPECT_TRUE(server.laeuft());
+}
+
+// Every answer says when it was made (Date, RFC 9110); a method other than GET and HEAD
+// is refused as such, naming the two, for any address.
+TEST(Server, DatumUndNurGetUndHead) {
+    SERVER_ODER_UEBERSPRINGEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("historie.csv"));
+    schreiben(pfad, Csv::schreiben(kleineHistorie));
+    Serverprozess server(pfad);
+    ASSERT_TRUE(server.laeuft());
+    httplib::Client c("127.0.0.1", server.port());
+    const QRegularExpression imfDatum(
+        QStringLiteral("^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|"
+                       "Sep|Oct|Nov|Dec) \\d{4} \\d\\d:\\d\\d:\\d\\d GMT$"));
+    for (const std::string& ziel : {anfrage("20151003"), std::string("/gibtsnicht")}) {
+        const auto r = c.Get(ziel);
+        ASSERT_TRUE(r) << ziel;
+        const QString datum = QString::fromStdString(r->get_header_value("Date"));
+        EXPECT_TRUE(imfDatum.match(datum).hasMatch()) << ziel << ": " << datum.toStdString();
+    }
+    for (const auto& r :
+         {c.Post(anfrage("20151003")), c.Options("/"), c.Put("/zahlen/x", "", "")}) {
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 405);
+        EXPECT_EQ(r->get_header_value("Allow"), "GET, HEAD");
+        EXPECT_TRUE(r->has_header("Date"));
+    }
+    EXPECT_EQ(c.Head(anfrage("20151003"))->status, 200);
 }
 
 TEST(Server, EinsendungenAendernNichtWasErAusliefert) {

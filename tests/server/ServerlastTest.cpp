@@ -302,7 +302,7 @@ TEST(Serverlast, FeindlicheAnfragen) {
          "POST " + tag +
              " HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip, chunked\r\nConnection: "
              "close\r\n\r\n0\r\n\r\n",
-         "404",
+         "405",
          {}},
         // As a proxy is sent it: the same request as its path.
         {"absolute form",

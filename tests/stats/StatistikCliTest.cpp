@@ -84,7 +84,7 @@ TEST(StatistikCli, TippverteilungAusTippdatei) {
     EXPECT_EQ(a.zeilen.at(48), QStringLiteral("49;1;green"));
     EXPECT_EQ(a.zeilen.mid(49), args({"axis;0;2", "title;Zahlenverteilung des Tippes", "kind;0"}));
 
-    EXPECT_EQ(Hilfe::cli(args({"stats", "tips"})).status, 1);
+    EXPECT_EQ(Hilfe::cli(args({"stats", "tips"})).status, 2); // no tip file: a wrong call
     EXPECT_EQ(
         Hilfe::cli(args({"--sheet"}) + QStringList{dir.filePath(QStringLiteral("fehlt.ktp")),
                                                    QStringLiteral("stats"), QStringLiteral("tips")})
@@ -98,12 +98,18 @@ TEST(StatistikCli, FalscheAufrufe) {
     Hilfe::datenbankSchreiben(db, {Hilfe::ziehung("01.06.2013", {1, 2, 3, 4, 5, 6})});
     const QStringList basis = {QStringLiteral("--db"), db};
     for (const auto& falsch :
-         {args({"stats"}), args({"stats", "median"}), args({"stats", "frequency", "1"}),
-          args({"stats", "super6"}), args({"stats", "super6", "8"}),
+         {args({"stats", "median"}), args({"stats", "super6"}), args({"stats", "super6", "8"}),
           args({"stats", "spiel77", "0"}), args({"stats", "spiel77", "8", "selten"})}) {
         const auto a = Hilfe::cli(basis + falsch);
         EXPECT_EQ(a.status, 1) << falsch.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(a.fehler.count(QLatin1Char('\n')), 1) << a.fehler.toStdString();
+        EXPECT_TRUE(a.zeilen.isEmpty());
+    }
+    // No statistic named, or an argument too many: a wrong call, with the hint to the help.
+    for (const auto& falsch : {args({"stats"}), args({"stats", "frequency", "1"})}) {
+        const auto a = Hilfe::cli(basis + falsch);
+        EXPECT_EQ(a.status, 2) << falsch.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(a.fehler.contains(QStringLiteral("stats --help"))) << a.fehler.toStdString();
         EXPECT_TRUE(a.zeilen.isEmpty());
     }
     EXPECT_EQ(Hilfe::cli(basis + args({"stats", "spiel77", "8"})).status, 0);

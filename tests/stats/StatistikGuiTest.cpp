@@ -7,9 +7,9 @@
 #include "gui/widgets/Diagrammansicht.h"
 #include "gui/widgets/RadioGroup.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -24,20 +24,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
+    Hilfe::Testfenster f;
 
-    explicit Fenster(const std::vector<TZiehung>& ziehungen) {
-        Hilfe::datenbankSchreiben(dir.filePath(QStringLiteral("Zahlen08.dat")), ziehungen);
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
-    void klick(const char* knopf) const {
-        f->ctl<QAbstractButton>(QString::fromLatin1(knopf))->click();
-    }
+    explicit Fenster(const std::vector<TZiehung>& ziehungen) : f({.ziehungen = ziehungen}) {}
+    void klick(const char* knopf) const { f.knopf(knopf)->click(); }
     Diagrammansicht* chart(const char* name) const {
         return f->ctl<Diagrammansicht>(QString::fromLatin1(name));
     }
@@ -101,7 +91,7 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
     EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Zahlenverteilung des Tippes"));
 
     // Without the database the error is shown and the chart keeps what it had.
-    QFile::remove(w.dir.filePath(QStringLiteral("Zahlen08.dat")));
+    QFile::remove(w.f.pfad(QStringLiteral("Zahlen08.dat")));
     w.klick("SpeedButton200");
     EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
     EXPECT_EQ(chart1->achsentitel(), QStringLiteral("Zahlenverteilung des Tippes"));
@@ -109,7 +99,7 @@ TEST(StatistikGui, ToolbarZeichnetBalkenUndTitel) {
     // Something is painted: green and red bars on a white ground.
     w.klick("SpeedButton1");
     Dialoge::gezeigteMeldungen();
-    Hilfe::datenbankSchreiben(w.dir.filePath(QStringLiteral("Zahlen08.dat")), ziehungen);
+    Hilfe::datenbankSchreiben(w.f.pfad(QStringLiteral("Zahlen08.dat")), ziehungen);
     w.klick("SpeedButton200");
     chart1->resize(600, 300);
     const QImage bild = chart1->grab().toImage();
@@ -236,4 +226,84 @@ TEST(StatistikGui, WertachseZeigtGenauDenBereichDerStatistik) {
     d.maximum = 3;
     chart.zeigen(d);
     EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(0, 3));
+}
+
+TEST(StatistikGui, KeinUrteilUnterDemMindestensFuerDenTest) {
+    // No drawing, two drawings: the chart says what chance gives, but no chi-square verdict.
+    for (const auto& liste : {std::vector<TZiehung>{},
+                              std::vector<TZiehung>(ziehungen.begin(), ziehungen.begin() + 2)}) {
+        Fenster w(liste);
+        w.picker("DateTimePicker2")->setDate(QDate(2013, 1, 1));
+        for (const char* knopf : {"SpeedButton200", "SpeedButton33"}) {
+            w.klick(knopf);
+            const auto& bezug = w.chart("Chart1")->bezug();
+            ASSERT_TRUE(bezug) << knopf;
+            EXPECT_TRUE(bezug->text.contains(QStringLiteral("zu wenige Ziehungen für einen Test")))
+                << bezug->text.toStdString();
+            EXPECT_FALSE(bezug->text.contains(QStringLiteral("verträglich")));
+            EXPECT_FALSE(bezug->text.contains(QStringLiteral("Chi")));
+            EXPECT_FALSE(bezug->unten < bezug->oben) << "no band";
+        }
+        Dialoge::gezeigteMeldungen();
+    }
+    // Enough drawings: the verdict in the player's words.
+    std::vector<TZiehung> viele;
+    QDate tag(2014, 1, 4);
+    for (int i = 0; i < 60; ++i, tag = tag.addDays(7)) {
+        std::array<int, 6> z{};
+        for (int s = 0; s < 6; ++s)
+            z[std::size_t(s)] = (i * 6 + s) % 49 + 1;
+        viele.push_back(Hilfe::ziehung(
+            tag.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), z, 0, i % 10));
+    }
+    Fenster w(viele);
+    w.picker("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    w.klick("SpeedButton200");
+    const QString text = w.chart("Chart1")->bezug()->text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Erwartet bei reinem Zufall: 7,3 je Zahl (95 %: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Chi² ")) &&
+                text.contains(QStringLiteral(" bei 48 Freiheitsgraden, p = ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("verträglich mit reinem Zufall")))
+        << text.toStdString();
+}
+
+TEST(StatistikGui, ZufallsbandLiegtInDerAchse) {
+    // The Superzahl frequency of the delivered history: bars 293..342, band 282..348.
+    Diagrammansicht chart(QStringLiteral("Chart9"), QStringLiteral("Series9"));
+    Diagramm d;
+    d.balken = {{0, 311}, {1, 293}, {2, 342}};
+    d.minimum = 293;
+    d.maximum = 342;
+    chart.zeigen(d);
+    chart.setBezug(Diagrammansicht::Bezug{315.4, 282.6, 348.2, {}});
+    EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(282, 349));
+    EXPECT_EQ(chart.diagramm().minimum, 293) << "the statistic's range stays";
+    // Without a band only the expected line counts; inside the bars nothing changes.
+    chart.setBezug(Diagrammansicht::Bezug{300, 0, 0, {}});
+    EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(293, 342));
+    chart.setBezug(Diagrammansicht::Bezug{350.5, 0, 0, {}});
+    EXPECT_EQ(chart.sichtbarerBereich(), std::make_pair(293, 351));
+
+    // Drawn: the upper band line lies above the tallest bar (342), where before it ran along
+    // the axis top at the bar's own height; the lower one below the smallest bar's top.
+    chart.setBezug(Diagrammansicht::Bezug{315.4, 282.6, 348.2, {}});
+    chart.resize(300, 400);
+    const QImage bild = chart.grab().toImage();
+    const QColor blau(0, 70, 200), gruen(0, 128, 0);
+    std::vector<int> linien;
+    int balkenOben = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        int b = 0, g = 0;
+        for (int x = 0; x < bild.width(); ++x) {
+            b += bild.pixelColor(x, y) == blau;
+            g += bild.pixelColor(x, y) == gruen;
+        }
+        if (b > 20) linien.push_back(y);
+        if (g > 0 && balkenOben < 0) balkenOben = y;
+    }
+    ASSERT_GE(linien.size(), 3u); // band, expected line, band
+    ASSERT_GE(balkenOben, 0);
+    EXPECT_LT(linien.front(), balkenOben - 5);
 }

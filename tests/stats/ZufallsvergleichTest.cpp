@@ -76,6 +76,34 @@ TEST(Zufallsvergleich, BandUndUrteil) {
     EXPECT_DOUBLE_EQ(Zufallsvergleich::erwarteteLuecke(0.1), 10);
 }
 
+TEST(Zufallsvergleich, KeinUrteilUnterFuenfErwartetenJeBalken) {
+    // n drawings of six numbers put 6n balls on the 49 bars; ten values get one a drawing.
+    const auto zahlen = [](int ziehungen) {
+        std::vector<int> w(49, 0);
+        w[0] = 6 * ziehungen;
+        return Zufallsvergleich::zahlenumfang(balken(w, 1)).genug();
+    };
+    const auto zehn = [](int ziehungen) {
+        std::vector<int> w(10, 0);
+        w[3] = ziehungen;
+        return Zufallsvergleich::zehnerumfang(balken(w, 0)).genug();
+    };
+    struct Fall {
+        int ziehungen;
+        bool zahlen, zehn;
+    };
+    for (const Fall f : {Fall{0, false, false},
+                         {2, false, false},
+                         {40, false, false},
+                         {41, true, false},
+                         {49, true, false},
+                         {50, true, true},
+                         {5040, true, true}}) {
+        EXPECT_EQ(zahlen(f.ziehungen), f.zahlen) << f.ziehungen;
+        EXPECT_EQ(zehn(f.ziehungen), f.zehn) << f.ziehungen;
+    }
+}
+
 TEST(Zufallsvergleich, StatsTestAufDerKommandozeile) {
     QTemporaryDir dir;
     const QStringList db = {QStringLiteral("--db"), dir.filePath(QStringLiteral("Zahlen08.dat"))};

@@ -10,6 +10,7 @@
 #include "gui/shared/Jobkoordinator.h"
 #include "gui/shared/Rechenjob.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 #include "tests/generator/Generatorhilfen.h"
 
 #include <QAbstractButton>
@@ -40,27 +41,17 @@ template <class Bedingung> bool warten(Bedingung fertig, int ms = 30000) {
 }
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-    AktualisierungsSteuerung* update = nullptr;
-    GeneratorSteuerung* generator = nullptr;
+    Hilfe::Testfenster f{{.ziehungen = Generatorhilfe::gleichmaessig(400), .zeigen = false}};
+    AktualisierungsSteuerung* update = f->findChild<AktualisierungsSteuerung*>();
+    GeneratorSteuerung* generator = f->findChild<GeneratorSteuerung*>();
 
     explicit Fenster(const QString& server = {}) {
-        Hilfe::datenbankSchreiben(dir.filePath(q("Zahlen08.dat")),
-                                  Generatorhilfe::gleichmaessig(400));
-        Dialoge::naechsteAntworten({});
-        f = std::make_unique<TForm1>(Programmordner::bestimmen(dir.path(), dir.path()));
-        update = f->findChild<AktualisierungsSteuerung*>();
-        generator = f->findChild<GeneratorSteuerung*>();
         f->ctl<QLineEdit>(q("DatenserverEdit"))->setText(server);
-        f->show();
-        QApplication::processEvents();
+        f.zeigen();
         Dialoge::gezeigteMeldungen();
     }
-    QAbstractButton* knopf(const char* name) const {
-        return f->ctl<QAbstractButton>(QString::fromLatin1(name));
-    }
-    QString panel2() const { return f->findChild<QLabel*>(q("StatusPanel2"))->text(); }
+    QAbstractButton* knopf(const char* name) const { return f.knopf(name); }
+    QString panel2() const { return f.panel(2); }
     // A generator run that finds nothing and would take ages.
     void endloserGenerator() const {
         f->ctl<QSpinBox>(q("UpDown1"))->setValue(279);

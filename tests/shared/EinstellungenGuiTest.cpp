@@ -2,12 +2,12 @@
 // value of the write list, the group rule on a crafted store, values set with
 // kugelwerk-cli, a broken store and a store that cannot be written.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/seiten/Steuerelemente.h"
 #include "gui/shared/Einstellungsabgleich.h"
 #include "gui/widgets/RadioGroup.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
+#include "tests/Testfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,13 +41,7 @@ struct Umgebung {
     }
     ~Umgebung() { qputenv("XDG_CONFIG_HOME", vorher); }
 
-    std::unique_ptr<TForm1> starten() const {
-        Dialoge::naechsteAntworten({});
-        auto f = std::make_unique<TForm1>(Programmordner::bestimmen(ordner.path(), ordner.path()));
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }
+    Hilfe::Testfenster starten() const { return Hilfe::Testfenster({.ordner = ordner.path()}); }
     static void schliessen(TForm1& f) {
         // As the player does: "Datei -> Schließen".
         f.findChild<QAction*>(q("Schliessen1"))->trigger();

@@ -154,3 +154,26 @@ TEST(Sprachdateien, GelieferteDateienPassenZumSchluessel) {
                 << r << qPrintable(code);
     }
 }
+
+TEST(Sprachdateien, SpaetereFenstertexteSindInJederSpracheUebersetzt) {
+    // The window's texts that came after the key file: every language has each one of its
+    // own (the cell's "%1 %" may read the same).
+    const QStringList de = Meldungen::deutsch();
+    for (int i = 1; i < Sprachdateien::AnzahlSprachen; ++i) {
+        const QString code = QString::fromLatin1(Sprachdateien::sprache(i)->code);
+        const QStringList m = Sprachdateien::lesen(land + Sprachdateien::meldungsdatei(code));
+        ASSERT_EQ(m.size(), Meldungen::Anzahl) << qPrintable(code);
+        for (int n = Meldung::ZufallZahl; n <= Meldung::OhneDatenGrund; ++n) {
+            EXPECT_FALSE(m.at(n).trimmed().isEmpty()) << qPrintable(code) << " " << n;
+            if (n != Meldung::WertZelle) {
+                EXPECT_NE(m.at(n), de.at(n)) << qPrintable(code) << " " << n << " is German";
+            }
+            // Every place marker of the German text is there for the numbers.
+            for (int a = 1; a <= 3; ++a)
+                if (de.at(n).contains(QStringLiteral("%%1").arg(a))) {
+                    EXPECT_TRUE(m.at(n).contains(QStringLiteral("%%1").arg(a)))
+                        << qPrintable(code) << " " << n << " lacks %" << a;
+                }
+        }
+    }
+}

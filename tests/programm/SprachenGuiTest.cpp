@@ -13,6 +13,7 @@
 #include "gui/printing/TForm8.h"
 #include "gui/programm/Sprachumschaltung.h"
 #include "gui/programm/Sprachwahl.h"
+#include "tests/Testfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,22 +38,11 @@ namespace {
 const QString buildLand = QStringLiteral(KUGELWERK_BUILD_DIR "/land/");
 
 struct Fenster {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> f;
-
     // The program folder is a fresh folder; delivered files come from the build tree.
-    Fenster() {
-        Dialoge::naechsteAntworten({});
-        Dialoge::gezeigteMeldungen();
-        f = std::make_unique<TForm1>(
-            Programmordner::bestimmen(QStringLiteral(KUGELWERK_BUILD_DIR), dir.path()));
-        f->show();
-        QApplication::processEvents();
-    }
-    QString pfad(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QString text(const char* label) const {
-        return f->ctl<QLabel>(QString::fromLatin1(label))->text();
-    }
+    Hilfe::Testfenster f{{.programm = QStringLiteral(KUGELWERK_BUILD_DIR)}};
+
+    QString pfad(const char* name) const { return f.pfad(name); }
+    QString text(const char* label) const { return f.text(label); }
 };
 
 void schreiben(const QString& pfad, const QString& text) {
@@ -81,11 +70,12 @@ TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
     QStringList texte;
     for (QAction* a : menue->actions())
         texte << a->text();
-    EXPECT_EQ(texte, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("Englisch"),
-                                  QString::fromUtf8("Französisch"), QStringLiteral("Spanisch"),
-                                  QString::fromUtf8("Türkisch"), QStringLiteral("Russisch"),
-                                  QStringLiteral("Polnisch"), QStringLiteral("Tschechisch"),
-                                  QString::fromUtf8("Niederländisch")}));
+    // Each language in its own name, in every language.
+    const QStringList eigene{
+        QStringLiteral("Deutsch"),    QStringLiteral("English"),    QString::fromUtf8("Français"),
+        QString::fromUtf8("Español"), QString::fromUtf8("Türkçe"),  QString::fromUtf8("Русский"),
+        QStringLiteral("Polski"),     QString::fromUtf8("Čeština"), QStringLiteral("Nederlands")};
+    EXPECT_EQ(texte, eigene);
     const auto haken = [&] {
         QStringList an;
         for (QAction* a : menue->actions())
@@ -96,6 +86,22 @@ TEST(Sprachen, MenueInDerGegebenenFolgeMitEinemHaken) {
     menue->findChild<QAction*>(QStringLiteral("Tschechisch1"))->trigger();
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
     EXPECT_EQ(haken(), QStringList{QStringLiteral("Tschechisch1")});
+    texte.clear();
+    for (QAction* a : menue->actions())
+        texte << a->text();
+    EXPECT_EQ(texte, eigene);
+    // The menu keeps its key (Alt+S) in every language; no other title of the menu bar
+    // takes it.
+    for (int i = 0; i < Sprachdateien::AnzahlSprachen; ++i) {
+        w.f->sprachwahl()->waehlen(i);
+        EXPECT_EQ(menue->title(), QStringLiteral("&Sprache/Language/Langue")) << i;
+        for (QAction* titel : w.f->menuBar()->actions())
+            if (titel->menu() != menue) {
+                EXPECT_NE(QKeySequence::mnemonic(titel->text()), QKeySequence(Qt::ALT | Qt::Key_S))
+                    << i << " " << titel->text().toStdString();
+            }
+    }
+    w.f->sprachwahl()->waehlen(7);
     // An index start-up cannot use switches nothing.
     w.f->sprachwahl()->waehlen(9);
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 7);
@@ -170,7 +176,7 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
     EXPECT_EQ(Dialoge::gezeigteMeldungen().size(), 1);
 
     // Through the menu, a key file of junk keeps the language and its check mark.
-    ASSERT_TRUE(QDir(w.dir.path()).mkdir(QStringLiteral("land")));
+    ASSERT_TRUE(QDir(w.f.ordner()).mkdir(QStringLiteral("land")));
     ASSERT_TRUE(QFile::copy(junk.fileName(), w.pfad("land/bezeich.txt")));
     w.f->sprachwahl()->waehlen(2);
     EXPECT_EQ(w.f->sprachwahl()->sprache(), 0);
@@ -180,11 +186,10 @@ TEST(Sprachen, KurzeUndKaputteDateien) {
 
 TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     // The windows as they are built, before start-up fills anything in.
-    QTemporaryDir dir;
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
+    Hilfe::Testfenster f({.zeigen = false});
     // The dialogs built on first use too, as --write-language-keys builds them.
-    f.kontext().alleBauen();
-    QList<QWidget*> alle = Sprachumschaltung::fensterVon(&f);
+    f->kontext().alleBauen();
+    QList<QWidget*> alle = Sprachumschaltung::fensterVon(f.get());
     std::vector<std::unique_ptr<QWidget>> laufzeit;
     for (const auto& l : Laufzeitfenster::alle()) {
         laufzeit.emplace_back(l.bauen());
@@ -195,7 +200,7 @@ TEST(Sprachen, SchluesseldateiFolgtDenFenstern) {
     const QString land = QStringLiteral(KUGELWERK_SOURCE_DIR "/data/land/");
     EXPECT_TRUE(geliefert.readAll() == Sprachumschaltung::schluesseldatei(alle))
         << "data/land/bezeich.txt is stale: build the target sprachschluessel and commit it";
-    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f.kontext())) {
+    for (const auto& [name, inhalt] : Sprachumschaltung::deutscheDateien(f->kontext())) {
         QFile d(land + name);
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << qPrintable(name);
         EXPECT_TRUE(d.readAll() == inhalt) << qPrintable(name) << " is stale";
@@ -299,7 +304,7 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
         druck->Druckmodus();
         EXPECT_EQ(druck->windowTitle(), drucktitel) << i;
         // The script choice is built when it is needed and takes the language on showing.
-        THKSForm skript(w.dir.path(), w.f.get());
+        THKSForm skript(w.f.ordner(), w.f.get());
         skript.show();
         EXPECT_NE(skript.windowTitle(), QStringLiteral("Script für Zahlenübergabe auswählen!"))
             << i;
@@ -318,6 +323,10 @@ TEST(Sprachen, GewaehlteSpracheGiltNachDemNeustart) {
     EXPECT_TRUE(w.f->menuBar()->findChild<QAction*>(QStringLiteral("Russisch1"))->isChecked());
     EXPECT_EQ(w.f->meldung(54), QString::fromUtf8("Номер билета?"));
     EXPECT_EQ(w.text("Losnummer"), QString::fromUtf8("Номер билета?"));
+    // What a screen reader announces follows the stored language from the start.
+    const Tippfelder& t = w.f->seiten().lottotipp.tipps;
+    EXPECT_EQ(t.felder[2][1]->accessibleName(), QString::fromUtf8("Ставка 3, число 2"));
+    EXPECT_EQ(t.bearbeiten[13]->accessibleName(), QString::fromUtf8("Ставка 14: выбрать числа"));
     // Back to German for whoever starts the next window in this process.
     w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
     w.f->close();
@@ -400,4 +409,17 @@ TEST(Sprachen, KeineSeiteWirdInDerKleinstenGroesseBreiterAlsDasFenster) {
     }
     w.f->sprachwahl()->waehlen(0);
     seiten->setCurrentIndex(0);
+}
+
+TEST(Sprachen, MeldungImFortschrittsfeldFolgtDerSprache) {
+    Fenster w;
+    w.f->panel1(w.f->meldung(Meldung::TippsNeuBerechnet));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Englisch1"))->trigger();
+    auto* panel1 = w.f->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
+    EXPECT_EQ(panel1->text(), w.f->meldung(Meldung::TippsNeuBerechnet));
+    EXPECT_NE(panel1->text(), Meldungen::deutsch().at(Meldung::TippsNeuBerechnet));
+    // A text of its own (a file name, a count) stays as it is.
+    w.f->panel1(QStringLiteral("12345 Ziehungen"));
+    w.f->menuBar()->findChild<QAction*>(QStringLiteral("Deutsch1"))->trigger();
+    EXPECT_EQ(panel1->text(), QStringLiteral("12345 Ziehungen"));
 }

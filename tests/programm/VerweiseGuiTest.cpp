@@ -1,15 +1,14 @@
 // Banners, link labels and the manual open their addresses with the default handler.
 #include "app/TForm1.h"
-#include "desktop/Dialoge.h"
 #include "gui/programm/VerweisSteuerung.h"
 #include "gui/seiten/Adressen.h"
+#include "tests/Testfenster.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,24 +48,20 @@ TEST(Verweise, ZielDerBeschriftung) {
 }
 
 TEST(Verweise, KlicksOeffnenIhreAdressen) {
-    QTemporaryDir dir;
-    Dialoge::naechsteAntworten({});
-    TForm1 f(Programmordner::bestimmen(dir.path(), dir.path()));
-    f.show();
-    QApplication::processEvents();
+    Hilfe::Testfenster f;
     QList<QUrl> geoeffnet;
     Verweise::setOeffner([&](const QUrl& u) { geoeffnet << u; });
 
-    klicken(f.ctl(QStringLiteral("Panel2")));
-    klicken(f.ctl(QStringLiteral("Label1")));
-    auto* link = f.ctl<QLabel>(QStringLiteral("Label9"));
+    klicken(f->ctl(QStringLiteral("Panel2")));
+    klicken(f->ctl(QStringLiteral("Label1")));
+    auto* link = f->ctl<QLabel>(QStringLiteral("Label9"));
     klicken(link);
     // A caption a language file replaced opens the new caption.
     link->setText(QStringLiteral("https://example.org/neu"));
     klicken(link);
     link->setText(QStringLiteral("Lotto bei lottobay spielen"));
     klicken(link);
-    f.menuBar()->findChild<QAction*>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
+    f->menuBar()->findChild<QAction*>(QStringLiteral("Dokumentationanzeigen1"))->trigger();
 
     const QUrl produkt(QString::fromLatin1(Adressen::Produktseite));
     EXPECT_EQ(geoeffnet,
@@ -74,6 +69,6 @@ TEST(Verweise, KlicksOeffnenIhreAdressen) {
                            QUrl(QStringLiteral("https://example.org/neu")),
                            QUrl(QString::fromLatin1(Adressen::Partnerlink)),
                            QUrl::fromLocalFile(
-                               f.programmordner().lieferdatei(QStringLiteral("Kugelwerk.pdf")))}));
+                               f->programmordner().lieferdatei(QStringLiteral("Kugelwerk.pdf")))}));
     Verweise::setOeffner({});
 }

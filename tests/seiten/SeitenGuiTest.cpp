@@ -2,6 +2,7 @@
 // language files and the handlers address by name is there, once, with its
 // designed caption, hint, range and default, on the page it belongs to.
 #include "core/basis/Optionen.h"
+#include "core/basis/Text.h"
 #include "core/model/Tippschein.h"
 #include "gui/seiten/Seiten.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -24,10 +25,6 @@
 #include <set>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 enum Seite { Lottotipp, Berechnung, Diagramm, Datenbank, Super6, Spiel77, Internet };
 
@@ -182,7 +179,7 @@ TEST_F(Seiten, KnoepfeMitBeschriftungUndHinweis) {
         {"BitBtn21", false, "", "Entwicklung des Diagramms am Ablauf", Diagramm},
         {"SpeedButton5", true, "", "Bewertung des Tipps für die Ziehung des gewählten Datums",
          Datenbank},
-        {"BitBtn1", false, "&Datenbank aktualisieren", nullptr, Datenbank},
+        {"BitBtn1", false, "Datenbank &aktualisieren", nullptr, Datenbank},
         {"BitBtn2", false, "Datenbank neu anlegen",
          "Beim neu anlegen der Datenbank, wird mit dem Einlesen bei dem Eingestellten Datum "
          "begonnen. Ein Datum bis "
