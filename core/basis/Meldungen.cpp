@@ -130,6 +130,11 @@ const QStringList& Meldungen::deutsch() {
         QStringLiteral("%1 Tippscheine gespeichert in %2"),                              // 103
         QStringLiteral("davon geschätzt: %1 €"),                                         // 104
         QStringLiteral("Suche läuft: %1 Reihen"),                                        // 105
+        // The calibration chart: its caption and the note on its line of 100.
+        QString::fromUtf8("Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen "
+                          "nach der Vorhersage, 31 bis 35: Klasse 3 …"), // 106
+        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
+                          "Jahre davor) · Steigung (1 = ebenso verschieden): %1"), // 107
     };
     return tabelle;
 }

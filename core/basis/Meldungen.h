@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 106;
+    static constexpr int Anzahl = 108;
 
     Meldungen(); // the German table
 
@@ -129,4 +129,7 @@ inline constexpr int KeinRad = 102;            // In der Suchzeit wurde kein Rad
 inline constexpr int ScheineGespeichert = 103; // %1 Tippscheine gespeichert in %2
 inline constexpr int DavonGeschaetzt = 104;    // davon geschätzt: %1 €
 inline constexpr int RadSucheLaeuft = 105;     // Suche läuft: %1 Reihen
+// The calibration chart.
+inline constexpr int KalibrierungTitel = 106;
+inline constexpr int KalibrierungNotiz = 107;
 } // namespace Meldung

@@ -104,3 +104,5 @@ W czasie szukania nie znaleziono systemu. Daj więcej czasu.
 Zapisano %1 kuponów w %2
 w tym szacowane: %1 €
 Szukanie: %1 zakładów
+Zwycięzcy w % przewidywanych; 21–25: klasa 2 w pięciu grupach według prognozy, 31–35: klasa 3 …
+100 = zgodnie z prognozą, w ostatnich dwóch latach (dopasowanie do lat wcześniejszych) · nachylenie (1 = równie zróżnicowane): %1

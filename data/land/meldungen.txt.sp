@@ -104,3 +104,5 @@ No se encontró ninguna reducción en el tiempo de búsqueda. Dé más tiempo.
 %1 boletos guardados en %2
 de ello estimado: %1 €
 Buscando: %1 filas
+Ganadores en % de los previstos; 21 a 25: categoría 2 en cinco grupos según la previsión, 31 a 35: categoría 3 …
+100 = como se previó, en los dos últimos años (ajustado con los años anteriores) · pendiente (1 = igual de variable): %1

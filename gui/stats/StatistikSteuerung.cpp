@@ -385,20 +385,16 @@ const Diagramm& StatistikSteuerung::KalibrierungClick() {
     d.achseAusBalken();
     d.minimum = std::min(d.minimum, 80);
     d.maximum = std::max(d.maximum, 120);
-    d.titel = QString::fromUtf8(
-        "Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen nach der "
-        "Vorhersage, 31 bis 35: Klasse 3 …");
+    d.titel = fk.meldung(Meldung::KalibrierungTitel);
     m_chart1->zeigen(d);
     QStringList steigungen;
     for (const auto& c : kurven)
-        steigungen << QString::fromUtf8("%1: %2").arg(c.klasse).arg(
-            QLocale(QLocale::German).toString(c.steigung, 'f', 2));
+        steigungen << QStringLiteral("%1: %2").arg(c.klasse).arg(
+            fk.zahlenformat().toString(c.steigung, 'f', 2));
     // The line of a perfect prediction, and how far each class's spread matches it.
     m_chart1->setBezug(Diagrammansicht::Bezug{
         100, 0, 0,
-        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
-                          "Jahre davor) · Steigung (1 = ebenso verschieden): ") +
-            steigungen.join(QStringLiteral("  "))});
+        fk.meldung(Meldung::KalibrierungNotiz).arg(steigungen.join(QStringLiteral("  ")))});
     diagrammseiteZeigen();
     return aktuell();
 }
