@@ -9,6 +9,7 @@
 
 #include "core/basis/Datum.h"
 #include "core/basis/Fehler.h"
+#include "core/basis/Maschinenzeile.h"
 #include "core/basis/Sprache.h"
 #include "core/quoten/Beliebtheit.h"
 #include "core/quoten/Erwartungswert.h"
@@ -120,14 +121,15 @@ int wert(CliKontext& k) {
         const auto& r = naechste.runde();
         if (!r.jackpotBekannt && !jackpot)
             k.fehler << "kugelwerk-cli: "
-                     << QString::fromUtf8("Die Gewinnquoten reichen nicht bis zur neuesten "
-                                          "Ziehung: der übertragene Jackpot ist nicht bekannt "
-                                          "und bleibt außen vor (--jackpot EURO gibt ihn an).")
+                     << ue("Die Gewinnquoten reichen nicht bis zur neuesten Ziehung: der "
+                           "übertragene Jackpot ist nicht bekannt und bleibt außen vor "
+                           "(--jackpot EURO gibt ihn an).")
                      << '\n';
-        zeilen << QStringLiteral("drawing;%1;%2;%3\n")
-                      .arg(Datum::text(r.datum),
-                           Erwartungswert::euroText(Erwartungswert::jackpotDer(r)))
-                      .arg(r.zwang ? 1 : 0);
+        // The new lines are written as every new kind of line is: numbers with a point.
+        zeilen << Maschinenzeile::zeile({QStringLiteral("drawing"), Datum::text(r.datum),
+                                         Maschinenzeile::zahl(Erwartungswert::jackpotDer(r), 2),
+                                         QString::number(r.zwang ? 1 : 0)}) +
+                      QLatin1Char('\n');
     }
     const double mittel = relativ ? bewerter.quicktipp(superzahl).euro : 0;
     const double mittelKommend = relativ && kommend ? naechste.quicktipp(superzahl).euro : 0;
@@ -146,31 +148,32 @@ int wert(CliKontext& k) {
                                  .arg(reihe));
             return x;
         };
-        const auto zeile = [&](const char* art, const Erwartungswert::Wert& x) {
-            zeilen << QStringLiteral("%1;%2;%3;%4\n")
-                          .arg(QLatin1String(art))
-                          .arg(reihe)
-                          .arg(Erwartungswert::euroText(endlich(x.euro)),
-                               Erwartungswert::prozentText(endlich(x.prozent)));
-        };
+        // value; keeps the decimal comma scripts already read; the lines added beside it
+        // have the point.
+        zeilen << QStringLiteral("value;%1;%2;%3\n")
+                      .arg(reihe)
+                      .arg(Erwartungswert::euroText(endlich(w.euro)),
+                           Erwartungswert::prozentText(endlich(w.prozent)));
         const auto faktor = [&](const char* art, double x) {
-            zeilen << QStringLiteral("%1;%2;%3\n")
-                          .arg(QLatin1String(art))
-                          .arg(reihe)
-                          .arg(Erwartungswert::faktorText(endlich(x)));
+            zeilen << Maschinenzeile::zeile({QLatin1String(art), QString::number(reihe),
+                                             Maschinenzeile::zahl(endlich(x), 2)}) +
+                          QLatin1Char('\n');
         };
-        zeile("value", w);
         if (kommend) {
             const auto c = naechste.wert(z, superzahl);
-            zeile("coming", c);
+            zeilen << Maschinenzeile::zeile({QStringLiteral("coming"), QString::number(reihe),
+                                             Maschinenzeile::zahl(endlich(c.euro), 2),
+                                             Maschinenzeile::zahl(endlich(c.prozent), 1)}) +
+                          QLatin1Char('\n');
             if (relativ) faktor("coming-relative", c.euro / mittelKommend);
         }
         if (relativ) faktor("relative", w.euro / mittel);
         if (kommend || relativ)
             if (const int m = bewerter.muster(z); m >= 0)
-                zeilen << QStringLiteral("pattern;%1;%2\n")
-                              .arg(reihe)
-                              .arg(QString::fromUtf8(Muster::familien()[std::size_t(m)].name));
+                zeilen << Maschinenzeile::zeile(
+                              {QStringLiteral("pattern"), QString::number(reihe),
+                               QString::fromUtf8(Muster::familien()[std::size_t(m)].name)}) +
+                              QLatin1Char('\n');
     }
     for (const auto& z : zeilen)
         k.aus << z;

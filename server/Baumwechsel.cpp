@@ -1,5 +1,7 @@
 #include "server/Baumwechsel.h"
 
+#include "core/basis/Dateien.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,18 +142,11 @@ bool Baumwechsel::schreiben(const QString& relativ, const QByteArray& inhalt) {
     if (fd < 0)
         return scheitern(
             QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, grund()));
-    qsizetype geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n =
-            ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const QString warum = n < 0 ? grund() : QStringLiteral("kein Platz");
-            ::close(fd);
-            return scheitern(
-                QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, warum));
-        }
-        geschrieben += n;
+    if (!Dateien::allesSchreiben(fd, inhalt)) {
+        const QString warum = grund();
+        ::close(fd);
+        return scheitern(
+            QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(anzeige, warum));
     }
     if (::close(fd) != 0)
         return scheitern(

@@ -62,6 +62,21 @@ QByteArray linkAufloesen(QByteArray pfad) {
 
 } // namespace
 
+bool allesSchreiben(int fd, const QByteArray& inhalt) {
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        geschrieben += n;
+    }
+    return true;
+}
+
 void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
     const QByteArray ziel = linkAufloesen(QFile::encodeName(zielPfad));
     // The new file gets the permissions of the one it replaces; a new one the
@@ -97,17 +112,7 @@ void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt) {
     };
     if (ersetzt && ::fchmod(fd, alt.st_mode & 07777) != 0)
         scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
-    qsizetype geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n =
-            ::write(fd, inhalt.constData() + geschrieben, std::size_t(inhalt.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
-        }
-        geschrieben += n;
-    }
+    if (!allesSchreiben(fd, inhalt)) scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
     if (::fsync(fd) != 0) scheitern("Die Datei %1 kann nicht geschrieben werden: %2");
     if (::close(fd) != 0) {
         const QString grund = QString::fromLocal8Bit(std::strerror(errno));

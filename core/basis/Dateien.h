@@ -17,6 +17,11 @@ namespace Dateien {
 // stays untouched then.
 void atomarSchreiben(const QString& zielPfad, const QByteArray& inhalt);
 
+// Writes all the bytes to an open descriptor, going on after an interrupted or partial
+// write. False with errno set when the descriptor takes no more (a full disk: ENOSPC, or
+// EIO when the system says nothing).
+bool allesSchreiben(int fd, const QByteArray& inhalt);
+
 // Removes temporary files of earlier writes of zielPfad that a crash left behind
 // ("<name>~" with or without the random part, and the older fixed name given as
 // alterName in the same folder). Only a writer that holds the lock of the file may

@@ -22,6 +22,14 @@ QString stand(const QString& pfad) {
 
 } // namespace
 
+QString Erwartungsquelle::schluessel(const QString& datenbankpfad) {
+    return stand(datenbankpfad) + QLatin1Char('#') + stand(Gewinnquoten::pfadZur(datenbankpfad));
+}
+
+bool Erwartungsquelle::aktuell(const QString& datenbankpfad) const {
+    return !m_zuletzt.isEmpty() && schluessel(datenbankpfad) == m_zuletzt;
+}
+
 std::shared_ptr<const Erwartungswert::Schaetzung>
 Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordner,
                         QString* grund) {
@@ -30,9 +38,9 @@ Erwartungsquelle::holen(const QString& datenbankpfad, const Programmordner& ordn
     // folder nobody may write): laden reads the delivered file then.
     const QString liefer = Gewinnquoten::bereitstellen(ordner);
     const QString quoten = Gewinnquoten::pfadZur(datenbankpfad);
-    const QString schluessel = stand(datenbankpfad) + QLatin1Char('#') + stand(quoten);
-    if (schluessel != m_zuletzt) {
-        m_zuletzt = schluessel;
+    const QString jetzt = schluessel(datenbankpfad);
+    if (jetzt != m_zuletzt) {
+        m_zuletzt = jetzt;
         m_schaetzung.reset();
         m_grund = liefer;
         m_mangel = Mangel::Keiner;

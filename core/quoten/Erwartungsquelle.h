@@ -19,7 +19,13 @@ public:
     holen(const QString& datenbankpfad, const Programmordner& ordner, QString* grund = nullptr);
     Mangel mangel() const { return m_mangel; }
 
+    // Whether holen() would answer from the fit it holds, without fitting again (the
+    // files have not changed since).
+    bool aktuell(const QString& datenbankpfad) const;
+
 private:
+    static QString schluessel(const QString& datenbankpfad);
+
     QString m_zuletzt;
     std::shared_ptr<const Erwartungswert::Schaetzung> m_schaetzung;
     QString m_grund;

@@ -24,7 +24,7 @@ constexpr std::uint64_t GroesstesGluehen = 2000000;
 // p-subsets no row keeps (with each one's place in it, so that it leaves in one step).
 class Lauf {
 public:
-    Lauf(int n, Garantie g, std::uint32_t saat) : m_n(n), m_g(g), m_zufall(saat) {
+    Lauf(int n, Garantie g, std::uint32_t saat) : m_g(g), m_zufall(saat) {
         m_alle = (std::uint64_t(1) << n) - 1;
         const auto gesamt = Kombinatorik::binom(n, g.p);
         m_zahl.assign(std::size_t(gesamt), 0);
@@ -227,7 +227,6 @@ private:
         return r;
     }
 
-    int m_n;
     Garantie m_g;
     std::uint64_t m_alle;
     std::mt19937 m_zufall;

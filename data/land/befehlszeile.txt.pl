@@ -125,6 +125,7 @@ typ nie jest wyceniany.
 --jackpot działa tylko z --coming
 --jackpot: to nie kwota w euro: „%1”
 Model popularności jest dopasowywany do wygranych.
+Kursy nie sięgają najnowszego losowania: przeniesiona kumulacja jest nieznana i zostaje pominięta (--jackpot EURO ją podaje).
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
 holdout|calibration --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.

@@ -125,6 +125,7 @@ la apuesta no se valora.
 --jackpot solo vale con --coming
 --jackpot: no es un importe en euros: "%1"
 El modelo de popularidad se ajusta a las cuotas.
+Las cuotas no llegan hasta el sorteo más reciente: el bote acumulado no se conoce y queda fuera (--jackpot EUR lo indica).
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
 holdout|calibration --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.

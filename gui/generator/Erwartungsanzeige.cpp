@@ -28,7 +28,14 @@ Erwartungsanzeige::Erwartungsanzeige(Fensterkontext& kontext)
     connect(&fk.tippschein(), &Tippscheinmodell::textGeaendert, m_timer,
             qOverload<>(&QTimer::start));
     connect(&fk.stand(), &Spielstand::losnrGeaendert, m_timer, qOverload<>(&QTimer::start));
-    connect(&fk, &Fensterkontext::spracheGewechselt, this, &Erwartungsanzeige::aktualisieren);
+    // A switch rewrites the texts at once when the model is fitted; the start's switch comes
+    // before any fit, and the fit waits until the window is on the screen.
+    connect(&fk, &Fensterkontext::spracheGewechselt, this, [this] {
+        if (fk.erwartung().aktuell(fk.datenbankpfad()))
+            aktualisieren();
+        else
+            m_timer->start();
+    });
     connect(fk.seiten().lottotipp.JackpotEdit, &QLineEdit::textChanged, m_timer,
             qOverload<>(&QTimer::start));
 }

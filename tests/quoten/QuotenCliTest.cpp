@@ -292,7 +292,8 @@ TEST(QuotenCli, ValueComingUndRelative) {
     ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
     // The history runs past the quota data: the carried jackpot is not known, and said so.
     EXPECT_TRUE(a.fehler.contains(QStringLiteral("--jackpot"))) << a.fehler.toStdString();
-    static const QRegularExpression kopf(QStringLiteral("^drawing;26\\.08\\.2026;\\d+,\\d\\d;0$"));
+    static const QRegularExpression kopf(
+        QStringLiteral("^drawing;26\\.08\\.2026;\\d+\\.\\d\\d;0$"));
     ASSERT_FALSE(a.zeilen.isEmpty());
     EXPECT_TRUE(kopf.match(a.zeilen[0]).hasMatch()) << a.zeilen[0].toStdString();
     // The long-run lines as value alone prints them, the new figures beside them.
@@ -311,7 +312,7 @@ TEST(QuotenCli, ValueComingUndRelative) {
                                 QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
                                             QStringLiteral("30.000.000")});
     ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
-    EXPECT_EQ(mit.zeilen.value(0), QStringLiteral("drawing;26.08.2026;30000000,00;0"));
+    EXPECT_EQ(mit.zeilen.value(0), QStringLiteral("drawing;26.08.2026;30000000.00;0"));
     const auto kommend = mit.zeilen.filter(QRegularExpression(QStringLiteral("^coming;")));
     ASSERT_EQ(kommend.size(), 2);
     EXPECT_GT(zahl(kommend[1], 3), zahl(lang.zeilen[1], 3) + 5);
