@@ -123,59 +123,59 @@ void DruckSteuerung::druckerStarten() {
     }
 }
 
-void DruckSteuerung::vorbereiten() {
-    TForm5* d = m_form5;
+TForm5::Eingabe DruckSteuerung::eingabe() {
     const Optionen o = fk.optionen();
-    d->Suchstufe = o.wert(QStringLiteral("RadioGroup2"));
+    TForm5::Eingabe e;
+    e.Suchstufe = o.wert(QStringLiteral("RadioGroup2"));
     // The Superzahl proposal runs the statistics on the chart page, as the player
     // would, and reads their bars back.
     Druckablauf::Superzahlwerte werte;
     Absichten::Superzahlstatistik& st = fk.superzahlstatistik();
     werte.haeufigkeit = [&st] { return balken(st.haeufigkeit()); };
     werte.ausstehend = [&st] { return balken(st.ausstehend()); };
-    d->setzeEndziffer(Druckablauf::superzahlVorschlag(
-        o.wert(QStringLiteral("RadioGroup1")), o.upDown(19), o.an(33), Zufall::programm(), werte));
-    d->datenbankpfad = fk.datenbankpfad();
+    e.Endziffer = Druckablauf::superzahlVorschlag(
+        o.wert(QStringLiteral("RadioGroup1")), o.upDown(19), o.an(33), Zufall::programm(), werte);
+    e.datenbankpfad = fk.datenbankpfad();
     const Spielstand& s = fk.stand();
-    d->setzeSpiele(Druckablauf::spielwahl(s.spiel77Ja()), Druckablauf::spielwahl(s.super6Ja()),
-                   Druckablauf::spielwahl(s.glueckJa()));
-    d->GebuehrEinzel = gebuehr(fk.seiten().internet.Edit81->text(), 0.50);
-    d->GebuehrBeide = gebuehr(fk.seiten().internet.Edit82->text(), 1.00);
-    if (d->lotterie() != m_werte.NeuerSchein) d->lotterieWaehlen(m_werte.NeuerSchein);
-    d->setzeGrundversatz({m_werte.TippLeft, m_werte.TippTop});
-    d->setzeTage(Druckablauf::tagesvorgabe(o.an(32), Uhr::heuteTag()));
-    const Tippschein& schein = fk.tippschein().schein();
-    d->Reihenzahl = Druckablauf::Reihenzahl(schein);
-    d->kostenBerechnen();
-    // Handed on online, the ticket gets a number that was never drawn around the
-    // proposed Superzahl.
-    if (d->modus() == TForm5::Modus::Abgabemodus) d->SpeedButton2Click();
-    fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
+    e.spiel77 = Druckablauf::spielwahl(s.spiel77Ja());
+    e.super6 = Druckablauf::spielwahl(s.super6Ja());
+    e.glueck = Druckablauf::spielwahl(s.glueckJa());
+    e.GebuehrEinzel = gebuehr(fk.seiten().internet.Edit81->text(), 0.50);
+    e.GebuehrBeide = gebuehr(fk.seiten().internet.Edit82->text(), 1.00);
+    e.lotterie = m_werte.NeuerSchein;
+    e.grundversatz = {m_werte.TippLeft, m_werte.TippTop};
+    e.tage = Druckablauf::tagesvorgabe(o.an(32), Uhr::heuteTag());
+    e.Reihenzahl = Druckablauf::Reihenzahl(fk.tippschein().schein());
+    return e;
 }
 
 void DruckSteuerung::SpeedButton12Click() {
-    druckerBereit();
-    vorbereiten();
-    const TForm5::Ergebnis e = m_form5->ausfuehren();
-    fk.stand().setzeSpiele(m_form5->spiel77() == Spielwahl::Ja, m_form5->super6() == Spielwahl::Ja,
-                           m_form5->glueck() == Spielwahl::Ja);
-    if (e == TForm5::Zurueckgestellt) {
-        uebergeben();
-    } else if (e == TForm5::Bestaetigt) {
-        druckpfad();
-    }
+    drucklauf();
 }
 
-void DruckSteuerung::uebergeben() {
-    const TForm5* d = m_form5;
-    const Spieltage tage = d->tage();
-    const Abgabeauswahl a{tage.samstag,
-                          tage.mittwoch,
-                          d->spiel77() == Spielwahl::Ja,
-                          d->super6() == Spielwahl::Ja,
-                          d->glueck() == Spielwahl::Ja,
-                          d->GewaehlteLosnr};
-    fk.tippabgabe().uebergeben(d->portal(), a);
+TForm5::Auswahl DruckSteuerung::drucklauf() {
+    druckerBereit();
+    m_form5->vorbereiten(eingabe());
+    fk.seiten().PageControl1->setCurrentWidget(fk.seiten().lottotipp.seite);
+    const TForm5::Auswahl a = m_form5->ausfuehren();
+    fk.stand().setzeSpiele(a.spiel77 == Spielwahl::Ja, a.super6 == Spielwahl::Ja,
+                           a.glueck == Spielwahl::Ja);
+    if (a.ergebnis == TForm5::Zurueckgestellt) {
+        uebergeben(a);
+    } else if (a.ergebnis == TForm5::Bestaetigt) {
+        druckpfad(a);
+    }
+    return a;
+}
+
+void DruckSteuerung::uebergeben(const TForm5::Auswahl& a) {
+    const Abgabeauswahl wahl{a.tage.samstag,
+                             a.tage.mittwoch,
+                             a.spiel77 == Spielwahl::Ja,
+                             a.super6 == Spielwahl::Ja,
+                             a.glueck == Spielwahl::Ja,
+                             a.GewaehlteLosnr};
+    fk.tippabgabe().uebergeben(a.portal, wahl);
 }
 
 bool DruckSteuerung::abgeben() {
@@ -186,17 +186,17 @@ bool DruckSteuerung::abgeben() {
     st.setzeSpiele(st.spiel77Ja(), st.super6Ja(), false);
     d->setzeAbgabetitel(fk.meldung(37));
     d->Abgabemodus();
-    SpeedButton12Click();
-    if (d->ergebnis() == TForm5::Zurueckgestellt && !d->GewaehlteLosnr.isEmpty()) {
+    const TForm5::Auswahl a = drucklauf();
+    if (a.ergebnis == TForm5::Zurueckgestellt && !a.GewaehlteLosnr.isEmpty()) {
         Druckwerte w = m_werte;
-        w.Losnummer = d->GewaehlteLosnr;
-        w.Spiel77Ja = d->spiel77() == Spielwahl::Ja;
-        w.Super6Ja = d->super6() == Spielwahl::Ja;
-        w.GlueckJa = d->glueck() == Spielwahl::Ja;
+        w.Losnummer = a.GewaehlteLosnr;
+        w.Spiel77Ja = a.spiel77 == Spielwahl::Ja;
+        w.Super6Ja = a.super6 == Spielwahl::Ja;
+        w.GlueckJa = a.glueck == Spielwahl::Ja;
         werteUebernehmen(w);
-        st.setzeLosnr(d->GewaehlteLosnr);
+        st.setzeLosnr(a.GewaehlteLosnr);
         // The hand-over's choices are stored at once, not only at shut-down.
-        fk.einstellungen().abgabewahlSpeichern(d->GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
+        fk.einstellungen().abgabewahlSpeichern(a.GewaehlteLosnr, w.Spiel77Ja, w.Super6Ja,
                                                w.GlueckJa);
     }
     d->Druckmodus();
@@ -204,18 +204,18 @@ bool DruckSteuerung::abgeben() {
     return true;
 }
 
-void DruckSteuerung::druckpfad() {
+void DruckSteuerung::druckpfad(const TForm5::Auswahl& a) {
     TForm5* d = m_form5;
-    const Spieltage tage = d->tage();
-    const int index = d->lotterie();
+    const Spieltage tage = a.tage;
+    const int index = a.lotterie;
     Scheinwahl w;
-    w.grundversatz = d->grundversatz();
+    w.grundversatz = a.grundversatz;
     w.Grundstruktur = m_form8->Grundstruktur();
     w.tage = tage;
-    w.spiel77 = d->spiel77();
-    w.super6 = d->super6();
-    w.glueck = d->glueck();
-    w.bild = d->testbild();
+    w.spiel77 = a.spiel77;
+    w.super6 = a.super6;
+    w.glueck = a.glueck;
+    w.bild = a.testbild;
     Scheinlayout layout;
     Scheinseite seite;
     // Everything that can refuse the ticket comes first: nothing is printed half.
@@ -228,24 +228,24 @@ void DruckSteuerung::druckpfad() {
     }
 
     // The ticket choices.
-    m_werte.Losnummer = d->GewaehlteLosnr;
+    m_werte.Losnummer = a.GewaehlteLosnr;
     m_werte.Spiel77Ja = w.spiel77 == Spielwahl::Ja;
     m_werte.Super6Ja = w.super6 == Spielwahl::Ja;
     m_werte.GlueckJa = w.glueck == Spielwahl::Ja;
     m_werte.Drucker = m_drucker.aktuellerIndex();
     m_werte.Drucker_Richtung = m_drucker.richtung() == QPageLayout::Landscape ? 1 : 0;
-    m_werte.Drucker_Papier = d->papiername();
+    m_werte.Drucker_Papier = a.papiername;
     // A store that cannot be written does not stop the print.
     fk.einstellungen().scheinwahlSpeichern(
-        {d->GewaehlteLosnr, w.spiel77 == Spielwahl::Ja, w.super6 == Spielwahl::Ja,
+        {a.GewaehlteLosnr, w.spiel77 == Spielwahl::Ja, w.super6 == Spielwahl::Ja,
          w.glueck == Spielwahl::Ja, m_drucker.aktuellerIndex(),
-         m_drucker.richtung() == QPageLayout::Landscape, d->papiername()});
-    fk.stand().setzeLosnr(d->GewaehlteLosnr);
+         m_drucker.richtung() == QPageLayout::Landscape, a.papiername});
+    fk.stand().setzeLosnr(a.GewaehlteLosnr);
 
     m_werte.NeuerSchein = index;
     m_werte.TippTop = w.grundversatz.oben;
     m_werte.TippLeft = w.grundversatz.links;
-    m_werte.schrift = d->druckschrift();
+    m_werte.schrift = a.schrift;
 
     if (!m_drucker.vorhanden()) {
         Dialoge::fehler(d, d->windowTitle(),
@@ -254,7 +254,7 @@ void DruckSteuerung::druckpfad() {
                             .arg(m_drucker.aktuellerName()));
         return;
     }
-    Scheindruck::seiteEinrichten(m_drucker.printer(), d->papier());
+    Scheindruck::seiteEinrichten(m_drucker.printer(), a.papier);
 
     QImage bild;
     if (w.bild) {

@@ -6,6 +6,7 @@
 #include "core/printing/Druckwerte.h"
 #include "core/printing/Platzierung.h"
 #include "desktop/Drucker.h"
+#include "gui/printing/TForm5.h"
 #include "gui/shared/Absichten.h"
 
 #include <QObject>
@@ -13,7 +14,6 @@
 #include <optional>
 
 class Fensterkontext;
-class TForm5;
 class TForm8;
 
 class DruckSteuerung : public QObject, public Absichten::Druckabgabe {
@@ -48,10 +48,14 @@ public:
     void setAusgabe(Ausgabe ausgabe) { m_ausgabe = std::move(ausgabe); }
 
 private:
-    void vorbereiten();
-    void druckpfad();
+    // What the dialog is handed before it opens: the Superzahl proposal, the games last
+    // chosen, the fees, the lottery and offset printed with last, the preset days.
+    TForm5::Eingabe eingabe();
+    // The dialog, then the print or the hand-over by how it ended.
+    TForm5::Auswahl drucklauf();
+    void druckpfad(const TForm5::Auswahl& a);
     // The dialog's choices to the online hand-over.
-    void uebergeben();
+    void uebergeben(const TForm5::Auswahl& a);
     // The printer part of the start-up: printer, paper list, paper, orientation. It
     // asks the print system, so it runs when the printer is first needed; from then on
     // with every new set of print values.

@@ -149,7 +149,7 @@ TEST(AbgabeGui, ThroughThePrintDialogInItsOnlineLayout) {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_TRUE(d);
         titel = d->windowTitle();
-        if (auto* t5 = qobject_cast<TForm5*>(d)) endziffer = t5->Endziffer;
+        if (auto* t5 = qobject_cast<TForm5*>(d)) endziffer = t5->ziffern()[6];
         d->findChild<QAbstractButton*>(QStringLiteral("InWarenkorb"))->click();
     });
     w.f->ctl<QAbstractButton>(QStringLiteral("OnlineTipp"))->click();

@@ -6,6 +6,7 @@
 #include "gui/printing/DruckSteuerung.h"
 #include "gui/printing/TForm5.h"
 #include "gui/printing/TForm8.h"
+#include "gui/widgets/RadioGroup.h"
 #include "platform/Einstellungsdatei.h"
 #include "tests/Hilfen.h"
 #include "tests/Testfenster.h"
@@ -95,7 +96,7 @@ TEST(DruckDialog, LotteriewahlUndKosten) {
         EXPECT_GE(papier->findText(q("A4")), 0);
         papier->setCurrentText(q("A5"));
         EXPECT_EQ(w.im<QLabel>("Label6")->text(), q("148 x 210 mm"));
-        EXPECT_EQ(w.d->papier().breite, 148);
+        EXPECT_EQ(w.d->auswahl().papier.breite, 148);
         papier->setCurrentText(q("A4"));
         EXPECT_EQ(w.im<QLabel>("Label6")->text(), q("210 x 297 mm"));
         EXPECT_TRUE(w.druck->drucker().drucker().contains(q("PDF-Datei")));
@@ -103,7 +104,7 @@ TEST(DruckDialog, LotteriewahlUndKosten) {
         // The window's close box aborts: nothing is printed or handed over.
         w.d->close();
     });
-    EXPECT_EQ(w.d->ergebnis(), TForm5::Abgebrochen);
+    EXPECT_EQ(w.d->auswahl().ergebnis, TForm5::Abgebrochen);
     EXPECT_EQ(w.ausgaben, 0);
     EXPECT_TRUE(w.f->stand().spiel77Ja()); // the game choices are remembered anyway
 }
@@ -133,7 +134,7 @@ TEST(DruckDialog, DruckmodusStelltAllesWiederHer) {
     w.f->kontext().anbieten(&abgabe);
     w.drucken([&] { w.im<QPushButton>("InWarenkorb")->click(); });
     EXPECT_EQ(abgabe.weg, 1) << "the dialog hands the tip over to the portal link";
-    EXPECT_EQ(w.d->portal(), 1);
+    EXPECT_EQ(w.d->auswahl().portal, 1);
     EXPECT_EQ(w.ausgaben, 0);
     w.d->Druckmodus();
     EXPECT_TRUE(w.im<QCheckBox>("CheckBox6")->isVisibleTo(w.d));
@@ -161,7 +162,7 @@ TEST(DruckLauf, DruckenSchreibtDasLayoutZurueck) {
     EXPECT_EQ(w.p->edit(3)->text(), q("-4"));
     EXPECT_EQ(w.p->edit(4)->text(), q("8"));
     EXPECT_EQ(w.p->edit(19)->text(), q("168")); // Saturday, Links
-    const QString losnr = w.d->GewaehlteLosnr;
+    const QString losnr = w.d->auswahl().GewaehlteLosnr;
     EXPECT_EQ(losnr.size(), 7);
     EXPECT_EQ(w.f->stand().losnr(), losnr);
     EXPECT_EQ(w.f->ctl<QLabel>(q("Losnummer"))->text(), w.f->meldung(12) + q(": ") + losnr);
@@ -198,8 +199,8 @@ TEST(DruckLauf, ErsterDruckNimmtDenVersatzDesVorgewaehltenLayouts) {
         Druckfenster w;
         w.reihe(1, q("1,2,3,4,5,6"));
         w.drucken([&] {
-            EXPECT_EQ(w.d->lotterie(), 0);
-            EXPECT_EQ(w.d->grundversatz(), sachsen);
+            EXPECT_EQ(w.d->auswahl().lotterie, 0);
+            EXPECT_EQ(w.d->auswahl().grundversatz, sachsen);
             w.im<QPushButton>("BitBtn2")->click();
         });
         ASSERT_EQ(w.ausgaben, 1);
@@ -228,16 +229,17 @@ TEST(DruckLauf, ErsterDruckNimmtDenVersatzDesVorgewaehltenLayouts) {
     ridar.ganzzahlSchreiben(q("TippLeft"), 70);
     Druckfenster w;
     w.drucken([&] {
-        EXPECT_EQ(w.d->grundversatz(), (Punkt{70, 30}));
+        EXPECT_EQ(w.d->auswahl().grundversatz, (Punkt{70, 30}));
         w.d->close();
     });
 }
 
 TEST(DruckLauf, LosnummerKnoepfe) {
     Druckfenster w;
+    // "Losnummer noch nie gezogen": the strictness the dialog is handed.
+    w.f->ctl<RadioGroup>(q("RadioGroup2"))->setItemIndex(1);
     w.drucken([&] {
-        w.d->Suchstufe = 1;
-        w.d->setzeEndziffer(5);
+        w.im<QSpinBox>("UpDown9")->setValue(5);
         w.im<QAbstractButton>("SpeedButton2")->click();
         EXPECT_EQ(w.d->ziffern()[6], 5);
         w.d->setzeZiffern({9, 2, 3, 4, 5, 6, 7}); // Super 6 of the one drawing
@@ -320,7 +322,7 @@ TEST(DruckLauf, MenueeintragStehtBeiDenBefehlenUndOeffnetDenDialog) {
     });
     drucken->trigger();
     EXPECT_TRUE(gezeigt);
-    EXPECT_EQ(w.d->ergebnis(), TForm5::Abgebrochen);
+    EXPECT_EQ(w.d->auswahl().ergebnis, TForm5::Abgebrochen);
     EXPECT_EQ(w.ausgaben, 0);
 }
 

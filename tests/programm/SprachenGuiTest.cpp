@@ -280,9 +280,10 @@ TEST(Sprachen, JedeSpracheAendertNurTexteUndKeineTippzahl) {
     edit1->setText(QStringLiteral("13"));
     // The print dialog's cost and paper size are the program's own values.
     TForm5* druck = w.f->findChild<DruckSteuerung*>()->form5();
-    druck->Reihenzahl = 4;
-    druck->setzeTage({true, false});
-    druck->kostenBerechnen();
+    TForm5::Eingabe vier;
+    vier.Reihenzahl = 4;
+    vier.tage = {true, false};
+    druck->vorbereiten(vier);
     const auto label = [druck](const char* name) {
         return druck->findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
