@@ -46,7 +46,7 @@ seltenVorbereiten(const CliKontext& k, Generatoreingabe& e, const QString& losnr
         auto s = std::make_shared<const Erwartungswert::Schaetzung>(*e.ziehungen, q.ziehungen);
         const auto superzahl = Erwartungswert::superzahlDerLosnummer(losnr);
         e.reihenwert = [s, superzahl](const Kandidat& c) {
-            return s->bewerter().wert(c, superzahl).euro;
+            return s->bewerter().seltenwert(c, superzahl);
         };
         return s;
     } catch (const Fehler& f) {

@@ -109,10 +109,19 @@ const QStringList& Meldungen::deutsch() {
         // What a screen reader announces for the tip sheet's fields and row buttons.
         QStringLiteral("Tipp %1, Zahl %2"),          // 90
         QString::fromUtf8("Tipp %1: Zahlen wählen"), // 91
+        // The value tooltip's further lines.
+        QString::fromUtf8("×%1 einer Quicktipp-Reihe"),                             // 92
+        QString::fromUtf8("Spanne aus den Daten (je halb angepasst): %1 bis %2 %"), // 93
+        QString::fromUtf8("Muster: wird von vielen gespielt"),                      // 94
+        QString::fromUtf8(
+            "Spielen viele andere dieselbe Reihe (wie eine Zeile des Scheins): %1 %"), // 95
+        QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 €): %3 %"),        // 96
+        QString::fromUtf8("In der kommenden Ziehung (%1, Jackpot %2 € ohne den übertragenen, den "
+                          "die Gewinnquoten nicht nennen): %3 %"), // 97
         // A start without any database file: what to do about it.
         QString::fromUtf8(
             "Die Datenbank enthält noch keine Ziehung. Holen Sie die Ziehungen mit „Datenbank "
-            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 92
+            "aktualisieren“ oder „Ziehungen importieren…“ auf der Seite „Datenbank“."), // 98
     };
     return tabelle;
 }

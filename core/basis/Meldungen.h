@@ -7,7 +7,7 @@
 
 class Meldungen {
 public:
-    static constexpr int Anzahl = 93;
+    static constexpr int Anzahl = 99;
 
     Meldungen(); // the German table
 
@@ -113,6 +113,12 @@ inline constexpr int OhneQuotenGrund = 88;
 inline constexpr int OhneDatenGrund = 89;
 inline constexpr int FeldName = 90;        // Tipp %1, Zahl %2
 inline constexpr int ReihenknopfName = 91; // Tipp %1: Zahlen wählen
+inline constexpr int WertQuicktipp = 92;
+inline constexpr int WertSpanne = 93;
+inline constexpr int WertMuster = 94;
+inline constexpr int WertAlsMuster = 95;
+inline constexpr int WertKommend = 96;
+inline constexpr int WertKommendOhneUebertrag = 97;
 // A start without any database file: what to do about it.
-inline constexpr int DatenbankLeer = 92;
+inline constexpr int DatenbankLeer = 98;
 } // namespace Meldung

@@ -7,6 +7,7 @@
 #include "core/generator/Ziehungsstrom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 namespace Generator {
@@ -228,12 +229,14 @@ Generatorergebnis Lauf(const Generatoreingabe& e, Zufall& zufall, Generatorbegle
                         if (selten) {
                             // The rare rows: several that pass, the one worth most.
                             const double wert = e.reihenwert(c);
-                            if (gefunden == 0 || wert > besterWert) {
-                                bester = c;
-                                besterWert = wert;
+                            if (!std::isnan(wert)) {
+                                if (gefunden == 0 || wert > besterWert) {
+                                    bester = c;
+                                    besterWert = wert;
+                                }
+                                fertig = ++gefunden == Seltenkandidaten;
                             }
                             c = {};
-                            fertig = ++gefunden == Seltenkandidaten;
                         } else {
                             fertig = true;
                         }

@@ -45,8 +45,9 @@ struct Generatoreingabe {
     Tippschein schein;
     Meldungen meldungen;
     // The expected payout of a sorted row, for the switch "Seltene Kombinationen bevorzugen":
-    // among the rows that pass every rule the run keeps the one worth most. Empty: the
-    // switch does nothing (no quota data).
+    // among the rows that pass every rule the run keeps the one worth most; a row it gives
+    // no value (NaN: a pattern that many players copy) is never kept. Empty: the switch
+    // does nothing (no quota data).
     std::function<double(const Kandidat&)> reihenwert;
     // The list decoded and indexed, for a caller that runs the generator many times on
     // the same list (the replay) and keeps both alive; else every run asks

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
 
 namespace Beliebtheit {
@@ -56,8 +57,13 @@ std::array<double, Paarmerkmale> paar(int i, int j, const Umfeld& u, double jz) 
 
 struct Ridge {
     // In units of the class's mean count per drawing (see anpassen).
-    double zahl = 0.1, superzahl = 0.1, umfeld = 0.1, paar = 0.1, einzelpaar = 30.0;
+    double zahl = 0.1, superzahl = 0.1, umfeld = 0.1, paar = 0.1;
 };
+
+// The pair penalties rolling origin chooses among.
+constexpr std::array<double, 6> Paarstrafen{10, 20, 30, 50, 80, 130};
+const int Pruefjahre =
+    qEnvironmentVariableIsSet("KW_PJ") ? qEnvironmentVariableIntValue("KW_PJ") : 2;
 
 // Newton steps on the penalised Poisson log-likelihood.
 std::vector<double> poissonAnpassen(const std::vector<std::vector<double>>& x,
@@ -65,6 +71,7 @@ std::vector<double> poissonAnpassen(const std::vector<std::vector<double>>& x,
                                     const std::vector<double>& versatz,
                                     const std::vector<double>& strafe) {
     const std::size_t n = x.size(), p = strafe.size();
+    if (p <= Konstante) return {};
     std::vector<double> theta(p, 0.0);
     double sy = 0, se = 0;
     for (std::size_t r = 0; r < n; ++r) {
@@ -132,13 +139,20 @@ std::vector<double> poissonAnpassen(const std::vector<std::vector<double>>& x,
             d[a] /= h[a * p + a];
         }
         double faktor = 1.0, neu = 0;
+        bool angenommen = false;
         std::vector<double> kandidat(p);
         for (int halbieren = 0; halbieren < 30; ++halbieren, faktor /= 2) {
             for (std::size_t a = 0; a < p; ++a)
                 kandidat[a] = theta[a] + faktor * d[a];
             neu = ziel(kandidat);
-            if (neu >= bisher - 1e-9) break;
+            if (neu >= bisher - 1e-9) {
+                angenommen = true;
+                break;
+            }
         }
+        // No step that does not lose (or one into numbers that overflow, as a feature the
+        // drawings never vary gives): the fit stays where it is.
+        if (!angenommen || !std::isfinite(neu)) break;
         const double gewinn = neu - bisher;
         theta = kandidat;
         bisher = neu;
@@ -294,7 +308,86 @@ double Zerlegung::eta(const std::array<std::uint8_t, 6>& zahlen, int superzahl) 
     return e;
 }
 
+Strafen waehlen(const std::vector<Fall>& faelle) {
+    // The years with enough drawings to check a fit on.
+    std::map<int, int> jahre;
+    for (const auto& f : faelle)
+        ++jahre[Datum::zuQDate(f.ziehung.Datum).year()];
+    std::vector<int> pruefjahre;
+    for (auto it = jahre.rbegin(); it != jahre.rend() && int(pruefjahre.size()) < Pruefjahre; ++it)
+        if (it->second >= 80) pruefjahre.push_back(it->first);
+    Strafen gewaehlt;
+    if (int(pruefjahre.size()) < Pruefjahre) return gewaehlt;
+    // fehler[form][c][k]: how badly candidate c predicted class k over the checked years,
+    // in its own fit (form 0) and in the calibrated shape of class 6 (form 1).
+    std::array<std::array<std::array<double, 10>, Paarstrafen.size()>, 2> fehler{};
+    for (const int jahr : pruefjahre) {
+        std::vector<Fall> vorher, darin;
+        for (const auto& f : faelle) {
+            const int y = Datum::zuQDate(f.ziehung.Datum).year();
+            if (y < jahr) vorher.push_back(f);
+            if (y == jahr) darin.push_back(f);
+        }
+        if (vorher.size() < 200) return gewaehlt;
+        std::vector<Strafen> kandidaten(Paarstrafen.size());
+        for (std::size_t c = 0; c < Paarstrafen.size(); ++c)
+            kandidaten[c].einzelpaar.fill(Paarstrafen[c]);
+        const auto modelle = Modell::anpassenJe(vorher, kandidaten);
+        for (std::size_t c = 0; c < Paarstrafen.size(); ++c) {
+            const Modell& m = modelle[c];
+            for (int k = ErsteKlasse; k <= 9; ++k)
+                for (const int form : {0, 1}) {
+                    if (form == 1 && k > 4) continue;
+                    double summe = 0, quadrate = 0, abweichung = 0;
+                    int n = 0;
+                    for (const auto& f : darin) {
+                        const double y = double(f.gewinner[std::size_t(k - 1)]);
+                        const double mu = f.reihen * gleichverteilt(k) *
+                                          std::exp(m.eta(k, f.ziehung, f.umfeld, form == 1));
+                        abweichung += 2 * ((y > 0 ? y * std::log(y / mu) : 0) - (y - mu));
+                        if (y > 0) {
+                            const double l = std::log(y / mu);
+                            summe += l;
+                            quadrate += l * l;
+                            ++n;
+                        }
+                    }
+                    const double sd =
+                        n > 1 ? std::sqrt(std::max(0.0, (quadrate - summe * summe / n) / (n - 1)))
+                              : 0;
+                    fehler[std::size_t(form)][c][std::size_t(k)] +=
+                        k == 2 ? abweichung / double(darin.size()) : sd;
+                }
+        }
+    }
+    const auto beste = [&](int form, int k) {
+        std::size_t b = 0;
+        for (std::size_t c = 1; c < Paarstrafen.size(); ++c)
+            if (fehler[std::size_t(form)][c][std::size_t(k)] <
+                fehler[std::size_t(form)][b][std::size_t(k)])
+                b = c;
+        return b;
+    };
+    for (int k = ErsteKlasse; k <= 9; ++k)
+        gewaehlt.einzelpaar[std::size_t(k)] = Paarstrafen[beste(0, k)];
+    // The calibrated shape rests on class 6 as chosen.
+    const std::size_t sechs = beste(0, 6);
+    for (int k = ErsteKlasse; k <= 4; ++k)
+        gewaehlt.sechserform[std::size_t(k)] =
+            fehler[1][sechs][std::size_t(k)] <= fehler[0][beste(0, k)][std::size_t(k)];
+    return gewaehlt;
+}
+
 Modell Modell::anpassen(const std::vector<Fall>& faelle) {
+    return anpassen(faelle, waehlen(faelle));
+}
+
+Modell Modell::anpassen(const std::vector<Fall>& faelle, const Strafen& strafen) {
+    return anpassenJe(faelle, {strafen}).front();
+}
+
+std::vector<Modell> Modell::anpassenJe(const std::vector<Fall>& faelle,
+                                       const std::vector<Strafen>& strafen) {
     if (faelle.size() < 50)
         throw Fehler(QString::fromUtf8("Zu wenige Ziehungen mit Gewinnquoten (%1) für die "
                                        "Anpassung; nötig sind mindestens 50.")
@@ -309,12 +402,15 @@ Modell Modell::anpassen(const std::vector<Fall>& faelle) {
     for (int a = ErstesPaar; a < Anzahl; ++a)
         strafe[std::size_t(a)] = ridge.paar;
     strafe[JackpotQuadrat] = ridge.umfeld;
+    // Quota data of one weekday alone say nothing of the other: the weekday then stays 0.
+    strafe[Mittwoch] = ridge.umfeld;
 
     std::vector<std::vector<double>> x;
     x.reserve(faelle.size());
     for (const auto& f : faelle)
         x.push_back(merkmale(f.ziehung, f.umfeld));
-    Modell m;
+    // The features do not depend on the pair penalty: fitted once for every Strafen.
+    std::vector<Modell> modelle(strafen.size());
     for (int k = 9; k >= ErsteKlasse; --k) {
         std::vector<double> y, versatz;
         for (const auto& f : faelle) {
@@ -329,18 +425,29 @@ Modell Modell::anpassen(const std::vector<Fall>& faelle) {
         std::vector<double> s = strafe;
         for (auto& w : s)
             w *= std::max(1.0, mittel);
-        auto& km = m.m_klassen[std::size_t(k - 1)];
-        km.theta = poissonAnpassen(x, y, versatz, s);
-        // A class with fewer winners leans on the pairs of the next class (one hit less).
-        const std::vector<double> vorbild =
-            k <= 7 ? m.m_klassen[std::size_t(k)].paare : std::vector<double>{};
-        paareAnpassen(km, faelle, x, y, versatz, ridge.einzelpaar * std::max(1.0, mittel), vorbild);
+        const auto theta = poissonAnpassen(x, y, versatz, s);
+        for (std::size_t i = 0; i < modelle.size(); ++i) {
+            auto& m = modelle[i];
+            auto& km = m.m_klassen[std::size_t(k - 1)];
+            km.theta = theta;
+            // A class with fewer winners leans on the pairs of the next class (one hit less).
+            const std::vector<double> vorbild =
+                k <= 7 ? m.m_klassen[std::size_t(k)].paare : std::vector<double>{};
+            paareAnpassen(km, faelle, x, y, versatz,
+                          strafen[i].einzelpaar[std::size_t(k)] * std::max(1.0, mittel), vorbild);
+        }
     }
-    m.m_klassen[0] = m.m_klassen[1];
-    return m;
+    for (std::size_t i = 0; i < modelle.size(); ++i) {
+        auto& m = modelle[i];
+        m.m_klassen[0] = m.m_klassen[1];
+        m.kalibrieren(faelle);
+        m.m_sechser = strafen[i].sechserform;
+        m.m_sechser[1] = true;
+    }
+    return modelle;
 }
 
-Zerlegung Modell::zerlegung(int klasse, const Umfeld& umfeld) const {
+Zerlegung Modell::eigeneZerlegung(int klasse, const Umfeld& umfeld) const {
     Zerlegung z;
     const auto& t = m_klassen[std::size_t(klasse - 1)].theta;
     if (t.empty()) return z;
@@ -365,7 +472,7 @@ Zerlegung Modell::zerlegung(int klasse, const Umfeld& umfeld) const {
     return z;
 }
 
-double Modell::eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const {
+double Modell::eigenesEta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const {
     const auto& t = m_klassen[std::size_t(klasse - 1)].theta;
     if (t.empty()) return 0;
     const auto x = merkmale(ziehung, umfeld);
@@ -377,6 +484,98 @@ double Modell::eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) co
         for (int b = a + 1; b < 6; ++b)
             e += km.paar(ziehung.Zahlen[std::size_t(a)], ziehung.Zahlen[std::size_t(b)]);
     return e;
+}
+
+namespace {
+int sz(const TZiehung& z) {
+    return std::min<int>(z.Superzahl, 9);
+}
+} // namespace
+
+double Modell::eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, bool sechser) const {
+    if (!sechser || klasse > 4 || istGleichverteilt()) return eigenesEta(klasse, ziehung, umfeld);
+    const auto& k = m_kalibrierung[std::size_t(klasse - 1)];
+    const auto& t6 = m_klassen[5].theta;
+    const auto& tq = m_klassen[std::size_t(k.superzahlklasse - 1)].theta;
+    const int s = sz(ziehung);
+    const double form =
+        eigenesEta(6, ziehung, umfeld) - t6[Konstante] - t6[std::size_t(ErsteSuperzahl + s)];
+    return k.a + k.b * form + tq[std::size_t(ErsteSuperzahl + s)];
+}
+
+double Modell::eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const {
+    return eta(klasse, ziehung, umfeld, m_sechser[std::size_t(klasse)]);
+}
+
+Zerlegung Modell::zerlegung(int klasse, const Umfeld& umfeld) const {
+    if (!m_sechser[std::size_t(klasse)] || istGleichverteilt())
+        return eigeneZerlegung(klasse, umfeld);
+    const auto& k = m_kalibrierung[std::size_t(klasse - 1)];
+    Zerlegung z = eigeneZerlegung(6, umfeld);
+    const auto& t6 = m_klassen[5].theta;
+    const auto& tq = m_klassen[std::size_t(k.superzahlklasse - 1)].theta;
+    z.c = k.a + k.b * (z.c - t6[Konstante]);
+    for (auto& u : z.u)
+        u *= k.b;
+    for (auto& zeile : z.v)
+        for (auto& v : zeile)
+            v *= k.b;
+    for (int s = 0; s < 10; ++s)
+        z.g[std::size_t(s)] = tq[std::size_t(ErsteSuperzahl + s)];
+    return z;
+}
+
+void Modell::kalibrieren(const std::vector<Fall>& faelle) {
+    // Per drawing: the shape of class 6 without its constant and Superzahl.
+    const auto& t6 = m_klassen[5].theta;
+    std::vector<double> form;
+    for (const auto& f : faelle)
+        form.push_back(eigenesEta(6, f.ziehung, f.umfeld) - t6[Konstante] -
+                       t6[std::size_t(ErsteSuperzahl + sz(f.ziehung))]);
+    // Poisson fit of level and scale (or the level alone for a given scale).
+    const auto anpassen = [&](int klasse, int szKlasse, std::optional<double> festesB) {
+        Kalibrierung k;
+        k.superzahlklasse = szKlasse;
+        const auto& tq = m_klassen[std::size_t(szKlasse - 1)].theta;
+        if (festesB) k.b = *festesB;
+        double a = 0, b = k.b;
+        for (int schritt = 0; schritt < 50; ++schritt) {
+            double ga = 0, gb = 0, haa = 0, hab = 0, hbb = 0;
+            for (std::size_t r = 0; r < faelle.size(); ++r) {
+                const auto& f = faelle[r];
+                const double y = double(f.gewinner[std::size_t(klasse - 1)]);
+                const double mu =
+                    f.reihen * gleichverteilt(klasse) *
+                    std::exp(a + b * form[r] + tq[std::size_t(ErsteSuperzahl + sz(f.ziehung))]);
+                ga += y - mu;
+                gb += (y - mu) * form[r];
+                haa += mu;
+                hab += mu * form[r];
+                hbb += mu * form[r] * form[r];
+            }
+            double da = 0, db = 0;
+            if (festesB) {
+                da = ga / haa;
+            } else {
+                const double det = haa * hbb - hab * hab;
+                if (det <= 0) break;
+                da = (hbb * ga - hab * gb) / det;
+                db = (haa * gb - hab * ga) / det;
+            }
+            a += da;
+            b += db;
+            if (std::abs(da) + std::abs(db) < 1e-10) break;
+        }
+        k.a = a;
+        k.b = b;
+        return k;
+    };
+    auto& kal = m_kalibrierung;
+    kal[3] = anpassen(4, 6, std::nullopt);
+    kal[2] = anpassen(3, 5, std::nullopt);
+    kal[1] = anpassen(2, 6, kal[3].b);
+    kal[0] = kal[2];
+    kal[0].a = kal[1].a + (kal[2].a - kal[3].a);
 }
 
 double Modell::erwartet(int klasse, const TZiehung& ziehung, const Umfeld& umfeld,

@@ -76,14 +76,56 @@ struct Klassenmodell {
     }
 };
 
+// How hard each class's pairs of numbers are pulled towards the class with one hit less
+// (index klasse, in units of the class's mean count a drawing).
+struct Strafen {
+    std::array<double, 10> einzelpaar{30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    // Classes 2..4 in the calibrated shape of class 6 (see Kalibrierung) instead of their
+    // own fit; class 1 always.
+    std::array<bool, 10> sechserform{true,  true,  true,  true,  false,
+                                     false, false, false, false, false};
+};
+
+// Five and six right are won a few hundred times a drawing at most, class 1 a few times a
+// year: their own fits follow the noise. The calibrated shape takes class 6's numbers and
+// pairs (thousands of winners a drawing) with a level a and a scale b of the class's own,
+//   eta_k = a + b * (eta_6 - constant_6 - Superzahl_6) + Superzahl effect of class 5 or 6,
+// the Superzahl from a class whose winners match it (5) for classes 1 and 3, from one whose
+// winners do not (6) for 2 and 4: the two pull opposite ways. a and b are fitted on the
+// winners of classes 3 and 4; class 2 takes the scale of class 4 (the same hits, the
+// Superzahl not matching) with its own level, class 1 the scale of class 3 and class 2's
+// level moved as far as class 3's lies from class 4's.
+struct Kalibrierung {
+    double a = 0, b = 1;
+    int superzahlklasse = 6;
+};
+
+// The tuning choices made by rolling origin inside the drawings given: for each of their
+// last two calendar years Y, fitted on the drawings before Y and checked on those of Y;
+// each class takes the pair penalty that predicted its winners best (the sd of
+// ln(actual / predicted) over the drawings with winners, for class 2 the Poisson deviance).
+// The default Strafen when the drawings span too few years.
+Strafen waehlen(const std::vector<Fall>& faelle);
+
 class Modell {
 public:
     // Every class equally popular: eta = 0.
     Modell() = default;
+    // With the choices of waehlen() on the same drawings: nothing they do not hold.
     static Modell anpassen(const std::vector<Fall>& faelle);
+    static Modell anpassen(const std::vector<Fall>& faelle, const Strafen& strafen);
+    // One model for each Strafen, on the same drawings.
+    static std::vector<Modell> anpassenJe(const std::vector<Fall>& faelle,
+                                          const std::vector<Strafen>& strafen);
 
     bool istGleichverteilt() const { return m_klassen[0].theta.empty(); }
+    // The shape of class k as the value and the check use it: its own fit or the
+    // calibrated shape of class 6 (Strafen::sechserform).
     Zerlegung zerlegung(int klasse, const Umfeld& umfeld) const;
+    bool sechserform(int klasse) const { return m_sechser[std::size_t(klasse)]; }
+    const Kalibrierung& kalibrierung(int klasse) const {
+        return m_kalibrierung[std::size_t(klasse - 1)];
+    }
     double eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const;
     // Expected winners of class k among so many rows.
     double erwartet(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, double reihen) const;
@@ -92,8 +134,17 @@ public:
     // previous drawing or jackpot. 1 everywhere for the uniform model.
     std::array<double, Zahlen + 1> zahlenbeliebtheit() const;
 
+    // The same in a shape chosen here: the class's own fit or the calibrated one.
+    double eta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld, bool sechser) const;
+
 private:
+    Zerlegung eigeneZerlegung(int klasse, const Umfeld& umfeld) const;
+    double eigenesEta(int klasse, const TZiehung& ziehung, const Umfeld& umfeld) const;
+    void kalibrieren(const std::vector<Fall>& faelle);
+
     std::array<Klassenmodell, 9> m_klassen; // index klasse-1; class 1 copies class 2
+    std::array<Kalibrierung, 4> m_kalibrierung{};
+    std::array<bool, 10> m_sechser{};
 };
 
 // The features of a drawing in the order of the parameters.

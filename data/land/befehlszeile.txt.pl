@@ -115,17 +115,23 @@ login na serwerze
 dodatkowy urząd certyfikacji
 dołącz plik; powtarzalne
 wyślij także jako HTML
-popularity oczekuje „holdout --until DD.MM.RRRR”
+popularity oczekuje „holdout --until DD.MM.RRRR” lub „calibration --until DD.MM.RRRR”
 brak --until DD.MM.RRRR
 Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
 typ nie jest wyceniany.
+--jackpot działa tylko z --coming
+--jackpot: to nie kwota w euro: „%1”
 Wartość oczekiwana rzędu %1 nie jest liczbą skończoną; wygrane się do tego nie nadają.
-holdout --until DATA [--uniform]
+holdout|calibration --until DATA [--uniform]
 Dopasowuje model popularności do daty i sprawdza go na późniejszych losowaniach; wypisuje winners;DATA;KLASA;WYGRANI;OCZEKIWANE na losowanie i klasę.
 koniec dopasowania
 dla porównania: każdy rząd równie popularny
-[--uniform]
+[--uniform] [--coming [--jackpot EURO]] [--relative]
 Wypisuje wartość oczekiwaną każdego wypełnionego rzędu: value;RZĄD;EURO;PROCENT stawki.
+także wartość w najbliższym losowaniu z jego kumulacją: najpierw drawing;DATA;KUMULACJA;WYMUSZONA, potem coming;ZAKŁAD;EURO;PROCENT
+EURO
+zapowiedziana kumulacja najbliższego losowania (zamiast wyliczonej z kursów)
+także wielokrotność chybkiego zakładu: relative;ZAKŁAD;CZYNNIK (z --coming także coming-relative), pattern;ZAKŁAD;WZÓR dla zakładu, który gra wielu
 stats %1: za dużo argumentów
 stats %1 oczekuje pozycji 1..%2 (%2 = wszystkie)
 stats %1: pozycja „%2” to nie 1..%3

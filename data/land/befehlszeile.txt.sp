@@ -115,17 +115,23 @@ el usuario en el servidor
 una autoridad de certificación adicional
 adjuntar un archivo; repetible
 enviar también como HTML
-popularity espera "holdout --until DD.MM.AAAA"
+popularity espera "holdout --until DD.MM.AAAA" o "calibration --until DD.MM.AAAA"
 falta --until DD.MM.AAAA
 La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
 la apuesta no se valora.
+--jackpot solo vale con --coming
+--jackpot: no es un importe en euros: "%1"
 El valor esperado de la fila %1 no es un número finito; las cuotas no sirven para ello.
-holdout --until FECHA [--uniform]
+holdout|calibration --until FECHA [--uniform]
 Ajusta el modelo de popularidad hasta la fecha y lo prueba con los sorteos posteriores; muestra winners;FECHA;CATEGORÍA;GANADORES;ESPERADO por sorteo y categoría.
 el final del ajuste
 para comparar: cada fila igual de popular
-[--uniform]
+[--uniform] [--coming [--jackpot EURO]] [--relative]
 Muestra el valor esperado de cada fila rellenada: value;FILA;EURO;PORCENTAJE de la apuesta.
+también el valor en el próximo sorteo con su bote: primero drawing;FECHA;BOTE;FORZADO, luego coming;FILA;EUR;PORCENTAJE
+EURO
+el bote anunciado del próximo sorteo (en lugar del calculado a partir de las cuotas)
+también el múltiplo de una apuesta aleatoria: relative;FILA;FACTOR (con --coming también coming-relative), pattern;FILA;PATRÓN para una fila que juegan muchos
 stats %1: demasiados argumentos
 stats %1 espera la posición 1..%2 (%2 = todas)
 stats %1: la posición "%2" no es 1..%3

@@ -202,6 +202,8 @@ Superzahl
 
 Super zaległa
 jak długo każda Superzahl nie padła
+Kalibracja
+Przewidywani i rzeczywiści zwycięzcy według klas w losowaniach, których model nie znał
 
 Od tej daty zaczyna się okres statystyki; wcześniejsze losowania nie są liczone
 
@@ -526,6 +528,10 @@ Rozkład zakładów
 
 Zakład
 
+Kumulacja (€)
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
+
+Ogłoszona kumulacja najbliższego losowania w euro; puste: wyliczona z danych o wygranych
 
 Kugelwerk to program firmy Velmar-Software
 www.velmar-software.de

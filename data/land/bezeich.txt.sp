@@ -202,6 +202,8 @@ Superzahl
 
 Super atrasada
 cuánto tiempo lleva sin salir cada Superzahl
+Calibración
+Ganadores previstos y reales por categoría en sorteos que el modelo no conocía
 
 Esta fecha es el inicio del periodo estadístico; los sorteos anteriores no se cuentan
 
@@ -526,6 +528,10 @@ Distribución
 
 Apuesta
 
+Bote (€)
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
+
+El bote anunciado del próximo sorteo en euros; vacío: calculado a partir de los datos de premios
 
 Kugelwerk es un programa de Velmar-Software
 www.velmar-software.de

@@ -90,4 +90,10 @@ Brak wartości: modelowi popularności brakuje danych o wygranych. Przynosi je e
 Brak wartości: baza nie zawiera czytelnych losowań.
 Zakład %1, liczba %2
 Zakład %1: wybierz liczby
+×%1 chybkiego zakładu
+Zakres z danych (każda połowa dopasowana): od %1 do %2 %
+Wzór: gra go wielu
+Gdyby wielu innych grało ten sam zakład (jak wiersz kuponu): %1 %
+W najbliższym losowaniu (%1, kumulacja %2 €): %3 %
+W najbliższym losowaniu (%1, kumulacja %2 € bez przeniesionej, której kursy nie podają): %3 %
 Baza nie zawiera jeszcze żadnego losowania. Pobierz losowania przyciskiem „Aktualizuj bazę” lub „Importuj losowania…” na stronie „Baza danych”.

@@ -90,4 +90,10 @@ Sin valor: al modelo de popularidad le faltan los premios. La exportación de re
 Sin valor: la base de datos no contiene sorteos legibles.
 Apuesta %1, número %2
 Apuesta %1: elegir números
+×%1 de una apuesta aleatoria
+Margen según los datos (cada mitad ajustada): %1 a %2 %
+Patrón: lo juegan muchos
+Si muchos otros jugaran la misma apuesta (como una fila del boleto): %1 %
+En el próximo sorteo (%1, bote %2 €): %3 %
+En el próximo sorteo (%1, bote %2 € sin el acumulado que las cuotas no indican): %3 %
 La base de datos aún no contiene ningún sorteo. Obtenga los sorteos con «Actualizar base de datos» o «Importar sorteos…» en la página «Base de datos».

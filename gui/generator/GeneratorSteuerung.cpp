@@ -195,7 +195,7 @@ void GeneratorSteuerung::starten() {
                 fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund)) {
             const auto superzahl = Erwartungswert::superzahlDerLosnummer(fk.stand().losnr());
             e->reihenwert = [schaetzung, superzahl](const Kandidat& c) {
-                return schaetzung->bewerter().wert(c, superzahl).euro;
+                return schaetzung->bewerter().seltenwert(c, superzahl);
             };
         } else {
             fk.panel1(grund);

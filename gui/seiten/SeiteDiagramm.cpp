@@ -46,6 +46,11 @@ SeiteDiagramm baueSeiteDiagramm() {
                       "aus den Gewinnquoten"));
     beliebtheit->setProperty("tag", 1);
     zeile2->addWidget(beliebtheit);
+    QToolButton* kalibrierung = speedButton(
+        QStringLiteral("Kalibrierung"), u("Kalibrierung"),
+        u("Vorhergesagte und tatsächliche Gewinner je Klasse an Ziehungen, die das Modell nicht "
+          "kannte"));
+    zeile2->addWidget(kalibrierung);
     zeile2->addStretch(1);
     zeile2->addWidget(datumswahl(
         QStringLiteral("DateTimePicker2"), QDate(1955, 10, 9),
@@ -80,6 +85,7 @@ SeiteDiagramm baueSeiteDiagramm() {
     s.SpeedButton33 = knopf("SpeedButton33");
     s.SpeedButton34 = knopf("SpeedButton34");
     s.Beliebtheit = beliebtheit;
+    s.Kalibrierung = kalibrierung;
     s.BitBtn20 = start;
     s.BitBtn21 = stopp;
     s.DateTimePicker2 = eigenes<QDateEdit>(seite, "DateTimePicker2");

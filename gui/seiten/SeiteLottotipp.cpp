@@ -233,6 +233,14 @@ QWidget* befehle(SeiteLottotipp& s) {
     l->addWidget(breit(s.Button6));
     s.Button1 = knopf(QStringLiteral("Button1"), u("Tipp"));
     l->addWidget(breit(s.Button1));
+    l->addSpacing(6);
+    // The jackpot the value of the coming drawing counts with (the rows' tooltips).
+    const QString jackpotHinweis =
+        u("Der angekündigte Jackpot der kommenden Ziehung in Euro; leer: aus den Gewinnquoten "
+          "fortgeschrieben");
+    l->addWidget(label(QStringLiteral("JackpotLabel"), u("Jackpot (€)"), jackpotHinweis));
+    s.JackpotEdit = edit(QStringLiteral("JackpotEdit"), {}, jackpotHinweis);
+    l->addWidget(breit(s.JackpotEdit));
     l->addStretch(1);
     return g;
 }

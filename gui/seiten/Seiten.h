@@ -57,6 +57,7 @@ struct SeiteLottotipp {
     QAbstractButton* SpeedButton4 = nullptr;  // search in the database
     QAbstractButton* Button6 = nullptr;       // tip distribution
     QAbstractButton* Button1 = nullptr;       // "Tipp": Tipp.txt
+    QLineEdit* JackpotEdit = nullptr;         // the coming drawing's jackpot, empty: the data's
 };
 
 struct SeiteBerechnung {
@@ -105,6 +106,7 @@ struct SeiteDiagramm {
     QAbstractButton* SpeedButton33 = nullptr;  // Superzahl
     QAbstractButton* SpeedButton34 = nullptr;  // overdue Superzahl
     QAbstractButton* Beliebtheit = nullptr;    // the fitted popularity of the numbers
+    QAbstractButton* Kalibrierung = nullptr;   // the model's predictions held out
     QDateEdit* DateTimePicker2 = nullptr;      // start of the selection window
     QAbstractButton* BitBtn20 = nullptr;       // animation start
     QAbstractButton* BitBtn21 = nullptr;       // animation stop

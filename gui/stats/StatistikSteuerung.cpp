@@ -6,6 +6,7 @@
 #include "core/draws/Ziehungshistorie.h"
 #include "core/model/Tippschein.h"
 #include "core/quoten/Erwartungsquelle.h"
+#include "core/quoten/Kalibrierkurve.h"
 #include "core/stats/Zufallsvergleich.h"
 #include "desktop/Dialoge.h"
 #include "gui/seiten/Steuerelemente.h"
@@ -82,6 +83,7 @@ StatistikSteuerung::StatistikSteuerung(Fensterkontext& kontext)
     knopf(d.BitBtn20, [this] { BitBtn20Click(); });
     knopf(d.BitBtn21, [this] { BitBtn21Click(); });
     knopf(d.Beliebtheit, [this] { BeliebtheitClick(); });
+    knopf(d.Kalibrierung, [this] { KalibrierungClick(); });
     // The same statistics from the pages "Berechnung", "Datenbank" and "Lottotipp".
     knopf(b.SpeedButton26, [this] {
         SpeedButton2Click();
@@ -199,6 +201,8 @@ void StatistikSteuerung::zufallZeigen(Diagrammansicht* chart, Zufall zufall,
     const QLocale format = fk.zahlenformat();
     const auto zahl = [&](double w, int stellen) { return format.toString(w, 'f', stellen); };
     Diagrammansicht::Bezug b;
+    // A window without a single counted value (no Superzahl before 1991) is below the
+    // minimum of every test: it says so instead of a verdict.
     if (zufall == Zufall::Zahlen || zufall == Zufall::Zehn) {
         const double kugeln =
             zufall == Zufall::Zahlen ? Zufallsvergleich::kugelnJeZiehung(alle, fk.fenster()) : 0;
@@ -353,6 +357,50 @@ bool StatistikSteuerung::beliebtheitZeichnen() {
     m_chart1->setBezug(Diagrammansicht::Bezug{100, 0, 0, fk.meldung(Meldung::BeliebtheitNotiz)});
     m_neuZeichnen1 = [this] { beliebtheitZeichnen(); };
     return true;
+}
+
+const Diagramm& StatistikSteuerung::KalibrierungClick() {
+    Wartecursor warten;
+    QString grund;
+    const auto schaetzung = fk.erwartung().holen(fk.datenbankpfad(), fk.programmordner(), &grund);
+    std::vector<Kalibrierkurve::Kurve> kurven;
+    try {
+        if (schaetzung) kurven = Kalibrierkurve::zurueckgehalten(schaetzung->faelle());
+    } catch (const Fehler& f) {
+        grund = f.text();
+    }
+    if (kurven.empty()) {
+        Dialoge::fehler(fk.dialogeltern(), fk.titel(), grund);
+        return aktuell();
+    }
+    // Actual in percent of predicted winners for each class and fifth, side by side.
+    Diagramm d;
+    for (const auto& c : kurven)
+        for (int q = 0; q < 5; ++q) {
+            const auto& f = c.fuenftel[std::size_t(q)];
+            d.balken.push_back({10 * c.klasse + q + 1,
+                                f.erwartet > 0 ? int(std::lround(100 * f.ist / f.erwartet)) : 0,
+                                c.klasse % 2 ? Balkenfarbe::Rot : Balkenfarbe::Serie});
+        }
+    d.achseAusBalken();
+    d.minimum = std::min(d.minimum, 80);
+    d.maximum = std::max(d.maximum, 120);
+    d.titel = QString::fromUtf8(
+        "Gewinner in % der vorhergesagten; 21 bis 25: Klasse 2 in fünf Gruppen nach der "
+        "Vorhersage, 31 bis 35: Klasse 3 …");
+    m_chart1->zeigen(d);
+    QStringList steigungen;
+    for (const auto& c : kurven)
+        steigungen << QString::fromUtf8("%1: %2").arg(c.klasse).arg(
+            QLocale(QLocale::German).toString(c.steigung, 'f', 2));
+    // The line of a perfect prediction, and how far each class's spread matches it.
+    m_chart1->setBezug(Diagrammansicht::Bezug{
+        100, 0, 0,
+        QString::fromUtf8("100 = wie vorhergesagt, an den letzten zwei Jahren (angepasst an die "
+                          "Jahre davor) · Steigung (1 = ebenso verschieden): ") +
+            steigungen.join(QStringLiteral("  "))});
+    diagrammseiteZeigen();
+    return aktuell();
 }
 
 const Diagramm& StatistikSteuerung::Button6Click() {

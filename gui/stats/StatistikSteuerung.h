@@ -48,6 +48,7 @@ public:
     const Diagramm& Button11Click();     // even numbers per drawing
     const Diagramm& Button6Click();      // tip distribution
     const Diagramm& BeliebtheitClick();  // the fitted popularity of the numbers
+    const Diagramm& KalibrierungClick(); // predicted against actual winners, held out
     void Verteilung(int position);       // Super 6 digits, 7 = all positions
     void Verteilung77(int position);     // Spiel 77 digits, 8 = all positions
 

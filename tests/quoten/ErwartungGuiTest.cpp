@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -134,7 +135,8 @@ TEST(ErwartungFenster, WertspalteSagtWasSieIstInDerGewaehltenSprache) {
     EXPECT_EQ(kopf->text(), QStringLiteral("Wert"));
     EXPECT_TRUE(kopf->toolTip().contains(QStringLiteral("keine Gewinnchance")));
     const QStringList zeilen = w.wert(1)->toolTip().split(QLatin1Char('\n'));
-    ASSERT_EQ(zeilen.size(), 12);
+    // The figures, the Superzahl, the meaning, nine classes, then the lines below them.
+    ASSERT_GE(zeilen.size(), 12);
     EXPECT_TRUE(zeilen[0].contains(QStringLiteral(" % des Einsatzes von 1,20 €")))
         << zeilen[0].toStdString();
     EXPECT_EQ(zeilen[1], QStringLiteral("Superzahl 7 angenommen (letzte Ziffer der Scheinnummer)"));
@@ -187,4 +189,48 @@ TEST(ErwartungFenster, WertspalteSagtWasSieIstInDerGewaehltenSprache) {
     EXPECT_EQ(w.wert(1)->toolTip(),
               QStringLiteral("No value: the database holds no readable drawings."));
     Dialoge::gezeigteMeldungen();
+}
+
+TEST(ErwartungFenster, MusterKalibrierungUndKeinTestOhneSuperzahl) {
+    Fenster w;
+    w.reihe(1, {1, 2, 3, 4, 5, 6});
+    w.reihe(2, {13, 14, 15, 35, 36, 43});
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    // A pattern says so; any other row shows how far it would fall if it were one.
+    const QString muster = w.wert(1)->toolTip(), selten = w.wert(2)->toolTip();
+    EXPECT_TRUE(muster.contains(QStringLiteral("Muster: wird von vielen gespielt")));
+    EXPECT_FALSE(selten.contains(QStringLiteral("Muster:")));
+    EXPECT_TRUE(selten.contains(QStringLiteral("Spielen viele andere dieselbe Reihe")));
+    for (const auto& t : {muster, selten}) {
+        EXPECT_TRUE(t.contains(QStringLiteral(" einer Quicktipp-Reihe"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("In der kommenden Ziehung"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("dieselbe Gewinnchance"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Spanne aus den Daten"))) << t.toStdString();
+    }
+    // The figures of the tooltip itself are still its first line.
+    EXPECT_TRUE(selten.startsWith(QStringLiteral("Erwartete Auszahlung")));
+    // An announced jackpot: the coming drawing counts with it.
+    EXPECT_FALSE(selten.contains(QStringLiteral("Jackpot 30.000.000 €")));
+    w.f->ctl<QLineEdit>(QStringLiteral("JackpotEdit"))->setText(QStringLiteral("30.000.000"));
+    w.f->findChild<Erwartungsanzeige*>()->aktualisieren();
+    EXPECT_TRUE(w.wert(2)->toolTip().contains(QStringLiteral("Jackpot 30.000.000 €")))
+        << w.wert(2)->toolTip().toStdString();
+
+    w.f->ctl<QAbstractButton>(QStringLiteral("Kalibrierung"))->click();
+    auto* chart = w.f->ctl<Diagrammansicht>(QStringLiteral("Chart1"));
+    EXPECT_EQ(chart->diagramm().balken.size(), 40u); // classes 2..9, five fifths each
+    ASSERT_TRUE(chart->bezug());
+    EXPECT_EQ(chart->bezug()->erwartet, 100);
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("Steigung")));
+    EXPECT_TRUE(Dialoge::gezeigteMeldungen().isEmpty());
+
+    // A window of drawings before the Superzahl: no chi-square test on no data.
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(QDate(1970, 1, 1));
+    w.f->ctl<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1985, 1, 1));
+    QApplication::processEvents();
+    w.f->ctl<QAbstractButton>(QStringLiteral("SpeedButton33"))->click();
+    ASSERT_TRUE(chart->bezug());
+    EXPECT_TRUE(chart->bezug()->text.contains(QStringLiteral("zu wenige Ziehungen für einen Test")))
+        << chart->bezug()->text.toStdString();
+    EXPECT_FALSE(chart->bezug()->text.contains(QStringLiteral("Chi")));
 }

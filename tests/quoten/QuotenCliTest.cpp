@@ -95,35 +95,48 @@ TEST(QuotenCli, ImportLiestDenExportEinmal) {
 TEST(QuotenCli, PopularityHoldoutTrifftDieZiele) {
     Ordner o;
     ASSERT_TRUE(o.quotenEinlesen());
-    const auto a =
-        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
-                                      QStringLiteral("--until"), QStringLiteral("31.12.2023")});
-    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
-    // Every drawing of 2024 to 04.2026 with quotas, classes 2 to 9.
-    ASSERT_EQ(a.zeilen.size(), 235 * 8);
-    EXPECT_EQ(a.zeilen.value(0).left(22), QStringLiteral("winners;03.01.2024;2;0"));
+    // Every choice of the fit made on the drawings up to the date; the sd of
+    // ln(actual / predicted) on those after it, per class.
+    struct Teilung {
+        const char* bis;
+        int ziehungen;
+        std::map<int, double> ziel;
+    };
+    const Teilung teilungen[] = {
+        {"31.12.2023", 235, {{4, 0.25}, {5, 0.125}, {6, 0.105}, {8, 0.040}}},
+        {"31.12.2021", 444, {{4, 0.268}, {6, 0.110}, {8, 0.041}}},
+    };
     static const QRegularExpression form(
-        QStringLiteral("^winners;\\d\\d\\.\\d\\d\\.20(24|25|26);[2-9];\\d+;\\d+\\.\\d+$"));
-    std::map<int, std::vector<double>> abweichung;
-    for (const auto& z : a.zeilen) {
-        ASSERT_TRUE(form.match(z).hasMatch()) << z.toStdString();
-        const auto f = z.split(QLatin1Char(';'));
-        const double ist = f[3].toDouble(), erwartet = f[4].toDouble();
-        if (ist > 0) abweichung[f[2].toInt()].push_back(std::log(ist / erwartet));
-    }
-    const std::map<int, double> ziel = {{4, 0.25}, {5, 0.13}, {6, 0.12}, {8, 0.045}};
-    for (const auto& [klasse, grenze] : ziel) {
-        const auto& w = abweichung[klasse];
-        double s = 0, q = 0;
-        for (const double x : w) {
-            s += x;
-            q += x * x;
+        QStringLiteral("^winners;\\d\\d\\.\\d\\d\\.20\\d\\d;[2-9];\\d+;\\d+\\.\\d{4}$"));
+    for (const auto& t : teilungen) {
+        const auto a =
+            Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout"),
+                                          QStringLiteral("--until"), QLatin1String(t.bis)});
+        ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+        // Every drawing after the date to 04.2026 with quotas, classes 2 to 9.
+        ASSERT_EQ(a.zeilen.size(), t.ziehungen * 8);
+        if (t.ziehungen == 235) {
+            EXPECT_EQ(a.zeilen.value(0).left(22), QStringLiteral("winners;03.01.2024;2;0"));
         }
-        const double n = double(w.size());
-        const double sd = std::sqrt((q - s * s / n) / (n - 1));
-        EXPECT_LE(sd, grenze) << "class " << klasse;
+        std::map<int, std::vector<double>> abweichung;
+        for (const auto& z : a.zeilen) {
+            ASSERT_TRUE(form.match(z).hasMatch()) << z.toStdString();
+            const auto f = z.split(QLatin1Char(';'));
+            const double ist = f[3].toDouble(), erwartet = f[4].toDouble();
+            if (ist > 0) abweichung[f[2].toInt()].push_back(std::log(ist / erwartet));
+        }
+        for (const auto& [klasse, grenze] : t.ziel) {
+            const auto& w = abweichung[klasse];
+            double s = 0, q = 0;
+            for (const double x : w) {
+                s += x;
+                q += x * x;
+            }
+            const double n = double(w.size());
+            const double sd = std::sqrt((q - s * s / n) / (n - 1));
+            EXPECT_LE(sd, grenze) << t.bis << " class " << klasse;
+        }
     }
-
     EXPECT_EQ(
         Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("holdout")})
             .status,
@@ -260,4 +273,90 @@ TEST(QuotenCli, GenerateBevorzugtSelteneKombinationen) {
               ohne.zeilen.filter(QStringLiteral("status;")));
     EXPECT_EQ(Hilfe::cli(o.db + selten + lauf).zeilen, mit.zeilen);
     EXPECT_GT(mittel(mit.zeilen), mittel(ohne.zeilen) + 2);
+}
+
+TEST(QuotenCli, ValueComingUndRelative) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const QStringList reihen = {QStringLiteral("--row"),   QStringLiteral("1=1,2,3,4,5,6"),
+                                QStringLiteral("--row"),   QStringLiteral("3=13,14,15,35,36,43"),
+                                QStringLiteral("--losnr"), QStringLiteral("1234567"),
+                                QStringLiteral("value")};
+    const auto lang = Hilfe::cli(o.db + reihen);
+    ASSERT_EQ(lang.status, 0) << lang.fehler.toStdString();
+    const auto zahl = [](const QString& zeile, int feld) {
+        return zeile.section(QLatin1Char(';'), feld, feld).replace(',', '.').toDouble();
+    };
+    const auto a = Hilfe::cli(
+        o.db + reihen + QStringList{QStringLiteral("--coming"), QStringLiteral("--relative")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // The history runs past the quota data: the carried jackpot is not known, and said so.
+    EXPECT_TRUE(a.fehler.contains(QStringLiteral("--jackpot"))) << a.fehler.toStdString();
+    static const QRegularExpression kopf(QStringLiteral("^drawing;26\\.08\\.2026;\\d+,\\d\\d;0$"));
+    ASSERT_FALSE(a.zeilen.isEmpty());
+    EXPECT_TRUE(kopf.match(a.zeilen[0]).hasMatch()) << a.zeilen[0].toStdString();
+    // The long-run lines as value alone prints them, the new figures beside them.
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^value;"))), lang.zeilen);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^pattern;"))),
+              QStringList{QStringLiteral("pattern;1;1 bis 6")});
+    const auto relativ = a.zeilen.filter(QRegularExpression(QStringLiteral("^relative;")));
+    ASSERT_EQ(relativ.size(), 2);
+    EXPECT_LT(zahl(relativ[0], 2), 1.0);
+    EXPECT_GT(zahl(relativ[1], 2), 1.1);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^coming;"))).size(), 2);
+    EXPECT_EQ(a.zeilen.filter(QRegularExpression(QStringLiteral("^coming-relative;"))).size(), 2);
+
+    // An announced jackpot: the rare row is worth more in that drawing than in the long run.
+    const auto mit = Hilfe::cli(o.db + reihen +
+                                QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                            QStringLiteral("30.000.000")});
+    ASSERT_EQ(mit.status, 0) << mit.fehler.toStdString();
+    EXPECT_EQ(mit.zeilen.value(0), QStringLiteral("drawing;26.08.2026;30000000,00;0"));
+    const auto kommend = mit.zeilen.filter(QRegularExpression(QStringLiteral("^coming;")));
+    ASSERT_EQ(kommend.size(), 2);
+    EXPECT_GT(zahl(kommend[1], 3), zahl(lang.zeilen[1], 3) + 5);
+
+    for (const auto& falsch : {QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                           QStringLiteral("viel")},
+                               QStringList{QStringLiteral("--coming"), QStringLiteral("--jackpot"),
+                                           QStringLiteral("-5")},
+                               QStringList{QStringLiteral("--jackpot"), QStringLiteral("1000")}}) {
+        const auto f = Hilfe::cli(o.db + reihen + falsch);
+        // A jackpot without --coming is a wrong call (2); an amount that is none, a failure (1).
+        EXPECT_EQ(f.status, falsch.size() == 2 ? 2 : 1) << falsch.join(' ').toStdString();
+        EXPECT_TRUE(f.zeilen.isEmpty());
+        EXPECT_TRUE(f.fehler.contains(QStringLiteral("--jackpot"))) << f.fehler.toStdString();
+    }
+}
+
+TEST(QuotenCli, PopularityCalibrationJeFuenftel) {
+    Ordner o;
+    ASSERT_TRUE(o.quotenEinlesen());
+    const auto a =
+        Hilfe::cli(o.db + QStringList{QStringLiteral("popularity"), QStringLiteral("calibration"),
+                                      QStringLiteral("--until"), QStringLiteral("31.12.2023")});
+    ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+    // Five fifths and the slope for each class 2..9.
+    ASSERT_EQ(a.zeilen.size(), 8 * 6);
+    static const QRegularExpression fuenftel(
+        QStringLiteral("^calibration;[2-9];[1-5];\\d+\\.\\d{4};\\d+\\.\\d{4}$"));
+    for (int k = 0; k < 8; ++k) {
+        double vorher = 0;
+        for (int q = 0; q < 5; ++q) {
+            const auto& z = a.zeilen[6 * k + q];
+            ASSERT_TRUE(fuenftel.match(z).hasMatch()) << z.toStdString();
+            // Sorted by what was predicted.
+            const double erwartet = z.section(QLatin1Char(';'), 3, 3).toDouble();
+            EXPECT_GE(erwartet, vorher);
+            vorher = erwartet;
+        }
+        const auto steigung = a.zeilen[6 * k + 5].split(QLatin1Char(';'));
+        ASSERT_EQ(steigung.value(0), QStringLiteral("slope"));
+        EXPECT_EQ(steigung.value(1).toInt(), k + 2);
+        // Held out, the large classes spread as far as the model says.
+        if (k + 2 >= 5) {
+            EXPECT_GT(steigung.value(2).toDouble(), 0.9) << k + 2;
+            EXPECT_LT(steigung.value(2).toDouble(), 1.1) << k + 2;
+        }
+    }
 }
