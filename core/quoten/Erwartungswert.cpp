@@ -198,8 +198,7 @@ std::optional<double> betragAusText(const QString& text) {
     return w;
 }
 
-Bewerter::Bewerter(const Beliebtheit::Modell& modell, const Runde& runde)
-    : m_runde(runde) {
+Bewerter::Bewerter(const Beliebtheit::Modell& modell, const Runde& runde) : m_runde(runde) {
     const Regeln& g = runde.regeln;
     const double topf = neuerTopf(runde);
     for (int k = 1; k <= 8; ++k)
