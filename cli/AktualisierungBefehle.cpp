@@ -1,5 +1,6 @@
 // Commands that keep the drawings up to date without a window, e.g. from a timer:
 // update (from the data server), rebuild-pages (from the results pages), upload.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Fortschrittszeile.h"
 #include "cli/Kontext.h"
 
@@ -168,26 +169,11 @@ int hochladen(CliKontext& k) {
     return 0;
 }
 
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"update",
-         "[--server URL] [--rebuild-from DATUM]",
-         "Lädt die Ziehungen vom Datenserver bis --today nach; gibt drawing;... je Ziehung und "
-         "end;today aus.",
-         aktualisieren,
-         {wertoption("server", "URL", "der Datenserver (Vorgabe: der des Programms)"),
-          wertoption("rebuild-from", "DATUM", "die Datenbank ab dem Datum neu anlegen")}}),
-    Befehlsregistrierung({"rebuild-pages",
-                          "[--pages URL]",
-                          "Baut die Datenbank aus den Ergebnisseiten komplett neu auf.",
-                          seitenAufbauen,
-                          {wertoption("pages", "URL", "die Ergebnisseiten")}}),
-    Befehlsregistrierung({"upload",
-                          "[--server URL]",
-                          "Sendet alle Ziehungen an den Datenserver; gibt uploaded;N und "
-                          "rejected;N aus.",
-                          hochladen,
-                          {wertoption("server", "URL", "der Datenserver")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"update", aktualisieren},
+    {"rebuild-pages", seitenAufbauen},
+    {"upload", hochladen},
 };
 
 } // namespace

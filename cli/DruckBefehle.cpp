@@ -1,4 +1,5 @@
 // Commands of ticket printing: where the crosses land on a ticket, and ticket numbers.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
@@ -168,35 +169,10 @@ int losnr(CliKontext& k) {
     return 0;
 }
 
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"ticket",
-         "[OPTIONEN]",
-         "Gibt die Kreuze des Lottoscheins aus, eine Beschriftung je Zeile, dann cost;... "
-         "(der Tippschein wie bei check). Jede Wahl beginnt beim gespeicherten Wert.",
-         schein,
-         {wertoption("layout", "K", "das Scheinlayout K"),
-          wertoption("structure", "0|1", "die Grundstruktur"),
-          wertoption("top", "N", "der Versatz nach unten, 0 bis 200"),
-          wertoption("left", "N", "der Versatz nach rechts, 0 bis 200"),
-          schalteroption("sa", "Samstag ankreuzen"), schalteroption("mi", "Mittwoch ankreuzen"),
-          wertoption("spiel77", "yes|no|grey", "Spiel 77"),
-          wertoption("super6", "yes|no|grey", "Super 6"),
-          wertoption("glueck", "yes|no|grey", "GlücksSpirale"),
-          wertoption("pos", "EditN=TEXT", "ein Feld der Positionierung für Layout 15; mehrfach"),
-          wertoption("fee1", "0,20", "die Gebühr für einen Ziehungstag"),
-          wertoption("fee2", "0,20", "die Gebühr für beide Ziehungstage"),
-          schalteroption("image", "das Bild des Scheins mit drucken"),
-          wertoption("pdf", "DATEI", "die Seite als PDF-Datei schreiben")}}),
-    Befehlsregistrierung(
-        {"losnr",
-         "new [--level 0..4] [--seed N] [--end D] | search ZIFFERN",
-         "Erzeugt eine Losnummer (new) oder sucht eine siebenstellige (search).",
-         losnr,
-         {wertoption("level", "0..4", "die Strenge der Suche (Vorgabe: die gespeicherte)"),
-          wertoption("seed", "N", "der Startwert des Zufalls (Vorgabe: die Uhr)"),
-          wertoption("end", "D", "die Endziffer")},
-         {QStringLiteral("new"), QStringLiteral("search")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"ticket", schein},
+    {"losnr", losnr},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Handing the tips on from a shell: the portal links, a filled click script and
 // the tip mail.
+#include "cli/Erweiterungsschnittstelle.h"
 #include "cli/Kontext.h"
 #include "cli/TippscheinOptionen.h"
 
@@ -142,36 +143,11 @@ int mail(CliKontext& k) {
     return e.abgelehnt.isEmpty() ? 0 : 3;
 }
 
-QList<Befehlszeile::Option> auswahlOptionen() {
-    return {schalteroption("sa", "Samstag"), schalteroption("mi", "Mittwoch"),
-            schalteroption("spiel77", "Spiel 77"), schalteroption("super6", "Super 6"),
-            schalteroption("glueck", "GlücksSpirale")};
-}
-
-const Befehlsregistrierung registrierungen[] = {
-    Befehlsregistrierung(
-        {"link", "[--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]",
-         "Gibt die Portal-Links des Tippscheins aus (die Tippzahl: --set UpDown8=N).", link,
-         auswahlOptionen() +
-             QList<Befehlszeile::Option>{
-                 wertoption("base", "URL", "der Basislink, ohne den Link-Server zu fragen"),
-                 wertoption("linkserver", "URL", "der Link-Server")}}),
-    Befehlsregistrierung({"script", "VORLAGE [--sa] [--mi] [--spiel77] [--super6] [--glueck]",
-                          "Gibt das gefüllte Click-Script der VORLAGE aus.", skript,
-                          auswahlOptionen()}),
-    Befehlsregistrierung(
-        {"mail",
-         "--to ADRESSE [OPTIONEN]",
-         "Sendet die Tipp-Mail. Mit --user kommt das Passwort von der Standardeingabe. "
-         "Status 3: gesendet, aber ein Empfänger wurde abgelehnt.",
-         mail,
-         {wertoption("to", "ADRESSE", "der Empfänger"),
-          wertoption("from", "ADRESSE", "der Absender (Vorgabe: der Empfänger)"),
-          wertoption("server", "HOST:PORT", "der SMTP-Server (Vorgabe localhost)"),
-          wertoption("user", "NAME", "die Anmeldung am Server"),
-          wertoption("cacert", "DATEI", "eine weitere Zertifizierungsstelle"),
-          wertoption("attach", "DATEI", "eine Datei anhängen; mehrfach"),
-          schalteroption("html", "auch als HTML senden")}}),
+// The module carries these out; their calls and help stand in the tool.
+const Modulbefehlsregistrierung modulbefehle[] = {
+    {"link", link},
+    {"script", skript},
+    {"mail", mail},
 };
 
 } // namespace

@@ -89,12 +89,11 @@ CliErweiterung* erweiterung() {
     return geladen;
 }
 
+// Every command, the module's too, stands in the tool's table: finding one, listing them
+// and their help never load the module.
 const Befehl* befehlNamens(const QString& name) {
-    for (int runde = 0; runde < 2; ++runde) {
-        for (const auto& b : alleBefehle())
-            if (name == QLatin1String(b.name)) return &b;
-        if (!erweiterung()) break;
-    }
+    for (const auto& b : alleBefehle())
+        if (name == QLatin1String(b.name)) return &b;
     return nullptr;
 }
 
@@ -106,7 +105,6 @@ const char* const hilfereihenfolge[] = {
 
 // Every command, the module's too, in the order of the help.
 QList<const Befehl*> geordneteBefehle() {
-    erweiterung();
     QList<const Befehl*> reihe;
     for (const char* name : hilfereihenfolge)
         for (const auto& b : alleBefehle())
@@ -260,14 +258,6 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
         return 0;
     }
     const Befehl* befehl = befehlNamens(name);
-    // A command of the module without the module: the installation is broken, the call
-    // is not.
-    const bool bekannt = std::any_of(std::begin(hilfereihenfolge), std::end(hilfereihenfolge),
-                                     [&name](const char* n) { return name == QLatin1String(n); });
-    if (!befehl && bekannt && !erweiterung())
-        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
-                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
-                         .arg(name));
     if (!befehl)
         return bedienfehler(fehler, ue("unbekannter Befehl \"%1\"").arg(name), hilfeaufruf);
 
@@ -400,6 +390,17 @@ int ausfuehren(const QStringList& args, QTextStream& aus, QTextStream& fehler) {
 }
 
 } // namespace
+
+// A command of the module without the module: the installation is broken, the call is not.
+int Modulbefehle::ausfuehren(const char* name, CliKontext& k) {
+    const CliErweiterung* modul = erweiterung();
+    const Befehlsfunktion funktion = modul ? modul->befehl(QLatin1String(name)) : nullptr;
+    if (!funktion)
+        throw Fehler(ue("\"%1\" braucht kugelwerk-cli-erweiterung.so neben "
+                        "kugelwerk-cli oder in lib/kugelwerk, die fehlt")
+                         .arg(QLatin1String(name)));
+    return funktion(k);
+}
 
 Befehlsregistrierung::Befehlsregistrierung(Befehl befehl) {
     register_().append(std::move(befehl));

@@ -17,18 +17,6 @@ odpowiedź brzmiała:
 rebuild-pages nie oczekuje argumentów
 upload nie oczekuje argumentów
 serwer danych nie przyjął %1 z %2 losowań
-[--server URL] [--rebuild-from DATA]
-Pobiera losowania z serwera danych do --today; wypisuje drawing;... na losowanie i end;today.
-URL
-serwer danych (domyślnie: ten z programu)
-DATA
-utwórz bazę od nowa od daty
-[--pages URL]
-Buduje bazę od nowa ze stron z wynikami.
-strony z wynikami
-[--server URL]
-Wysyła wszystkie losowania do serwera danych; wypisuje uploaded;N i rejected;N.
-serwer danych
 %1 oczekuje liczby całkowitej od %2 do %3, nie „%4”
 %1 oczekuje yes, no lub grey, nie „%2”
 --pos oczekuje EditN=Tekst z N od 1 do 23, nie „%1”
@@ -36,36 +24,6 @@ losnr search oczekuje siedmiocyfrowego numeru losu
 „%1” nie jest siedmiocyfrowym numerem losu
 losnr oczekuje new lub search CYFRY
 --seed oczekuje liczby od 0 do 4294967295, nie „%1”
-[OPCJE]
-Wypisuje krzyżyki kuponu, jedną etykietę na wiersz, potem cost;... (typy jak przy check). Każdy wybór zaczyna od zapisanej wartości.
-K
-układ kuponu K
-0|1
-struktura podstawowa
-N
-przesunięcie w dół, 0 do 200
-przesunięcie w prawo, 0 do 200
-zaznacz sobotę
-zaznacz środę
-yes|no|grey
-Spiel 77
-Super 6
-GlücksSpirale
-EditN=TEXT
-pole pozycjonowania dla układu 15; powtarzalne
-0,20
-opłata za jeden dzień losowania
-opłata za oba dni losowania
-drukuj też obraz kuponu
-PLIK
-zapisz stronę jako plik PDF
-new [--level 0..4] [--seed N] [--end D] | search CYFRY
-Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
-0..4
-ścisłość wyszukiwania (domyślnie: zapisana)
-ziarno losowości (domyślnie: zegar)
-D
-ostatnia cyfra
 Użycie: settings %1
 settings get: %1 nie jest zapisane
 settings set: brak nazwy
@@ -80,6 +38,7 @@ Czyta i zmienia zapisane ustawienia programu (--settings PLIK, inaczej ustawieni
 brak --seed N (szczęśliwa liczba)
 --seed N [--pool]
 Oblicza typy jak generator; wypisuje row;K;... na rząd, status i attempts.
+N
 szczęśliwa liczba przebiegu
 wypisz tylko pulę liczb, entry;N na wpis
 --seed N [--threads N]
@@ -89,14 +48,23 @@ tyle wątków (domyślnie: jeden na rdzeń)
 [--threshold N]
 Podobieństwo losowań (raport Test.rtf).
 próg (domyślnie 6)
-serwer linków przysłał komunikat
---base: „%1” nie jest linkiem http ani https bez spacji, cudzysłowów i nawiasów ostrych
-script oczekuje szablonu
-mail oczekuje --to ADRES
---attach: „%1” nie istnieje
---user: brak hasła na standardowym wejściu
 Sobota
 Środa
+Spiel 77
+Super 6
+GlücksSpirale
+[--server URL] [--rebuild-from DATA]
+Pobiera losowania z serwera danych do --today; wypisuje drawing;... na losowanie i end;today.
+URL
+serwer danych (domyślnie: ten z programu)
+DATA
+utwórz bazę od nowa od daty
+[--pages URL]
+Buduje bazę od nowa ze stron z wynikami.
+strony z wynikami
+[--server URL]
+Wysyła wszystkie losowania do serwera danych; wypisuje uploaded;N i rejected;N.
+serwer danych
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
 Wypisuje linki portalu dla typów (liczba typów: --set UpDown8=N).
 link bazowy bez pytania serwera linków
@@ -112,9 +80,41 @@ HOST:PORT
 serwer SMTP (domyślnie localhost)
 NAME
 login na serwerze
+PLIK
 dodatkowy urząd certyfikacji
 dołącz plik; powtarzalne
 wyślij także jako HTML
+[OPCJE]
+Wypisuje krzyżyki kuponu, jedną etykietę na wiersz, potem cost;... (typy jak przy check). Każdy wybór zaczyna od zapisanej wartości.
+K
+układ kuponu K
+0|1
+struktura podstawowa
+przesunięcie w dół, 0 do 200
+przesunięcie w prawo, 0 do 200
+zaznacz sobotę
+zaznacz środę
+yes|no|grey
+EditN=TEXT
+pole pozycjonowania dla układu 15; powtarzalne
+0,20
+opłata za jeden dzień losowania
+opłata za oba dni losowania
+drukuj też obraz kuponu
+zapisz stronę jako plik PDF
+new [--level 0..4] [--seed N] [--end D] | search CYFRY
+Tworzy numer losu (new) lub szuka siedmiocyfrowego (search).
+0..4
+ścisłość wyszukiwania (domyślnie: zapisana)
+ziarno losowości (domyślnie: zegar)
+D
+ostatnia cyfra
+serwer linków przysłał komunikat
+--base: „%1” nie jest linkiem http ani https bez spacji, cudzysłowów i nawiasów ostrych
+script oczekuje szablonu
+mail oczekuje --to ADRES
+--attach: „%1” nie istnieje
+--user: brak hasła na standardowym wejściu
 popularity oczekuje „holdout --until DD.MM.RRRR” lub „calibration --until DD.MM.RRRR”
 brak --until DD.MM.RRRR
 Prognoza na %1, klasa %2, nie jest liczbą skończoną; wygrane się do tego nie nadają.
@@ -209,9 +209,9 @@ Do tego opcje globalne (kugelwerk-cli --help).
 --set: nieznana opcja „%1”
 brak polecenia
 help oczekuje polecenia, nie „%1”
-„%1” wymaga kugelwerk-cli-erweiterung.so obok kugelwerk-cli lub w lib/kugelwerk, którego brakuje
 nieznane polecenie „%1”
 --days oczekuje sa,mi lub sa lub mi, nie „%1”
+„%1” wymaga kugelwerk-cli-erweiterung.so obok kugelwerk-cli lub w lib/kugelwerk, którego brakuje
 %1 (brak %2)
 %1 nie oczekuje argumentów, nie „%2”
 standardowe wejście

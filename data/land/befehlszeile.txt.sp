@@ -17,18 +17,6 @@ la respuesta fue:
 rebuild-pages no espera argumentos
 upload no espera argumentos
 el servidor de datos no aceptó %1 de %2 sorteos
-[--server URL] [--rebuild-from FECHA]
-Carga los sorteos del servidor de datos hasta --today; muestra drawing;... por sorteo y end;today.
-URL
-el servidor de datos (por defecto: el del programa)
-FECHA
-crear de nuevo la base de datos a partir de la fecha
-[--pages URL]
-Reconstruye toda la base de datos a partir de las páginas de resultados.
-las páginas de resultados
-[--server URL]
-Envía todos los sorteos al servidor de datos; muestra uploaded;N y rejected;N.
-el servidor de datos
 %1 espera un entero de %2 a %3, no "%4"
 %1 espera yes, no o grey, no "%2"
 --pos espera EditN=Texto con N de 1 a 23, no "%1"
@@ -36,36 +24,6 @@ losnr search espera un número de boleto de siete cifras
 "%1" no es un número de boleto de siete cifras
 losnr espera new o search CIFRAS
 --seed espera un número de 0 a 4294967295, no "%1"
-[OPCIONES]
-Muestra las cruces del boleto, una etiqueta por línea, luego cost;... (las apuestas como en check). Cada opción parte del valor guardado.
-K
-el diseño de boleto K
-0|1
-la estructura básica
-N
-el desplazamiento hacia abajo, 0 a 200
-el desplazamiento a la derecha, 0 a 200
-marcar sábado
-marcar miércoles
-yes|no|grey
-Spiel 77
-Super 6
-GlücksSpirale
-EditN=TEXT
-un campo del posicionamiento para el diseño 15; repetible
-0,20
-la tasa para un día de sorteo
-la tasa para ambos días de sorteo
-imprimir también la imagen del boleto
-ARCHIVO
-escribir la página como archivo PDF
-new [--level 0..4] [--seed N] [--end D] | search CIFRAS
-Crea un número de boleto (new) o busca uno de siete cifras (search).
-0..4
-el rigor de la búsqueda (por defecto: el guardado)
-la semilla del azar (por defecto: el reloj)
-D
-la última cifra
 Uso: settings %1
 settings get: %1 no está guardado
 settings set: falta el nombre
@@ -80,6 +38,7 @@ Lee y cambia los ajustes guardados del programa (--settings ARCHIVO, si no los d
 falta --seed N (el número de la suerte)
 --seed N [--pool]
 Calcula apuestas como el generador; muestra row;K;... por fila, status y attempts.
+N
 el número de la suerte de la ejecución
 mostrar solo el grupo de números, entry;N por entrada
 --seed N [--threads N]
@@ -89,14 +48,23 @@ tantos hilos (por defecto: uno por núcleo)
 [--threshold N]
 La similitud de los sorteos (el informe de Test.rtf).
 el umbral (por defecto 6)
-el servidor de enlaces envió un aviso
---base: "%1" no es un enlace http o https sin espacios, comillas ni corchetes angulares
-script espera una plantilla
-mail espera --to DIRECCIÓN
---attach: "%1" no existe
---user: falta la contraseña en la entrada estándar
 Sábado
 Miércoles
+Spiel 77
+Super 6
+GlücksSpirale
+[--server URL] [--rebuild-from FECHA]
+Carga los sorteos del servidor de datos hasta --today; muestra drawing;... por sorteo y end;today.
+URL
+el servidor de datos (por defecto: el del programa)
+FECHA
+crear de nuevo la base de datos a partir de la fecha
+[--pages URL]
+Reconstruye toda la base de datos a partir de las páginas de resultados.
+las páginas de resultados
+[--server URL]
+Envía todos los sorteos al servidor de datos; muestra uploaded;N y rejected;N.
+el servidor de datos
 [--sa] [--mi] [--spiel77] [--super6] [--glueck] [--base URL] [--linkserver URL]
 Muestra los enlaces del portal de las apuestas (su número: --set UpDown8=N).
 el enlace base, sin preguntar al servidor de enlaces
@@ -112,9 +80,41 @@ HOST:PORT
 el servidor SMTP (por defecto localhost)
 NAME
 el usuario en el servidor
+ARCHIVO
 una autoridad de certificación adicional
 adjuntar un archivo; repetible
 enviar también como HTML
+[OPCIONES]
+Muestra las cruces del boleto, una etiqueta por línea, luego cost;... (las apuestas como en check). Cada opción parte del valor guardado.
+K
+el diseño de boleto K
+0|1
+la estructura básica
+el desplazamiento hacia abajo, 0 a 200
+el desplazamiento a la derecha, 0 a 200
+marcar sábado
+marcar miércoles
+yes|no|grey
+EditN=TEXT
+un campo del posicionamiento para el diseño 15; repetible
+0,20
+la tasa para un día de sorteo
+la tasa para ambos días de sorteo
+imprimir también la imagen del boleto
+escribir la página como archivo PDF
+new [--level 0..4] [--seed N] [--end D] | search CIFRAS
+Crea un número de boleto (new) o busca uno de siete cifras (search).
+0..4
+el rigor de la búsqueda (por defecto: el guardado)
+la semilla del azar (por defecto: el reloj)
+D
+la última cifra
+el servidor de enlaces envió un aviso
+--base: "%1" no es un enlace http o https sin espacios, comillas ni corchetes angulares
+script espera una plantilla
+mail espera --to DIRECCIÓN
+--attach: "%1" no existe
+--user: falta la contraseña en la entrada estándar
 popularity espera "holdout --until DD.MM.AAAA" o "calibration --until DD.MM.AAAA"
 falta --until DD.MM.AAAA
 La previsión para el %1, categoría %2, no es un número finito; las cuotas no sirven para ello.
@@ -209,9 +209,9 @@ Además las opciones globales (kugelwerk-cli --help).
 --set: opción desconocida "%1"
 falta la orden
 help espera una orden, no "%1"
-"%1" necesita kugelwerk-cli-erweiterung.so junto a kugelwerk-cli o en lib/kugelwerk, que falta
 orden desconocida "%1"
 --days espera sa,mi o sa o mi, no "%1"
+"%1" necesita kugelwerk-cli-erweiterung.so junto a kugelwerk-cli o en lib/kugelwerk, que falta
 %1 (falta %2)
 %1 no espera argumentos, no "%2"
 la entrada estándar

@@ -47,7 +47,7 @@ void ohneModul(const QString& modul) {
         // The module found is named with the interface it offers and the one wanted.
         if (!modul.isEmpty()) {
             EXPECT_TRUE(f.contains(QStringLiteral("de.velmars.kugelwerk.Erweiterung/1 != "
-                                                  "de.velmars.kugelwerk.CliErweiterung/1")))
+                                                  "de.velmars.kugelwerk.CliErweiterung/2")))
                 << f.toStdString();
         }
     }
@@ -73,4 +73,27 @@ TEST(ErweiterungCli, OhneModulLaufenDieKernbefehle) {
 // The window's module beside the tool is refused by its plugin data, never run.
 TEST(ErweiterungCli, EinModulAndererSchnittstelleWirdNichtGeladen) {
     ohneModul(QStringLiteral(KUGELWERK_BUILD_DIR "/kugelwerk-erweiterung.so"));
+}
+
+// The help, a command's help and the manual page list the module's commands without
+// loading it (Qt Network, curl and Qt Gui are not mapped); a command of it loads it.
+TEST(ErweiterungCli, HilfeOhneModulLaden) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    auto geladen = [&](const QStringList& argumente, QString* aus = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(KUGELWERK_CLI), argumente);
+        p.waitForFinished(60000);
+        if (aus) *aus = QString::fromUtf8(p.readAllStandardOutput());
+        return QString::fromUtf8(p.readAllStandardError())
+            .contains(QStringLiteral("kugelwerk-cli-erweiterung.so"));
+    };
+    QString hilfe;
+    EXPECT_FALSE(geladen({QStringLiteral("--help")}, &hilfe));
+    for (const char* befehl : {"update", "link", "mail", "ticket", "losnr"})
+        EXPECT_TRUE(hilfe.contains(QStringLiteral("\n  ") + QLatin1String(befehl))) << befehl;
+    EXPECT_FALSE(geladen({QStringLiteral("help"), QStringLiteral("mail")}));
+    EXPECT_FALSE(geladen({QStringLiteral("--manpage")}));
+    EXPECT_TRUE(geladen({QStringLiteral("losnr"), QStringLiteral("search"), QStringLiteral("1")}));
 }
