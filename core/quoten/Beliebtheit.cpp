@@ -15,6 +15,16 @@
 
 namespace Beliebtheit {
 
+std::array<std::uint8_t, 6> zufallsziehung(std::array<std::uint8_t, 49>& kugeln,
+                                           std::mt19937& zufall) {
+    for (int a = 0; a < 6; ++a)
+        std::swap(kugeln[std::size_t(a)],
+                  kugeln[std::size_t(a) + std::size_t(zufall() % std::uint32_t(49 - a))]);
+    std::array<std::uint8_t, 6> d{};
+    std::copy(kugeln.begin(), kugeln.begin() + 6, d.begin());
+    return d;
+}
+
 namespace {
 
 // The layout of the parameters (and of merkmale()).
@@ -602,11 +612,7 @@ std::array<double, Zahlen + 1> Modell::zahlenbeliebtheit() const {
     double alle = 0;
     constexpr int Stichproben = 40000;
     for (int n = 0; n < Stichproben; ++n) {
-        for (int a = 0; a < 6; ++a)
-            std::swap(kugeln[std::size_t(a)],
-                      kugeln[std::size_t(a) + std::size_t(zufall() % std::uint32_t(49 - a))]);
-        std::array<std::uint8_t, 6> d{};
-        std::copy(kugeln.begin(), kugeln.begin() + 6, d.begin());
+        const std::array<std::uint8_t, 6> d = Beliebtheit::zufallsziehung(kugeln, zufall);
         const double w = std::exp(z.eta(d, 0) - z.g[0]);
         alle += w;
         for (const auto k : d) {

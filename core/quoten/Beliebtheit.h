@@ -19,10 +19,17 @@
 
 #include <array>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
 namespace Beliebtheit {
+
+// Six numbers drawn at random as the lottery draws them: the first six of kugeln (the numbers
+// 1..49) after a partial shuffle in place, so that the next call draws anew. The averages over
+// drawings at random share it, each with a fixed start of its own.
+std::array<std::uint8_t, 6> zufallsziehung(std::array<std::uint8_t, 49>& kugeln,
+                                           std::mt19937& zufall);
 
 inline constexpr int Zahlen = 49;
 // The classes 2..9 are fitted; class 1 (six right with the Superzahl) is too rare.

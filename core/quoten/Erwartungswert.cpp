@@ -464,11 +464,7 @@ Wert Bewerter::quicktipp(std::optional<int> superzahl) const {
                 std::exp(m_zerlegung[std::size_t(k - 1)].g[std::size_t(s)]);
     }
     for (int n = 0; n < Stichproben; ++n) {
-        for (int a = 0; a < 6; ++a)
-            std::swap(kugeln[std::size_t(a)],
-                      kugeln[std::size_t(a) + std::size_t(zufall() % std::uint32_t(49 - a))]);
-        std::array<std::uint8_t, 6> d{};
-        std::copy(kugeln.begin(), kugeln.begin() + 6, d.begin());
+        const std::array<std::uint8_t, 6> d = Beliebtheit::zufallsziehung(kugeln, zufall);
         // Classes 1..4 share the shape of class 6 (see the constructor).
         std::array<double, 9> basis{};
         for (int k = 5; k <= 8; ++k) {
