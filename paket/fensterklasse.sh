@@ -8,6 +8,11 @@ programm=$1
 desktopdatei=$2
 if [ -z "${FENSTERKLASSE_INNEN:-}" ]; then
   export FENSTERKLASSE_INNEN=1
+  # A session bus of its own: without one, the first accessible name makes libdbus fork a
+  # bus of its own, and under the address sanitizer that child can hang.
+  if command -v dbus-run-session >/dev/null; then
+    exec xvfb-run -a dbus-run-session -- bash "$0" "$@"
+  fi
   exec xvfb-run -a bash "$0" "$@"
 fi
 ordner=$(mktemp -d)

@@ -1,6 +1,7 @@
 #include "core/systeme/Vollsystem.h"
 
 #include "core/basis/Datum.h"
+#include "core/quoten/Beliebtheit.h"
 #include "core/systeme/Kombinatorik.h"
 
 #include <bit>
@@ -38,20 +39,12 @@ std::array<std::int64_t, 7> richtigeImVollsystem(int n, int h) {
 }
 
 int gewinnklasse(int richtige, bool superzahl) {
-    switch (richtige) {
-    case 6:
-        return superzahl ? 1 : 2;
-    case 5:
-        return superzahl ? 3 : 4;
-    case 4:
-        return superzahl ? 5 : 6;
-    case 3:
-        return superzahl ? 7 : 8;
-    case 2:
-        return superzahl ? 9 : 0;
-    default:
-        return 0;
-    }
+    // Today's classes as the quota data number them: each is so many right, with or without
+    // the Superzahl.
+    for (int k = 1; k <= 9; ++k)
+        if (Beliebtheit::treffer(k) == richtige && Beliebtheit::mitSuperzahl(k) == superzahl)
+            return k;
+    return 0;
 }
 
 int gewinnklasse(int richtige, bool superzahl, bool zusatzzahl, double datum) {
